@@ -1,0 +1,311 @@
+#include "platform/HeadlessEngine.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "platform/PathResolver.h"
+#include "platform/Random.h"
+
+namespace Platform {
+
+HeadlessEngine::HeadlessEngine() {
+    m_bools[static_cast<int>(BoolState::Windowed)] = true;
+    m_bools[static_cast<int>(BoolState::NativeResolution)] = true;
+    m_ints[static_cast<int>(IntState::ScreenWidth)] = 1024;
+    m_ints[static_cast<int>(IntState::ScreenHeight)] = 768;
+    m_ints[static_cast<int>(IntState::ScreenBpp)] = 32;
+}
+
+FrameInput& HeadlessEngine::Script(int ahead) {
+    if (ahead < 1) ahead = 1;
+    while (static_cast<int>(m_script.size()) < ahead) m_script.emplace_back();
+    return m_script[ahead - 1];
+}
+
+void HeadlessEngine::BeginFrame() {
+    ++m_frame;
+    m_down.clear();
+    m_up.clear();
+    if (!m_script.empty()) {
+        FrameInput in = std::move(m_script.front());
+        m_script.pop_front();
+        if (in.moveMouse) {
+            m_mouseX = in.mouseX;
+            m_mouseY = in.mouseY;
+        }
+        for (int k : in.press) {
+            m_down.insert(k);
+            m_held.insert(k);
+        }
+        for (int k : in.release) {
+            m_up.insert(k);
+            m_held.erase(k);
+        }
+        for (int k : in.keys) m_keyQueue.push_back(k);
+        for (wchar_t c : in.chars) m_charQueue.push_back(c);
+    }
+    // One key and one character per frame; the rest wait for later frames.
+    m_key = 0;
+    m_char = 0;
+    if (!m_keyQueue.empty()) {
+        m_key = m_keyQueue.front();
+        m_keyQueue.pop_front();
+    }
+    if (!m_charQueue.empty()) {
+        m_char = static_cast<int>(m_charQueue.front());
+        m_charQueue.pop_front();
+    }
+    m_delta = m_frameTime;
+    m_time += m_frameTime;
+}
+
+bool HeadlessEngine::Call(FuncState id) {
+    auto it = m_callbacks.find(static_cast<int>(id));
+    return it != m_callbacks.end() && it->second && it->second();
+}
+
+int HeadlessEngine::RunFrames(int frames) {
+    int run = 0;
+    while (run < frames) {
+        BeginFrame();
+        ++run;
+        bool end = Call(FuncState::Frame);
+        if (end) break;
+        Call(FuncState::Render);
+    }
+    return run;
+}
+
+void HeadlessEngine::FireFocusLost() { Call(FuncState::FocusLost); }
+void HeadlessEngine::FireFocusGain() { Call(FuncState::FocusGain); }
+void HeadlessEngine::FireExitRequest() { Call(FuncState::Exit); }
+
+bool HeadlessEngine::Initiate() {
+    if (!m_failInitiate.empty()) {
+        m_error = m_failInitiate;
+        return false;
+    }
+    m_initiated = true;
+    return true;
+}
+
+void HeadlessEngine::Shutdown() {
+    m_initiated = false;
+    m_textures.Clear();
+    m_targets.clear();
+}
+
+bool HeadlessEngine::Start() {
+    if (!m_initiated) {
+        m_error = "the engine was not initiated";
+        return false;
+    }
+    // A test loop must end: a frame callback that never says so stops after a bound.
+    RunFrames(100000);
+    return true;
+}
+
+bool HeadlessEngine::GetState(BoolState id) const {
+    auto it = m_bools.find(static_cast<int>(id));
+    return it != m_bools.end() && it->second;
+}
+
+int HeadlessEngine::GetState(IntState id) const {
+    auto it = m_ints.find(static_cast<int>(id));
+    return it == m_ints.end() ? 0 : it->second;
+}
+
+std::string HeadlessEngine::GetState(StringState id) const {
+    auto it = m_strings.find(static_cast<int>(id));
+    return it == m_strings.end() ? std::string() : it->second;
+}
+
+BarRect HeadlessEngine::GetRect(RectState id) const {
+    auto it = m_bars.find(static_cast<int>(id));
+    return it == m_bars.end() ? BarRect{} : it->second;
+}
+
+bool HeadlessEngine::LoadResource(const std::string& name, std::vector<std::uint8_t>& bytes) {
+    ++m_fileLoads;
+    auto path = FindPath(name);
+    if (!path) return false;
+    std::ifstream in(*path, std::ios::binary);
+    if (!in) return false;
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return true;
+}
+
+float HeadlessEngine::RandomFloat(float min, float max) { return Platform::RandomFloat(min, max); }
+
+JoystickResult HeadlessEngine::ReadJoystick(int index, JoystickState& state) {
+    if (index < 0 || index >= static_cast<int>(m_joysticks.size())) return JoystickResult::Failed;
+    state = JoystickState{};
+    return m_joysticks[index] == JoystickResult::Ok ? JoystickResult::Ok : JoystickResult::Failed;
+}
+
+JoystickResult HeadlessEngine::AcquireJoystick(int index) {
+    ++m_acquires;
+    if (index < 0 || index >= static_cast<int>(m_joysticks.size())) return JoystickResult::Failed;
+    return m_joysticks[index];
+}
+
+void HeadlessEngine::FlushBatch() {
+    if (!m_batchOpen) return;
+    m_batchOpen = false;
+    m_batchBuffer.clear();
+}
+
+bool HeadlessEngine::BeginScene(Target target) {
+    DrawCall c;
+    c.kind = DrawCall::Kind::BeginScene;
+    c.target = target;
+    m_calls.push_back(std::move(c));
+    return true;
+}
+
+void HeadlessEngine::EndScene() {
+    FlushBatch();
+    DrawCall c;
+    c.kind = DrawCall::Kind::EndScene;
+    m_calls.push_back(std::move(c));
+}
+
+void HeadlessEngine::Clear(std::uint32_t colour) {
+    DrawCall c;
+    c.kind = DrawCall::Kind::Clear;
+    c.colour = colour;
+    m_calls.push_back(std::move(c));
+}
+
+void HeadlessEngine::RenderQuad(const Quad& quad) {
+    FlushBatch();
+    DrawCall c;
+    c.kind = DrawCall::Kind::Quad;
+    c.quad = quad;
+    c.texture = quad.texture;
+    c.blendSrc = quad.blendSrc;
+    c.blendDst = quad.blendDst;
+    m_calls.push_back(std::move(c));
+}
+
+Vertex* HeadlessEngine::StartBatch(Primitive kind, Texture texture, int blendSrc, int blendDst, int& capacity) {
+    FlushBatch();
+    m_batchOpen = true;
+    m_batch = DrawCall{};
+    m_batch.kind = DrawCall::Kind::Batch;
+    m_batch.primitive = kind;
+    m_batch.texture = texture;
+    m_batch.blendSrc = blendSrc;
+    m_batch.blendDst = blendDst;
+    capacity = BatchCapacity;
+    m_batchBuffer.assign(static_cast<std::size_t>(BatchCapacity) * static_cast<int>(kind), Vertex{});
+    return m_batchBuffer.data();
+}
+
+void HeadlessEngine::FinishBatch(int count) {
+    if (!m_batchOpen) return;
+    if (count < 0) count = 0;
+    if (count > BatchCapacity) count = BatchCapacity;
+    auto n = static_cast<std::size_t>(count) * static_cast<int>(m_batch.primitive);
+    m_batch.vertices.assign(m_batchBuffer.begin(), m_batchBuffer.begin() + n);
+    m_calls.push_back(std::move(m_batch));
+    m_batchOpen = false;
+    m_batchBuffer.clear();
+}
+
+void HeadlessEngine::RenderPoints(Texture texture, int blendSrc, int blendDst, const PointVertex* points, int count) {
+    FlushBatch();
+    DrawCall c;
+    c.kind = DrawCall::Kind::Points;
+    c.texture = texture;
+    c.blendSrc = blendSrc;
+    c.blendDst = blendDst;
+    if (points && count > 0) c.points.assign(points, points + count);
+    m_calls.push_back(std::move(c));
+}
+
+void HeadlessEngine::SetClipping(int x, int y, int width, int height) {
+    FlushBatch();
+    DrawCall c;
+    c.kind = DrawCall::Kind::Clip;
+    c.x = x;
+    c.y = y;
+    c.width = width;
+    c.height = height;
+    m_calls.push_back(std::move(c));
+}
+
+void HeadlessEngine::SetTextureAddress(AddressAxis axis, int mode) {
+    DrawCall c;
+    c.kind = DrawCall::Kind::Address;
+    c.axis = axis;
+    c.mode = mode;
+    m_calls.push_back(std::move(c));
+}
+
+Target HeadlessEngine::CreateTarget(int width, int height, bool) {
+    Target t = m_nextTarget++;
+    m_targets[t] = m_textures.Create(width, height);
+    return t;
+}
+
+void HeadlessEngine::FreeTarget(Target target) {
+    auto it = m_targets.find(target);
+    if (it == m_targets.end()) return;
+    m_textures.Free(it->second);
+    m_targets.erase(it);
+}
+
+Texture HeadlessEngine::GetTargetTexture(Target target) {
+    auto it = m_targets.find(target);
+    return it == m_targets.end() ? 0 : it->second;
+}
+
+void HeadlessEngine::CopyTargetRect(Target source, Texture destination, int width, int height, int x, int y) {
+    DrawCall c;
+    c.kind = DrawCall::Kind::CopyRect;
+    c.target = source;
+    c.texture = destination;
+    c.x = x;
+    c.y = y;
+    c.width = width;
+    c.height = height;
+    m_calls.push_back(std::move(c));
+    // Pixels: the headless engine draws nothing, but a copy still moves the
+    // target's (blank) pixels so sizes and bounds behave as in the real engine.
+    Image* src = m_textures.Get(GetTargetTexture(source));
+    Image* dst = m_textures.Get(destination);
+    if (!src || !dst) return;
+    for (int row = 0; row < height; ++row) {
+        int sy = row, dy = y + row;
+        if (sy >= src->height || dy < 0 || dy >= dst->height) continue;
+        for (int col = 0; col < width; ++col) {
+            int sx = col, dx = x + col;
+            if (sx >= src->width || dx < 0 || dx >= dst->width) continue;
+            dst->pixels[static_cast<std::size_t>(dy) * dst->width + dx] =
+                src->pixels[static_cast<std::size_t>(sy) * src->width + sx];
+        }
+    }
+}
+
+Texture HeadlessEngine::LoadTexture(const std::string& fileName) {
+    ++m_fileLoads;
+    std::string error;
+    return m_textures.Load(fileName, error);
+}
+
+std::vector<DrawCall> HeadlessEngine::CallsOf(DrawCall::Kind kind) const {
+    std::vector<DrawCall> out;
+    for (const auto& c : m_calls)
+        if (c.kind == kind) out.push_back(c);
+    return out;
+}
+
+std::vector<Quad> HeadlessEngine::Quads() const {
+    std::vector<Quad> out;
+    for (const auto& c : m_calls)
+        if (c.kind == DrawCall::Kind::Quad) out.push_back(c.quad);
+    return out;
+}
+
+}  // namespace Platform

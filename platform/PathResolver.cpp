@@ -1,0 +1,163 @@
+#include "platform/PathResolver.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <set>
+#include <system_error>
+#include <vector>
+
+#include "platform/DebugSink.h"
+#include "platform/WideString.h"
+
+namespace fs = std::filesystem;
+
+namespace Platform {
+namespace {
+
+struct Listing {
+    fs::file_time_type stamp;
+    std::vector<std::string> names;
+};
+
+struct ResolverState {
+    fs::path root;  // empty: the working folder
+    std::map<std::string, Listing> listings;
+    std::set<std::string> reported;
+};
+
+ResolverState& State() {
+    static ResolverState state;
+    return state;
+}
+
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+    return s;
+}
+
+const std::vector<std::string>* ListDirectory(const fs::path& dir) {
+    std::error_code ec;
+    auto stamp = fs::last_write_time(dir, ec);
+    if (ec) return nullptr;
+    auto& listings = State().listings;
+    auto key = dir.string();
+    auto it = listings.find(key);
+    if (it != listings.end() && it->second.stamp == stamp) return &it->second.names;
+    Listing listing{stamp, {}};
+    for (fs::directory_iterator d(dir, ec), end; !ec && d != end; d.increment(ec))
+        listing.names.push_back(d->path().filename().string());
+    auto& slot = listings[key];
+    slot = std::move(listing);
+    return &slot.names;
+}
+
+std::vector<std::string> Segments(const std::string& normalised) {
+    std::vector<std::string> parts;
+    std::string cur;
+    for (char c : normalised) {
+        if (c == '/') {
+            if (!cur.empty()) parts.push_back(cur);
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    if (!cur.empty()) parts.push_back(cur);
+    return parts;
+}
+
+fs::path Root() {
+    auto& root = State().root;
+    return root.empty() ? fs::path(".") : root;
+}
+
+// Walks the segments case-blind; returns how many matched and the path so far.
+std::pair<std::size_t, fs::path> MatchSegments(const fs::path& base, const std::vector<std::string>& parts) {
+    fs::path cur = base;
+    std::size_t i = 0;
+    for (; i < parts.size(); ++i) {
+        const auto& part = parts[i];
+        if (part == "..") {
+            cur /= part;
+            continue;
+        }
+        std::error_code ec;
+        if (fs::exists(cur / part, ec)) {
+            cur /= part;
+            continue;
+        }
+        const auto* names = ListDirectory(cur);
+        if (!names) break;
+        auto wanted = Lower(part);
+        auto hit = std::find_if(names->begin(), names->end(), [&](const std::string& n) { return Lower(n) == wanted; });
+        if (hit == names->end()) break;
+        cur /= *hit;
+    }
+    return {i, cur};
+}
+
+std::optional<fs::path> Resolve(const std::string& path, bool report) {
+    std::string norm = NormaliseContentPath(path);
+    if (norm.empty()) return std::nullopt;
+    bool absolute = norm.front() == '/';
+    fs::path base = absolute ? fs::path("/") : Root();
+    std::error_code ec;
+    fs::path exact = absolute ? fs::path(norm) : base / norm;
+    if (fs::exists(exact, ec)) return exact;
+    auto parts = Segments(norm);
+    auto [matched, found] = MatchSegments(base, parts);
+    if (matched == parts.size()) return found;
+    if (report && State().reported.insert(norm).second)
+        DebugOutput("File not found: " + path + "\n");
+    return std::nullopt;
+}
+
+}  // namespace
+
+void SetContentRoot(const fs::path& root) {
+    State().root = root;
+    ClearPathCache();
+}
+
+fs::path GetContentRoot() { return Root(); }
+
+std::string NormaliseContentPath(const std::string& path) {
+    std::string s = path;
+    std::replace(s.begin(), s.end(), '\\', '/');
+    bool absolute = !s.empty() && s.front() == '/';
+    std::string out = absolute ? "/" : "";
+    for (const auto& seg : Segments(s)) {
+        if (seg == ".") continue;
+        if (!out.empty() && out.back() != '/') out += '/';
+        out += seg;
+    }
+    return out;
+}
+
+std::optional<fs::path> ResolvePath(const std::string& path) { return Resolve(path, true); }
+
+std::optional<fs::path> ResolvePath(const std::wstring& path) { return Resolve(WideToUtf8(path), true); }
+
+std::optional<fs::path> FindPath(const std::string& path) { return Resolve(path, false); }
+
+fs::path PathForWriting(const std::string& path) {
+    std::string norm = NormaliseContentPath(path);
+    bool absolute = !norm.empty() && norm.front() == '/';
+    fs::path base = absolute ? fs::path("/") : Root();
+    auto parts = Segments(norm);
+    if (parts.empty()) return base;
+    std::vector<std::string> folders(parts.begin(), parts.end() - 1);
+    auto [matched, found] = MatchSegments(base, folders);
+    for (std::size_t i = matched; i < folders.size(); ++i) found /= folders[i];
+    // An existing file of another letter case is the one to replace.
+    auto [fileMatched, file] = MatchSegments(found, {parts.back()});
+    return fileMatched == 1 ? file : found / parts.back();
+}
+
+void ClearPathCache() {
+    State().listings.clear();
+    State().reported.clear();
+}
+
+}  // namespace Platform

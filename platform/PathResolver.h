@@ -1,0 +1,37 @@
+#pragma once
+// Content paths are written as the game writes them: backslashes, a leading
+// ".\\", any letter case. The resolver turns them into real paths below the
+// content root: separators normalised, "./" dropped, an exact match tried
+// first, then a case-blind match per segment from cached directory listings.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace Platform {
+
+// The folder content paths are relative to; the working folder by default.
+void SetContentRoot(const std::filesystem::path& root);
+std::filesystem::path GetContentRoot();
+
+// Normalised relative form: forward slashes, no "./" segments, no doubled separators.
+std::string NormaliseContentPath(const std::string& path);
+
+// The real path of an existing file or folder, or nothing. A miss is
+// reported once per path on the debug sink. Absolute paths are tried as given.
+std::optional<std::filesystem::path> ResolvePath(const std::string& path);
+std::optional<std::filesystem::path> ResolvePath(const std::wstring& path);
+
+// Same as ResolvePath but silent on a miss (for optional files such as
+// fallbacks the caller tries in turn).
+std::optional<std::filesystem::path> FindPath(const std::string& path);
+
+// A path to write to: the folders that exist are matched case-blind, the
+// rest (and the file name) are kept as written.
+std::filesystem::path PathForWriting(const std::string& path);
+
+// Forgets cached listings and reported misses (tests, and after the game
+// writes into its content tree).
+void ClearPathCache();
+
+}  // namespace Platform

@@ -1,0 +1,108 @@
+#include "platform/TextureStore.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include "platform/PathResolver.h"
+
+namespace Platform {
+
+Texture TextureStore::Load(const std::string& fileName, std::string& error) {
+    auto path = FindPath(fileName);
+    if (!path) {
+        error = "file not found";
+        return 0;
+    }
+    std::ifstream in(*path, std::ios::binary);
+    if (!in) {
+        error = "cannot open the file";
+        return 0;
+    }
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    Image image;
+    if (!DecodeImage(bytes, image, error)) return 0;
+    return Add(std::move(image));
+}
+
+Texture TextureStore::Add(Image image) {
+    Texture handle = m_next++;
+    m_textures[handle].image = std::move(image);
+    return handle;
+}
+
+Texture TextureStore::Create(int width, int height) {
+    Image image;
+    image.width = std::max(width, 0);
+    image.height = std::max(height, 0);
+    image.pixels.assign(static_cast<std::size_t>(image.width) * image.height, 0u);
+    return Add(std::move(image));
+}
+
+void TextureStore::Free(Texture texture) { m_textures.erase(texture); }
+
+void TextureStore::Clear() { m_textures.clear(); }
+
+const Image* TextureStore::Get(Texture texture) const {
+    auto it = m_textures.find(texture);
+    return it == m_textures.end() ? nullptr : &it->second.image;
+}
+
+Image* TextureStore::Get(Texture texture) {
+    auto it = m_textures.find(texture);
+    return it == m_textures.end() ? nullptr : &it->second.image;
+}
+
+int TextureStore::Width(Texture texture) const {
+    const Image* image = Get(texture);
+    return image ? image->width : 0;
+}
+
+int TextureStore::Height(Texture texture) const {
+    const Image* image = Get(texture);
+    return image ? image->height : 0;
+}
+
+std::uint32_t* TextureStore::Lock(Texture texture, bool readOnly, int left, int top, int width, int height) {
+    auto it = m_textures.find(texture);
+    if (it == m_textures.end()) return nullptr;
+    Entry& e = it->second;
+    Image& img = e.image;
+    e.locked = true;
+    e.lock = {};
+    e.lock.readOnly = readOnly;
+    bool whole = (left == 0 && top == 0 && width == 0 && height == 0) ||
+                 (left == 0 && top == 0 && width == img.width && height == img.height);
+    e.lock.whole = whole;
+    if (whole) return img.pixels.empty() ? nullptr : img.pixels.data();
+    // A part: clip to the image and copy its rows out, packed.
+    left = std::clamp(left, 0, img.width);
+    top = std::clamp(top, 0, img.height);
+    width = std::clamp(width, 0, img.width - left);
+    height = std::clamp(height, 0, img.height - top);
+    e.lock.left = left;
+    e.lock.top = top;
+    e.lock.width = width;
+    e.lock.height = height;
+    e.lock.buffer.resize(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y)
+        std::copy_n(&img.pixels[static_cast<std::size_t>(top + y) * img.width + left], width,
+                    &e.lock.buffer[static_cast<std::size_t>(y) * width]);
+    return e.lock.buffer.empty() ? nullptr : e.lock.buffer.data();
+}
+
+bool TextureStore::Unlock(Texture texture) {
+    auto it = m_textures.find(texture);
+    if (it == m_textures.end() || !it->second.locked) return false;
+    Entry& e = it->second;
+    e.locked = false;
+    if (e.lock.whole) return !e.lock.readOnly;
+    Image& img = e.image;
+    for (int y = 0; y < e.lock.height; ++y)
+        std::copy_n(&e.lock.buffer[static_cast<std::size_t>(y) * e.lock.width], e.lock.width,
+                    &img.pixels[static_cast<std::size_t>(e.lock.top + y) * img.width + e.lock.left]);
+    e.lock.buffer.clear();
+    return true;
+}
+
+}  // namespace Platform

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Configures and builds everything (game, tools, tests) in ./build with all cores.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+BUILD_DIR=${BUILD_DIR:-build}
+cmake -S . -B "$BUILD_DIR" -G Ninja ${CMAKE_ARGS:-}
+cmake --build "$BUILD_DIR" --parallel "$(nproc)"

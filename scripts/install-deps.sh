@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs every package the game and its tests need on Debian 12.
+# Both README commands call this; nothing is installed by hand.
+set -euo pipefail
+
+PACKAGES=(
+  build-essential cmake ninja-build pkg-config python3
+  libgtest-dev libgmock-dev
+  libsdl2-dev libsdl2-mixer-dev
+  libgl-dev libegl-dev libgl1-mesa-dri libegl-mesa0
+  libstb-dev libfreetype-dev fonts-dejavu-core
+  libtinyxml-dev libxerces-c-dev xsdcxx libloki-dev
+  imagemagick vorbis-tools
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+
+if [ ${#missing[@]} -gt 0 ]; then
+  SUDO=""
+  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update
+  $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
+fi

@@ -1,0 +1,40 @@
+#include "support/TestSupport.h"
+
+#include <atomic>
+#include <fstream>
+#include <unistd.h>
+
+#include "platform/PathResolver.h"
+
+namespace TestSupport {
+
+TempDir::TempDir() {
+    static std::atomic<int> counter{0};
+    m_path = std::filesystem::temp_directory_path() /
+             ("vt-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(m_path);
+    std::filesystem::create_directories(m_path);
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(m_path, ec);
+}
+
+std::filesystem::path TempDir::Write(const std::string& relative, const std::string& content) const {
+    auto path = m_path / relative;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary);
+    out << content;
+    return path;
+}
+
+std::filesystem::path FixturesDir() { return VT_FIXTURES_DIR; }
+
+ContentRootScope::ContentRootScope(const std::filesystem::path& root) : m_previous(Platform::GetContentRoot()) {
+    Platform::SetContentRoot(root);
+}
+
+ContentRootScope::~ContentRootScope() { Platform::SetContentRoot(m_previous); }
+
+}  // namespace TestSupport

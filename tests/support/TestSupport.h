@@ -1,0 +1,38 @@
+#pragma once
+// Helpers shared by every test binary.
+
+#include <filesystem>
+#include <string>
+
+namespace TestSupport {
+
+// A fresh folder below the system's temporary folder, removed when the object goes.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::filesystem::path& Path() const { return m_path; }
+    // Writes a file (creating its folders) and returns its full path.
+    std::filesystem::path Write(const std::string& relative, const std::string& content) const;
+
+private:
+    std::filesystem::path m_path;
+};
+
+// The folder of checked-in test fixtures.
+std::filesystem::path FixturesDir();
+
+// Makes the content root a folder for the life of the object (the previous root comes back after).
+class ContentRootScope {
+public:
+    explicit ContentRootScope(const std::filesystem::path& root);
+    ~ContentRootScope();
+
+private:
+    std::filesystem::path m_previous;
+};
+
+}  // namespace TestSupport
