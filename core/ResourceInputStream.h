@@ -1,0 +1,31 @@
+#pragma once
+// The binary input stream over an engine resource: the engine loads the
+// whole resource, the stream reads it from memory.
+
+#include "core/Holder.h"
+#include "core/MemoryInputStream.h"
+
+namespace Platform {
+class IEngine;
+}
+
+namespace Core {
+
+class CResourceInputStream : public CMemoryInputStream {
+public:
+    static THolder<IDataInputStream> Create();
+
+    using IDataInputStream::Open;
+    // False when no engine is set or the engine cannot load the name.
+    bool Open(const std::wstring& name) override;
+
+    // The engine resources are loaded through; set by whoever owns the
+    // engine (the device once it exists, tests with the headless engine).
+    static void SetEngine(Platform::IEngine* engine);
+    static Platform::IEngine* GetEngine();
+
+protected:
+    CResourceInputStream() = default;
+};
+
+}  // namespace Core
