@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/Format.h"
+#include "core/StringUtils.h"
+#include "core/TextConvert.h"
+
+namespace {
+
+TEST(Format, ReplacesPlaceholders) {
+    EXPECT_EQ(Core::Format(L"Screen_{0}_{1}", 3, 7), L"Screen_3_7");
+    EXPECT_EQ(Core::Format(L"{0}/{1}", 2, 10), L"2/10");
+    EXPECT_EQ(Core::Format(L"{0}{0}", 4), L"44");
+    EXPECT_EQ(Core::Format(L"{0}_{1}_{2}", L"a", std::wstring(L"b"), -5), L"a_b_-5");
+    EXPECT_EQ(Core::Format(L"Trophy_{0}", "narrow"), L"Trophy_narrow");
+    EXPECT_EQ(Core::Format(L"{0}", 1.5f), L"1.5");
+    EXPECT_EQ(Core::Format(L"{0}", 1.0f / 3.0f), L"0.333333");
+    EXPECT_EQ(Core::Format(std::string("{0}_{1}"), std::string("Level"), 12), "Level_12");
+    EXPECT_EQ(Core::Format("no placeholders", 1, 2), "no placeholders");
+    EXPECT_EQ(Core::Format(L"{1}", 9), L"{1}");
+}
+
+TEST(Format, LaterArgumentsReachEarlierValues) {
+    EXPECT_EQ(Core::Format(L"{0}", L"{1}", 5), L"5");
+    // A value holding its own placeholder is inserted once and not looped on.
+    EXPECT_EQ(Core::Format(L"{0}", L"{0}"), L"{0}");
+    EXPECT_EQ(Core::Format(L"{{0}0}", L"{0"), L"{{00}");
+}
+
+TEST(Format, ToStringOfInts) {
+    EXPECT_EQ(Core::ToString(42, -1), "42");
+    EXPECT_EQ(Core::ToString(-7, 2), "-7");
+}
+
+TEST(Split, Table) {
+    using V = std::vector<std::string>;
+    struct Case { const char* text; const char* delimiter; int max; V parts; };
+    const Case cases[] = {
+        {"a;b;;c", ";", -1, {"a", "b", "", "c"}},
+        {"a;b;c", ";", 1, {"a", "b;c"}},
+        {"a;b;c", ";", 0, {}},
+        {"", ";", -1, {""}},
+        {"abc", ";", -1, {"abc"}},
+        {";", ";", -1, {"", ""}},
+        {"a::b::c", "::", -1, {"a", "b", "c"}},
+        {"a;b", "", -1, {"a;b"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Core::Split(std::string(c.text), std::string(c.delimiter), c.max), c.parts)
+            << c.text << " / " << c.delimiter << " / " << c.max;
+    EXPECT_EQ(Core::Split(std::wstring(L"UI.Reward"), std::wstring(L"."), -1),
+              (std::vector<std::wstring>{L"UI", L"Reward"}));
+}
+
+TEST(Compare, PrefixAndSuffix) {
+    EXPECT_TRUE(Core::StartsWith(std::string("MGT_add"), std::string("mgt_"), true));
+    EXPECT_FALSE(Core::StartsWith(std::string("MGT_add"), std::string("mgt_"), false));
+    EXPECT_TRUE(Core::StartsWith(std::wstring(L"MGT_add"), std::wstring(L"mgt_"), true));
+    EXPECT_TRUE(Core::StartsWith(std::string("x"), std::string(""), false));
+    EXPECT_FALSE(Core::StartsWith(std::string("ab"), std::string("abc"), true));
+    EXPECT_TRUE(Core::StringEndsWith("level_add", "_add", false));
+    EXPECT_TRUE(Core::StringEndsWith("_add_add", "_add", false));
+    EXPECT_FALSE(Core::StringEndsWith("ad", "_add", false));
+    EXPECT_TRUE(Core::StringEndsWith("LEVEL_ADD", "_add", true));
+    EXPECT_FALSE(Core::StringEndsWith("LEVEL_ADD", "_add", false));
+    EXPECT_TRUE(Core::StringEndsWith("x", "", false));
+}
+
+TEST(TextConvert, WideToNarrowKeepsLowBytes) {
+    EXPECT_EQ(Core::WideToNarrow(L"Fonts\\a.bin"), "Fonts\\a.bin");
+    EXPECT_EQ(Core::WideToNarrow(std::wstring(1, wchar_t(0x4E41))), "A");
+}
+
+TEST(TextConvert, Utf8ToWideTable) {
+    struct Case { std::string in; std::wstring out; };
+    const Case cases[] = {
+        {"plain", L"plain"},
+        {"caf\xC3\xA9", L"caf\u00E9"},
+        {"\xE4\xB8\xAD", L"\u4E2D"},
+        {"a\x80z", L"a?z"},          // stray continuation byte
+        {"\xC3z", L"?z"},            // lead byte, then an ASCII letter
+        {"\xC3\xE4\xB8\xAD", L"\u4E2D"},  // a new lead drops the pending one silently
+        {"\xF8x", L"?x"},
+        {"end\xE4\xB8", L"end?"},
+        {"\xF0\x9F\x98\x80", std::wstring(1, wchar_t(0xF600))},  // beyond 16 bits: low 16 bits
+    };
+    for (const auto& c : cases) EXPECT_EQ(Core::Utf8ToWide(c.in), c.out) << c.in;
+}
+
+}  // namespace
