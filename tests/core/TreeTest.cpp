@@ -81,6 +81,7 @@ TEST(Container, AddingTwiceMovesToTheEnd) {
     EXPECT_EQ(a->GetLayer(), 4);
     EXPECT_EQ(a->GetScene(), scene);
     EXPECT_EQ(Drawn(*scene), (std::vector<std::string>{"b", "a"}));
+    c->Destroy();
 }
 
 TEST(Container, AddingMovesFromAnotherParent) {
@@ -96,6 +97,7 @@ TEST(Container, AddingMovesFromAnotherParent) {
     EXPECT_EQ(child->GetLayer(), 101);
     EXPECT_EQ(child->GetParent(), second);
     EXPECT_EQ(child->LocalToWorld({0, 0}), Vector2(0, 30));
+    second->Destroy();
 }
 
 TEST(Container, RemovingAStrangerStillDetachesIt) {
@@ -112,6 +114,7 @@ TEST(Container, RemovingAStrangerStillDetachesIt) {
     EXPECT_FALSE(child->GetTransformParent().IsValid());
     EXPECT_EQ(child->GetLayer(), 4);
     EXPECT_FALSE(InList(*scene, child));
+    other->Destroy();
 }
 
 TEST(Container, EmptyContainerBoundsAndHits) {
@@ -122,6 +125,7 @@ TEST(Container, EmptyContainerBoundsAndHits) {
     c->SetPosition(5, 7);
     EXPECT_FALSE(c->HitTest({5, 7}));
     EXPECT_EQ(c->GetBounds(), Rect(5, 7, 5, 7));
+    parent->Destroy();
 }
 
 TEST(Container, BoundsAndHitsOfChildren) {
@@ -135,6 +139,7 @@ TEST(Container, BoundsAndHitsOfChildren) {
     EXPECT_EQ(c->GetBounds(), Rect(95, -5, 122, 21));
     EXPECT_TRUE(c->HitTest({121, 20}));
     EXPECT_FALSE(c->HitTest({110, 10}));
+    c->Destroy();
 }
 
 TEST(Container, ShowingAContainerShowsEveryDescendant) {
@@ -152,6 +157,7 @@ TEST(Container, ShowingAContainerShowsEveryDescendant) {
     root->SetVisible(true);
     EXPECT_TRUE(b->IsVisible());
     EXPECT_EQ(Drawn(*scene), (std::vector<std::string>{"a", "b"}));
+    root->Destroy();
 }
 
 TEST(Container, DestroyFreesTheWholeTree) {
@@ -261,6 +267,7 @@ TEST(Scene, DrawsByLayerThenOrderOfEntry) {
     EXPECT_EQ(Drawn(*scene), (std::vector<std::string>{"3", "5b", "5a"}));
     a->SetVisible(true);
     EXPECT_EQ(scene->GetDrawables().size(), 3u);
+    scene->Clear();
 }
 
 TEST(Scene, HiddenDrawableEntersAtItsCurrentLayer) {
@@ -273,6 +280,7 @@ TEST(Scene, HiddenDrawableEntersAtItsCurrentLayer) {
     EXPECT_FALSE(InList(*scene, h));
     h->SetVisible(true);
     EXPECT_EQ(Drawn(*scene), (std::vector<std::string>{"a", "h", "b"}));
+    scene->Clear();
 }
 
 TEST(Scene, ClearLeavesFlagsAsTheyWere) {
