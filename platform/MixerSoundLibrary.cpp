@@ -116,10 +116,13 @@ int MixerSoundLibrary::GetChannelVolume(int channel) {
 }
 
 void MixerSoundLibrary::SetGroupVolume(int group, int volume) {
-    m_groupVolumes[group] = ClampVolume(volume);
     if (!m_open) return;
-    for (int i = 0; i < kChannelCount; ++i)
-        if (m_channels[i].generation > 0 && m_channels[i].group == group && Mix_Playing(i)) ApplyVolume(i);
+    for (int i = 0; i < kChannelCount; ++i) {
+        Channel& channel = m_channels[i];
+        if (channel.generation == 0 || channel.group != group || !Mix_Playing(i)) continue;
+        channel.volume = ClampVolume(volume);
+        ApplyVolume(i);
+    }
 }
 
 void MixerSoundLibrary::Pause(bool paused) {
@@ -131,15 +134,8 @@ void MixerSoundLibrary::Pause(bool paused) {
         Mix_Resume(-1);
 }
 
-int MixerSoundLibrary::GroupVolume(int group) const {
-    auto it = m_groupVolumes.find(group);
-    return it == m_groupVolumes.end() ? 100 : it->second;
-}
-
 void MixerSoundLibrary::ApplyVolume(int index) {
-    const Channel& channel = m_channels[index];
-    int heard = channel.volume * GroupVolume(channel.group) * MIX_MAX_VOLUME / (100 * 100);
-    Mix_Volume(index, heard);
+    Mix_Volume(index, m_channels[index].volume * MIX_MAX_VOLUME / 100);
 }
 
 }  // namespace Platform

@@ -10,7 +10,6 @@
 // Without an audio device Init fails and the caller plays nothing.
 
 #include <array>
-#include <map>
 #include <vector>
 
 #include "platform/SoundLibrary.h"
@@ -52,14 +51,12 @@ private:
 
     // The mixer channel a handle still names, or -1.
     int ChannelIndex(int handle) const;
-    int GroupVolume(int group) const;
     void ApplyVolume(int index);
 
     bool m_open = false;
     bool m_paused = false;
     std::vector<Sample> m_samples;  // sample id - 1; ids are not reused after Free
     std::array<Channel, kChannelCount> m_channels{};
-    std::map<int, int> m_groupVolumes;
 };
 
 }  // namespace Platform

@@ -49,12 +49,11 @@ public:
     virtual void StopChannel(int channel) = 0;
     virtual ChannelStatus GetChannelStatus(int channel) = 0;
 
-    // The channel's own volume; what is heard is scaled by its group's volume.
     virtual void SetChannelVolume(int channel, int volume) = 0;
     virtual int GetChannelVolume(int channel) = 0;  // 0 for an invalid handle
 
-    // Applies at once to every playing channel of the group and to later
-    // ones. A group never set plays at full volume.
+    // Sets the volume of every playing (or paused) channel of the group.
+    // Channels started later begin at their sample's default volume.
     virtual void SetGroupVolume(int group, int volume) = 0;
 
     // Pauses or resumes every channel.

@@ -110,12 +110,12 @@ TEST_F(SoundActionsTest, WhilePausedPlaysFreezeButStopsAndVolumesGoOn) {
 }
 
 TEST_F(SoundActionsTest, StopFadesEveryChannelOfTheNameAndStopsThem) {
-    Sound().SetSoundVolume(60);
     PlaySound("bell", true, 0.0f);
-    Sound().SetSoundVolume(30);
     PlaySound("bell", true, 0.0f);
     std::list<int> channels = Sound().GetChannels("bell");
     int loud = channels.front(), soft = channels.back();
+    Sound().SetChannelVolume(loud, 60);
+    Sound().SetChannelVolume(soft, 30);
 
     StopSound("bell", 1.0f);
     PlaySound("bell", true, 0.0f);  // started after the stop: not affected
@@ -174,14 +174,14 @@ TEST_F(SoundActionsTest, MusicAlreadyPlayingKeepsItsChannelAndVolume) {
     Sound().SetMusicVolume(60);
     PlayMusic("Main_Final", true, 0.0f);
     int music = ChannelOf("Main_Final");
-    Sound().SetMusicVolume(20);
+    Sound().SetChannelVolume(music, 45);
     PlayMusic("Main_Final", true, 0.0f);
     EXPECT_EQ(fake->Count("Play"), 1);
     Pass(0.1f);
     Pass(0.1f);
     EXPECT_EQ(Sound().GetActions().size(), 1u);  // the second one ended and went
     EXPECT_EQ(Sound().GetChannels("Main_Final"), std::list<int>{music});
-    EXPECT_EQ(fake->Channels().at(music).volume, 60);
+    EXPECT_EQ(fake->VolumeHistory(music), (Volumes{60, 45}));
     EXPECT_FALSE(Sound().IsChannelStopped(music));
 }
 

@@ -101,32 +101,34 @@ TEST_F(MixerSoundLibraryTest, StaleHandleNeverTouchesTheNextSound) {
     library.StopChannel(second);
 }
 
-TEST_F(MixerSoundLibraryTest, ChannelsStartAtTheSampleVolumeAndGroupVolumeScalesEveryChannelOfTheGroup) {
+TEST_F(MixerSoundLibraryTest, ChannelsStartAtTheSampleVolumeAndGroupVolumeSetsEveryChannelOfTheGroup) {
     int music1 = library.Play(tone, true, 2, true);
     int music2 = library.Play(tone, true, 2, true);
     int effect = library.Play(tone, true, 1, true);
     EXPECT_EQ(library.GetChannelVolume(music1), 0);  // the default sample volume
     EXPECT_EQ(MixerVolume(music1), 0);
-
-    for (int channel : {music1, music2, effect}) library.SetChannelVolume(channel, 100);
-    EXPECT_EQ(MixerVolume(music1), MIX_MAX_VOLUME);
-
-    library.SetGroupVolume(2, 50);
-    EXPECT_EQ(MixerVolume(music1), MIX_MAX_VOLUME / 2);
-    EXPECT_EQ(MixerVolume(music2), MIX_MAX_VOLUME / 2);
+    library.SetChannelVolume(effect, 100);
     EXPECT_EQ(MixerVolume(effect), MIX_MAX_VOLUME);
-    EXPECT_EQ(library.GetChannelVolume(music1), 100);  // the channel keeps its own volume
+    library.SetChannelVolume(music2, 30);
 
-    library.SetChannelVolume(music2, 50);
-    EXPECT_EQ(MixerVolume(music2), MIX_MAX_VOLUME / 4);
-    int later = library.Play(tone, true, 2, true);
-    library.SetChannelVolume(later, 100);
-    EXPECT_EQ(MixerVolume(later), MIX_MAX_VOLUME / 2);
+    library.Pause(true);  // paused channels follow their group too
+    library.SetGroupVolume(2, 50);
+    library.Pause(false);
+    for (int music : {music1, music2}) {
+        EXPECT_EQ(library.GetChannelVolume(music), 50);
+        EXPECT_EQ(MixerVolume(music), MIX_MAX_VOLUME / 2);
+    }
+    EXPECT_EQ(library.GetChannelVolume(effect), 100);
+    EXPECT_EQ(MixerVolume(effect), MIX_MAX_VOLUME);
 
+    // Channels of the group started later begin at their sample's volume.
+    EXPECT_EQ(library.GetChannelVolume(library.Play(tone, true, 2, true)), 0);
     Platform::SampleDefaults loud;
     loud.volume = 80;
     int loudSample = library.LoadSample(kTone, loud);
-    EXPECT_EQ(library.GetChannelVolume(library.Play(loudSample, false, 1, true)), 80);
+    int loudChannel = library.Play(loudSample, false, 1, true);
+    EXPECT_EQ(library.GetChannelVolume(loudChannel), 80);
+    EXPECT_EQ(MixerVolume(loudChannel), 80 * MIX_MAX_VOLUME / 100);
 }
 
 TEST_F(MixerSoundLibraryTest, PauseHoldsEveryChannelAndSoundsStartedMeanwhile) {

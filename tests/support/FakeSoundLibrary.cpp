@@ -53,6 +53,8 @@ int FakeSoundLibrary::GetChannelVolume(int channel) {
 void FakeSoundLibrary::SetGroupVolume(int group, int volume) {
     Record("SetGroupVolume " + std::to_string(group) + " " + std::to_string(volume));
     m_groupVolumes[group] = volume;
+    for (auto& [id, channel] : m_channels)
+        if (channel.group == group && channel.status != Platform::ChannelStopped) channel.volume = volume;
 }
 
 void FakeSoundLibrary::Pause(bool paused) {
