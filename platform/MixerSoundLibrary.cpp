@@ -1,0 +1,141 @@
+#include "platform/MixerSoundLibrary.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <climits>
+
+#include "platform/PathResolver.h"
+
+namespace Platform {
+namespace {
+
+constexpr int kMaxGeneration = INT_MAX / MixerSoundLibrary::kChannelCount - 1;
+
+int ClampVolume(int volume) { return std::clamp(volume, 0, 100); }
+
+}  // namespace
+
+MixerSoundLibrary::~MixerSoundLibrary() { Free(); }
+
+int MixerSoundLibrary::Init() {
+    if (m_open) return 0;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) return -1;
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) < 0) {
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return -2;
+    }
+    Mix_AllocateChannels(kChannelCount);
+    m_open = true;
+    m_paused = false;
+    return 0;
+}
+
+void MixerSoundLibrary::Free() {
+    if (!m_open) return;
+    Mix_HaltChannel(-1);
+    for (auto& sample : m_samples) {
+        if (sample.chunk) Mix_FreeChunk(sample.chunk);
+        sample.chunk = nullptr;
+    }
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    m_open = false;
+    m_paused = false;
+}
+
+int MixerSoundLibrary::LoadSample(const std::string& path, const SampleDefaults& defaults) {
+    if (!m_open) return -1;
+    // Silent lookup: the caller reports a sound it cannot load, with its name.
+    auto real = FindPath(path);
+    if (!real) return -2;
+    Mix_Chunk* chunk = Mix_LoadWAV(real->string().c_str());
+    if (!chunk) return -3;
+    m_samples.push_back({chunk, ClampVolume(defaults.volume)});
+    return static_cast<int>(m_samples.size());
+}
+
+int MixerSoundLibrary::Play(int sample, bool loop, int group, bool startNow) {
+    if (!m_open || sample < 1 || sample > static_cast<int>(m_samples.size())) return -1;
+    const Sample& source = m_samples[sample - 1];
+    if (!source.chunk) return -1;
+
+    // Mix_Playing counts paused channels as busy, so a paused sound keeps its channel.
+    int index = -1;
+    for (int i = 0; i < kChannelCount; ++i) {
+        if (!Mix_Playing(i)) {
+            index = i;
+            break;
+        }
+    }
+    if (index < 0) return -2;
+    Channel& channel = m_channels[index];
+    if (channel.generation >= kMaxGeneration) return -3;
+
+    ++channel.generation;
+    channel.group = group;
+    channel.volume = source.volume;
+    ApplyVolume(index);  // before the first sample is mixed
+    if (Mix_PlayChannel(index, source.chunk, loop ? -1 : 0) < 0) return -4;
+    // Whatever starts while everything is paused waits for the resume.
+    if (!startNow || m_paused) Mix_Pause(index);
+    return channel.generation * kChannelCount + index;
+}
+
+int MixerSoundLibrary::ChannelIndex(int handle) const {
+    if (!m_open || handle < kChannelCount) return -1;
+    int index = handle % kChannelCount;
+    return m_channels[index].generation == handle / kChannelCount ? index : -1;
+}
+
+void MixerSoundLibrary::StopChannel(int channel) {
+    int index = ChannelIndex(channel);
+    if (index >= 0) Mix_HaltChannel(index);
+}
+
+ChannelStatus MixerSoundLibrary::GetChannelStatus(int channel) {
+    int index = ChannelIndex(channel);
+    if (index < 0 || !Mix_Playing(index)) return ChannelStopped;
+    return Mix_Paused(index) ? ChannelPaused : ChannelPlaying;
+}
+
+void MixerSoundLibrary::SetChannelVolume(int channel, int volume) {
+    int index = ChannelIndex(channel);
+    if (index < 0) return;
+    m_channels[index].volume = ClampVolume(volume);
+    ApplyVolume(index);
+}
+
+int MixerSoundLibrary::GetChannelVolume(int channel) {
+    int index = ChannelIndex(channel);
+    return index < 0 ? 0 : m_channels[index].volume;
+}
+
+void MixerSoundLibrary::SetGroupVolume(int group, int volume) {
+    if (!m_open) return;
+    for (int i = 0; i < kChannelCount; ++i) {
+        Channel& channel = m_channels[i];
+        if (channel.generation == 0 || channel.group != group || !Mix_Playing(i)) continue;
+        channel.volume = ClampVolume(volume);
+        ApplyVolume(i);
+    }
+}
+
+void MixerSoundLibrary::Pause(bool paused) {
+    if (!m_open) return;
+    m_paused = paused;
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
+}
+
+void MixerSoundLibrary::ApplyVolume(int index) {
+    Mix_Volume(index, m_channels[index].volume * MIX_MAX_VOLUME / 100);
+}
+
+}  // namespace Platform

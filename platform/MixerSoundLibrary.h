@@ -1,0 +1,62 @@
+#pragma once
+// The sound library over SDL2_mixer. Every sound, music included, is a
+// chunk decoded whole into memory and played on one of a fixed set of
+// mixer channels; the channel group is our own tag on the channel.
+//
+// A handle is the mixer channel's index plus its generation (bumped on every
+// play) times the channel count, so handles are never given out twice and a
+// stale one no longer matches its channel.
+//
+// Without an audio device Init fails and the caller plays nothing.
+
+#include <array>
+#include <vector>
+
+#include "platform/SoundLibrary.h"
+
+struct Mix_Chunk;
+
+namespace Platform {
+
+class MixerSoundLibrary : public ISoundLibrary {
+public:
+    static constexpr int kChannelCount = 32;
+
+    MixerSoundLibrary() = default;
+    ~MixerSoundLibrary() override;
+    MixerSoundLibrary(const MixerSoundLibrary&) = delete;
+    MixerSoundLibrary& operator=(const MixerSoundLibrary&) = delete;
+
+    int Init() override;
+    void Free() override;
+    int LoadSample(const std::string& path, const SampleDefaults& defaults) override;
+    int Play(int sample, bool loop, int group, bool startNow) override;
+    void StopChannel(int channel) override;
+    ChannelStatus GetChannelStatus(int channel) override;
+    void SetChannelVolume(int channel, int volume) override;
+    int GetChannelVolume(int channel) override;
+    void SetGroupVolume(int group, int volume) override;
+    void Pause(bool paused) override;
+
+private:
+    struct Sample {
+        Mix_Chunk* chunk = nullptr;
+        int volume = 0;
+    };
+    struct Channel {
+        int generation = 0;  // 0: never used
+        int group = 0;
+        int volume = 0;
+    };
+
+    // The mixer channel a handle still names, or -1.
+    int ChannelIndex(int handle) const;
+    void ApplyVolume(int index);
+
+    bool m_open = false;
+    bool m_paused = false;
+    std::vector<Sample> m_samples;  // sample id - 1; ids are not reused after Free
+    std::array<Channel, kChannelCount> m_channels{};
+};
+
+}  // namespace Platform

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "platform/MixerSoundLibrary.h"
+#include "support/TestSupport.h"
+
+using Platform::ChannelPaused;
+using Platform::ChannelPlaying;
+using Platform::ChannelStopped;
+using Platform::MixerSoundLibrary;
+
+namespace {
+
+// The fixture is a quarter-second tone.
+const char* kTone = "Sounds\\TONE.ogg";
+
+bool WaitFor(const std::function<bool()>& condition, int milliseconds = 3000) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (std::chrono::steady_clock::now() < until) {
+        if (condition()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return condition();
+}
+
+int MixerVolume(int handle) { return Mix_Volume(handle % MixerSoundLibrary::kChannelCount, -1); }
+
+class MixerSoundLibraryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_GE(library.Init(), 0) << SDL_GetError();
+        tone = library.LoadSample(kTone, {});
+        ASSERT_GE(tone, 1);
+    }
+
+    TestSupport::ContentRootScope root{TestSupport::FixturesDir() / "sound"};
+    MixerSoundLibrary library;
+    int tone = 0;
+};
+
+}  // namespace
+
+TEST_F(MixerSoundLibraryTest, SampleIdsStartAtOneAndUnreadableFilesFail) {
+    EXPECT_EQ(tone, 1);
+    EXPECT_EQ(library.LoadSample("Sounds/tone.ogg", {}), 2);
+    EXPECT_LT(library.LoadSample("Sounds\\missing.ogg", {}), 0);
+    TestSupport::TempDir dir;
+    auto junk = dir.Write("junk.ogg", "not a sound at all");
+    EXPECT_LT(library.LoadSample(junk.string(), {}), 0);
+    EXPECT_LT(library.Play(0, false, 1, true), 0);
+    EXPECT_LT(library.Play(99, false, 1, true), 0);
+}
+
+TEST_F(MixerSoundLibraryTest, OneShotReportsStoppedWhenItEnds) {
+    int channel = library.Play(tone, false, 1, true);
+    ASSERT_GE(channel, 0);
+    EXPECT_EQ(library.GetChannelStatus(channel), ChannelPlaying);
+    EXPECT_TRUE(WaitFor([&] { return library.GetChannelStatus(channel) == ChannelStopped; }));
+}
+
+TEST_F(MixerSoundLibraryTest, LoopingSoundPlaysUntilStopped) {
+    int channel = library.Play(tone, true, 2, true);
+    ASSERT_GE(channel, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));  // well past the tone's length
+    EXPECT_EQ(library.GetChannelStatus(channel), ChannelPlaying);
+    library.StopChannel(channel);
+    EXPECT_EQ(library.GetChannelStatus(channel), ChannelStopped);
+}
+
+TEST_F(MixerSoundLibraryTest, StaleHandleNeverTouchesTheNextSound) {
+    int first = library.Play(tone, false, 1, true);
+    library.SetChannelVolume(first, 40);
+    library.StopChannel(first);
+    int second = library.Play(tone, true, 1, true);
+    ASSERT_GE(second, 0);
+    ASSERT_NE(first, second);
+    // Same mixer channel, new generation.
+    ASSERT_EQ(first % MixerSoundLibrary::kChannelCount, second % MixerSoundLibrary::kChannelCount);
+
+    library.SetChannelVolume(second, 70);
+    library.StopChannel(first);
+    library.SetChannelVolume(first, 10);
+    EXPECT_EQ(library.GetChannelStatus(first), ChannelStopped);
+    EXPECT_EQ(library.GetChannelVolume(first), 0);
+    EXPECT_EQ(library.GetChannelStatus(second), ChannelPlaying);
+    EXPECT_EQ(library.GetChannelVolume(second), 70);
+
+    for (int invalid : {-1, 0, 5, second + MixerSoundLibrary::kChannelCount}) {
+        EXPECT_EQ(library.GetChannelStatus(invalid), ChannelStopped) << invalid;
+        library.StopChannel(invalid);
+    }
+    EXPECT_EQ(library.GetChannelStatus(second), ChannelPlaying);
+    library.StopChannel(second);
+}
+
+TEST_F(MixerSoundLibraryTest, ChannelsStartAtTheSampleVolumeAndGroupVolumeSetsEveryChannelOfTheGroup) {
+    int music1 = library.Play(tone, true, 2, true);
+    int music2 = library.Play(tone, true, 2, true);
+    int effect = library.Play(tone, true, 1, true);
+    EXPECT_EQ(library.GetChannelVolume(music1), 0);  // the default sample volume
+    EXPECT_EQ(MixerVolume(music1), 0);
+    library.SetChannelVolume(effect, 100);
+    EXPECT_EQ(MixerVolume(effect), MIX_MAX_VOLUME);
+    library.SetChannelVolume(music2, 30);
+
+    library.Pause(true);  // paused channels follow their group too
+    library.SetGroupVolume(2, 50);
+    library.Pause(false);
+    for (int music : {music1, music2}) {
+        EXPECT_EQ(library.GetChannelVolume(music), 50);
+        EXPECT_EQ(MixerVolume(music), MIX_MAX_VOLUME / 2);
+    }
+    EXPECT_EQ(library.GetChannelVolume(effect), 100);
+    EXPECT_EQ(MixerVolume(effect), MIX_MAX_VOLUME);
+
+    // Channels of the group started later begin at their sample's volume.
+    EXPECT_EQ(library.GetChannelVolume(library.Play(tone, true, 2, true)), 0);
+    Platform::SampleDefaults loud;
+    loud.volume = 80;
+    int loudSample = library.LoadSample(kTone, loud);
+    int loudChannel = library.Play(loudSample, false, 1, true);
+    EXPECT_EQ(library.GetChannelVolume(loudChannel), 80);
+    EXPECT_EQ(MixerVolume(loudChannel), 80 * MIX_MAX_VOLUME / 100);
+}
+
+TEST_F(MixerSoundLibraryTest, PauseHoldsEveryChannelAndSoundsStartedMeanwhile) {
+    int before = library.Play(tone, true, 1, true);
+    library.Pause(true);
+    int during = library.Play(tone, true, 1, true);
+    EXPECT_EQ(library.GetChannelStatus(before), ChannelPaused);
+    EXPECT_EQ(library.GetChannelStatus(during), ChannelPaused);
+    library.Pause(false);
+    EXPECT_EQ(library.GetChannelStatus(before), ChannelPlaying);
+    EXPECT_EQ(library.GetChannelStatus(during), ChannelPlaying);
+}
+
+TEST_F(MixerSoundLibraryTest, HandlesStayInvalidAcrossFreeAndInit) {
+    int channel = library.Play(tone, true, 1, true);
+    library.Free();
+    EXPECT_EQ(library.GetChannelStatus(channel), ChannelStopped);
+    EXPECT_LT(library.Play(tone, true, 1, true), 0);
+    ASSERT_GE(library.Init(), 0);
+    int sample = library.LoadSample(kTone, {});
+    EXPECT_GT(sample, tone);
+    int again = library.Play(sample, true, 1, true);
+    EXPECT_NE(again, channel);
+    library.StopChannel(channel);
+    EXPECT_EQ(library.GetChannelStatus(again), ChannelPlaying);
+}
+
+TEST(MixerSoundLibraryWithoutDevice, InitFailsAndEveryCallIsHarmless) {
+    const char* previous = std::getenv("SDL_AUDIODRIVER");
+    std::string saved = previous ? previous : "";
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    {
+        MixerSoundLibrary library;
+        EXPECT_LT(library.Init(), 0);
+        EXPECT_LT(library.LoadSample(kTone, {}), 0);
+        EXPECT_LT(library.Play(1, false, 1, true), 0);
+        EXPECT_EQ(library.GetChannelStatus(32), ChannelStopped);
+        EXPECT_EQ(library.GetChannelVolume(32), 0);
+        library.SetChannelVolume(32, 50);
+        library.SetGroupVolume(1, 50);
+        library.StopChannel(32);
+        library.Pause(true);
+        library.Free();
+    }
+    if (previous)
+        setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    else
+        unsetenv("SDL_AUDIODRIVER");
+}
