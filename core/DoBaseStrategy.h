@@ -1,18 +1,20 @@
 #pragma once
-// DoBaseStrategy<T>: a path that turns a normalised time into a value (a
-// position or scale, an angle or alpha, a key pose). A path may decline to
-// produce a value; that is how a channel of a flight is left alone.
+// The base of the strategies that turn a normalised time into a value of
+// type T. A strategy may decline to produce one (Calculate returns false
+// and leaves out untouched), which leaves its channel alone.
 
 #include "core/RefCount.h"
 
 namespace Core {
 
-template <class T>
+template <typename T>
 class DoBaseStrategy : public CRefCount {
 public:
-    // Writes the value at t into out and returns true, or returns false and
-    // leaves out untouched.
-    virtual bool Calculate(T* /*out*/, const float* /*t*/) { return false; }
+    virtual bool Calculate(T& out, const float& t) {
+        (void)out;
+        (void)t;
+        return false;
+    }
 };
 
 }  // namespace Core

@@ -4,12 +4,12 @@
 
 namespace Core {
 
-bool DoElipseStrategy::Calculate(Vector2* out, const float* t) {
-    float u = *t;
+bool DoElipseStrategy::Calculate(Vector2& out, const float& t) {
+    float u = t;
     float phi = m_endAngle * u + m_startAngle * (1 - u);
     float rx = m_startRadii.x * (1 - u) + m_endRadii.x * u;
     float ry = m_startRadii.y * (1 - u) + m_endRadii.y * u;
-    *out = Vector2(m_centre.x + rx * std::sin(phi), m_centre.y + ry * std::cos(phi));
+    out = Vector2(m_centre.x + rx * std::sin(phi), m_centre.y + ry * std::cos(phi));
     return true;
 }
 

@@ -16,7 +16,7 @@ public:
         : m_centre(centre), m_startRadii(startRadii), m_endRadii(endRadii), m_startAngle(startAngle),
           m_endAngle(endAngle) {}
 
-    bool Calculate(Vector2* out, const float* t) override;
+    bool Calculate(Vector2& out, const float& t) override;
 
 private:
     Vector2 m_centre;

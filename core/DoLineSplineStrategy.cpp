@@ -16,17 +16,17 @@ void DoLineSplineStrategy::Setup(const Vector2& start, const Vector2& end, const
     SetPoints(controlPoints);
 }
 
-bool DoLineSplineStrategy::Calculate(Vector2* out, const float* t) {
+bool DoLineSplineStrategy::Calculate(Vector2& out, const float& t) {
     Vector2 s;
-    DoSplineCalcStrategy::Calculate(&s, t);
-    *out = Vector2(m_a * s.x + m_c * s.y + m_tx, m_b * s.x + m_d * s.y + m_ty);
+    DoSplineCalcStrategy::Calculate(s, t);
+    out = Vector2(m_a * s.x + m_c * s.y + m_tx, m_b * s.x + m_d * s.y + m_ty);
     return true;
 }
 
-bool DoLineSplineStrategy::Calculate(float* out, const float* t) {
+bool DoLineSplineStrategy::Calculate(float& out, const float& t) {
     float h = 0;
-    DoSplineCalcStrategy::Calculate(&h, t);
-    *out = kTwoPi - h + m_frameAngle;
+    DoSplineCalcStrategy::Calculate(h, t);
+    out = kTwoPi - h + m_frameAngle;
     return true;
 }
 

@@ -19,8 +19,8 @@ public:
 
     void Setup(const Vector2& start, const Vector2& end, const std::vector<Vector2>& controlPoints);
 
-    bool Calculate(Vector2* out, const float* t) override;
-    bool Calculate(float* out, const float* t) override;
+    bool Calculate(Vector2& out, const float& t) override;
+    bool Calculate(float& out, const float& t) override;
 
 private:
     float m_a = 0, m_b = 0;    // start to end

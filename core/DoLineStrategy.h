@@ -16,8 +16,8 @@ public:
         return THolder<DoBaseStrategy<T>>(new DoLineStrategy(from, to));
     }
 
-    bool Calculate(T* out, const float* t) override {
-        *out = m_from * (1 - *t) + m_to * *t;
+    bool Calculate(T& out, const float& t) override {
+        out = m_from * (1 - t) + m_to * t;
         return true;
     }
 

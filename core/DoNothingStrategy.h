@@ -9,7 +9,7 @@ namespace Core {
 template <class T>
 class DoNothingStrategy : public DoBaseStrategy<T> {
 public:
-    bool Calculate(T*, const float*) override { return false; }
+    bool Calculate(T&, const float&) override { return false; }
 };
 
 template <class T>

@@ -6,10 +6,10 @@
 
 namespace Core {
 
-bool DoSpiralStrategy::Calculate(Vector2* out, const float* t) {
-    float r = m_radiusGrowth * *t;
-    float phi = m_turns * kTwoPi * *t;
-    *out = Vector2(m_centre.x + r * std::sin(phi), m_centre.y + r * std::cos(phi));
+bool DoSpiralStrategy::Calculate(Vector2& out, const float& t) {
+    float r = m_radiusGrowth * t;
+    float phi = m_turns * kTwoPi * t;
+    out = Vector2(m_centre.x + r * std::sin(phi), m_centre.y + r * std::cos(phi));
     return true;
 }
 

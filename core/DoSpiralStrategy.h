@@ -13,7 +13,7 @@ public:
     DoSpiralStrategy(float radiusGrowth, float turns, const Vector2& centre)
         : m_radiusGrowth(radiusGrowth), m_turns(turns), m_centre(centre) {}
 
-    bool Calculate(Vector2* out, const float* t) override;
+    bool Calculate(Vector2& out, const float& t) override;
 
 private:
     float m_radiusGrowth;  // radius per unit of t

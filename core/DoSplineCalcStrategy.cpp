@@ -45,22 +45,22 @@ float DoSplineCalcStrategy::PrepareSegment(float t) {
     return u;
 }
 
-bool DoSplineCalcStrategy::Calculate(Vector2* out, const float* t) {
+bool DoSplineCalcStrategy::Calculate(Vector2& out, const float& t) {
     if (!m_points.empty()) {
-        float u = PrepareSegment(*t);
+        float u = PrepareSegment(t);
         m_resultPoint = (m_d + m_c * u + m_b * (u * u) + m_a * (u * u * u)) * 0.5f;
     }
-    *out = m_resultPoint;
+    out = m_resultPoint;
     return true;
 }
 
-bool DoSplineCalcStrategy::Calculate(float* out, const float* t) {
+bool DoSplineCalcStrategy::Calculate(float& out, const float& t) {
     if (!m_points.empty()) {
-        float u = PrepareSegment(*t);
+        float u = PrepareSegment(t);
         Vector2 direction = m_c + m_b * (2 * u) + m_a * (3 * u * u);
         m_resultHeading = Heading(direction.x, direction.y);
     }
-    *out = m_resultHeading;
+    out = m_resultHeading;
     return true;
 }
 

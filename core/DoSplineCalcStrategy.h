@@ -20,9 +20,9 @@ public:
     void SetPoints(const std::vector<Vector2>& points);
 
     // Position face. With no points it gives the last position computed.
-    bool Calculate(Vector2* out, const float* t) override;
+    bool Calculate(Vector2& out, const float& t) override;
     // Heading face. With no points it gives the last heading computed.
-    bool Calculate(float* out, const float* t) override;
+    bool Calculate(float& out, const float& t) override;
 
 private:
     // Picks the segment of t, refreshes the coefficients when it changed,

@@ -39,13 +39,13 @@ void CFlyAction::Update(const float& dt) {
     // Each channel starts from the node's current value; a path that produces
     // nothing leaves it as it is.
     Vector2 position = m_node->GetPosition();
-    if (m_positionPath && m_positionPath->Calculate(&position, &t)) m_node->SetPosition(position);
+    if (m_positionPath && m_positionPath->Calculate(position, t)) m_node->SetPosition(position);
     Vector2 scale = m_node->GetScale();
-    if (m_scalePath && m_scalePath->Calculate(&scale, &t)) m_node->SetScale(scale);
+    if (m_scalePath && m_scalePath->Calculate(scale, t)) m_node->SetScale(scale);
     float angle = m_node->GetAngle();
-    if (m_anglePath && m_anglePath->Calculate(&angle, &t)) m_node->SetAngle(angle);
+    if (m_anglePath && m_anglePath->Calculate(angle, t)) m_node->SetAngle(angle);
     float alpha = m_node->GetAlpha();
-    if (m_alphaPath && m_alphaPath->Calculate(&alpha, &t)) m_node->SetAlpha(alpha);
+    if (m_alphaPath && m_alphaPath->Calculate(alpha, t)) m_node->SetAlpha(alpha);
 }
 
 THolder<CFlyAction> CreateMoveAction(THolder<CTransformParent> node, float duration, CFlyAction::PointPath path,

@@ -19,13 +19,13 @@ constexpr float kEps = 1e-3f;
 
 Vector2 At(const THolder<DoBaseStrategy<Vector2>>& path, float t) {
     Vector2 out(-999, -999);
-    EXPECT_TRUE(path->Calculate(&out, &t));
+    EXPECT_TRUE(path->Calculate(out, t));
     return out;
 }
 
 float At(const THolder<DoBaseStrategy<float>>& path, float t) {
     float out = -999;
-    EXPECT_TRUE(path->Calculate(&out, &t));
+    EXPECT_TRUE(path->Calculate(out, t));
     return out;
 }
 
@@ -39,12 +39,12 @@ float At(const THolder<DoBaseStrategy<float>>& path, float t) {
 TEST(PathStrategyTest, DoNothingAndBaseLeaveTheValueAndReturnFalse) {
     float t = 0.5f;
     Vector2 v(3, 4);
-    EXPECT_FALSE(MakeDoNothingStrategy<Vector2>()->Calculate(&v, &t));
+    EXPECT_FALSE(MakeDoNothingStrategy<Vector2>()->Calculate(v, t));
     EXPECT_EQ(v, Vector2(3, 4));
     float f = 7;
-    EXPECT_FALSE(MakeDoNothingStrategy<float>()->Calculate(&f, &t));
+    EXPECT_FALSE(MakeDoNothingStrategy<float>()->Calculate(f, t));
     DoBaseStrategy<float> base;
-    EXPECT_FALSE(base.Calculate(&f, &t));
+    EXPECT_FALSE(base.Calculate(f, t));
     EXPECT_EQ(f, 7);
 }
 
@@ -135,7 +135,7 @@ TEST_F(SplineTest, HeadingIsTheDirectionOfTravel) {
         DoBaseStrategy<float>* face = spline;
         for (float t : {0.1f, 0.5f, 0.9f}) {
             float heading = -999;
-            ASSERT_TRUE(face->Calculate(&heading, &t));
+            ASSERT_TRUE(face->Calculate(heading, t));
             EXPECT_NEAR(heading, c.heading, kEps) << "step " << c.step.x << "," << c.step.y << " t " << t;
         }
     }
@@ -149,7 +149,7 @@ TEST_F(SplineTest, OnePointStaysThereAndNoPointsGiveTheStoredResults) {
     EXPECT_NEAR_V(Vector2(0, 0), At(m_holder, 0.3f));
     float heading = 9, t = 0.5f;
     DoBaseStrategy<float>* face = empty;
-    EXPECT_TRUE(face->Calculate(&heading, &t));
+    EXPECT_TRUE(face->Calculate(heading, t));
     EXPECT_FLOAT_EQ(heading, 0);
     // No time range: the first point, never a division by zero.
     MakeSpline({{1, 2}, {3, 4}}, 0);
