@@ -139,14 +139,14 @@ TEST_F(FlyActionTest, ReplacedPathTakesOver) {
 }
 
 TEST_F(FlyActionTest, ClearedFlightKeepsTheLastValuesAndLetsTheNodeGo) {
-    CoreTest::LiveCount::Value() = 0;
+    const int before = CoreTest::LiveCount::Value();
     THolder<CTransformParent> own(new Node());
     worker.RunAction(CreateMoveAction(own, 1, MakeLineStrategy(Vector2(0, 0), Vector2(100, 0)), false));
     worker.Update(0.25f);
     worker.Clear();
     EXPECT_FLOAT_EQ(own->GetPosition().x, 25);
     own = nullptr;
-    EXPECT_EQ(CoreTest::LiveCount::Value(), 0);
+    EXPECT_EQ(CoreTest::LiveCount::Value(), before);
 }
 
 struct Supplier {

@@ -182,13 +182,13 @@ TEST(LineSplineTest, SecondAxisRunsAlongTheQuarterTurnedVector) {
 
 TEST(LineSplineTest, EachFaceOwnsTheWholeObject) {
     struct CountedSpline : DoLineSplineStrategy, CoreTest::Counted {};
-    CoreTest::LiveCount::Value() = 0;
+    const int before = CoreTest::LiveCount::Value();
     {
         THolder<DoBaseStrategy<float>> face(new CountedSpline());
-        EXPECT_EQ(CoreTest::LiveCount::Value(), 1);
+        EXPECT_EQ(CoreTest::LiveCount::Value(), before + 1);
         THolder<DoBaseStrategy<float>> copy = face;
     }
-    EXPECT_EQ(CoreTest::LiveCount::Value(), 0);
+    EXPECT_EQ(CoreTest::LiveCount::Value(), before);
 }
 
 }  // namespace
