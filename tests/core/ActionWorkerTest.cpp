@@ -169,7 +169,7 @@ TEST_F(ActionWorkerTest, ActionRunFromStartLandsBeforeIt) {
 }
 
 TEST_F(ActionWorkerTest, ClearStopsEveryRunningActionOnceAndStartsNoFollowUp) {
-    CoreTest::LiveCount::Value() = 0;
+    const int before = CoreTest::LiveCount::Value();
     {
         auto a = Probe::Create(&log, "a", 0);
         a->AddNext(Probe::Create(&log, "x"));
@@ -181,7 +181,7 @@ TEST_F(ActionWorkerTest, ClearStopsEveryRunningActionOnceAndStartsNoFollowUp) {
     EXPECT_EQ(log, (Log{"a.start", "b.start", "a.stop", "b.stop"}));
     EXPECT_TRUE(worker.GetActions().empty());
     EXPECT_FALSE(worker.GetLastAction().IsValid());
-    EXPECT_EQ(CoreTest::LiveCount::Value(), 0);  // the waiting follow-ups went with them
+    EXPECT_EQ(CoreTest::LiveCount::Value(), before);  // the waiting follow-ups went with them
     Pass();
     EXPECT_EQ(log.back(), "|");
 }
