@@ -146,4 +146,81 @@ CMiniGameTables MiniGameTables() {
     return t;
 }
 
+CPlayerProfile Player(const std::wstring& name) {
+    CPlayerProfile p;
+    std::vector<int16_t> states(CPlayerProfile::kUpgradeStateCount, 0);
+    states[0] = states[1] = states[2] = -1;
+    states[5] = 3;
+    states[30] = 32767;
+    p.UpgradeStates = {{1, states}, {4, {-32768}}};
+    p.LevelResults = {{"Attic_1_1", {false, 0, 125.5f, "Attic_1_1", 0, 0}},
+                      {"Sudoku_3", {true, 2, 0, "Sudoku_3", 3, -0.0f}}};
+    p.AmbientVolume = 50;
+    p.QuestStates = {{1, 2, 3, QuestAccepted, 5}, {}};
+    p.ShownHints = {1, 7, -2};
+    p.FlagLists = {{1, {L"IntroScreen", L"FirstPlay"}}, {5, {L"dialog_before", L"\u00c5ngstr\u00f6m"}}, {6, {}}};
+    p.LevelPlans = {{"Attic_1_1", "Attic_1_2"}, {}};
+    p.NamedInts = {{"count", {"count", -9}}};
+    p.StringVariables = {{1, "one"}, {2, ""}};
+    p.Statistic("PlayedTimeComulative").Value = 1234.5f;
+    p.Statistic("p1").Value = 3;
+    p.NumericVariables = {{0, 4.0f}, {1, 2.0f}};
+    p.OfferQuestsPending = true;
+    p.LastCatalogLevel = 6;
+    p.CatalogFound = true;
+    p.LevelsPlayed = 12;
+    p.RegularLevelsCompleted = 10;
+    p.CreatedTime = 0x0123456789ABCDEFLL;
+    p.NextLevel = "Attic_1_add";
+    p.MiniGamePosition = 4;
+    p.QuestGroup = 2;
+    p.ReservedInt = -1;
+    p.CustomCursor = true;
+    p.ShowTutorial = true;
+    p.FullScreen = true;
+    p.OutroReached = true;
+    p.LastDiamondLevel = 8;
+    p.Gems = 70;
+    p.LevelsWithoutHint = 3;
+    p.PlayedScenes = {"Entryway_1_1", "Attic_1_1"};
+    p.Inventory = {{L"Vase \u00e4", 40}, {L"Key", 0}};
+    p.MiniGameLevels = {"Sudoku_0", "Jigsaw_0", "Sudoku_1"};
+    p.Money = 99.25f;
+    p.MusicVolume = 50;
+    p.Name = name;
+    p.OpenedRooms = {"Entryway_1_1"};
+    p.LastRainbowFishLevel = 5;
+    p.RelaxedMode = true;
+    p.SoundVolume = 60;
+    p.TrophyCounters.assign(CPlayerProfile::kTrophyCount, 0);
+    p.TrophyCounters[17] = 2;
+    p.TrophyCounters[31] = -5;
+    p.WideScreen = true;
+    return p;
+}
+
+CGameData GameData() {
+    CGameData d;
+    d.Expressions = {{"expr", Expression()}, {"other", CExpressionNode()}};
+    d.DeformAnimations = {{"causticMain", DeformAnim()}};
+    d.TextRecords = {TextRecord(), CTextRecord()};
+    d.Transitions = {Transition(), CTransitionInfo()};
+    d.FlyPaths = {{"FairyMove", FlyPath("FairyMove")}, {"DiamondMove", FlyPath("DiamondMove")}};
+    d.RainbowFish = {{"MainMenuFish11", RainbowFish("MainMenuFish11")}};
+    d.Gameplay = Gameplay();
+    d.UpgradeItems = {UpgradeItem(0), UpgradeItem(1)};
+    d.LevelRewards = {{"Attic_1_1", Reward(1)}, {"Entryway_1_1", Reward(2)}};
+    d.Lists = Lists();
+    d.MiniGameTables = MiniGameTables();
+    d.Quests = {Quest(0), Quest(1), Quest(2)};
+    d.Ambience = {{"Attic", Ambience("Attic")}};
+    d.TrophyLevels = {TrophyLevel(0), TrophyLevel(1)};
+    d.SaveData.NamedValues = {{"volume", 0.5f}, {"", -1.0f}};
+    d.SaveData.IntValues = {1, 2, 3};
+    d.SaveData.Players = {{L"Ann\u00e9e", Player(L"Ann\u00e9e")}, {L"Bob", Player(L"Bob")}};
+    d.SaveData.CurrentPlayerName = L"Ann\u00e9e";
+    d.SaveData.ReservedInt = 45;
+    return d;
+}
+
 }  // namespace Samples

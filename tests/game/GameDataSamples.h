@@ -14,7 +14,9 @@
 #include "game/data/TransitionInfo.h"
 #include "game/data/TrophyLevel.h"
 #include "game/data/UpgradeItemInfo.h"
+#include "game/data/GameData.h"
 #include "game/data/minigames/MiniGameTables.h"
+#include "game/save/PlayerProfile.h"
 
 namespace Samples {
 
@@ -33,5 +35,7 @@ CQuestInfo Quest(int32_t index);
 CAmbienceInfo Ambience(const std::string& location);
 CTrophyLevel TrophyLevel(int32_t trophy);
 CMiniGameTables MiniGameTables();
+CPlayerProfile Player(const std::wstring& name);
+CGameData GameData();
 
 }  // namespace Samples
