@@ -16,8 +16,10 @@ bool CDataInputStream::Open(const std::wstring& name) {
     ClearData(narrowName);
     auto path = Platform::ResolvePath(name);  // a miss is reported by the resolver
     if (!path) return false;
-    std::ifstream file(*path, std::ios::binary);
-    if (!file) {
+    std::error_code error;
+    std::ifstream file;
+    if (std::filesystem::is_regular_file(*path, error)) file.open(*path, std::ios::binary);
+    if (!file.is_open()) {
         Platform::DebugOutput("Cannot open '" + narrowName + "' for reading.\n");
         return false;
     }

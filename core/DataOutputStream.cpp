@@ -48,7 +48,8 @@ bool CDataOutputStream::Close() {
     m_file = nullptr;
     // Flushed and synced before closing, so a closed file is complete on disk.
     if (std::fflush(file) != 0) Fail("write");
-    if (!m_failed && ::fsync(::fileno(file)) != 0) Fail("sync");
+    // Devices that cannot sync (EINVAL) have nothing to make durable.
+    if (!m_failed && ::fsync(::fileno(file)) != 0 && errno != EINVAL) Fail("sync");
     if (std::fclose(file) != 0) Fail("close");
     return !m_failed;
 }

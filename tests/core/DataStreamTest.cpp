@@ -142,6 +142,10 @@ TEST_F(DataStreamTest, FailedOpenReadsNothing) {
     EXPECT_EQ(w, L"");
     EXPECT_EQ(in->Skip(4), 0);
     EXPECT_FALSE(in->IsDamaged());
+
+    std::filesystem::create_directories(dir.Path() / "Folder");
+    EXPECT_FALSE(in->Open(L"Folder"));
+    EXPECT_EQ(capture.Count("Cannot open 'Folder'"), 1);
 }
 
 TEST_F(DataStreamTest, GameStyleNameReachesFile) {
