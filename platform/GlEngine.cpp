@@ -311,6 +311,7 @@ JoystickResult GlEngine::AcquireJoystick(int index) {
 
 JoystickResult GlEngine::ReadJoystick(int index, JoystickState& state) {
     state = JoystickState{};
+    SDL_JoystickUpdate();  // the current state, as a device read gives it
     auto it = m_joysticks.find(index);
     if (it == m_joysticks.end() || !SDL_JoystickGetAttached(it->second)) return JoystickResult::Failed;
     ReadSdlJoystick(it->second, state);

@@ -14,7 +14,7 @@ ScreenLayout ComputeScreenLayout(int drawableWidth, int drawableHeight, int game
     gameHeight = std::max(gameHeight, 1);
     layout.right = static_cast<float>(gameWidth);
     layout.bottom = static_cast<float>(gameHeight);
-    if (!fullScreen || !wideScreen) return layout;
+    if (!fullScreen || !wideScreen || drawableWidth <= 0 || drawableHeight <= 0) return layout;
 
     // Compare the shapes exactly in integers; equal shapes need no bars.
     std::int64_t displayShape = std::int64_t(layout.drawableWidth) * gameHeight;
