@@ -36,9 +36,9 @@ bool GlEngine::Fail(const std::string& what) {
 bool GlEngine::Initiate() {
     if (m_initiated) return true;
     m_error.clear();
-    std::string logName = GetState(StringState::LogFile);
-    if (!logName.empty()) m_log.Open(logName);
-
+    // Ctrl+C and termination signals end the process as usual, not as a
+    // request to close the window (which the game answers with a question).
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Fail("The video system cannot start");
     m_videoStarted = true;
     // No joysticks is not an error: the game runs without them.
@@ -96,7 +96,6 @@ void GlEngine::Shutdown() {
     if (m_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     m_joysticksStarted = m_videoStarted = false;
     m_initiated = false;
-    m_log.Close();
 }
 
 // --- the loop ---
@@ -260,7 +259,8 @@ int GlEngine::GetState(IntState id) const {
 void GlEngine::SetState(StringState id, const std::string& value) {
     m_strings[static_cast<int>(id)] = value;
     if (id == StringState::Title && m_window) SDL_SetWindowTitle(m_window, value.c_str());
-    if (id == StringState::LogFile && m_initiated) {
+    // The log starts anew as soon as it is named, so the start-up is in it.
+    if (id == StringState::LogFile) {
         if (value.empty()) m_log.Close();
         else m_log.Open(value);
     }

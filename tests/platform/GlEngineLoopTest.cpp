@@ -277,3 +277,23 @@ TEST_F(GlEngineTest, JoystickStateComesFromSdl) {
     EXPECT_EQ(engine.AcquireJoystick(index), Platform::JoystickResult::Failed);
     EXPECT_EQ(engine.ReadJoystick(99, state), Platform::JoystickResult::Failed);
 }
+
+TEST(GlEngine, FullScreenStartsAndSwitchesToAWindow) {
+    Platform::GlEngine engine;
+    engine.SetState(BoolState::Windowed, false);
+    engine.SetState(BoolState::WideScreen, true);
+    ASSERT_TRUE(engine.Initiate()) << engine.GetErrorMessage();
+    ASSERT_TRUE(engine.RunFrame());
+    // The offscreen display has the picture's shape: no bars to fill.
+    EXPECT_FALSE(engine.Layout().hasBars);
+    EXPECT_TRUE(engine.GetState(BoolState::SideBars));
+    engine.SetState(BoolState::Windowed, true);
+    ASSERT_TRUE(engine.RunFrame());
+    EXPECT_FALSE(engine.Layout().hasBars);
+    auto white = GlTest::SolidTexture(engine, 2, 2, 0xFFFFFFFF);
+    engine.BeginScene(0);
+    engine.Clear(0xFF000000);
+    engine.RenderQuad(GlTest::RectQuad(1000, 740, 1024, 768, white, 0xFFFFFFFF));
+    engine.EndScene();
+    EXPECT_TRUE(GlTest::SameColour(engine.ReadPixels(0, 1010, 750, 1, 1)[0], 0xFFFFFF));
+}
