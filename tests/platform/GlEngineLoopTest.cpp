@@ -225,6 +225,14 @@ TEST(GlEngine, FailureToStartGivesTheEngineErrorText) {
     EXPECT_FALSE(engine.Start());
 }
 
+TEST(GlEngine, WindowThatCannotBeCreatedGivesTheEngineErrorText) {
+    Platform::GlEngine engine;
+    engine.SetState(Platform::IntState::ScreenWidth, 70000);
+    EXPECT_FALSE(engine.Initiate());
+    EXPECT_EQ(engine.GetErrorMessage().rfind("The window cannot be created: ", 0), 0u) << engine.GetErrorMessage();
+    EXPECT_GT(engine.GetErrorMessage().size(), 30u);  // with SDL's reason
+}
+
 TEST(GlEngine, LogFileAndResourcesLiveBelowTheContentRoot) {
     TestSupport::TempDir dir;
     TestSupport::ContentRootScope root(dir.Path());
