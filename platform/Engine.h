@@ -24,7 +24,7 @@ enum class BoolState : int {
     WideScreen = 8,
     Switch9 = 9,
     NativeResolution = 10,  // read only; false asks the game for full screen
-    SideBars = 11,          // true while wide-screen side bars are present
+    SideBars = 11,          // read only; true while no side bars show (the side-bar drawable then draws none)
 };
 
 enum class FuncState : int {

@@ -1,9 +1,6 @@
 #include "platform/HeadlessEngine.h"
 
-#include <fstream>
-#include <iterator>
-
-#include "platform/PathResolver.h"
+#include "platform/ContentFile.h"
 #include "platform/Random.h"
 
 namespace Platform {
@@ -127,12 +124,7 @@ BarRect HeadlessEngine::GetRect(RectState id) const {
 
 bool HeadlessEngine::LoadResource(const std::string& name, std::vector<std::uint8_t>& bytes) {
     ++m_fileLoads;
-    auto path = FindPath(name);
-    if (!path) return false;
-    std::ifstream in(*path, std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return true;
+    return ReadContentFile(name, bytes);
 }
 
 float HeadlessEngine::RandomFloat(float min, float max) { return Platform::RandomFloat(min, max); }

@@ -1,0 +1,17 @@
+#pragma once
+// The engine's blend pairs: the first value says how the result meets the
+// screen, the second how the vertex colour meets the texel. Only four pairs
+// exist; any other draws as normal alpha blending.
+
+namespace Platform {
+
+struct BlendMode {
+    bool additive = false;    // screen: source alpha, one (else one minus source alpha)
+    bool addColour = false;   // texel + vertex colour, clamped (else texel × vertex colour)
+
+    bool operator==(const BlendMode&) const = default;
+};
+
+BlendMode ResolveBlend(int first, int second);
+
+}  // namespace Platform

@@ -1,0 +1,40 @@
+#pragma once
+// The keyboard and mouse-button input of the frame, fed from window events.
+// Keys that went down or up are remembered for the frame they happened in;
+// the keys and typed characters of the events wait in queues and are handed
+// out one of each per frame, so that fast typing loses nothing.
+
+#include <deque>
+#include <set>
+#include <string>
+
+namespace Platform {
+
+class FrameInputQueue {
+public:
+    // Starts a new frame: nothing has gone down or up in it yet.
+    void NewFrame();
+    // Takes this frame's key and character from the queues.
+    void TakeQueued();
+
+    void Press(int key);                    // a key or button went down
+    void Release(int key);                  // it went up
+    void QueueKey(int key);                 // a key of the frame (repeats too)
+    void QueueText(const std::string& utf8);  // typed characters
+    void ReleaseAll();                      // the window lost the keyboard
+
+    bool Down(int key) const { return m_down.count(key) > 0; }
+    bool Up(int key) const { return m_up.count(key) > 0; }
+    bool Held(int key) const { return m_held.count(key) > 0; }
+    int Key() const { return m_key; }
+    int Char() const { return m_char; }
+
+private:
+    std::set<int> m_down, m_up, m_held;
+    std::deque<int> m_keys;
+    std::deque<int> m_chars;
+    int m_key = 0;
+    int m_char = 0;
+};
+
+}  // namespace Platform

@@ -1,0 +1,148 @@
+#pragma once
+// The game's engine: an SDL2 window with an OpenGL 2.1 compatibility
+// context, the frame loop with its five callbacks, the frame timer, mouse,
+// keys and typed characters from SDL events, joysticks through SDL's
+// joystick API, and drawing through GlRenderer. Under
+// SDL_VIDEODRIVER=offscreen it runs without any display (Mesa, EGL).
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/FrameInput.h"
+#include "platform/GlRenderer.h"
+#include "platform/LogFile.h"
+#include "platform/ScreenLayout.h"
+
+struct SDL_Window;
+struct _SDL_Joystick;
+union SDL_Event;
+
+namespace Platform {
+
+class GlEngine : public IEngine {
+public:
+    GlEngine();
+    ~GlEngine() override;
+    GlEngine(const GlEngine&) = delete;
+    GlEngine& operator=(const GlEngine&) = delete;
+
+    // --- for tests and screenshots ---
+    // Runs one turn of the loop (events, frame and render callbacks, present);
+    // false when the loop would end.
+    bool RunFrame();
+    // ARGB pixels of the screen (target 0, drawable pixels) or of a render
+    // target, rows top first.
+    std::vector<std::uint32_t> ReadPixels(Target target, int x, int y, int width, int height) {
+        return m_renderer.ReadPixels(target, x, y, width, height);
+    }
+    TextureStore& Textures() { return m_renderer.Textures(); }
+    const ScreenLayout& Layout() const { return m_layout; }
+
+    // --- IEngine ---
+    bool Initiate() override;
+    void Shutdown() override;
+    bool Start() override;
+    std::string GetErrorMessage() const override { return m_error; }
+    void Log(const std::string& line) override { m_log.Write(line); }
+
+    void SetState(BoolState id, bool value) override;
+    bool GetState(BoolState id) const override;
+    void SetState(FuncState id, Callback fn) override { m_callbacks[static_cast<int>(id)] = fn; }
+    void SetState(IntState id, int value) override;
+    int GetState(IntState id) const override;
+    void SetState(StringState id, const std::string& value) override;
+    std::string GetState(StringState id) const override;
+    BarRect GetRect(RectState id) const override;
+
+    float GetDeltaTime() const override { return m_delta; }
+    float GetTime() const override { return m_time; }
+    int GetFPS() const override { return m_fps; }
+
+    bool LoadResource(const std::string& name, std::vector<std::uint8_t>& bytes) override;
+    float RandomFloat(float min, float max) override;
+
+    void GetMousePos(float& x, float& y) const override { x = m_mouseX; y = m_mouseY; }
+    bool KeyDown(int key) const override { return m_input.Down(key); }
+    bool KeyUp(int key) const override { return m_input.Up(key); }
+    bool KeyHeld(int key) const override { return m_input.Held(key); }
+    int GetKey() const override { return m_input.Key(); }
+    int GetChar() const override { return m_input.Char(); }
+    bool IsPointerInClient() const override;
+
+    int GetJoystickCount() const override;
+    JoystickResult ReadJoystick(int index, JoystickState& state) override;
+    JoystickResult AcquireJoystick(int index) override;
+
+    bool BeginScene(Target target) override { return m_renderer.BeginScene(target); }
+    void EndScene() override { m_renderer.EndScene(); }
+    void Clear(std::uint32_t colour) override { m_renderer.Clear(colour); }
+    void RenderQuad(const Quad& quad) override { m_renderer.RenderQuad(quad); }
+    Vertex* StartBatch(Primitive kind, Texture texture, int blendSrc, int blendDst, int& capacity) override {
+        return m_renderer.StartBatch(kind, texture, blendSrc, blendDst, capacity);
+    }
+    void FinishBatch(int count) override { m_renderer.FinishBatch(count); }
+    void RenderPoints(Texture texture, int blendSrc, int blendDst, const PointVertex* points, int count) override {
+        m_renderer.RenderPoints(texture, blendSrc, blendDst, points, count);
+    }
+    void SetClipping(int x, int y, int width, int height) override { m_renderer.SetClipping(x, y, width, height); }
+    void SetTextureAddress(AddressAxis axis, int mode) override { m_renderer.SetTextureAddress(axis, mode); }
+
+    Target CreateTarget(int width, int height, bool zbuffer) override { return m_renderer.CreateTarget(width, height); }
+    void FreeTarget(Target target) override { m_renderer.FreeTarget(target); }
+    Texture GetTargetTexture(Target target) override { return m_renderer.GetTargetTexture(target); }
+    void CopyTargetRect(Target source, Texture destination, int width, int height, int x, int y) override {
+        m_renderer.CopyTargetRect(source, destination, width, height, x, y);
+    }
+
+    Texture CreateTexture(int width, int height) override { return m_renderer.CreateTexture(width, height); }
+    Texture LoadTexture(const std::string& fileName) override;
+    void FreeTexture(Texture texture) override { m_renderer.FreeTexture(texture); }
+    int GetTextureWidth(Texture texture) const override { return m_renderer.GetTextureWidth(texture); }
+    int GetTextureHeight(Texture texture) const override { return m_renderer.GetTextureHeight(texture); }
+    std::uint32_t* LockTexture(Texture texture, bool readOnly, int left, int top, int width, int height) override {
+        return m_renderer.LockTexture(texture, readOnly, left, top, width, height);
+    }
+    void UnlockTexture(Texture texture) override { m_renderer.UnlockTexture(texture); }
+
+private:
+    bool Fail(const std::string& what);
+    bool Call(FuncState id);
+    // Handles the window's events; false when the loop must end.
+    bool PumpEvents();
+    bool HandleEvent(const SDL_Event& event);
+    void MoveMouse(int windowX, int windowY);
+    void UpdateLayout();
+    void ApplyCursor();
+    void ApplyWindowMode();
+    void AdvanceTimer();
+
+    std::map<int, bool> m_bools;
+    std::map<int, int> m_ints;
+    std::map<int, std::string> m_strings;
+    std::map<int, Callback> m_callbacks;
+
+    SDL_Window* m_window = nullptr;
+    void* m_context = nullptr;
+    bool m_videoStarted = false;
+    bool m_joysticksStarted = false;
+    bool m_initiated = false;
+    bool m_nativeResolution = true;
+    std::string m_error;
+
+    GlRenderer m_renderer;
+    ScreenLayout m_layout;
+    LogFile m_log;
+
+    FrameInputQueue m_input;
+    float m_mouseX = 0, m_mouseY = 0;
+    std::map<int, _SDL_Joystick*> m_joysticks;  // by device index, opened on acquisition
+
+    std::uint64_t m_startTicks = 0, m_lastTicks = 0, m_fpsTicks = 0;
+    int m_fpsFrames = 0;
+    float m_delta = 0, m_time = 0;
+    int m_fps = 0;
+};
+
+}  // namespace Platform

@@ -1,0 +1,440 @@
+#include "platform/GlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Platform {
+
+namespace {
+
+GLint AddressModeToGl(int mode) {
+    switch (mode) {
+        case 2: return GL_MIRRORED_REPEAT;
+        case 3: return GL_CLAMP_TO_EDGE;
+        case 4: return GL_CLAMP_TO_BORDER;
+        default: return GL_REPEAT;
+    }
+}
+
+}  // namespace
+
+bool GlRenderer::Init(std::string& error) {
+    if (!m_gl.Load()) {
+        error = "the OpenGL driver offers no framebuffer objects";
+        return false;
+    }
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_LIGHTING);
+    glEnable(GL_BLEND);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+    m_ready = true;
+    return true;
+}
+
+void GlRenderer::Shutdown() {
+    m_queue.clear();
+    m_batchOpen = false;
+    if (m_ready) {
+        for (auto& [handle, target] : m_targets) m_gl.DeleteFramebuffers(1, &target.framebuffer);
+        for (auto& [handle, texture] : m_glTextures)
+            if (texture.id) glDeleteTextures(1, &texture.id);
+    }
+    m_targets.clear();
+    m_glTextures.clear();
+    m_textures.Clear();
+    m_ready = false;
+}
+
+// --- scenes ---
+
+bool GlRenderer::BeginScene(Target target) {
+    if (!m_ready) return false;
+    Flush();
+    if (target != 0 && !FindTarget(target)) return false;
+    m_sceneTarget = target;
+    BindSceneFramebuffer();
+    // A new scene starts unclipped, whatever the last one left.
+    m_clip[0] = m_clip[1] = m_clip[2] = m_clip[3] = 0;
+    ApplyClipping();
+    return true;
+}
+
+void GlRenderer::EndScene() {
+    if (m_batchOpen) m_batchOpen = false;
+    Flush();
+}
+
+void GlRenderer::BindSceneFramebuffer() {
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    if (const GlTarget* t = FindTarget(m_sceneTarget)) {
+        m_gl.BindFramebuffer(GL_FRAMEBUFFER, t->framebuffer);
+        glViewport(0, 0, t->width, t->height);
+        // Picture row 0 goes to framebuffer row 0: texture rows run top first.
+        glOrtho(0, t->width, 0, t->height, -1, 1);
+    } else {
+        m_gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, m_screen.drawableWidth, m_screen.drawableHeight);
+        glOrtho(m_screen.left, m_screen.right, m_screen.bottom, m_screen.top, -1, 1);
+    }
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+}
+
+void GlRenderer::Clear(std::uint32_t colour) {
+    if (!m_ready) return;
+    Flush();
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(((colour >> 16) & 0xFF) / 255.0f, ((colour >> 8) & 0xFF) / 255.0f, (colour & 0xFF) / 255.0f,
+                 ((colour >> 24) & 0xFF) / 255.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    ApplyClipping();
+}
+
+void GlRenderer::SetClipping(int x, int y, int width, int height) {
+    Flush();
+    m_clip[0] = x;
+    m_clip[1] = y;
+    m_clip[2] = width;
+    m_clip[3] = height;
+    if (m_ready) ApplyClipping();
+}
+
+void GlRenderer::ApplyClipping() {
+    if (m_clip[0] == 0 && m_clip[1] == 0 && m_clip[2] == 0 && m_clip[3] == 0) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    int w = std::max(m_clip[2], 0), h = std::max(m_clip[3], 0);
+    glEnable(GL_SCISSOR_TEST);
+    if (FindTarget(m_sceneTarget)) {
+        glScissor(m_clip[0], m_clip[1], w, h);  // target rows are top first already
+        return;
+    }
+    // Game pixels to drawable pixels; OpenGL counts rows from the bottom.
+    int left = static_cast<int>(std::lround(m_screen.ToDrawableX(float(m_clip[0]))));
+    int right = static_cast<int>(std::lround(m_screen.ToDrawableX(float(m_clip[0] + w))));
+    int top = static_cast<int>(std::lround(m_screen.ToDrawableY(float(m_clip[1]))));
+    int bottom = static_cast<int>(std::lround(m_screen.ToDrawableY(float(m_clip[1] + h))));
+    glScissor(left, m_screen.drawableHeight - bottom, right - left, bottom - top);
+}
+
+void GlRenderer::SetTextureAddress(AddressAxis axis, int mode) {
+    Flush();
+    if (axis == AddressAxis::U) m_addressU = mode;
+    else m_addressV = mode;
+}
+
+// --- queued drawing ---
+
+void GlRenderer::Queue(const BatchKey& key) {
+    if (m_batchOpen) m_batchOpen = false;  // an unfinished batch is dropped
+    if (!(key == m_queueKey)) {
+        Flush();
+        m_queueKey = key;
+    }
+}
+
+void GlRenderer::Append(const Vertex& v) {
+    GlVertex g;
+    g.x = v.x;
+    g.y = v.y;
+    g.u = v.u;
+    g.v = v.v;
+    g.rgba[0] = static_cast<std::uint8_t>(v.colour >> 16);
+    g.rgba[1] = static_cast<std::uint8_t>(v.colour >> 8);
+    g.rgba[2] = static_cast<std::uint8_t>(v.colour);
+    g.rgba[3] = static_cast<std::uint8_t>(v.colour >> 24);
+    m_queue.push_back(g);
+}
+
+void GlRenderer::RenderQuad(const Quad& quad) {
+    Queue({quad.texture, ResolveBlend(quad.blendSrc, quad.blendDst), GL_TRIANGLES});
+    for (int i : {0, 1, 2, 0, 2, 3}) Append(quad.v[i]);
+}
+
+Vertex* GlRenderer::StartBatch(Primitive kind, Texture texture, int blendSrc, int blendDst, int& capacity) {
+    Flush();
+    int perPrimitive = static_cast<int>(kind);
+    if (perPrimitive < 2 || perPrimitive > 4) {
+        capacity = 0;
+        return nullptr;
+    }
+    m_batchOpen = true;
+    m_batchKind = kind;
+    m_batchKey = {texture, ResolveBlend(blendSrc, blendDst), kind == Primitive::Lines ? GLenum(GL_LINES) : GLenum(GL_TRIANGLES)};
+    m_batch.assign(static_cast<std::size_t>(BatchCapacity) * perPrimitive, Vertex{});
+    capacity = BatchCapacity;
+    return m_batch.data();
+}
+
+void GlRenderer::FinishBatch(int count) {
+    if (!m_batchOpen) return;
+    m_batchOpen = false;
+    count = std::clamp(count, 0, BatchCapacity);
+    if (count == 0) return;
+    Queue(m_batchKey);
+    int per = static_cast<int>(m_batchKind);
+    for (int p = 0; p < count; ++p) {
+        const Vertex* v = &m_batch[static_cast<std::size_t>(p) * per];
+        if (m_batchKind == Primitive::Quads) {
+            for (int i : {0, 1, 2, 0, 2, 3}) Append(v[i]);
+        } else {
+            for (int i = 0; i < per; ++i) Append(v[i]);
+        }
+    }
+}
+
+void GlRenderer::RenderPoints(Texture texture, int blendSrc, int blendDst, const PointVertex* points, int count) {
+    if (!points || count <= 0) return;
+    // Squares of the whole texture: no point-size limit of the driver applies.
+    Queue({texture, ResolveBlend(blendSrc, blendDst), GL_TRIANGLES});
+    for (int i = 0; i < count; ++i) {
+        const PointVertex& p = points[i];
+        float h = p.size * 0.5f;
+        Vertex c[4] = {{p.x - h, p.y - h, 0, p.colour, 0, 0},
+                       {p.x + h, p.y - h, 0, p.colour, 1, 0},
+                       {p.x + h, p.y + h, 0, p.colour, 1, 1},
+                       {p.x - h, p.y + h, 0, p.colour, 0, 1}};
+        for (int k : {0, 1, 2, 0, 2, 3}) Append(c[k]);
+    }
+}
+
+void GlRenderer::ApplyBlend(const BlendMode& blend) {
+    glBlendFunc(GL_SRC_ALPHA, blend.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    if (blend.addColour) {
+        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_COMBINE);
+        glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_RGB, GL_ADD);  // clamped by the fixed pipeline
+        glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE0_RGB, GL_TEXTURE);
+        glTexEnvi(GL_TEXTURE_ENV, GL_OPERAND0_RGB, GL_SRC_COLOR);
+        glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE1_RGB, GL_PRIMARY_COLOR);
+        glTexEnvi(GL_TEXTURE_ENV, GL_OPERAND1_RGB, GL_SRC_COLOR);
+        glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_ALPHA, GL_MODULATE);
+        glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE0_ALPHA, GL_TEXTURE);
+        glTexEnvi(GL_TEXTURE_ENV, GL_OPERAND0_ALPHA, GL_SRC_ALPHA);
+        glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE1_ALPHA, GL_PRIMARY_COLOR);
+        glTexEnvi(GL_TEXTURE_ENV, GL_OPERAND1_ALPHA, GL_SRC_ALPHA);
+    } else {
+        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    }
+}
+
+void GlRenderer::Flush() {
+    if (m_queue.empty() || !m_ready) {
+        m_queue.clear();
+        return;
+    }
+    ApplyBlend(m_queueKey.blend);
+    BindTexture(m_queueKey.texture);
+    const GLsizei stride = sizeof(GlVertex);
+    glVertexPointer(2, GL_FLOAT, stride, &m_queue[0].x);
+    glTexCoordPointer(2, GL_FLOAT, stride, &m_queue[0].u);
+    glColorPointer(4, GL_UNSIGNED_BYTE, stride, &m_queue[0].rgba[0]);
+    glDrawArrays(m_queueKey.primitive, 0, static_cast<GLsizei>(m_queue.size()));
+    m_queue.clear();
+}
+
+// --- textures ---
+
+void GlRenderer::BindTexture(Texture texture) {
+    Image* image = m_textures.Get(texture);
+    if (!image || image->width == 0 || image->height == 0) {
+        // No picture: the vertex colours alone.
+        glDisable(GL_TEXTURE_2D);
+        return;
+    }
+    GlTexture& gt = m_glTextures[texture];
+    if (gt.id == 0) {
+        glGenTextures(1, &gt.id);
+        gt.dirty = true;
+    }
+    glBindTexture(GL_TEXTURE_2D, gt.id);
+    if (gt.dirty && gt.target == 0) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->width, image->height, 0, GL_BGRA, GL_UNSIGNED_BYTE,
+                     image->pixels.data());
+        gt.dirty = false;
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, AddressModeToGl(m_addressU));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, AddressModeToGl(m_addressV));
+    static const GLfloat border[4] = {0, 0, 0, 0};
+    glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, border);
+    glEnable(GL_TEXTURE_2D);
+}
+
+Texture GlRenderer::CreateTexture(int width, int height) {
+    if (width <= 0 || height <= 0) return 0;
+    return m_textures.Create(width, height);
+}
+
+Texture GlRenderer::LoadTexture(const std::string& fileName, std::string& error) {
+    return m_textures.Load(fileName, error);
+}
+
+void GlRenderer::FreeTexture(Texture texture) {
+    // A target's texture goes with its target.
+    auto it = m_glTextures.find(texture);
+    if (it != m_glTextures.end()) {
+        if (it->second.target != 0) return;
+        Flush();
+        if (m_ready && it->second.id) glDeleteTextures(1, &it->second.id);
+        m_glTextures.erase(it);
+    }
+    m_textures.Free(texture);
+}
+
+std::uint32_t* GlRenderer::LockTexture(Texture texture, bool readOnly, int left, int top, int width, int height) {
+    auto it = m_glTextures.find(texture);
+    if (it != m_glTextures.end() && it->second.target != 0) {
+        // The picture of a target is in OpenGL: bring the CPU copy up to date.
+        Image* image = m_textures.Get(texture);
+        if (image) ReadFramebuffer(it->second.target, 0, 0, image->width, image->height, image->pixels.data());
+    }
+    return m_textures.Lock(texture, readOnly, left, top, width, height);
+}
+
+void GlRenderer::UnlockTexture(Texture texture) {
+    if (!m_textures.Unlock(texture)) return;
+    auto it = m_glTextures.find(texture);
+    if (it == m_glTextures.end()) return;
+    if (it->second.target == 0) {
+        it->second.dirty = true;
+        return;
+    }
+    Image* image = m_textures.Get(texture);
+    if (!image || !m_ready) return;
+    Flush();
+    glBindTexture(GL_TEXTURE_2D, it->second.id);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image->width, image->height, GL_BGRA, GL_UNSIGNED_BYTE,
+                    image->pixels.data());
+}
+
+// --- render targets ---
+
+const GlRenderer::GlTarget* GlRenderer::FindTarget(Target target) const {
+    if (target == 0) return nullptr;
+    auto it = m_targets.find(target);
+    return it == m_targets.end() ? nullptr : &it->second;
+}
+
+Target GlRenderer::CreateTarget(int width, int height) {
+    if (!m_ready || width <= 0 || height <= 0) return 0;
+    Flush();
+    GlTarget t;
+    t.width = width;
+    t.height = height;
+    t.texture = m_textures.Create(width, height);
+    GlTexture& gt = m_glTextures[t.texture];
+    glGenTextures(1, &gt.id);
+    gt.dirty = false;
+    glBindTexture(GL_TEXTURE_2D, gt.id);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE,
+                 m_textures.Get(t.texture)->pixels.data());
+    m_gl.GenFramebuffers(1, &t.framebuffer);
+    m_gl.BindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
+    m_gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gt.id, 0);
+    bool complete = m_gl.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    BindSceneFramebuffer();
+    if (!complete) {
+        m_gl.DeleteFramebuffers(1, &t.framebuffer);
+        glDeleteTextures(1, &gt.id);
+        m_glTextures.erase(t.texture);
+        m_textures.Free(t.texture);
+        return 0;
+    }
+    Target handle = m_nextTarget++;
+    gt.target = handle;
+    m_targets[handle] = t;
+    return handle;
+}
+
+void GlRenderer::FreeTarget(Target target) {
+    auto it = m_targets.find(target);
+    if (it == m_targets.end()) return;
+    Flush();
+    if (m_sceneTarget == target) {
+        m_sceneTarget = 0;
+        BindSceneFramebuffer();
+    }
+    if (m_ready) m_gl.DeleteFramebuffers(1, &it->second.framebuffer);
+    Texture texture = it->second.texture;
+    m_targets.erase(it);
+    auto gt = m_glTextures.find(texture);
+    if (gt != m_glTextures.end()) {
+        if (m_ready && gt->second.id) glDeleteTextures(1, &gt->second.id);
+        m_glTextures.erase(gt);
+    }
+    m_textures.Free(texture);
+}
+
+Texture GlRenderer::GetTargetTexture(Target target) const {
+    const GlTarget* t = FindTarget(target);
+    return t ? t->texture : 0;
+}
+
+void GlRenderer::ReadFramebuffer(Target target, int x, int y, int width, int height, std::uint32_t* out) {
+    if (!m_ready || width <= 0 || height <= 0) return;
+    Flush();
+    const GlTarget* t = FindTarget(target);
+    m_gl.BindFramebuffer(GL_FRAMEBUFFER, t ? t->framebuffer : 0);
+    if (t) {
+        glReadPixels(x, y, width, height, GL_BGRA, GL_UNSIGNED_BYTE, out);
+    } else {
+        // The screen's rows count from the bottom.
+        std::vector<std::uint32_t> rows(static_cast<std::size_t>(width) * height);
+        glReadPixels(x, m_screen.drawableHeight - y - height, width, height, GL_BGRA, GL_UNSIGNED_BYTE, rows.data());
+        for (int r = 0; r < height; ++r)
+            std::copy_n(&rows[static_cast<std::size_t>(height - 1 - r) * width], width,
+                        out + static_cast<std::size_t>(r) * width);
+    }
+    // Back to the framebuffer of the scene being drawn.
+    const GlTarget* scene = FindTarget(m_sceneTarget);
+    m_gl.BindFramebuffer(GL_FRAMEBUFFER, scene ? scene->framebuffer : 0);
+}
+
+void GlRenderer::CopyTargetRect(Target source, Texture destination, int width, int height, int x, int y) {
+    const GlTarget* t = FindTarget(source);
+    Image* dst = m_textures.Get(destination);
+    if (!t || !dst) return;
+    // Only the part that lies inside both the target and the texture moves.
+    int w = std::min({width, t->width, dst->width - x});
+    int h = std::min({height, t->height, dst->height - y});
+    int skipX = std::max(0, -x), skipY = std::max(0, -y);
+    if (w - skipX <= 0 || h - skipY <= 0) return;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * h);
+    ReadFramebuffer(source, 0, 0, w, h, pixels.data());
+    for (int row = skipY; row < h; ++row)
+        std::copy_n(&pixels[static_cast<std::size_t>(row) * w + skipX], w - skipX,
+                    &dst->pixels[static_cast<std::size_t>(y + row) * dst->width + x + skipX]);
+    auto gt = m_glTextures.find(destination);
+    if (gt == m_glTextures.end()) return;  // uploaded when first drawn
+    if (gt->second.target == 0) {
+        gt->second.dirty = true;
+        return;
+    }
+    // Into another target's texture: its picture lives in OpenGL, so only
+    // the copied rectangle is sent.
+    glBindTexture(GL_TEXTURE_2D, gt->second.id);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, w);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, skipX);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, skipY);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x + skipX, y + skipY, w - skipX, h - skipY, GL_BGRA, GL_UNSIGNED_BYTE,
+                    pixels.data());
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+}
+
+std::vector<std::uint32_t> GlRenderer::ReadPixels(Target target, int x, int y, int width, int height) {
+    std::vector<std::uint32_t> out(static_cast<std::size_t>(std::max(width, 0)) * std::max(height, 0));
+    ReadFramebuffer(target, x, y, width, height, out.data());
+    return out;
+}
+
+}  // namespace Platform
