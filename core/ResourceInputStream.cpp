@@ -1,5 +1,7 @@
 #include "core/ResourceInputStream.h"
 
+#include "core/Device.h"
+
 #include "core/TextConvert.h"
 #include "platform/Engine.h"
 
@@ -11,7 +13,7 @@ Platform::IEngine* g_engine = nullptr;
 
 void CResourceInputStream::SetEngine(Platform::IEngine* engine) { g_engine = engine; }
 
-Platform::IEngine* CResourceInputStream::GetEngine() { return g_engine; }
+Platform::IEngine* CResourceInputStream::GetEngine() { return g_engine ? g_engine : CDevice::CurrentEngine(); }
 
 THolder<IDataInputStream> CResourceInputStream::Create() {
     return THolder<IDataInputStream>(new CResourceInputStream());
@@ -21,7 +23,8 @@ bool CResourceInputStream::Open(const std::wstring& name) {
     const std::string narrowName = WideToNarrow(name);
     ClearData(narrowName);
     std::vector<std::uint8_t> bytes;
-    if (!g_engine || !g_engine->LoadResource(narrowName, bytes)) return false;
+    Platform::IEngine* engine = GetEngine();
+    if (!engine || !engine->LoadResource(narrowName, bytes)) return false;
     SetData(std::move(bytes), narrowName);
     return true;
 }

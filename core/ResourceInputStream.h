@@ -19,8 +19,8 @@ public:
     // False when no engine is set or the engine cannot load the name.
     bool Open(const std::wstring& name) override;
 
-    // The engine resources are loaded through; set by whoever owns the
-    // engine (the device once it exists, tests with the headless engine).
+    // The engine resources are loaded through: the device's engine, unless
+    // one is set here (tests that have no device).
     static void SetEngine(Platform::IEngine* engine);
     static Platform::IEngine* GetEngine();
 
