@@ -163,4 +163,16 @@ TEST_F(TextureCatalogueTest, MissingImageIsRetriedButReportedOnce) {
     EXPECT_EQ(Textures::Ui_Button->GetWidth(), 142);
 }
 
+TEST_F(TextureCatalogueTest, HoldersOutliveTheDeviceAndTheirReleaseFreesNothingTwice) {
+    SpriteOf(Textures::Effects_star, 20, 12)->Render();
+    ASSERT_NE(Textures::Effects_star->GetSheet()->GetTexture(), 0u);
+
+    Core::CDevice::Instance().Shutdown();  // frees the engine texture of every cached sheet
+    std::size_t texturesLeft = engine.Textures().Count();
+    EXPECT_TRUE(Textures::Effects_star);
+
+    for (const Textures::CatalogueEntry& entry : Textures::CatalogueEntries()) *entry.holder = nullptr;
+    EXPECT_EQ(engine.Textures().Count(), texturesLeft);
+}
+
 }  // namespace
