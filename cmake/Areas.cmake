@@ -10,6 +10,7 @@ function(add_area_library name dir)
   list(FILTER sources EXCLUDE REGEX "/Main\\.cpp$")
   # Generated sources of this area (scene classes and tables) join it too.
   get_property(generated GLOBAL PROPERTY VT_GENERATED_${name})
+  get_property(generators GLOBAL PROPERTY VT_GENERATORS_${name})
   if(NOT sources AND NOT generated)
     add_library(${name} INTERFACE)
     target_link_libraries(${name} INTERFACE ${ARG_LINKS})
@@ -18,6 +19,18 @@ function(add_area_library name dir)
     add_library(${name} STATIC ${sources} ${generated})
     target_link_libraries(${name} PUBLIC ${ARG_LINKS})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated ${ARG_INCLUDES})
+    if(generators)
+      add_dependencies(${name} ${generators})
+    endif()
   endif()
   set(VT_AREA_LIBRARIES ${VT_AREA_LIBRARIES} ${name} CACHE INTERNAL "")
+endfunction()
+
+# A generator (a tool of tools/, configured before the areas) hands its
+# generated sources to an area: they join the area's library, and the
+# generator's target runs before the library compiles. The custom command
+# lives in the tool's folder, so the area depends on its target.
+function(vt_add_generated area generator_target)
+  set_property(GLOBAL APPEND PROPERTY VT_GENERATED_${area} ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY VT_GENERATORS_${area} ${generator_target})
 endfunction()

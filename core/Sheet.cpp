@@ -22,6 +22,7 @@ void CSheet::SetFileName(const std::string& name) {
     FreeTexture();
     m_fileName = name;
     m_mode = FromFile;
+    m_missingReported = false;
 }
 
 void CSheet::SetSize(int width, int height) {
@@ -55,9 +56,12 @@ Platform::Texture CSheet::GetTexture() {
     if (m_texture) {
         TakeSize(*engine);
     } else if (!LoadJpgFallback(*engine)) {
-        std::string message = "ERROR: Texture not found (" + m_fileName + ")\n";
-        Platform::DebugOutput(message);
-        engine->Log(message.substr(0, message.size() - 1));
+        if (!m_missingReported) {
+            m_missingReported = true;
+            std::string message = "ERROR: Texture not found (" + m_fileName + ")\n";
+            Platform::DebugOutput(message);
+            engine->Log(message.substr(0, message.size() - 1));
+        }
         return 0;
     }
     if (m_texture && m_fileName.find(".jpg") != std::string::npos) ApplyAlphaImage(*engine);

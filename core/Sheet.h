@@ -40,6 +40,9 @@ private:
     std::string m_fileName;
     Platform::Texture m_texture = 0;
     int m_mode = FromFile;
+    // A missing image is tried again at every use but reported once, so the
+    // log does not fill up with one line per frame.
+    bool m_missingReported = false;
 };
 
 }  // namespace Core

@@ -34,13 +34,15 @@ TEST_F(SheetTest, OneSheetPerNameEvenWhenTheImageIsMissing) {
     EXPECT_NE(a, Device().GetSheet("images/wide.png"));
 }
 
-TEST_F(SheetTest, MissingImageReportsAtEveryDrawAndStillDraws) {
+TEST_F(SheetTest, MissingImageIsRetriedAtEveryDrawReportedOnceAndStillDraws) {
     auto texture = CTextureResource::CreateFromName("images/none.png", Rect(), 1, 3, 3);
     auto sprite = CSprite::Create(texture, 2, 0xFFFFFFFF);
     sprite->Render();
+    int loadsAfterFirstDraw = engine.FileLoads();
     sprite->Render();
-    EXPECT_EQ(debug.Count("ERROR: Texture not found (images/none.png)\n"), 2);
-    ASSERT_EQ(engine.LogLines().size(), 2u);
+    EXPECT_GT(engine.FileLoads(), loadsAfterFirstDraw);  // tried again
+    EXPECT_EQ(debug.Count("ERROR: Texture not found (images/none.png)\n"), 1);
+    ASSERT_EQ(engine.LogLines().size(), 1u);
     EXPECT_EQ(engine.LogLines()[0], "ERROR: Texture not found (images/none.png)");
     auto quads = engine.Quads();
     ASSERT_EQ(quads.size(), 2u);
