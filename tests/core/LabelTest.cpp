@@ -87,7 +87,8 @@ TEST_F(LabelTest, SettersRebuild) {
     EXPECT_EQ(CoreTest::Lines(label->GetGlyphContainer()).at(0).at(0)->GetColor(), 0xFF00FF00u);
     label->SetRaw(true);
     label->SetText(L"^^FF0000a");
-    EXPECT_EQ(CoreTest::Lines(label->GetGlyphContainer()).at(0).size(), 1u);  // '^' etc. not in the font
+    // Raw: the code is plain text ('^' and 'F' are not in the font), so 'a' keeps the label's colour.
+    EXPECT_EQ(CoreTest::Lines(label->GetGlyphContainer()).at(0).at(0)->GetColor(), 0xFF00FF00u);
     label->SetTextRef(L"not a reference");
     EXPECT_EQ(label->GetText(), L"not a reference");
     label->SetText(L"");
