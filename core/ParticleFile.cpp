@@ -13,22 +13,23 @@ static_assert(std::endian::native == std::endian::little, "particle files are re
 namespace {
 
 // Copies up to 40 whole entries of a table, as many as the header counts and
-// the bytes from `offset` hold, and moves `offset` past them.
+// the bytes from `offset` hold. The next table starts after every entry the
+// file holds of this one, also those beyond the 40 taken.
 template <class Entry>
 void ReadTable(const std::string& name, const char* what, std::int32_t count,
                const std::vector<std::uint8_t>& bytes, std::size_t& offset, std::vector<Entry>& table) {
     table.clear();
     if (count < 1) return;
-    std::size_t left = offset < bytes.size() ? bytes.size() - offset : 0;
-    std::size_t fits = std::min<std::size_t>(left / sizeof(Entry), CParticleImplement::MaxTableEntries);
-    std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(count), fits);
+    const std::size_t left = offset < bytes.size() ? bytes.size() - offset : 0;
+    const std::size_t held = std::min<std::size_t>(static_cast<std::size_t>(count), left / sizeof(Entry));
+    const std::size_t n = std::min<std::size_t>(held, CParticleImplement::MaxTableEntries);
     if (n < static_cast<std::size_t>(count)) {
         Platform::DebugOutput("Damaged particle file '" + name + "': " + std::to_string(count) + " " + what +
                               " given, " + std::to_string(n) + " read.\n");
     }
     table.resize(n);
     if (n > 0) std::memcpy(table.data(), bytes.data() + offset, n * sizeof(Entry));
-    offset += n * sizeof(Entry);
+    offset += held * sizeof(Entry);
 }
 
 }  // namespace
