@@ -93,6 +93,7 @@ void CParticleImplement::Update(const float& dt) {
         m_accumulator += m_settings.emissionRate * dt;
         if (m_accumulator >= 1) {
             float whole = std::trunc(m_accumulator);
+            // More than the pool cannot be placed; the cap keeps the conversion defined.
             toEmit = static_cast<int>(std::min(whole, static_cast<float>(MaxParticles)));
             m_accumulator -= whole;
         }
@@ -333,12 +334,12 @@ void CParticleImplement::SetShapeFromTexture(THolder<CTextureResource> texture, 
     if (r.IsZero()) r = Rect(0, 0, static_cast<float>(width), static_cast<float>(height));
 
     m_settings.shapeKind = 4;
+    const int top = std::max(static_cast<int>(r.minY), 0), bottom = std::min(static_cast<int>(r.maxY), height);
+    const int left = std::max(static_cast<int>(r.minX), 0), right = std::min(static_cast<int>(r.maxX), width);
     std::vector<Vector2> mask;
-    mask.reserve(static_cast<std::size_t>(std::max(0.0f, std::trunc(r.GetWidth()) * std::trunc(r.GetHeight()))));
-    const int top = static_cast<int>(r.minY), bottom = static_cast<int>(r.maxY);
-    const int left = static_cast<int>(r.minX), right = static_cast<int>(r.maxX);
-    for (int y = std::max(top, 0); y < std::min(bottom, height); ++y) {
-        for (int x = std::max(left, 0); x < std::min(right, width); ++x) {
+    if (bottom > top && right > left) mask.reserve(static_cast<std::size_t>(bottom - top) * (right - left));
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
             const std::uint32_t alpha = pixels[static_cast<std::size_t>(y) * width + x] >> 24;
             if (alpha > alphaThreshold) mask.push_back({x - r.minX, y - r.minY});
         }
