@@ -10,7 +10,8 @@ CAdditionalObjectData::CAdditionalObjectData(const CElement& element) : m_elemen
 
 ObjectDataList ReadObjectDataList(const CElement& element) {
     ObjectDataList list;
-    for (CElement object : element.Children()) list.push_back(THolder<CAdditionalObjectData>(new CAdditionalObjectData(object)));
+    for (CElement object : element.Children())
+        list.push_back(THolder<CAdditionalObjectData>(new CAdditionalObjectData(object)));
     return list;
 }
 

@@ -99,7 +99,8 @@ TEST_F(SceneXmlTest, OnlyZeroOpacityHitsTheWholeRectangle) {
     } cases[] = {{"back", CTextureResource::HitAlpha}, {"vase", CTextureResource::HitRect},
                  {"rug", CTextureResource::HitAlpha}};
     for (const auto& c : cases)
-        for (const auto& sprite : Pictures(Named(scene, c.name))) EXPECT_EQ(sprite->GetTexture()->GetHitMode(), c.hitMode) << c.name;
+        for (const auto& sprite : Pictures(Named(scene, c.name)))
+            EXPECT_EQ(sprite->GetTexture()->GetHitMode(), c.hitMode) << c.name;
 
     for (float opacity : {0.5f, 255.0f, -1.0f}) {
         auto object = CGameObject::Create();
