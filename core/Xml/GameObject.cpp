@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <climits>
+#include <cmath>
 
 #include "core/Device.h"
 #include "core/Scene.h"
@@ -49,6 +50,10 @@ int LeadingInt(const std::string& text) {
 float IntAttribute(const CElement& element, const char* name) {
     return static_cast<float>(LeadingInt(element.FindAttribute(name).value_or("0")));
 }
+
+// Whether the size, truncated, is odd; without an int cast, which sizes
+// read from a file could overflow.
+bool IsOddWhole(float size) { return std::fabs(std::fmod(std::trunc(size), 2.0f)) == 1.0f; }
 
 int HitModeFor(const CSceneLayer& layer) {
     return layer.opacity == 0 ? CTextureResource::HitRect : CTextureResource::HitAlpha;
@@ -126,8 +131,8 @@ THolder<CGameObject> CreateGameObject(const CSceneLayer& layer, THolder<CAdditio
     if (data) object->SetAttributes(data->GetAttributeNames());
     float cx = layer.posX + layer.layerWidth * 0.5f;
     float cy = layer.posY + layer.layerHeight * 0.5f;
-    if (static_cast<int>(layer.layerWidth) % 2 != 0) cx += 0.5f;
-    if (static_cast<int>(layer.layerHeight) % 2 != 0) cy += 0.5f;
+    if (IsOddWhole(layer.layerWidth)) cx += 0.5f;
+    if (IsOddWhole(layer.layerHeight)) cy += 0.5f;
     object->Load(sceneFolder + layer.fileName, layer, CSheetEntry());
     object->AddChild(object->GetView());
     object->SetAlpha(1);

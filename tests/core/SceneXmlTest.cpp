@@ -91,6 +91,19 @@ TEST_F(SceneXmlTest, LayersBecomeCentredObjectsWithTheFirstDataOfTheirName) {
     scene->Destroy();
 }
 
+TEST_F(SceneXmlTest, AnOddWholeSizeMovesTheCentreHalfAPixel) {
+    struct Case {
+        float pos, size, centre;
+    } cases[] = {{10, 101, 61}, {10, 100, 60}, {0, 7.9f, 4.45f}, {0, 8.5f, 4.25f}, {0, 1e10f, 5e9f}};
+    for (const auto& c : cases) {
+        CSceneLayer layer = Layer(c.size, c.size, 1);
+        layer.posX = layer.posY = c.pos;
+        auto object = CreateGameObject(layer, {}, "none\\");
+        ExpectVec(object->GetPosition(), c.centre, c.centre);
+        object->Destroy();
+    }
+}
+
 TEST_F(SceneXmlTest, OnlyZeroOpacityHitsTheWholeRectangle) {
     auto scene = LoadRoom();
     struct Case {
