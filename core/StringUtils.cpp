@@ -78,4 +78,15 @@ bool StringEndsWith(const std::string& text, const std::string& suffix, bool ign
     return SameRange(text.data() + (text.size() - suffix.size()), suffix.data(), suffix.size(), ignoreCase);
 }
 
+std::string ReplaceAll(const std::string& text, const std::string& what, const std::string& with) {
+    if (what.empty()) return text;
+    std::string result = text;
+    std::size_t found = result.find(what);
+    while (found != std::string::npos) {
+        result.replace(found, what.size(), with);
+        found = result.find(what, found + with.size());
+    }
+    return result;
+}
+
 }  // namespace Core

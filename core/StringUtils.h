@@ -18,4 +18,9 @@ bool StartsWith(const std::string& text, const std::string& prefix, bool ignoreC
 bool StartsWith(const std::wstring& text, const std::wstring& prefix, bool ignoreCase);
 bool StringEndsWith(const std::string& text, const std::string& suffix, bool ignoreCase);
 
+// Every occurrence of `what` replaced by `with`, searching on after each
+// inserted text (so a replacement that holds `what` is not replaced again).
+// An empty `what` changes nothing.
+std::string ReplaceAll(const std::string& text, const std::string& what, const std::string& with);
+
 }  // namespace Core

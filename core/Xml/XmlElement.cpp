@@ -56,6 +56,13 @@ CElement CElement::FirstChild(const std::string& name) const {
     return child;
 }
 
+CElement CElement::FirstChild() const {
+    if (!m_element) throw Error("no element to look for a child element in");
+    const TiXmlElement* child = m_element->FirstChildElement();
+    if (!child) throw Error("missing child element");
+    return CElement(child, m_file);
+}
+
 bool CElement::HasAttribute(const std::string& name) const {
     return m_element && m_element->Attribute(name.c_str()) != nullptr;
 }

@@ -29,6 +29,8 @@ public:
 
     // The first child element of that name; throws when there is none.
     CElement FirstChild(const std::string& name) const;
+    // The first child element whatever its name; throws when there is none.
+    CElement FirstChild() const;
     // The same, or an invalid element when there is none.
     CElement FindFirstChild(const std::string& name) const;
 

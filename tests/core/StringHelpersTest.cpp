@@ -54,6 +54,18 @@ TEST(Split, Table) {
               (std::vector<std::wstring>{L"UI", L"Reward"}));
 }
 
+TEST(ReplaceAll, Table) {
+    struct Case { const char* text; const char* what; const char* with; const char* result; };
+    const Case cases[] = {
+        {"./Scenes/room/a.png", "/", "\\", ".\\Scenes\\room\\a.png"},
+        {".\\Scenes\\a.png", "/", "\\", ".\\Scenes\\a.png"},
+        {"a/b", "/", "//", "a//b"},  // the inserted text is not searched again
+        {"Ingame1Final;Ingame2Final;", "Ingame1Final;", "", "Ingame2Final;"},
+        {"abc", "", "x", "abc"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Core::ReplaceAll(c.text, c.what, c.with), c.result) << c.text;
+}
+
 TEST(Compare, PrefixAndSuffix) {
     EXPECT_TRUE(Core::StartsWith(std::string("MGT_add"), std::string("mgt_"), true));
     EXPECT_FALSE(Core::StartsWith(std::string("MGT_add"), std::string("mgt_"), false));

@@ -1,0 +1,44 @@
+#include "core/Xml/AnimFromXML.h"
+
+#include <algorithm>
+
+#include "core/Xml/XmlDocument.h"
+
+namespace Core::Xml {
+
+THolder<CAnimFromXML> CAnimFromXML::Create(const CSceneDescription& description, const ObjectDataList& data,
+                                           const std::string& sceneFolder) {
+    THolder<CAnimFromXML> animation(new CAnimFromXML);
+    animation->Build(description, data, sceneFolder);
+    return animation;
+}
+
+CAnimFromXML::~CAnimFromXML() { m_objects.clear(); }
+
+void CAnimFromXML::Build(const CSceneDescription& description, const ObjectDataList& data,
+                         const std::string& sceneFolder) {
+    for (const CSceneLayer& layer : description.layers) {
+        THolder<CGameObject> object = CreateGameObject(layer, FindObjectData(data, layer.name), sceneFolder);
+        AddObject(object);
+        AddChild(object);
+    }
+}
+
+void CAnimFromXML::AddObject(THolder<CGameObject> object) { m_objects.push_back(object); }
+
+void CAnimFromXML::RemoveObject(THolder<CGameObject> object) {
+    std::erase_if(m_objects, [&](const THolder<CGameObject>& held) { return held.Get() == object.Get(); });
+}
+
+THolder<CAnimFromXML> LoadAnimFromXML(const std::string& scenePath, const std::string& dataPath) {
+    std::size_t lastSlash = scenePath.rfind('\\');
+    std::string folder = lastSlash == std::string::npos ? std::string() : scenePath.substr(0, lastSlash + 1);
+
+    CDocument scene = CDocument::Load(scenePath);
+    CSceneDescription description = ReadSceneDescription(scene.Root().FirstChild());
+    CDocument data = CDocument::Load(dataPath);
+    ObjectDataList objects = ReadObjectDataList(data.Root().FirstChild());
+    return CAnimFromXML::Create(description, objects, folder);
+}
+
+}  // namespace Core::Xml

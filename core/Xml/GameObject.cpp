@@ -1,0 +1,145 @@
+#include "core/Xml/GameObject.h"
+
+#include <cctype>
+#include <climits>
+#include <cmath>
+
+#include "core/Device.h"
+#include "core/Scene.h"
+#include "core/Sprite.h"
+#include "core/TextureResource.h"
+#include "core/Xml/XmlDocument.h"
+
+namespace Core::Xml {
+
+namespace {
+
+// "<image path without its extension>_cut_log.xml". Only a dot in the file
+// name counts: level paths begin ".\\Scenes\\", whose dot is not an extension.
+std::string CutLogPath(const std::string& imagePath) {
+    std::size_t nameStart = imagePath.find_last_of("\\/");
+    nameStart = nameStart == std::string::npos ? 0 : nameStart + 1;
+    std::size_t dot = imagePath.rfind('.');
+    std::string stem = dot != std::string::npos && dot >= nameStart ? imagePath.substr(0, dot) : imagePath;
+    return stem + "_cut_log.xml";
+}
+
+// The path up to and including its last backslash, slashes taken as backslashes.
+std::string FolderOf(const std::string& path) {
+    std::string folder = ReplaceAll(path, "/", "\\");
+    std::size_t last = folder.rfind('\\');
+    return last == std::string::npos ? std::string() : folder.substr(0, last + 1);
+}
+
+// The value of the leading sign and digits, 0 without digits; clamped to int.
+int LeadingInt(const std::string& text) {
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    long long value = 0;
+    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
+        value = value * 10 + (text[i] - '0');
+        if (value > static_cast<long long>(INT_MAX) + 1) break;
+    }
+    if (negative) value = -value;
+    if (value > INT_MAX) return INT_MAX;
+    if (value < INT_MIN) return INT_MIN;
+    return static_cast<int>(value);
+}
+
+float IntAttribute(const CElement& element, const char* name) {
+    return static_cast<float>(LeadingInt(element.FindAttribute(name).value_or("0")));
+}
+
+// Whether the size, truncated, is odd; without an int cast, which sizes
+// read from a file could overflow.
+bool IsOddWhole(float size) { return std::fabs(std::fmod(std::trunc(size), 2.0f)) == 1.0f; }
+
+int HitModeFor(const CSceneLayer& layer) {
+    return layer.opacity == 0 ? CTextureResource::HitRect : CTextureResource::HitAlpha;
+}
+
+THolder<CSprite> MakePicture(const std::string& file, float left, float top, float width, float height,
+                             int hitMode) {
+    auto texture = CTextureResource::CreateFromFile(file, left, top, left + width, top + height, hitMode, 3, 3);
+    auto sprite = CSprite::Create(texture, 2, 0xFFFFFFFFu);
+    sprite->SetPosition(0, 0);
+    sprite->SetScale(width, height);
+    sprite->SetAngle(0);
+    sprite->SetAlpha(1);
+    return sprite;
+}
+
+}  // namespace
+
+THolder<CGameObject> CGameObject::Create() { return THolder<CGameObject>(new CGameObject); }
+
+CGameObject::~CGameObject() = default;
+
+void CGameObject::WriteAttributes(THolder<CAdditionalObjectData>) {}
+
+void CGameObject::SetHitArea(THolder<CContainer> view) {
+    m_view = view;
+    m_hitBounds = m_view ? m_view->GetBounds() : Rect();
+}
+
+bool CGameObject::HitTest(const Vector2& point) { return IsVisible() && CAnimation::HitTest(point); }
+
+void CGameObject::Load(std::string imagePath, const CSceneLayer& layer, const CSheetEntry& sheetEntry) {
+    m_view = CContainer::Create();
+    float x = 0, y = 0, w = layer.layerWidth, h = layer.layerHeight;
+    const int hitMode = HitModeFor(layer);
+
+    if (!sheetEntry.fileName.empty()) {
+        imagePath = FolderOf(imagePath) + sheetEntry.sheetName;
+        x = static_cast<float>(sheetEntry.x);
+        y = static_cast<float>(sheetEntry.y);
+        w = static_cast<float>(sheetEntry.width);
+        h = static_cast<float>(sheetEntry.height);
+    } else {
+        try {
+            CDocument cutLog = CDocument::Load(CutLogPath(imagePath));
+            CElement pieces = cutLog.Root();
+            for (CElement piece : pieces.Children()) {
+                // The image path itself becomes its folder, as the pieces sit beside it.
+                imagePath = FolderOf(imagePath);
+                float px = IntAttribute(piece, "x"), py = IntAttribute(piece, "y");
+                float pw = IntAttribute(piece, "w"), ph = IntAttribute(piece, "h");
+                auto sprite = MakePicture(imagePath + piece.AttributeOr<std::string>("name", ""), 0, 0, pw, ph,
+                                          hitMode);
+                sprite->SetPosition(px + pw * 0.5f, py + ph * 0.5f);
+                // Drawn once now, so its image loads with the level rather than during play.
+                auto preload = CScene::Create();
+                sprite->SetScene(preload);
+                preload->Render();
+                sprite->SetScene(nullptr);
+                m_view->AddChild(sprite);
+            }
+            m_view->SetPosition(-w * 0.5f, -h * 0.5f);
+        } catch (const CXmlException& e) {
+            if (Platform::IEngine* engine = CDevice::CurrentEngine()) engine->Log(e.what());
+        }
+    }
+
+    if (m_view->GetChildren().empty()) m_view->AddChild(MakePicture(imagePath, x, y, w, h, hitMode));
+    m_hitBounds = m_view->GetBounds();
+}
+
+THolder<CGameObject> CreateGameObject(const CSceneLayer& layer, THolder<CAdditionalObjectData> data,
+                                      const std::string& sceneFolder) {
+    THolder<CGameObject> object = CGameObject::Create();
+    if (data) object->SetAttributes(data->GetAttributeNames());
+    float cx = layer.posX + layer.layerWidth * 0.5f;
+    float cy = layer.posY + layer.layerHeight * 0.5f;
+    if (IsOddWhole(layer.layerWidth)) cx += 0.5f;
+    if (IsOddWhole(layer.layerHeight)) cy += 0.5f;
+    object->Load(sceneFolder + layer.fileName, layer, CSheetEntry());
+    object->AddChild(object->GetView());
+    object->SetAlpha(1);
+    object->SetPosition(cx, cy);
+    object->SetLayer(layer.layer);
+    object->SetObjectName(layer.name);
+    return object;
+}
+
+}  // namespace Core::Xml

@@ -1,0 +1,64 @@
+#pragma once
+// CGameObject: one layer of an exported picture scene as an animation. Its
+// pictures live in a view container (offset so that the object's position
+// is the layer's centre); its attribute set holds the kinds named for it in
+// the object-data file. The game's level objects derive from it.
+
+#include <string>
+
+#include "core/Animation.h"
+#include "core/AttributeTemplate.h"
+#include "core/Container.h"
+#include "core/Holder.h"
+#include "core/Rect.h"
+#include "core/StringUtils.h"
+#include "core/Xml/AdditionalObjectData.h"
+#include "core/Xml/SceneLayer.h"
+#include "core/Xml/SheetEntry.h"
+
+namespace Core::Xml {
+
+using Core::ReplaceAll;
+
+class CGameObject : public CAnimation, public CAttributeTemplate<std::string> {
+public:
+    static THolder<CGameObject> Create();
+
+    CGameObject() = default;
+    ~CGameObject() override;
+
+    // Hands the object its extra data so a derived object can read its own
+    // values from the data's element; the base keeps nothing.
+    virtual void WriteAttributes(THolder<CAdditionalObjectData> data);
+    // The container becomes the view (it is not added as a child) and its
+    // bounds are cached.
+    virtual void SetHitArea(THolder<CContainer> view);
+    // Builds a new view from the layer's picture: the sheet entry's
+    // rectangle when the entry names a file, else the pieces of the image's
+    // cut log, else the whole image. A cut log that cannot be read is
+    // written to the engine's log and the whole image is used.
+    virtual void Load(std::string imagePath, const CSceneLayer& layer, const CSheetEntry& sheetEntry);
+
+    // Never hit while invisible.
+    bool HitTest(const Vector2& point) override;
+
+    const std::string& GetObjectName() const { return m_objectName; }
+    void SetObjectName(const std::string& name) { m_objectName = name; }
+    THolder<CContainer> GetView() const { return m_view; }
+    const Rect& GetHitBounds() const { return m_hitBounds; }
+
+protected:
+    // Declared so that the view is released first.
+    std::string m_objectName;
+    THolder<CContainer> m_view;
+    Rect m_hitBounds;
+};
+
+// A game object for a layer: its data's attribute names, the layer's
+// picture from sceneFolder + the layer's file name, centred on the layer
+// (half a pixel further on an axis whose whole size is odd), at the
+// layer's drawing layer, named after the layer.
+THolder<CGameObject> CreateGameObject(const CSceneLayer& layer, THolder<CAdditionalObjectData> data,
+                                      const std::string& sceneFolder);
+
+}  // namespace Core::Xml
