@@ -78,4 +78,10 @@ void CInputStream::MarkDamaged(std::uint64_t count, std::uint64_t needed, std::u
                           std::to_string(left) + " byte(s) remain.\n");
 }
 
+void CInputStream::MarkDamaged(const std::string& reason) {
+    if (m_damaged) return;
+    m_damaged = true;
+    Platform::DebugOutput("Damaged data in '" + SourceName() + "': " + reason + ".\n");
+}
+
 }  // namespace Core

@@ -44,6 +44,9 @@ public:
 
     // True once a count read from the data proved impossible.
     bool IsDamaged() const { return m_damaged; }
+    // Marks the stream damaged for a fault its reader found (a structure
+    // nested too deep), reported once with the source's name.
+    void MarkDamaged(const std::string& reason);
 
 protected:
     // Bytes that remain to be read.

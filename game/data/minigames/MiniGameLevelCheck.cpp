@@ -1,0 +1,141 @@
+#include "game/data/minigames/MiniGameLevelCheck.h"
+
+#include "platform/DebugSink.h"
+
+namespace {
+
+// A board of at least one cell whose cell list covers it.
+std::string CheckBoard(const COptionalRange& size, size_t cellCount, const char* what) {
+    if (size.First <= 0 || size.Second <= 0)
+        return std::string(what) + " size " + std::to_string(size.First) + " x " + std::to_string(size.Second) +
+               " is not positive";
+    uint64_t needed = static_cast<uint64_t>(size.First) * static_cast<uint64_t>(size.Second);
+    if (cellCount < needed)
+        return std::string(what) + " has " + std::to_string(cellCount) + " cells where " +
+               std::to_string(needed) + " are needed";
+    return {};
+}
+
+std::string CheckBoardSize(const COptionalRange& size, const char* what) {
+    if (size.First <= 0 || size.Second <= 0)
+        return std::string(what) + " size " + std::to_string(size.First) + " x " + std::to_string(size.Second) +
+               " is not positive";
+    return {};
+}
+
+}  // namespace
+
+std::string FindLevelContentError(const CPuzzlePointsLevelInfo& level) {
+    for (size_t i = 0; i < level.Points.size(); ++i)
+        for (int32_t link : level.Points[i].Links)
+            if (link < 0 || static_cast<size_t>(link) >= level.Points.size())
+                return "point " + std::to_string(i) + " links to point " + std::to_string(link) + " of " +
+                       std::to_string(level.Points.size());
+    return {};
+}
+
+std::string FindLevelContentError(const CCardsPuzzleLevelInfo&) { return {}; }
+
+std::string FindLevelContentError(const CCarpetSamplesLevelInfo& level) {
+    if (std::string error = CheckBoardSize(level.BoardSize, "the board"); !error.empty()) return error;
+    if (level.Pairs < 0 || level.SingleSamples < 0) return "a sample count is negative";
+    int64_t samples = 2 * static_cast<int64_t>(level.Pairs) + level.SingleSamples;
+    if (samples > static_cast<int64_t>(level.BoardSize.First) * level.BoardSize.Second)
+        return std::to_string(samples) + " samples do not fit the board";
+    return {};
+}
+
+std::string FindLevelContentError(const CCornerBlocksLevelInfo& level) {
+    if (std::string error = CheckBoardSize(level.BoardSize, "the net"); !error.empty()) return error;
+    if (level.HighestKind < 0) return "the highest kind is negative";
+    return {};
+}
+
+std::string FindLevelContentError(const CDifferenceLevelInfo&) { return {}; }
+
+std::string FindLevelContentError(const CGears2LevelInfo& level) {
+    if (level.Pins.empty())
+        for (const CGearItemInfo& gear : level.Gears)
+            if (gear.Placement > 0) return "a gear starts on a pin but the level has no pins";
+    return {};
+}
+
+std::string FindLevelContentError(const CInvisiblePaintingLevelInfo& level) {
+    const CInvisiblePaintGridInfo& grid = level.Picture;
+    return CheckBoard(COptionalRange{false, grid.Columns, grid.Rows}, grid.Cells.size(), "the picture");
+}
+
+std::string FindLevelContentError(const CJigsawLevelInfo& level) {
+    if (level.SideBand <= 0) return "the side band is not positive";
+    if (level.TopBottomBand < 0) return "the top and bottom band is negative";
+    return {};
+}
+
+std::string FindLevelContentError(const CLightPuzzleLevelInfo&) { return {}; }
+
+std::string FindLevelContentError(const CMemoryLevelInfo&) { return {}; }
+
+std::string FindLevelContentError(const CPartyPuzzleLevelInfo& level) {
+    if (std::string error = CheckBoard(level.BoardSize, level.Cells.size(), "the board"); !error.empty())
+        return error;
+    if (level.StartAreas.empty()) return "the level has no start area";
+    if (level.Chips.size() < level.StartAreas.size())
+        return std::to_string(level.Chips.size()) + " chips are fewer than the " +
+               std::to_string(level.StartAreas.size()) + " start areas";
+    for (const CPartyChipAreaInfo& area : level.StartAreas)
+        if (area.Width <= 0 || area.Height <= 0) return "a start area is empty";
+    for (const CPartyChipInfo& chip : level.Chips)
+        if (chip.Kind < 0 || chip.Kind > 4) return "a chip has the unknown kind " + std::to_string(chip.Kind);
+    return {};
+}
+
+std::string FindLevelContentError(const CPianoMemoryLevelInfo&) { return {}; }
+
+std::string FindLevelContentError(const CPipeLevelInfo& level) {
+    if (std::string error = CheckBoard(level.BoardSize, level.Cells.size(), "the board"); !error.empty())
+        return error;
+    size_t boardCells = static_cast<size_t>(level.BoardSize.First) * static_cast<size_t>(level.BoardSize.Second);
+    size_t slotCells = 0;
+    for (size_t i = 0; i < boardCells; ++i)
+        if (level.Cells[i] != 0) ++slotCells;
+    if (slotCells > level.Slots.size())
+        return "the board has " + std::to_string(slotCells) + " slot cells but " +
+               std::to_string(level.Slots.size()) + " slots";
+    return {};
+}
+
+std::string FindLevelContentError(const CSliderPuzzleLevelInfo& level) {
+    if (std::string error = CheckBoardSize(level.BoardSize, "the board"); !error.empty()) return error;
+    for (size_t i = 0; i < level.Pieces.size(); ++i) {
+        const CSliderItemInfo& piece = level.Pieces[i];
+        if (std::string error = CheckBoard(piece.Size, piece.Shape.size(), "a piece's shape"); !error.empty())
+            return "piece " + std::to_string(i) + ": " + error;
+    }
+    return {};
+}
+
+std::string FindLevelContentError(const CSudokuLevelInfo& level) {
+    constexpr size_t kCells = 81;
+    if (level.GivenCells.size() < kCells)
+        return "the board has " + std::to_string(level.GivenCells.size()) + " cells where 81 are needed";
+    size_t given = 0;
+    for (size_t i = 0; i < kCells; ++i)
+        if (level.GivenCells[i] == 1) ++given;
+    if (level.GivenDigits.size() < given)
+        return std::to_string(given) + " given cells but " + std::to_string(level.GivenDigits.size()) + " digits";
+    for (size_t i = 0; i < given; ++i)
+        if (level.GivenDigits[i] < 1 || level.GivenDigits[i] > 9)
+            return "the given digit " + std::to_string(level.GivenDigits[i]) + " is not 1 to 9";
+    return {};
+}
+
+std::string FindLevelContentError(const CTreasureDigLevelInfo&) { return {}; }
+
+std::string FindLevelContentError(const CTriviaPuzzleLevelInfo&) { return {}; }
+
+std::string FindLevelContentError(const CTwoMachLevelInfo&) { return {}; }
+
+void ReportLevelContentError(const std::string& gameName, int32_t levelNumber, const std::string& error) {
+    Platform::DebugOutput("Content error in mini-game " + gameName + " level " + std::to_string(levelNumber) +
+                          " of \"gamedata.bin\": " + error + "\n");
+}

@@ -1,0 +1,44 @@
+#include "game/save/SaveData.h"
+
+void CNamedFloat::Read(InStream in) {
+    in->ReadString(Name);
+    RecordIo::ReadFloat(in, Value);
+}
+
+void CNamedFloat::Write(OutStream out) const {
+    out->WriteString(Name);
+    RecordIo::WriteFloat(out, Value);
+}
+
+CPlayerProfile& CSaveData::FindOrAddPlayer(const std::wstring& name) {
+    auto found = Players.find(name);
+    if (found != Players.end()) return found->second;
+    CPlayerProfile& player = Players[name];
+    player.Name = name;
+    player.ExtendIndexedLists();
+    return player;
+}
+
+void CSaveData::Read(InStream in) {
+    RecordIo::ReadList(in, NamedValues, 5);
+    RecordIo::ReadInt32List(in, IntValues);
+    Players.clear();
+    // A player record takes far more than this; the bound only has to be safe.
+    constexpr uint32_t kMinPlayerBytes = 64;
+    for (uint32_t n = in->ReadCount(kMinPlayerBytes), i = 0; i < n; ++i) {
+        CPlayerProfile player;
+        player.Read(in);
+        Players[player.Name] = player;
+    }
+    in->ReadWString(CurrentPlayerName);
+    ReservedInt = in->ReadInt32();
+}
+
+void CSaveData::Write(OutStream out) const {
+    RecordIo::WriteList(out, NamedValues);
+    RecordIo::WriteInt32List(out, IntValues);
+    RecordIo::WriteCount(out, Players.size());
+    for (const auto& entry : Players) entry.second.Write(out);
+    out->WriteWString(CurrentPlayerName);
+    out->WriteInt32(ReservedInt);
+}
