@@ -1,17 +1,23 @@
 #pragma once
-// CDevice: the one object through which the framework draws. It keeps the
-// engine, the screen size and the cache of sheets by file name, and
-// remembers the texture address modes last set so that they change (and
-// flush the engine's batch) only when a quad needs others.
+// CDevice: the one object through which the framework draws. Once per frame
+// it draws every render layer (the scene of each open screen), then its root
+// scene (cursor, side bars, overlays). It keeps the cache of sheets by file
+// name, and remembers the texture address modes last set so that they
+// change (and flush the engine's batch) only when a quad needs others.
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "core/Holder.h"
+#include "core/Scene.h"
 #include "core/Sheet.h"
+#include "core/TextureResource.h"
 #include "platform/Engine.h"
 
 namespace Core {
+
+class CWideStubs;
 
 class CDevice {
 public:
@@ -24,9 +30,36 @@ public:
 
     virtual ~CDevice();
 
+    // A scene drawn each frame, into `target` when that is not empty.
+    struct Layer {
+        THolder<CScene> scene;
+        THolder<CTextureResource> target;
+    };
+
     void Init(Platform::IEngine* engine);
+    // Draws every enabled layer, then the root scene; clears nothing.
+    void Render();
     void Shutdown();
     Platform::IEngine* GetEngine() const { return CurrentEngine(); }
+
+    // A scene already a layer keeps its place and target. Layers with a
+    // target go first (drawn into the render target, newest first); the
+    // others are drawn on the screen in the order added.
+    void AddLayer(THolder<CScene> scene, THolder<CTextureResource> target);
+    void RemoveLayer(THolder<CScene> scene);
+    const std::vector<Layer>& GetLayers() const { return m_layers; }
+    THolder<CScene> GetRootScene() const { return m_rootScene; }
+    THolder<CWideStubs> GetSideBars() const;
+
+    // Copies the top-left (x2 − x1) × (y2 − y1) pixels of the render target
+    // to the origin of the resource's own rectangle.
+    void CopyTextureRect(THolder<CTextureResource> resource, Platform::Target target, float x1, float x2, float y1,
+                         float y2);
+    // Draws the scene into the render target and copies its top-left part
+    // into `resource`; an empty resource is made over a new sheet sized to
+    // the next powers of two (own sheet) or placed on a shared sheet.
+    void RenderToSheet(THolder<CScene> scene, THolder<CTextureResource>& resource, bool ownSheet);
+    THolder<CTextureResource> CaptureScene(THolder<CScene> scene, bool ownSheet);
 
     int GetScreenWidth() const { return m_screenWidth; }
     int GetScreenHeight() const { return m_screenHeight; }
@@ -46,18 +79,28 @@ public:
     void ResetTextureAddress() { m_lastAddressU = m_lastAddressV = 0; }
 
 private:
-    CDevice() = default;
+    CDevice();
     CDevice(const CDevice&) = delete;
     CDevice& operator=(const CDevice&) = delete;
 
     void FlushEngineBatch();
     void ReadScreenSize();
+    Rect PlaceOnSharedSheet(float w, float h);
 
     int m_screenWidth = 0;
     int m_screenHeight = 0;
     int m_lastAddressU = 0;
     int m_lastAddressV = 0;
+    int m_targetWidth = 1024;
+    int m_targetHeight = 1024;
+    Platform::Target m_renderTarget = 0;
     std::unordered_map<std::string, THolder<CSheet>> m_sheets;
+    std::vector<Layer> m_layers;
+    THolder<CScene> m_rootScene;
+    // Captures that share one sheet: the sheet and where the next one goes.
+    THolder<CTextureResource> m_sharedSheet;
+    float m_shareX = 0, m_shareY = 0, m_shareRowHeight = 0;
+    THolder<CWideStubs> m_sideBars;
 };
 
 }  // namespace Core

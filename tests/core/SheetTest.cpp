@@ -75,6 +75,7 @@ TEST_F(SheetTest, ZeroRectangleBecomesTheWholeSheetAtTheFirstDraw) {
 
 TEST_F(SheetTest, JpegFallbackTakesAlphaFromTheCompanionsGreen) {
     auto sheet = Device().GetSheet("images/photo.png");
+    std::size_t texturesBefore = engine.Textures().Count();
     Platform::Texture t = sheet->GetTexture();
     ASSERT_NE(t, 0u);
     EXPECT_EQ(debug.Count("Texture not found"), 0);
@@ -88,7 +89,7 @@ TEST_F(SheetTest, JpegFallbackTakesAlphaFromTheCompanionsGreen) {
     EXPECT_NEAR(Channel(right, 16), 200, 4);
     EXPECT_NEAR(Channel(right, 8), 100, 4);
     // The alpha image is not kept.
-    EXPECT_EQ(engine.Textures().Count(), 1u);
+    EXPECT_EQ(engine.Textures().Count(), texturesBefore + 1);
 }
 
 TEST_F(SheetTest, JpegWithoutCompanionDrawsOpaque) {
