@@ -216,6 +216,15 @@ TEST_F(SaveFileTest, KillingTheProcessDuringSavesLeavesAFileThatLoadsAsOneWholeS
                 CProfileManager::Instance().Save();
             }
         }
+        if (round == 0) {
+            // Once at least, let a save complete before the kill (a new file has a new inode).
+            struct stat first {}, now {};
+            ::stat(SettingFile().c_str(), &first);
+            for (int waited = 0; waited < 10000; ++waited) {
+                if (::stat(SettingFile().c_str(), &now) == 0 && now.st_ino != first.st_ino) break;
+                ::usleep(1000);
+            }
+        }
         ::usleep(static_cast<useconds_t>(1000 + Platform::Rand() % 15000));
         ::kill(child, SIGKILL);
         int status = 0;
