@@ -1,0 +1,23 @@
+#pragma once
+// What the profile store asks of game parts that are set up around it: the
+// trophies, the quests data and the game's cursor picture. The shell (or
+// the part itself) fills these once at start-up; an empty hook is skipped.
+
+#include <cstdint>
+#include <functional>
+
+#include "core/Component.h"
+#include "core/Holder.h"
+
+class CPlayerProfile;
+
+struct CProfileHooks {
+    // Trophy progress: an amount added to a trophy's counter, or one step.
+    std::function<void(int32_t trophy, float amount)> AddTrophyProgress;
+    std::function<void(int32_t trophy)> IncrementTrophy;
+    // The quests of a new player, and the quest table read at load.
+    std::function<void(CPlayerProfile& player)> InitPlayerQuests;
+    std::function<void()> LoadQuestsFile;
+    // A new picture of the game's own mouse cursor.
+    std::function<Core::THolder<Core::CComponent>()> MakeCursor;
+};

@@ -1,0 +1,12 @@
+#pragma once
+// Replacing a file whole: the bytes go into a temporary file in the same
+// folder, which is flushed, synced and renamed over the target, so the
+// target is at every moment either the old file or the new one.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// False when any step failed: the reason is in `error`, the temporary file
+// is removed and the target is untouched.
+bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string& error);

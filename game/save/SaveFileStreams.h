@@ -1,0 +1,50 @@
+#pragma once
+// The streams of the "Setting" file. The file lies in the user's save
+// folder, not in the content tree, so it is opened by its real path. It is
+// written into memory first and then replaced whole (AtomicFile.h), and read
+// from memory with a note of whether the data ended early.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/DataStream.h"
+#include "core/Holder.h"
+#include "core/MemoryInputStream.h"
+
+class CByteOutputStream : public Core::IDataOutputStream {
+public:
+    static Core::THolder<CByteOutputStream> Create() { return Core::THolder<CByteOutputStream>(new CByteOutputStream); }
+
+    bool Open(const std::wstring&) override;
+    bool Close() override { return true; }
+    int WriteZeros(int count) override;
+    int Write(const void* data, int count) override;
+
+    const std::vector<std::uint8_t>& Bytes() const { return m_bytes; }
+
+private:
+    CByteOutputStream() = default;
+    std::vector<std::uint8_t> m_bytes;
+};
+
+class CSaveFileInputStream : public Core::CMemoryInputStream {
+public:
+    static Core::THolder<CSaveFileInputStream> Create() {
+        return Core::THolder<CSaveFileInputStream>(new CSaveFileInputStream);
+    }
+
+    // Reads the whole file at that real path; false (reported) when it
+    // exists but cannot be read, false silently when it does not exist.
+    bool Open(const std::wstring& path) override;
+    bool OpenPath(const std::string& path);
+    int Read(void* buffer, int count) override;
+
+    // A read asked for more bytes than remained.
+    bool EndedEarly() const { return m_endedEarly; }
+    bool HasMoreData() const { return BytesLeft() > 0; }
+
+private:
+    CSaveFileInputStream() = default;
+    bool m_endedEarly = false;
+};
