@@ -2,6 +2,7 @@
 
 #include "game/Application.h"
 #include "game/data/GameData.h"
+#include "game/profile/ProfileManager.h"
 #include "game/rules/ExpressionEvaluator.h"
 #include "platform/DebugSink.h"
 
@@ -47,10 +48,7 @@ bool Application::CompareText(int32_t op, const std::string& variable, const std
     return Compare(op, variable, value);
 }
 
-CPlayerProfile& Application::CurrentPlayer() {
-    CSaveData& save = CGameData::Instance().SaveData;
-    return save.FindOrAddPlayer(save.CurrentPlayerName);
-}
+CPlayerProfile& Application::CurrentPlayer() { return CProfileManager::Instance().GetCurrentPlayer(); }
 
 bool Application::ConditionsHold(const CTransitionInfo& rule, CPlayerProfile& player) {
     // Clauses in a group are joined by "and", groups by "or".
