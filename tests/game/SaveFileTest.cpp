@@ -1,0 +1,271 @@
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "GameDataSamples.h"
+#include "ProfileTestSupport.h"
+#include "game/save/SaveFileStreams.h"
+#include "platform/DebugSink.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+class SaveFileTest : public ProfileTest {
+protected:
+    Bytes ReadSetting() {
+        std::ifstream file(SettingFile(), std::ios::binary);
+        return Bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    }
+    void WriteSetting(const Bytes& bytes) {
+        std::filesystem::create_directories(SaveFolder());
+        std::ofstream file(SettingFile(), std::ios::binary | std::ios::trunc);
+        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    // A "Setting" file of the given header over the saved data.
+    static Bytes SettingBytes(int32_t version, int32_t rebuild, const CSaveData& data) {
+        auto out = CByteOutputStream::Create();
+        out->WriteInt32(version);
+        out->WriteInt32(rebuild);
+        data.Write(OutStream(out));
+        return out->Bytes();
+    }
+    static CSaveData TwoPlayers() {
+        CSaveData data;
+        data.NamedValues = {{"volume", 0.25f}, {"", -3.0f}};
+        data.IntValues = {7, -8};
+        data.ReservedInt = 99;
+        data.Players[L"J\u00fcrgen"] = Samples::Player(L"J\u00fcrgen");
+        data.Players[L"Ann"] = Samples::Player(L"Ann");
+        data.Players[L"Ann"].Money = 321.5f;
+        data.CurrentPlayerName = L"Ann";
+        return data;
+    }
+};
+
+TEST_F(SaveFileTest, SaveThenLoadReproducesEveryPlayerTheCurrentNameAndTheCarriedMembers) {
+    saved() = TwoPlayers();
+    engine.SetState(Platform::BoolState::Windowed, true);
+    saved().Players[L"Ann"].FullScreen = true;
+    ASSERT_TRUE(store().Save());
+    EXPECT_FALSE(saved().Players[L"Ann"].FullScreen);  // follows the engine's mode
+
+    const Bytes bytes = ReadSetting();
+    ASSERT_GE(bytes.size(), 8u);
+    EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 8), (Bytes{0x2D, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_FALSE(std::filesystem::exists(SettingFile().string() + ".tmp"));
+
+    const CSaveData expected = saved();
+    saved() = CSaveData();
+    Platform::DebugCapture capture;
+    EXPECT_TRUE(store().Load());
+    EXPECT_TRUE(saved() == expected);
+    EXPECT_EQ(saved().CurrentPlayerName, L"Ann");
+    EXPECT_EQ(capture.Count("save file"), 0);
+    EXPECT_EQ(Core::CGameSound::Instance().GetGroupVolume(2), static_cast<int>(expected.Players.at(L"Ann").MusicVolume));
+}
+
+TEST_F(SaveFileTest, FilesOfAnotherVersionAreIgnoredAndAHeaderAloneGivesTheDefaultPlayer) {
+    const CSaveData fromGameData = TwoPlayers();
+    for (int32_t version : {44, 46}) {
+        saved() = fromGameData;
+        WriteSetting(SettingBytes(version, 0, CSaveData()));
+        Platform::DebugCapture capture;
+        store().Load();
+        EXPECT_TRUE(saved() == fromGameData) << version;
+        EXPECT_EQ(capture.Count("it is ignored"), 1);
+    }
+
+    saved() = fromGameData;
+    WriteSetting({0x2D, 0, 0, 0});
+    store().Load();
+    EXPECT_TRUE(saved().NamedValues.empty());
+    EXPECT_TRUE(saved().IntValues.empty());
+    EXPECT_EQ(saved().CurrentPlayerName, L"");
+    ASSERT_EQ(saved().Players.size(), 1u);
+    EXPECT_EQ(saved().Players.at(L"").SoundVolume, 60.0f);  // the default player
+}
+
+TEST_F(SaveFileTest, ADamagedOrTruncatedFileIsReportedKeepsWhatWasReadAndIsNotRewrittenByLoading) {
+    CSaveData data = TwoPlayers();
+    data.Players.erase(L"J\u00fcrgen");
+    const Bytes whole = SettingBytes(45, 0, data);
+    Bytes damagedCount = SettingBytes(45, 0, CSaveData());
+    damagedCount[8] = damagedCount[9] = damagedCount[10] = 0xFF;  // a count no file can hold
+
+    struct Case {
+        const char* what;
+        Bytes bytes;
+        size_t namedValuesKept;
+    };
+    for (const Case& c : {Case{"truncated in the player", Bytes(whole.begin(), whole.end() - 40), 2},
+                          Case{"impossible count", damagedCount, 0}}) {
+        SCOPED_TRACE(c.what);
+        saved() = CSaveData();
+        WriteSetting(c.bytes);
+        Platform::DebugCapture capture;
+        store().Load();
+        EXPECT_EQ(capture.Count("damaged or incomplete"), 1);
+        EXPECT_EQ(saved().NamedValues.size(), c.namedValuesKept);
+        EXPECT_FALSE(saved().Players.empty());
+        EXPECT_EQ(ReadSetting(), c.bytes);
+    }
+}
+
+TEST_F(SaveFileTest, TheRebuildMarkStartsEveryPlayersMiniGameListsAndRoomsAfresh) {
+    CGameData::Instance().Lists.MiniGameList = {{"MiniGame_Jigsaw", 0}, {"MiniGame_Pipes", 1}};
+    store().LoadSceneProject();
+    store().CreatePlayer(L"Ann", false);
+    store().CreatePlayer(L"Bob", false);
+    for (auto& entry : saved().Players) entry.second.LevelPlans = {{"a", "b"}, {"c"}};
+    WriteSetting(SettingBytes(45, 1, saved()));
+
+    store().Load();
+    for (const wchar_t* name : {L"Ann", L"Bob"}) {
+        const CPlayerProfile& player = saved().Players.at(name);
+        EXPECT_EQ(player.MiniGameLevels.size(), 16u);
+        EXPECT_EQ(player.OpenedRooms.size(), 3u);
+        EXPECT_EQ(player.LevelPlans, (std::vector<std::vector<std::string>>{{}, {"c"}}));
+    }
+    // What Save writes never asks for a rebuild.
+    store().Save();
+    EXPECT_EQ(ReadSetting()[4], 0);
+}
+
+TEST_F(SaveFileTest, TwoRecordsOfOneNameLeaveTheLaterOne) {
+    auto out = CByteOutputStream::Create();
+    out->WriteInt32(45);
+    out->WriteInt32(0);
+    out->WriteInt32(0);
+    out->WriteInt32(0);
+    out->WriteInt32(2);
+    CPlayerProfile first = Samples::Player(L"Ann"), second = Samples::Player(L"Ann");
+    first.Money = 1;
+    second.Money = 2;
+    first.Write(OutStream(out));
+    second.Write(OutStream(out));
+    out->WriteWString(L"Ann");
+    out->WriteInt32(0);
+    WriteSetting(out->Bytes());
+    store().Load();
+    ASSERT_EQ(saved().Players.size(), 1u);
+    EXPECT_EQ(saved().Players.at(L"Ann").Money, 2.0f);
+}
+
+TEST_F(SaveFileTest, AFailedSaveIsReportedAndKeepsThePreviousFile) {
+    saved() = TwoPlayers();
+    ASSERT_TRUE(store().Save());
+    const Bytes before = ReadSetting();
+    saved().Players[L"Ann"].Money = 5;
+
+    const std::string folder = SaveFolder().string();
+    struct Case {
+        const char* what;
+        std::function<bool()> breakIt;  // false: cannot be set up here
+        std::function<void()> mendIt;
+    };
+    const std::vector<Case> cases = {
+        {"read-only folder",
+         [&] {
+             ::chmod(folder.c_str(), 0555);
+             // The superuser writes anyway; nothing to learn then.
+             return ::access(folder.c_str(), W_OK) != 0;
+         },
+         [&] { ::chmod(folder.c_str(), 0755); }},
+        {"temporary name taken by a folder",
+         [&] { return std::filesystem::create_directory(SettingFile().string() + ".tmp"); },
+         [&] { std::filesystem::remove(SettingFile().string() + ".tmp"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.breakIt()) {
+            c.mendIt();
+            continue;
+        }
+        Platform::DebugCapture capture;
+        EXPECT_FALSE(store().Save());
+        c.mendIt();
+        EXPECT_EQ(capture.Count("could not be saved"), 1);
+        EXPECT_EQ(capture.Count("Setting"), 1);
+        EXPECT_EQ(ReadSetting(), before);
+    }
+}
+
+TEST_F(SaveFileTest, KillingTheProcessDuringSavesLeavesAFileThatLoadsAsOneWholeState) {
+    store().LoadSceneProject();
+    store().CreatePlayer(L"Ann", false);
+    store().CreatePlayer(L"Bob", false);
+    store().SelectPlayer(L"Ann", false);
+    for (int i = 0; i < 200; ++i) saved().Players[L"Bob"].PlayedScenes.push_back("Library_1_" + std::to_string(i));
+    saved().Players[L"Ann"].Money = saved().Players[L"Bob"].Money = -1;
+    ASSERT_TRUE(store().Save());
+
+    int newerStates = 0;
+    for (int round = 0; round < 25; ++round) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Saves one state after another until it is killed.
+            for (int state = round * 100000;; ++state) {
+                CGameData::Instance().SaveData.Players[L"Ann"].Money = static_cast<float>(state);
+                CGameData::Instance().SaveData.Players[L"Bob"].Money = static_cast<float>(state);
+                CProfileManager::Instance().Save();
+            }
+        }
+        if (round == 0) {
+            // Once at least, let a save complete before the kill (a new file has a new inode).
+            struct stat first {}, now {};
+            ::stat(SettingFile().c_str(), &first);
+            for (int waited = 0; waited < 10000; ++waited) {
+                if (::stat(SettingFile().c_str(), &now) == 0 && now.st_ino != first.st_ino) break;
+                ::usleep(1000);
+            }
+        }
+        ::usleep(static_cast<useconds_t>(1000 + Platform::Rand() % 15000));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        saved() = CSaveData();
+        Platform::DebugCapture capture;
+        store().Load();
+        EXPECT_EQ(capture.Count("save file"), 0) << capture.Joined();
+        ASSERT_EQ(saved().Players.size(), 2u);
+        const float ann = saved().Players.at(L"Ann").Money;
+        EXPECT_EQ(saved().Players.at(L"Bob").Money, ann);  // both from one save
+        EXPECT_EQ(saved().Players.at(L"Bob").PlayedScenes.size(), 200u);
+        EXPECT_EQ(saved().CurrentPlayerName, L"Ann");
+        newerStates += ann >= 0;
+    }
+    EXPECT_GT(newerStates, 0);
+}
+
+TEST_F(SaveFileTest, ResetDeletesTheFileAndStartsWithTheDefaultPlayer) {
+    saved() = TwoPlayers();
+    ASSERT_TRUE(store().Save());
+    store().ResetSaveData();
+    EXPECT_FALSE(std::filesystem::exists(SettingFile()));
+    ASSERT_EQ(saved().Players.size(), 1u);
+    EXPECT_TRUE(saved().Players.count(L""));
+    EXPECT_TRUE(saved().NamedValues.empty());
+    store().ResetSaveData();  // no file: no error
+    EXPECT_EQ(saved().Players.size(), 1u);
+}
+
+TEST_F(SaveFileTest, LoadFailsOnlyForAMissingSceneProjectAndStillGivesADefaultPlayer) {
+    TestSupport::TempDir emptyContent;
+    TestSupport::ContentRootScope scope(emptyContent.Path());
+    Platform::DebugCapture capture;
+    EXPECT_FALSE(store().Load());
+    EXPECT_NE(store().GetContentError().find("QuorvantProject.xml"), std::string::npos);
+    EXPECT_EQ(capture.Count("item prices cannot be read"), 1);
+    ASSERT_EQ(saved().Players.size(), 1u);
+    EXPECT_TRUE(saved().Players.at(L"").OpenedRooms.empty());
+}
+
+}  // namespace
