@@ -144,6 +144,24 @@ public:
     std::vector<std::string> GetAllStageScenes() const;
     void UpdateDaysInARow();
 
+    // ---- Desktop wallpapers --------------------------------------------------
+    // Copies source folder + file name into the user's pictures folder under
+    // the game's own name, WallpaperCopyName(file name), so a picture of the
+    // player's is never replaced (an earlier copy of the game's is); when
+    // that fails, into "Wallpaper\\" + file name under the working folder.
+    // The copy's full path, or "" when no copy was made.
+    std::wstring CopyWallpaper(const std::wstring& fileName, const std::wstring& sourceFolder);
+    // The picture named as CopyWallpaper names it (a non-empty folder is
+    // joined to the file name as it stands). Always false: there is no
+    // desktop to hand the picture to.
+    bool SetDesktopWallpaper(const std::wstring& fileName, const std::wstring& folder);
+    bool SetActiveDesktopWallpaper(const std::wstring& path);
+    // "Vantorelle" + "Wallpaper" + the file name ("Attic.jpg" gives
+    // "VantorelleWallpaperAttic.jpg").
+    static std::wstring WallpaperCopyName(const std::wstring& fileName);
+    // The XDG pictures folder, else ~/Pictures, when it exists; else "".
+    static std::string GetPicturesFolder();
+
     // The room of a level name: its text up to the first "_".
     static std::string RoomOf(const std::string& levelName);
 

@@ -1,0 +1,45 @@
+#pragma once
+// The application object. So far it carries the transition rules' side: it
+// matches a trigger against the rules of the game data, applies the rules
+// that fire to the current player's variables and dumps a rule for
+// debugging.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "game/data/TransitionInfo.h"
+
+class CPlayerProfile;
+
+class Application {
+public:
+    // Fires every enabled rule that matches the trigger: the pointed number
+    // when it is given and not 0, else the pressing button's user value
+    // (0 without a button). Returns whether any rule fired.
+    bool ProcessTransitions(int32_t buttonUserData, const int32_t* trigger);
+    // Runs the rule's actions on the current player.
+    void ApplyTransition(const CTransitionInfo& rule);
+    // Writes the rule's number and name with the stage and level variables
+    // to the debug output.
+    void DumpTransition(int32_t number, std::string name);
+
+    // The comparisons of simple conditions: variable on the left.
+    static bool CompareNumber(int32_t op, float variable, float value);
+    static bool CompareText(int32_t op, const std::string& variable, const std::string& value);
+
+    // The last fired rule with a keep flag.
+    const std::optional<CTransitionInfo>& GetCurrentTransition() const { return m_currentTransition; }
+    int32_t GetTransitionState() const { return m_transitionState; }
+
+private:
+    // Whether the rule's conditions hold for the player; creates the
+    // variables that simple clauses name.
+    static bool ConditionsHold(const CTransitionInfo& rule, CPlayerProfile& player);
+    static CPlayerProfile& CurrentPlayer();
+
+    // A copy, so reloading the game data never leaves it dangling.
+    std::optional<CTransitionInfo> m_currentTransition;
+    int32_t m_transitionState = 0;
+    int32_t m_transitionScreenNumber = 0;
+};

@@ -1,0 +1,124 @@
+// Copies of the game's wallpapers in the user's pictures folder.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "game/profile/ProfileManager.h"
+#include "platform/DebugSink.h"
+#include "platform/PathResolver.h"
+#include "platform/WideString.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kFallbackWallpaperFolder = "Wallpaper\\";
+
+std::string Home() {
+    const char* home = std::getenv("HOME");
+    return home && home[0] == '/' ? std::string(home) : std::string();
+}
+
+bool IsFolder(const std::string& path) {
+    std::error_code error;
+    return !path.empty() && fs::is_directory(path, error);
+}
+
+// XDG_PICTURES_DIR of the user's "user-dirs.dirs": "$HOME/..." or an
+// absolute path; "" when the file or the line is missing. A value of the
+// home folder itself means the folder is disabled.
+std::string XdgPicturesFolder() {
+    const std::string home = Home();
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    std::string configFolder = config && config[0] == '/' ? config : (home.empty() ? "" : home + "/.config");
+    if (configFolder.empty()) return std::string();
+    std::ifstream in(configFolder + "/user-dirs.dirs");
+    std::string line;
+    const std::string key = "XDG_PICTURES_DIR=";
+    while (std::getline(in, line)) {
+        if (line.compare(0, key.size(), key) != 0) continue;
+        std::string value = line.substr(key.size());
+        if (value.size() < 2 || value.front() != '"' || value.back() != '"') return std::string();
+        value = value.substr(1, value.size() - 2);
+        if (value.compare(0, 5, "$HOME") == 0) {
+            if (home.empty()) return std::string();
+            value = home + value.substr(5);
+        }
+        if (value.empty() || value.front() != '/') return std::string();
+        if (fs::path(value).lexically_normal() == fs::path(home + "/").lexically_normal()) return std::string();
+        return value;
+    }
+    return std::string();
+}
+
+// Copies through a temporary file beside the target, so the target is
+// either the old file or a whole new one.
+bool CopyReplacing(const fs::path& source, const fs::path& target) {
+    std::error_code error;
+    fs::path temporary = target;
+    temporary += ".part";
+    if (!fs::copy_file(source, temporary, fs::copy_options::overwrite_existing, error)) {
+        fs::remove(temporary, error);
+        return false;
+    }
+    fs::rename(temporary, target, error);
+    if (error) {
+        fs::remove(temporary, error);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::wstring CProfileManager::WallpaperCopyName(const std::wstring& fileName) {
+    return std::wstring(L"Vantorelle") + L"Wallpaper" + fileName;
+}
+
+std::string CProfileManager::GetPicturesFolder() {
+    std::string folder = XdgPicturesFolder();
+    if (IsFolder(folder)) return folder;
+    const std::string home = Home();
+    folder = home.empty() ? std::string() : home + "/Pictures";
+    return IsFolder(folder) ? folder : std::string();
+}
+
+std::wstring CProfileManager::CopyWallpaper(const std::wstring& fileName, const std::wstring& sourceFolder) {
+    const std::string name = Platform::WideToUtf8(fileName);
+    // The name becomes part of a path in the player's own folders.
+    if (name.empty() || name.find_first_of("/\\") != std::string::npos || name == "." || name == "..") {
+        Platform::DebugOutput("CProfileManager: wallpaper name '" + name + "' is not a file name; not copied.\n");
+        return std::wstring();
+    }
+    const std::string sourceName = Platform::WideToUtf8(sourceFolder + fileName);
+    const auto source = Platform::ResolvePath(sourceName);  // a miss is reported
+    if (!source) return std::wstring();
+
+    const std::string pictures = GetPicturesFolder();
+    if (!pictures.empty()) {
+        const fs::path target = fs::path(pictures) / Platform::WideToUtf8(WallpaperCopyName(fileName));
+        if (CopyReplacing(*source, target)) return Platform::Utf8ToWide(target.string());
+    }
+    const fs::path target = Platform::PathForWriting(kFallbackWallpaperFolder + name);
+    if (CopyReplacing(*source, target)) return Platform::Utf8ToWide(target.string());
+    Platform::DebugOutput("CProfileManager: could not copy wallpaper '" + sourceName + "'.\n");
+    return std::wstring();
+}
+
+bool CProfileManager::SetDesktopWallpaper(const std::wstring& fileName, const std::wstring& folder) {
+    std::wstring path;
+    if (!folder.empty()) {
+        path = folder + fileName;
+    } else {
+        const std::string pictures = GetPicturesFolder();
+        path = pictures.empty() ? fileName
+                                : Platform::Utf8ToWide(pictures) + L"/" + WallpaperCopyName(fileName);
+    }
+    return SetActiveDesktopWallpaper(path);
+}
+
+bool CProfileManager::SetActiveDesktopWallpaper(const std::wstring& /*path*/) {
+    // Desktops have no common way to set their picture: unsupported.
+    return false;
+}

@@ -1,0 +1,43 @@
+#include "game/sound/CurrentSound.h"
+
+#include "core/SoundActions.h"
+#include "core/StringUtils.h"
+#include "platform/Random.h"
+
+namespace {
+
+constexpr int32_t kMusicKind = 2;
+constexpr float kPlayFadeIn = 2.0f;
+constexpr float kMusicFadeOut = 1.0f;
+constexpr float kAmbientFadeOut = 0.5f;
+
+// Finishes as soon as it is started: nothing to play or stop.
+class CFinishedAction : public Core::CActionBase {
+public:
+    void Start() override { SetFinished(); }
+};
+
+Core::THolder<Core::CActionBase> MakeNothingAction() { return Core::THolder<Core::CActionBase>(new CFinishedAction); }
+
+}  // namespace
+
+Core::THolder<Core::CActionBase> MakePlayCurrentSoundAction(CCurrentSound& record, const std::string& names,
+                                                            int32_t kind) {
+    if (names.empty()) return MakeNothingAction();
+    const auto pieces = Core::Split(names, ";", -1);
+    record.Name = pieces[static_cast<size_t>(Platform::Rand()) % pieces.size()];
+    record.Kind = kind;
+    if (kind == kMusicKind) return Core::CActionsPlayMusic::Create(record.Name, true, kPlayFadeIn);
+    return Core::CActionsPlayAmbient::Create(record.Name, true, kPlayFadeIn);
+}
+
+Core::THolder<Core::CActionBase> MakeStopCurrentSoundAction(CCurrentSound& record) {
+    if (record.Name.empty()) return MakeNothingAction();
+    Core::THolder<Core::CActionBase> stop;
+    if (record.Kind == kMusicKind)
+        stop = Core::CActionsStopMusic::Create(record.Name, kMusicFadeOut);
+    else
+        stop = Core::CActionsStopAmbient::Create(record.Name, kAmbientFadeOut);
+    record.Name.clear();
+    return stop;
+}

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/Application.h"
+#include "game/data/GameData.h"
+#include "platform/DebugSink.h"
+
+namespace {
+
+CTransitionClause NumberClause(int32_t op, int32_t variable, float value) {
+    CTransitionClause clause;
+    clause.Operator = op;
+    clause.ValueType = 1;
+    clause.VariableId = variable;
+    clause.NumberValue = value;
+    return clause;
+}
+
+CTransitionClause TextClause(int32_t op, int32_t variable, const std::string& value) {
+    CTransitionClause clause;
+    clause.Operator = op;
+    clause.ValueType = 0;
+    clause.VariableId = variable;
+    clause.TextValue = value;
+    return clause;
+}
+
+CTransitionClause Separator() { return NumberClause(7, 0, 0); }
+
+// An expression clause: numeric variable `variable` is not 0.
+CTransitionClause ExpressionClause(int32_t variable) {
+    CExpressionNode read;
+    read.Kind = 2;
+    read.ValueType = 1;
+    read.Variable = variable;
+    CTransitionClause clause;
+    clause.Node.Kind = 0;
+    clause.Node.Children = {read};
+    clause.Operator = 1;  // ignored for expression clauses
+    return clause;
+}
+
+// A rule that marks numeric variable 100 + id with 1 when it fires.
+CTransitionInfo Rule(int32_t id, std::vector<CTransitionClause> conditions = {}) {
+    CTransitionInfo rule;
+    rule.Enabled = true;
+    rule.Number = id;
+    rule.Conditions = std::move(conditions);
+    rule.Actions = {NumberClause(0, 100 + id, 1)};
+    return rule;
+}
+
+class TransitionRulesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CGameData::Instance() = CGameData();
+        CGameData::Instance().SaveData.CurrentPlayerName = L"Ann";
+    }
+    void TearDown() override { CGameData::Instance() = CGameData(); }
+
+    CPlayerProfile& Player() { return CGameData::Instance().SaveData.FindOrAddPlayer(L"Ann"); }
+    std::vector<CTransitionInfo>& Rules() { return CGameData::Instance().Transitions; }
+    bool Fired(int32_t id) { return Player().NumericVariables.count(100 + id) > 0; }
+    void Process(int32_t trigger) { app.ProcessTransitions(0, &trigger); }
+
+    Application app;
+};
+
+TEST_F(TransitionRulesTest, FiltersSelectTheRulesThatAreConsidered) {
+    CTransitionInfo any = Rule(1);
+    CTransitionInfo five = Rule(2);
+    five.Trigger = 5;
+    CTransitionInfo disabled = Rule(3);
+    disabled.Enabled = false;
+    CTransitionInfo secondFilter = Rule(4);
+    secondFilter.SecondFilter = 2;
+    CTransitionInfo state = Rule(5);
+    state.StateFilter = 1;  // the transition state stays 0
+    Rules() = {any, five, disabled, secondFilter, state};
+
+    Process(3);
+    EXPECT_TRUE(Fired(1));
+    EXPECT_FALSE(Fired(2));
+    EXPECT_FALSE(Fired(3) || Fired(4) || Fired(5));
+    Process(5);
+    EXPECT_TRUE(Fired(2));
+}
+
+TEST_F(TransitionRulesTest, TriggerComesFromTheButtonWhenNoneIsGiven) {
+    CTransitionInfo five = Rule(2);
+    five.Trigger = 5;
+    Rules() = {five};
+    int32_t none = 0;
+    EXPECT_FALSE(app.ProcessTransitions(4, &none));
+    EXPECT_TRUE(app.ProcessTransitions(5, &none));
+    Player().NumericVariables.clear();
+    EXPECT_TRUE(app.ProcessTransitions(5, nullptr));
+    int32_t three = 3;
+    Player().NumericVariables.clear();
+    EXPECT_FALSE(app.ProcessTransitions(5, &three));
+}
+
+TEST_F(TransitionRulesTest, GroupsJoinedByOrClausesByAnd) {
+    // A, B, separator, C: fires when A and B hold, or when C holds.
+    auto conditions = std::vector<CTransitionClause>{
+        NumberClause(0, 1, 1), NumberClause(0, 2, 1), Separator(), NumberClause(0, 3, 1)};
+    struct Case {
+        float a, b, c;
+        bool fires;
+    } cases[] = {{1, 1, 0, true}, {1, 0, 0, false}, {0, 1, 1, true}, {0, 0, 0, false}};
+    for (const auto& c : cases) {
+        Player().NumericVariables = {{1, c.a}, {2, c.b}, {3, c.c}};
+        Rules() = {Rule(9, conditions)};
+        Process(1);
+        EXPECT_EQ(Fired(9), c.fires) << c.a << c.b << c.c;
+    }
+}
+
+TEST_F(TransitionRulesTest, FalseClauseStopsEvaluationButStillCreatesVariables) {
+    Player().NumericVariables[1] = 0;
+    // A is false; B is an expression clause whose variable must stay
+    // missing; C is simple and its variable is created.
+    Rules() = {Rule(9, {NumberClause(0, 1, 1), ExpressionClause(2), TextClause(0, 3, "x")})};
+    Process(1);
+    EXPECT_FALSE(Fired(9));
+    EXPECT_EQ(Player().NumericVariables.count(2), 0u);
+    EXPECT_EQ(Player().StringVariables.count(3), 1u);
+
+    Player().NumericVariables = {{1, 1}, {2, 1}};
+    Player().StringVariables[3] = "x";
+    Process(1);
+    EXPECT_TRUE(Fired(9));
+}
+
+TEST_F(TransitionRulesTest, EmptyConditionsFireAndEveryMatchingRuleFires) {
+    Rules() = {Rule(1), Rule(2, {NumberClause(0, 5, 0)}), Rule(3, {NumberClause(0, 5, 1)})};
+    EXPECT_TRUE(app.ProcessTransitions(0, nullptr));
+    EXPECT_TRUE(Fired(1));
+    EXPECT_TRUE(Fired(2));
+    EXPECT_FALSE(Fired(3));
+}
+
+TEST_F(TransitionRulesTest, ComparisonCodes) {
+    struct Case {
+        int32_t op;
+        bool numberResult;  // 2 against 3
+        bool textResult;    // "b" against "c"
+    } cases[] = {{0, false, false}, {1, true, true}, {2, true, true},   {3, false, false},
+                 {4, true, true},   {5, false, false}, {6, false, false}, {-1, false, false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(Application::CompareNumber(c.op, 2, 3), c.numberResult) << c.op;
+        EXPECT_EQ(Application::CompareText(c.op, "b", "c"), c.textResult) << c.op;
+    }
+    EXPECT_TRUE(Application::CompareNumber(4, 3, 3));
+    EXPECT_TRUE(Application::CompareNumber(5, 3, 3));
+    EXPECT_TRUE(Application::CompareText(0, "b", "b"));
+    EXPECT_FALSE(Application::CompareText(0, "b", "B"));
+}
+
+TEST_F(TransitionRulesTest, ActionsSetAddAssignAndKeepTheRule) {
+    CTransitionInfo rule;
+    CTransitionClause assign;  // expression: variable 9 := 7
+    assign.Node.Kind = 20;
+    CExpressionNode target;
+    target.Kind = 2;
+    target.ValueType = 1;
+    target.Variable = 9;
+    CExpressionNode seven;
+    seven.Kind = 1;
+    seven.ValueType = 1;
+    seven.Number = 7;
+    assign.Node.Children = {seven, target};
+    rule.Actions = {NumberClause(6, 1, 2.5f), NumberClause(0, 2, 4), NumberClause(6, 2, 1),
+                    NumberClause(3, 3, 8), TextClause(4, 4, "hall"), assign};
+    rule.KeepFlag = 0;
+    app.ApplyTransition(rule);
+    EXPECT_FLOAT_EQ(Player().NumericVariables[1], 2.5f);
+    EXPECT_FLOAT_EQ(Player().NumericVariables[2], 5);
+    EXPECT_EQ(Player().NumericVariables.count(3), 0u);
+    EXPECT_EQ(Player().StringVariables[4], "hall");
+    EXPECT_FLOAT_EQ(Player().NumericVariables[9], 7);
+    EXPECT_FALSE(app.GetCurrentTransition().has_value());
+
+    rule.KeepFlag = 1;
+    rule.Number = 42;
+    app.ApplyTransition(rule);
+    ASSERT_TRUE(app.GetCurrentTransition().has_value());
+    EXPECT_EQ(app.GetCurrentTransition()->Number, 42);
+}
+
+TEST_F(TransitionRulesTest, DumpNamesTheRuleAndTheStageAndLevelVariables) {
+    Player().NumericVariables[0] = 3;
+    Player().NumericVariables[1] = 1.5f;
+    Platform::DebugCapture capture;
+    app.DumpTransition(12, "ToAttic");
+    const std::string dots(35, '.');
+    EXPECT_EQ(capture.Joined(), dots + "Transition ID = 12 [ToAttic]" + dots +
+                                    "\nCheatEnabled\t\t= false\nVN_StageNumber\t\t= 1.5\nVN_LevelNumber\t\t= 3\n");
+}
+
+}  // namespace
