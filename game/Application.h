@@ -1,7 +1,8 @@
 #pragma once
-// The application object. So far it carries the transition rules' side: it
-// matches a trigger against the rules of the game data, applies the rules
-// that fire to the current player's variables and dumps a rule for
+// The application object: the one object the engine drives. So far it
+// loads the game's data at start-up and carries the transition rules' side:
+// it matches a trigger against the rules of the game data, applies the
+// rules that fire to the current player's variables and dumps a rule for
 // debugging.
 
 #include <cstdint>
@@ -10,10 +11,21 @@
 
 #include "game/data/TransitionInfo.h"
 
+class CGameData;
 class CPlayerProfile;
 
 class Application {
 public:
+    static Application& Instance();
+
+    // Start-up: "gamedata.bin" from the working folder into the global game
+    // data, then the saved profiles. False when the profiles report a
+    // content error (the profile store keeps its message).
+    bool LoadData();
+    // Fills the game data from the file when it can be opened; a missing or
+    // damaged file leaves the data empty.
+    void ReadGameData(CGameData& data, const std::wstring& path);
+
     // Fires every enabled rule that matches the trigger: the pointed number
     // when it is given and not 0, else the pressing button's user value
     // (0 without a button). Returns whether any rule fired.
