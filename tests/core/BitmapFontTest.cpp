@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include "FontFixture.h"
+
+using namespace Core;
+
+namespace {
+
+class BitmapFontTest : public CoreTest::FontTest {};
+
+TEST_F(BitmapFontTest, LoadsGlyphsPagesSpacingsAndKerning) {
+    CFontData data;
+    data.kerningFile = "extra_kern.bin";
+    data.glyphs = {Glyph('A', 10, 20, 0), Glyph('B', 12, 21, 1), Glyph('C', 7, 9, 0), Glyph('A', 11, 22, 0),
+                   Glyph(0x10000 | 'D', 5, 5, 0)};
+    data.letterSpacing = 2;
+    data.lineSpacing = -3;
+    data.kernings = {{'A', -1, 'B'}, {'A', -2, 'B'}, {'B', 4, 'C'}, {'C', 5, 'A'}};
+    WriteFont("Fonts/sample.bin", data);
+    WriteKerningFile("Fonts/extra_kern.bin", {{'B', 9, 'C'}});
+
+    auto base = CBitmapFont::Create("Fonts/sample.bin");
+    auto font = HolderDynamicCast<CBitmapFont>(base);
+    ASSERT_TRUE(font);
+
+    // Pages 0, 1, 0: three page resources, the first and last on one sheet.
+    const auto& pages = font->GetPageTextures();
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_NE(pages[0], pages[2]);
+    EXPECT_EQ(pages[0]->GetSheet(), pages[2]->GetSheet());
+    EXPECT_EQ(pages[0]->GetSheet()->GetFileName(), "Fonts/sample_0.png");
+    EXPECT_EQ(pages[1]->GetSheet()->GetFileName(), "Fonts/sample_1.png");
+    EXPECT_EQ(font->FindGlyph('B')->texture->GetSheet(), pages[1]->GetSheet());
+
+    // The later record of a character wins; only the low 16 bits name it.
+    const CGlyphInfo* a = font->FindGlyph('A');
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->width, 11);
+    EXPECT_EQ(a->height, 22);
+    EXPECT_EQ(a->texture->GetRect(), Rect(data.glyphs[3].left, 2, data.glyphs[3].right, 24));
+    EXPECT_TRUE(font->HasGlyph('D'));
+    EXPECT_FALSE(font->HasGlyph('E'));
+
+    EXPECT_EQ(font->GetLetterSpacing(), 2);
+    EXPECT_EQ(font->GetLineSpacing(), -3);
+    EXPECT_EQ(font->GetKerning('A', 'B'), -2);  // the later pair wins
+    EXPECT_EQ(font->GetKerning('B', 'C'), 9);   // the companion file wins
+    EXPECT_EQ(font->GetKerning('C', 'A'), 5);
+    EXPECT_EQ(font->GetKerning('B', 'A'), 0);   // pairs are ordered
+    EXPECT_EQ(font->GetKerning(0, 'A'), 0);
+    EXPECT_TRUE(debug.Messages().empty());
+}
+
+TEST_F(BitmapFontTest, FileNames) {
+    EXPECT_EQ(CBitmapFont::PageImageName(".\\Fonts\\Boris_15.bin", 0), ".\\Fonts\\Boris_15_0.png");
+    EXPECT_EQ(CBitmapFont::PageImageName("Fonts/debug_info.bin", 12), "Fonts/debug_info_12.png");
+    EXPECT_EQ(CBitmapFont::PageImageName("plain", 1), "plain_1.png");
+    EXPECT_EQ(CBitmapFont::KerningFilePath(".\\Fonts\\Boris_15.bin", "k.bin"), ".\\Fonts\\k.bin");
+    EXPECT_EQ(CBitmapFont::KerningFilePath("Fonts/sub\\a.bin", "k.bin"), "Fonts/k.bin");
+    EXPECT_EQ(CBitmapFont::KerningFilePath("a.bin", "k.bin"), "k.bin");
+}
+
+TEST_F(BitmapFontTest, CompanionFilesAreOptional) {
+    CFontData data;
+    data.glyphs = {Glyph('A', 10, 20)};
+    WriteFont("Fonts/plain.bin", data);
+    data.kerningFile = "missing_kern.bin";
+    WriteFont("Fonts/named.bin", data);
+
+    const int before = engine.FileLoads();
+    auto plain = CBitmapFont::Create("Fonts/plain.bin");
+    EXPECT_EQ(engine.FileLoads() - before, 1);  // no companion looked for
+    auto named = CBitmapFont::Create("Fonts/named.bin");
+    EXPECT_TRUE(named->HasGlyph('A'));
+    EXPECT_TRUE(debug.Messages().empty());
+}
+
+TEST_F(BitmapFontTest, AMissingOrDamagedFileGivesAnEmptyFont) {
+    auto missing = CBitmapFont::Create("Fonts/none.bin");
+    EXPECT_FALSE(missing->HasGlyph('A'));
+    EXPECT_EQ(missing->MeasureText(L"Hello"), Vector2(0, 0));
+    EXPECT_TRUE(missing->BuildText(L"Hello", 1, 6, 0xFFFFFFFF, 0, false)->GetChildren().empty());
+    EXPECT_TRUE(debug.Messages().empty());
+
+    dir.Write("Fonts/damaged.bin", std::string("\0\xFF\xFF\xFF\x7F", 5) + std::string(30, '\1'));
+    auto damaged = HolderDynamicCast<CBitmapFont>(CBitmapFont::Create("Fonts/damaged.bin"));
+    EXPECT_FALSE(damaged->HasGlyph(0x0101));
+    EXPECT_EQ(damaged->GetLetterSpacing(), 0);
+    EXPECT_EQ(debug.Count("Fonts/damaged.bin"), 1);
+}
+
+TEST_F(BitmapFontTest, CreateGlyphSizesTheSpriteAndAddsToTheSums) {
+    auto font = MakeFont({Glyph('a', 11, 20)});
+    float w = 1, h = 2;
+    auto glyph = HolderDynamicCast<CSprite>(font->CreateGlyph('a', w, h, 5, 1, 0xFF112233));
+    ASSERT_TRUE(glyph);
+    EXPECT_EQ(glyph->GetScale(), Vector2(11, 20));
+    EXPECT_EQ(glyph->GetSrcBlend(), 5);
+    EXPECT_EQ(glyph->GetDstBlend(), 1);
+    EXPECT_EQ(glyph->GetColor(), 0xFF112233u);
+    EXPECT_EQ(w, 12);
+    EXPECT_EQ(h, 22);
+    EXPECT_FALSE(font->CreateGlyph('z', w, h, 1, 6, 0));
+    EXPECT_EQ(w, 12);
+    EXPECT_EQ(h, 22);
+}
+
+TEST_F(BitmapFontTest, MeasureText) {
+    auto spaced = MakeFont({Glyph('a', 10, 20), Glyph('b', 12, 20), Glyph('o', 11, 20)}, 1);
+    EXPECT_EQ(spaced->MeasureText(L"ab"), Vector2(24, 20));
+    // A character missing from the font adds nothing, not even spacing.
+    EXPECT_EQ(spaced->MeasureText(L"a?b"), Vector2(24, 20));
+    EXPECT_EQ(spaced->GetTextWidth(L"ab"), 24);
+    EXPECT_EQ(spaced->GetTextHeight(L"ab"), 20);
+
+    auto odd = MakeFont({Glyph('o', 11, 15)});
+    EXPECT_EQ(odd->MeasureText(L"o"), Vector2(12, 15));
+
+    // A line feed breaks lines only when the font has a glyph for it.
+    auto noFeed = MakeFont({Glyph('a', 10, 20), Glyph('b', 8, 12)}, 0, 5);
+    EXPECT_EQ(noFeed->MeasureText(L"a\nb"), Vector2(18, 20));
+    auto feed = MakeFont({Glyph('a', 10, 20), Glyph('b', 8, 12), Glyph('\n', 0, 20)}, 0, 5);
+    EXPECT_EQ(feed->MeasureText(L"ab\nb"), Vector2(18, 20 + 5 + 12));
+
+    auto kerned = MakeFont({Glyph('a', 10, 20), Glyph('b', 12, 20)}, 0, 0, {{'a', -3, 'b'}});
+    EXPECT_EQ(kerned->MeasureText(L"ab"), Vector2(19, 20));  // 5 + 11 - 3 + 6
+}
+
+TEST_F(BitmapFontTest, RegistrySharesOneFontPerSpelling) {
+    CFontData data;
+    data.glyphs = {Glyph('A', 10, 20), Glyph('B', 10, 30)};
+    WriteFont("Fonts/Boris_15.bin", data);
+
+    auto first = GetFont(".\\Fonts\\Boris_15.bin");
+    EXPECT_EQ(GetFont(".\\Fonts\\Boris_15.bin"), first);
+    auto other = GetFont("Fonts/Boris_15.bin");
+    EXPECT_NE(other, first);
+    EXPECT_TRUE(other->HasGlyph('A'));
+    EXPECT_EQ(FontRegistry().size(), 2u);
+
+    // A private font's line spacing leaves the shared one alone.
+    auto own = CBitmapFont::Create("Fonts/Boris_15.bin");
+    own->SetSpacing(-4);
+    auto lines = CoreTest::Lines(own->BuildText(L"A\nA", 1, 6, 0xFFFFFFFF, 0, false));
+    EXPECT_EQ(lines.at(1).at(0)->GetPosition().y, 20 - 4);
+    auto sharedLines = CoreTest::Lines(first->BuildText(L"A\nA", 1, 6, 0xFFFFFFFF, 0, false));
+    EXPECT_EQ(sharedLines.at(1).at(0)->GetPosition().y, 20);
+
+    // A file that fails to load stays registered, empty.
+    auto none = GetFont("Fonts/none.bin");
+    EXPECT_EQ(GetFont("Fonts/none.bin"), none);
+    EXPECT_FALSE(none->HasGlyph('A'));
+
+    ClearFonts();
+    EXPECT_TRUE(FontRegistry().empty());
+    EXPECT_TRUE(first->HasGlyph('A'));  // holders keep their fonts
+    EXPECT_NE(GetFont(".\\Fonts\\Boris_15.bin"), first);
+}
+
+}  // namespace

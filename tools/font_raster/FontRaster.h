@@ -1,0 +1,33 @@
+#pragma once
+// Rasterises a TrueType font through FreeType into the game's bitmap font
+// format: a font file written with the game's own stream writer, and its
+// page images beside it (the font file's name with "_" + page + ".png" in
+// place of its extension).
+//
+// Every glyph cell is the glyph's advance wide and the font's line height
+// tall, with the bitmap at its bearing inside, so laying cells out at
+// advance steps spaces the text as the font's designer did.
+
+#include <string>
+#include <vector>
+
+namespace FontRaster {
+
+struct Options {
+    std::string fontPath;    // the TrueType file
+    int pixelSize = 16;      // the em size in pixels
+    std::string outputPath;  // the font file to write, ".bin"
+    int pageSize = 256;      // width and height of each page image
+    // Characters to rasterise; empty: printable Latin-1 and common punctuation.
+    std::vector<unsigned> characters;
+};
+
+// The default character set.
+std::vector<unsigned> DefaultCharacters();
+
+// Writes the font file and its pages; false with a message in error when
+// the font cannot be read, a cell does not fit a page or a file cannot be
+// written.
+bool Rasterise(const Options& options, std::string& error);
+
+}  // namespace FontRaster
