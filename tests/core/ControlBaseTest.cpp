@@ -117,7 +117,7 @@ TEST_F(ControlBaseTest, HitRectangleIsInclusiveAndReplacesTheChildShapes) {
     control->Destroy();
 }
 
-// A control that runs a piece of code from its input or update pass.
+// A control that runs some code from its input or update pass.
 class Scripted : public CControlBase {
 public:
     void HandleInput(const Vector2& mouse) override {
