@@ -281,6 +281,30 @@ void CControlBase::AddCharHandler(CharHandler handler) {
     m_charHandlers.push_back(std::move(handler));
 }
 
+namespace {
+
+template <class Handler, class Event>
+void RemoveTracked(std::list<Handler>& tracked, const Handler& handler, Event& event) {
+    if (!handler) return;
+    for (auto it = tracked.begin(); it != tracked.end(); ++it) {
+        if ((*it)->Equals(handler)) {
+            event.Remove(*it);
+            tracked.erase(it);
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+void CControlBase::RemoveKeyHandler(const KeyHandler& handler) {
+    RemoveTracked(m_keyHandlers, handler, CInputManager::Instance().GetKeyEvent());
+}
+
+void CControlBase::RemoveCharHandler(const CharHandler& handler) {
+    RemoveTracked(m_charHandlers, handler, CInputManager::Instance().GetCharEvent());
+}
+
 void CControlBase::RemoveInputHandlers() {
     if (m_keyHandlers.empty() && m_charHandlers.empty()) return;
     CInputManager& input = CInputManager::Instance();

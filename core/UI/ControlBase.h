@@ -115,6 +115,9 @@ protected:
     // this control takes back in RemoveInputHandlers and in its destructor.
     void AddKeyHandler(KeyHandler handler);
     void AddCharHandler(CharHandler handler);
+    // Takes back one handler added above that equals `handler`; nothing when none does.
+    void RemoveKeyHandler(const KeyHandler& handler);
+    void RemoveCharHandler(const CharHandler& handler);
     // Removes each handler added above once; safe to call again.
     void RemoveInputHandlers();
 

@@ -325,6 +325,7 @@ public:
         RemoveInputHandlers();
         CControlBase::OnDestroy();
     }
+    void DropKeys() { RemoveKeyHandler(MakeDelegate(this, &KeyListener::OnKey)); }
     void OnKey(Input::Key) { ++keys; }
     void OnChar(wchar_t) {}
     int keys = 0;
@@ -365,6 +366,21 @@ TEST_F(ControlBaseTest, HandlersAreTakenBackOnceWhateverTheWay) {
     EXPECT_EQ(other->keys, 2);
     other->Destroy();
     EXPECT_EQ(input.GetKeyEvent().GetCount(), 0);
+}
+
+TEST_F(ControlBaseTest, OneHandlerCanBeTakenBackAlone) {
+    CInputManager& input = CInputManager::Instance();
+    {
+        THolder<KeyListener> listener(new KeyListener);
+        listener->Init();
+        listener->DropKeys();
+        listener->DropKeys();  // nothing left to take back
+        EXPECT_EQ(input.GetKeyEvent().GetCount(), 0);
+        EXPECT_EQ(input.GetCharEvent().GetCount(), 1);
+        input.FireKey(13);
+        EXPECT_EQ(listener->keys, 0);
+    }
+    EXPECT_EQ(input.GetCharEvent().GetCount(), 0);
 }
 
 }  // namespace
