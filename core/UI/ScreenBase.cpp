@@ -1,0 +1,62 @@
+#include "core/UI/ScreenBase.h"
+
+#include "core/AnimationWaitAction.h"
+#include "core/Device.h"
+#include "core/ExecuteAction.h"
+#include "core/Scene.h"
+#include "core/UI/ScreenManager.h"
+
+namespace Core::UI {
+
+CScreenBase::~CScreenBase() {
+    RemoveInputHandlers();
+    // The worker part outlives the control part; its actions stop while the
+    // control part still exists.
+    Clear();
+}
+
+void CScreenBase::Destroy() {
+    THolder<CScreenBase> self(this);
+    RemoveInputHandlers();
+    Clear();
+    CScreenManager::Instance().RemoveScreen(self);
+    THolder<CScene> scene = GetScene();
+    if (scene && !m_ownerScreen) {
+        CDevice::Instance().RemoveLayer(scene);
+        scene->Clear();
+        SetScene(nullptr);
+    }
+    CControlBase::Destroy();
+    m_ownerScreen = nullptr;
+}
+
+void CScreenBase::OnCreate() {
+    CControlBase::OnCreate();
+    AddCharHandler(MakeDelegate(this, &CScreenBase::OnChar));
+    AddKeyHandler(MakeDelegate(this, &CScreenBase::OnKey));
+}
+
+void CScreenBase::Update(const float& dt) {
+    CControlBase::Update(dt);
+    CActionWorker::Update(dt);
+}
+
+void CScreenBase::FireShown() { m_shownEvent.Invoke(THolder<CControlBase>(this)); }
+
+void CScreenBase::FireHidden() { m_hiddenEvent.Invoke(THolder<CControlBase>(this)); }
+
+void CScreenBase::Show() {
+    QueueAction(CAnimationWaitAction::Create(THolder<CAnimation>(this),
+                                             MakeDelegate(this, &CScreenBase::PlayShowAnimation), false, false,
+                                             1.0f));
+    QueueAction(CreateExecuteAction(MakeDelegate(this, &CScreenBase::FireShown)));
+}
+
+void CScreenBase::Hide() {
+    QueueAction(CAnimationWaitAction::Create(THolder<CAnimation>(this),
+                                             MakeDelegate(this, &CScreenBase::PlayHideAnimation), false, false,
+                                             1.0f));
+    QueueAction(CreateExecuteAction(MakeDelegate(this, &CScreenBase::FireHidden)));
+}
+
+}  // namespace Core::UI

@@ -1,0 +1,55 @@
+#pragma once
+// CScreenBase: the root of a control tree that the screen manager keeps open
+// and drives. It adds its own action worker (advanced while the screen is
+// enabled), a render layer (the scene it is attached to: its own for a
+// top-level screen, its owner's for a child screen such as a dialog), key
+// and character handling through the input manager's events, and shown and
+// hidden notifications after overridable show and hide animations.
+
+#include "core/ActionWorker.h"
+#include "core/InputKey.h"
+#include "core/UI/ControlBase.h"
+
+namespace Core::UI {
+
+class CScreenBase : public CActionWorker, public CControlBase {
+public:
+    CScreenBase() = default;
+    // Takes back its key and character handlers like Destroy does.
+    ~CScreenBase() override;
+
+    // Unsubscribes, clears the worker, leaves the screen manager, drops its
+    // own scene (a child screen leaves the shared scene alone), then destroys
+    // the control tree.
+    void Destroy() override;
+    // The control's OnCreate, then the character and key handlers.
+    void OnCreate() override;
+    // The control's update, then the screen's actions.
+    void Update(const float& dt) override;
+
+    // A hook: screens subscribe it to the destroy event of their dialogs.
+    virtual void OnScreenClosed(THolder<CControlBase> /*closed*/) {}
+    virtual void FireShown();
+    virtual void FireHidden();
+    // Queue the show (hide) animation and, once it stops, FireShown (FireHidden).
+    virtual void Show();
+    virtual void Hide();
+    virtual void PlayShowAnimation() {}
+    virtual void PlayHideAnimation() {}
+    // Every key and typed character, whether the screen is enabled or not.
+    virtual void OnKey(Input::Key /*key*/) {}
+    virtual void OnChar(wchar_t /*c*/) {}
+
+    THolder<CScreenBase> GetOwnerScreen() const { return m_ownerScreen; }
+    // Set when the screen is opened as another screen's child.
+    void SetOwnerScreen(THolder<CScreenBase> owner) { m_ownerScreen = std::move(owner); }
+    ControlEvent& GetShownEvent() { return m_shownEvent; }
+    ControlEvent& GetHiddenEvent() { return m_hiddenEvent; }
+
+private:
+    ControlEvent m_shownEvent;
+    ControlEvent m_hiddenEvent;
+    THolder<CScreenBase> m_ownerScreen;
+};
+
+}  // namespace Core::UI

@@ -1,0 +1,15 @@
+#pragma once
+// The body of a tool tip: a container with a pointer mark, the point of the
+// body that is to touch the pointer.
+
+#include "core/Container.h"
+#include "core/Holder.h"
+
+namespace Core::UI {
+
+class CToolTipBody : public CContainer {
+public:
+    virtual THolder<CComponent> GetPointerMark() = 0;
+};
+
+}  // namespace Core::UI
