@@ -272,3 +272,36 @@ TEST_F(SideBarsTest, AnEmptyStubLeavesItsBarEmptyAndReplacedStubsAreDestroyed) {
     EXPECT_FALSE(first->IsVisible());  // destroyed when replaced
     EXPECT_TRUE(scene->GetDrawables().empty());
 }
+
+TEST_F(SideBarsTest, LeavingTheWideFullScreenAndComingBackPlacesTheStubsFromFreshBars) {
+    struct Case {
+        const char* name;
+        Platform::BoolState state;
+        bool leaving;  // the value that ends the active state
+    } cases[] = {
+        {"windowed", Platform::BoolState::Windowed, true},
+        {"wide-screen off", Platform::BoolState::WideScreen, false},
+        {"bars state", Platform::BoolState::SideBars, true},
+    };
+    auto left = Marker::Create(1);
+    Bars()->SetStubA(left);
+    FullScreenWide();
+    Device().Render();
+    ASSERT_EQ(left->GetScale(), Vector2(128, 768));
+    float width = 128;
+    for (const auto& c : cases) {
+        width -= 20;
+        engine.SetBar(Platform::RectState::FirstBar, {0, 0, static_cast<int>(width), 768});
+        Frame();
+        Device().Render();  // still placed: the old bar holds
+        EXPECT_EQ(left->GetScale().x, width + 20) << c.name;
+
+        engine.SetState(c.state, c.leaving);
+        Device().Render();
+        engine.SetState(c.state, !c.leaving);
+        Device().Render();
+        EXPECT_EQ(Frame(), (Words{"B0", "Q1", "C", "E", "B0", "C", "E", "B0", "Q1", "C", "E"})) << c.name;
+        EXPECT_EQ(left->GetScale(), Vector2(width, 768)) << c.name;
+        EXPECT_EQ(left->GetPosition(), Vector2(width / 2, 384)) << c.name;
+    }
+}
