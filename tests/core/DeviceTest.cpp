@@ -153,6 +153,59 @@ TEST_F(DeviceRenderTest, CaptureSheetIsSizedToPowersOfTwo) {
     scene->Clear();
 }
 
+TEST_F(DeviceRenderTest, RenderToSheetKeepsAGivenResourceAndCopiesToItsOrigin) {
+    auto scene = CScene::Create();
+    auto m = Marker::Create(7);
+    m->SetTransform(80, 45, 100, 50, 0, 1);  // bounds (30, 20) to (130, 70)
+    m->SetScene(scene);
+    for (bool ownSheet : {true, false}) {
+        auto given = CTextureResource::Create(256, 128, Rect(40, 20, 140, 70), 1);
+        auto resource = given;
+        Device().RenderToSheet(scene, resource, ownSheet);
+        EXPECT_EQ(resource, given) << ownSheet;
+        EXPECT_EQ(resource->GetRect(), Rect(40, 20, 140, 70)) << ownSheet;
+        auto copies = engine.CallsOf(K::CopyRect);
+        ASSERT_EQ(copies.size(), 1u) << ownSheet;
+        EXPECT_EQ(copies[0].texture, given->GetSheet()->GetTexture()) << ownSheet;
+        EXPECT_EQ(copies[0].x, 40) << ownSheet;
+        EXPECT_EQ(copies[0].y, 20) << ownSheet;
+        EXPECT_EQ(copies[0].width, 100) << ownSheet;
+        EXPECT_EQ(copies[0].height, 50) << ownSheet;
+        engine.ClearCalls();
+    }
+    scene->Clear();
+}
+
+TEST_F(DeviceRenderTest, RenderToSheetLimitsLargeBoundsToTheScreenSize) {
+    engine.SetState(Platform::IntState::ScreenWidth, 800);
+    engine.SetState(Platform::IntState::ScreenHeight, 600);
+    Device().Render();  // reads the screen size
+    struct Case {
+        float w, h;
+        int copyW, copyH, sheetW, sheetH;
+    } cases[] = {
+        {3000, 2000, 800, 600, 1024, 1024},
+        {3000, 50, 800, 50, 1024, 64},
+        {100, 601, 100, 600, 128, 1024},
+        {800, 600, 800, 600, 1024, 1024},  // exactly the screen: unchanged
+    };
+    for (const auto& c : cases) {
+        auto scene = CScene::Create();
+        auto m = Marker::Create(7);
+        m->SetTransform(10 + c.w / 2, 20 + c.h / 2, c.w, c.h, 0, 1);  // left 10, top 20
+        m->SetScene(scene);
+        engine.ClearCalls();
+        auto captured = Device().CaptureScene(scene, true);
+        EXPECT_EQ(captured->GetRect(), Rect(0, 0, static_cast<float>(c.copyW), static_cast<float>(c.copyH))) << c.w;
+        EXPECT_EQ(captured->GetSheet()->GetWidth(), c.sheetW) << c.w;
+        EXPECT_EQ(captured->GetSheet()->GetHeight(), c.sheetH) << c.w;
+        auto copy = engine.CallsOf(K::CopyRect).at(0);
+        EXPECT_EQ(copy.width, c.copyW) << c.w;
+        EXPECT_EQ(copy.height, c.copyH) << c.w;
+        scene->Clear();
+    }
+}
+
 TEST_F(DeviceRenderTest, ShutdownEmptiesLayersRootAndSheets) {
     auto scene = SceneWith(1);
     Device().AddLayer(scene, nullptr);
@@ -271,4 +324,37 @@ TEST_F(SideBarsTest, AnEmptyStubLeavesItsBarEmptyAndReplacedStubsAreDestroyed) {
     Bars()->SetStubC(Marker::Create(3));
     EXPECT_FALSE(first->IsVisible());  // destroyed when replaced
     EXPECT_TRUE(scene->GetDrawables().empty());
+}
+
+TEST_F(SideBarsTest, LeavingTheWideFullScreenAndComingBackPlacesTheStubsFromFreshBars) {
+    struct Case {
+        const char* name;
+        Platform::BoolState state;
+        bool leaving;  // the value that ends the active state
+    } cases[] = {
+        {"windowed", Platform::BoolState::Windowed, true},
+        {"wide-screen off", Platform::BoolState::WideScreen, false},
+        {"bars state", Platform::BoolState::SideBars, true},
+    };
+    auto left = Marker::Create(1);
+    Bars()->SetStubA(left);
+    FullScreenWide();
+    Device().Render();
+    ASSERT_EQ(left->GetScale(), Vector2(128, 768));
+    float width = 128;
+    for (const auto& c : cases) {
+        width -= 20;
+        engine.SetBar(Platform::RectState::FirstBar, {0, 0, static_cast<int>(width), 768});
+        Frame();
+        Device().Render();  // still placed: the old bar holds
+        EXPECT_EQ(left->GetScale().x, width + 20) << c.name;
+
+        engine.SetState(c.state, c.leaving);
+        Device().Render();
+        engine.SetState(c.state, !c.leaving);
+        Device().Render();
+        EXPECT_EQ(Frame(), (Words{"B0", "Q1", "C", "E", "B0", "C", "E", "B0", "Q1", "C", "E"})) << c.name;
+        EXPECT_EQ(left->GetScale(), Vector2(width, 768)) << c.name;
+        EXPECT_EQ(left->GetPosition(), Vector2(width / 2, 384)) << c.name;
+    }
 }

@@ -102,6 +102,38 @@ TEST_F(SpriteTest, HitTestByMode) {
     }
 }
 
+TEST_F(SpriteTest, AlphaThresholdDependsOnHowTheResourceWasMade) {
+    // Four columns of 64 pixels with alpha 63, 64, 127 and 128.
+    auto fill = [this](const THolder<CTextureResource>& resource) {
+        auto& img = *engine.Textures().Get(resource->GetSheet()->GetTexture());
+        const std::uint32_t alpha[] = {63, 64, 127, 128};
+        for (int y = 0; y < img.height; ++y)
+            for (int x = 0; x < img.width; ++x) img.pixels[y * img.width + x] = alpha[x / 64] << 24 | 0xFFFFFFu;
+    };
+    auto byName = Wide(2);
+    fill(byName);
+    auto subRect = CTextureResource::CreateFromTexture(byName, Rect(0, 0, 256, 128), 2);
+    auto blank = CTextureResource::Create(256, 128, Rect(0, 0, 256, 128), 2);
+    fill(blank);
+
+    // Points at the centres of the four columns of a 256 × 128 sprite at the origin.
+    const float column[] = {-96, -32, 32, 96};
+    struct Case {
+        const char* name;
+        THolder<CTextureResource> texture;
+        bool hits[4];
+    } cases[] = {
+        {"by name", byName, {false, true, true, true}},
+        {"sub-rectangle", subRect, {false, false, false, true}},
+        {"blank", blank, {false, false, false, true}},
+    };
+    for (const auto& c : cases) {
+        auto s = CSprite::Create(c.texture, 2, 0xFFFFFFFF);
+        s->SetTransform(0, 0, 256, 128, 0, 1);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(s->HitTest({column[i], 0}), c.hits[i]) << c.name << " column " << i;
+    }
+}
+
 TEST_F(SpriteTest, CloneSharesTheResourceAndCopiesTheLook) {
     auto s = CSprite::Create(Wide(), 0, 0x11223344);
     s->SetTransform(5, 6, 7, 8, 0.25f, 0.5f);
