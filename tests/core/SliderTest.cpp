@@ -77,6 +77,8 @@ protected:
     // A slider made a child control of a root, as a screen would hold it.
     THolder<TestSlider> Make(const TestSlider::Parts& parts = {}) {
         slider = TestSlider::Create(parts);
+        controlLog = std::make_unique<CoreTest::EventRecorder>(&sliderEvents, "s");
+        controlLog->Attach(slider);
         root = new CControlBase;
         root->AddControl(slider);
         slider->GetValueChangedEvent().Add(MakeDelegate(this, &SliderTest::OnValue));
@@ -95,6 +97,9 @@ protected:
 
     THolder<TestSlider> slider;
     THolder<CControlBase> root;
+    // The control base's own events of the slider.
+    Log sliderEvents;
+    std::unique_ptr<CoreTest::EventRecorder> controlLog;
     std::vector<float> values;
 };
 
@@ -180,6 +185,8 @@ TEST_F(SliderTest, DragFollowsTheMouseUntilTheButtonIsNoLongerHeld) {
     EXPECT_EQ(s->GetValue(), 25);
     EXPECT_EQ(s->GetThumb()->GetSpeed(), -1);  // the thumb, not under the mouse, hovers out
     EXPECT_EQ(log, (Log{"drag", "drop"}));
+    // No init, mouse-down or update events: the slider replaces those handlers.
+    EXPECT_EQ(sliderEvents, (Log{"s.enter", "s.leave", "s.upOutside", "s.releaseOutside"}));
 
     Frame(FrameInput().Mouse(90, 50));
     EXPECT_EQ(s->GetValue(), 25);
