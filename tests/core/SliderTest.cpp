@@ -4,8 +4,11 @@
 
 #include "ControlFixture.h"
 #include "core/KeyAnimator.h"
+#include "core/GameSound.h"
 #include "core/TransformKey.h"
+#include "core/UI/Button.h"
 #include "core/UI/Slider.h"
+#include "support/FakeSoundLibrary.h"
 
 using namespace Core;
 using namespace Core::UI;
@@ -22,6 +25,7 @@ public:
     struct Parts {
         bool thumb = true;
         bool steps = false;
+        bool buttonSteps = false;  // buttons, whose click comes a moment after the release
         bool fill = false;
         bool vertical = false;
         float from = 10;
@@ -41,10 +45,10 @@ public:
             s->AddAnimator(CKeyAnimator::Create(s->thumb, {{0.0f, pose(parts.from)}, {1.0f, pose(parts.to)}}));
         }
         if (parts.steps) {
-            s->increase = new CControlBase;
+            s->increase = StepPart(parts.buttonSteps);
             s->increase->AddChild(Box::Create(150, 50, 10, 10));
             s->AddChild(s->increase);
-            s->decrease = new CControlBase;
+            s->decrease = StepPart(parts.buttonSteps);
             s->decrease->AddChild(Box::Create(-30, 50, 10, 10));
             s->AddChild(s->decrease);
             // Clicks on the step parts are not presses on the track.
@@ -58,6 +62,13 @@ public:
         return s;
     }
 
+    static THolder<CControlBase> StepPart(bool button) {
+        if (!button) return THolder<CControlBase>(new CControlBase);
+        THolder<CButton> part(new CButton);
+        part->MuteSounds();
+        return part;
+    }
+
     THolder<CControlBase> GetThumb() override { return thumb; }
     THolder<CAnimation> GetFill() override { return fill; }
     THolder<CControlBase> GetIncreaseButton() override { return increase; }
@@ -69,8 +80,13 @@ public:
 
 class SliderTest : public CoreTest::ControlTest {
 protected:
+    void SetUp() override {
+        ControlTest::SetUp();
+        CGameSound::ResetInstance(std::make_unique<TestSupport::FakeSoundLibrary>());
+    }
     void TearDown() override {
         if (root) root->Destroy();
+        CGameSound::ResetInstance(std::make_unique<TestSupport::FakeSoundLibrary>());
         CoreTest::ControlTest::TearDown();
     }
 
@@ -216,29 +232,35 @@ TEST_F(SliderTest, DisabledSliderHoldsItsDragUntilEnabledAgain) {
 }
 
 TEST_F(SliderTest, StepPartsMoveByTheStepAndStopAtTheEnds) {
-    TestSlider::Parts parts;
-    parts.steps = true;
-    auto s = Make(parts);
-    auto click = [&](float x) {
-        Frame(FrameInput().Mouse(x, 50).Press(1));
-        Frame(FrameInput().Release(1));
-    };
-    s->SetValue(80);
-    click(150);
-    click(150);
-    click(150);
-    EXPECT_EQ(s->GetValue(), 100);
-    values.clear();
-    for (int i = 0; i < 11; ++i) click(-30);
-    EXPECT_EQ(s->GetValue(), 0);
-    // At 0 a step down asks for -10, which differs from the 0 held: 0 is stored and fires again.
-    EXPECT_EQ(values.size(), 11u);
-    EXPECT_EQ(values.back(), 0);
-    EXPECT_FALSE(s->IsDragging());
+    for (bool buttons : {false, true}) {
+        TestSlider::Parts parts;
+        parts.steps = true;
+        parts.buttonSteps = buttons;
+        auto s = Make(parts);
+        auto click = [&](float x) {
+            Frame(FrameInput().Mouse(x, 50).Press(1));
+            Frame(FrameInput().Release(1));
+            Frame(FrameInput());
+        };
+        s->SetValue(80);
+        click(150);
+        click(150);
+        click(150);
+        EXPECT_EQ(s->GetValue(), 100) << buttons;
+        values.clear();
+        for (int i = 0; i < 11; ++i) click(-30);
+        EXPECT_EQ(s->GetValue(), 0) << buttons;
+        // At 0 a step down asks for -10, which differs from the 0 held: 0 is stored and fires again.
+        EXPECT_EQ(values.size(), 11u) << buttons;
+        EXPECT_EQ(values.back(), 0) << buttons;
+        EXPECT_FALSE(s->IsDragging()) << buttons;
 
-    s->SetStep(25);
-    click(150);
-    EXPECT_EQ(s->GetValue(), 25);
+        s->SetStep(25);
+        click(150);
+        EXPECT_EQ(s->GetValue(), 25) << buttons;
+        root->Destroy();
+    }
+    root = nullptr;
 }
 
 TEST_F(SliderTest, EnablingReachesThumbAndStepPartsAndTheFillShowsTheValue) {
