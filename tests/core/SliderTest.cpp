@@ -209,6 +209,15 @@ TEST_F(SliderTest, DragFollowsTheMouseUntilTheButtonIsNoLongerHeld) {
     EXPECT_EQ(values, (std::vector<float>{50, 100, 0, 25}));
 }
 
+TEST_F(SliderTest, MouseIsMeasuredInTheSlidersOwnCoordinates) {
+    auto s = Make();
+    s->SetPosition(100, 30);
+    Frame(FrameInput().Mouse(160, 80).Press(1));  // local (60, 50)
+    EXPECT_EQ(s->GetValue(), 50);
+    EXPECT_FLOAT_EQ(s->GetThumb()->GetPosition().x, 60);
+    Frame(FrameInput().Release(1));
+}
+
 TEST_F(SliderTest, PressOutsideTheSliderStartsNoDrag) {
     auto s = Make();
     Frame(FrameInput().Mouse(60, 100).Press(1));
