@@ -103,6 +103,22 @@ TEST_F(RandomAmbientPlayerTest, SuppressedSoundStillRunsTheCountdown) {
     EXPECT_EQ(player->GetCountdown(), 0.5f);  // a fresh delay was drawn
 }
 
+TEST_F(RandomAmbientPlayerTest, EachSoundFadesInOverATenthOfASecond) {
+    Sound().SetAmbientVolume(50);
+    Platform::SeedRandom(3);
+    auto player = CRandomAmbientPlayer::Create("wind", 1.0f);
+    float dt = 0.5f;
+    player->Update(&dt);
+    ASSERT_EQ(fake->Channels().size(), 1u);
+    const int channel = fake->Channels().begin()->first;
+    auto volume = [&] { return fake->Channels().at(channel).volume; };
+    EXPECT_EQ(volume(), 0);
+    Sound().Update(0.05f);
+    EXPECT_EQ(volume(), 25);  // halfway
+    Sound().Update(0.05f);
+    EXPECT_EQ(volume(), 50);
+}
+
 class CurrentSoundTest : public SoundFixture {
 protected:
     // Runs the action on a worker of its own: whether it finished at once.
@@ -166,6 +182,43 @@ TEST_F(CurrentSoundTest, StopFadesTheRememberedLoopOnceAndClearsTheName) {
     Sound().RunAction(MakeStopCurrentSoundAction(track));
     for (int i = 0; i < 15; ++i) Sound().Update(0.1f);
     EXPECT_TRUE(Sound().GetChannels("Main_2").empty());
+}
+
+TEST_F(CurrentSoundTest, LoopsFadeInOverTwoSecondsAndOutOverOneForMusicAndAHalfForAmbience) {
+    Sound().SetMusicVolume(60);
+    Sound().SetAmbientVolume(60);
+    struct Case {
+        const char* name;
+        int32_t kind;
+        float fadeOut;
+    };
+    for (const Case& c : {Case{"Main_1", 2, 1.0f}, Case{"Ambient\\attic", 3, 0.5f}}) {
+        SCOPED_TRACE(c.name);
+        CCurrentSound record;
+        Sound().RunAction(MakePlayCurrentSoundAction(record, c.name, c.kind));
+        const auto channels = Sound().GetChannels(c.name);
+        ASSERT_EQ(channels.size(), 1u);
+        const int channel = channels.front();
+        auto volume = [&] { return fake->Channels().at(channel).volume; };
+        auto stopped = [&] { return fake->Channels().at(channel).status == Platform::ChannelStopped; };
+
+        EXPECT_EQ(volume(), 0);
+        Sound().Update(1.0f);
+        EXPECT_EQ(volume(), 30);  // halfway
+        Sound().Update(0.75f);
+        EXPECT_EQ(volume(), 52);  // not yet at full volume
+        Sound().Update(0.25f);
+        EXPECT_EQ(volume(), 60);
+
+        Sound().RunAction(MakeStopCurrentSoundAction(record));
+        Sound().Update(c.fadeOut / 2);
+        EXPECT_EQ(volume(), 30);  // halfway
+        EXPECT_FALSE(stopped());
+        Sound().Update(c.fadeOut / 2);
+        EXPECT_EQ(volume(), 0);
+        EXPECT_TRUE(stopped());
+        EXPECT_TRUE(Sound().GetChannels(c.name).empty());
+    }
 }
 
 }  // namespace

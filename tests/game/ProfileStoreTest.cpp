@@ -41,7 +41,17 @@ TEST_F(ProfileStoreTest, PlayerOperationsSaveOnlyWhenAnotherPlayerBecomesCurrent
     };
     CProfileManager& s = store();
     const std::vector<Step> steps = {
+        {"create unnamed, select, no unnamed player yet",
+         [&] {
+             const bool created = s.CreatePlayer(L"", true);
+             EXPECT_FALSE(s.PlayerExists(L""));
+             return created;
+         },
+         false, false, L""},
+        {"apply settings: the unnamed default player", [&] { s.ApplyPlayerSettings(); return true; }, true, false,
+         L""},
         {"create unnamed", [&] { return s.CreatePlayer(L"", false); }, false, false, L""},
+        {"create unnamed, select, already current", [&] { return s.CreatePlayer(L"", true); }, false, false, L""},
         {"create Ann", [&] { return s.CreatePlayer(L"Ann", false); }, true, false, L""},
         {"create Bob", [&] { return s.CreatePlayer(L"Bob", false); }, true, false, L""},
         {"create taken", [&] { return s.CreatePlayer(L"Ann", false); }, false, false, L""},
@@ -49,6 +59,7 @@ TEST_F(ProfileStoreTest, PlayerOperationsSaveOnlyWhenAnotherPlayerBecomesCurrent
         {"create taken, already current", [&] { return s.CreatePlayer(L"Ann", true); }, false, false, L"Ann"},
         {"select current", [&] { return s.SelectPlayer(L"Ann", false); }, false, false, L"Ann"},
         {"select missing", [&] { return s.SelectPlayer(L"Zed", false); }, false, false, L"Ann"},
+        {"create unnamed, select", [&] { return s.CreatePlayer(L"", true); }, false, true, L""},
         {"select other", [&] { return s.SelectPlayer(L"Bob", false); }, true, true, L"Bob"},
         {"rename to itself", [&] { return s.RenamePlayer(L"Ann", L"Ann"); }, true, false, L"Bob"},
         {"rename missing to itself", [&] { return s.RenamePlayer(L"Nobody", L"Nobody"); }, true, false, L"Bob"},
@@ -84,7 +95,6 @@ TEST_F(ProfileStoreTest, PlayerOperationsSaveOnlyWhenAnotherPlayerBecomesCurrent
          true, true, nullptr},
     };
 
-    s.ApplyPlayerSettings();  // the unnamed default player
     int saves = 0;
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
@@ -101,7 +111,7 @@ TEST_F(ProfileStoreTest, PlayerOperationsSaveOnlyWhenAnotherPlayerBecomesCurrent
         // A new current player starts a new session.
         EXPECT_EQ(*s.GetSessionPlayTime(), saved().CurrentPlayerName != before ? 0.0f : 5.0f);
     }
-    EXPECT_EQ(saves, 6);
+    EXPECT_EQ(saves, 7);
     EXPECT_FALSE(s.PlayerExists(L"Ann"));
     EXPECT_TRUE(s.PlayerExists(L"Amy"));
     EXPECT_EQ(s.GetPlayers().at(L"Amy").Name, L"Amy");

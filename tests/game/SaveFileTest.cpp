@@ -1,10 +1,15 @@
+#include <grp.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "GameDataSamples.h"
 #include "ProfileTestSupport.h"
@@ -33,6 +38,61 @@ protected:
         out->WriteInt32(rebuild);
         data.Write(OutStream(out));
         return out->Bytes();
+    }
+    // What one save gave: its result and how many of its messages said what.
+    struct SaveOutcome {
+        bool saved = true;
+        int failureMessages = 0;
+        int settingMentions = 0;
+    };
+    SaveOutcome SaveHere() {
+        Platform::DebugCapture capture;
+        SaveOutcome outcome;
+        outcome.saved = store().Save();
+        outcome.failureMessages = capture.Count("could not be saved");
+        outcome.settingMentions = capture.Count("Setting");
+        return outcome;
+    }
+    // Saves in a child that first becomes the user and group 65534
+    // ("nobody"), for the superuser writes into any folder. The child's exit
+    // status carries the outcome. Nothing when the user cannot be taken on
+    // (the reason is left in skipped) or the child went wrong (a failure).
+    std::optional<SaveOutcome> SaveAsNobody(std::string& skipped) {
+        constexpr int kOutcome = 64, kCannotDrop = 3, kFolderNotReadOnly = 4;
+        const std::string folder = SaveFolder().string(), setting = SettingFile().string();
+        const pid_t child = ::fork();
+        if (child < 0) {
+            ADD_FAILURE() << "fork: " << std::strerror(errno);
+            return std::nullopt;
+        }
+        if (child == 0) {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(kCannotDrop);
+            // Fail for the read-only folder alone, not for a path out of reach.
+            if (::access(folder.c_str(), X_OK) != 0 || ::access(folder.c_str(), W_OK) == 0 ||
+                ::access(setting.c_str(), R_OK) != 0)
+                ::_exit(kFolderNotReadOnly);
+            const SaveOutcome outcome = SaveHere();
+            ::_exit(kOutcome | (outcome.saved ? 1 : 0) | std::min(outcome.failureMessages, 3) << 1 |
+                    std::min(outcome.settingMentions, 3) << 3);
+        }
+        int status = 0;
+        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        }
+        const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        if (code == kCannotDrop) {
+            skipped = "run as the superuser and cannot become user 65534, so a read-only folder cannot be tried";
+            return std::nullopt;
+        }
+        if (code == kFolderNotReadOnly) {
+            ADD_FAILURE() << "as user 65534 the save folder is out of reach or not read-only: "
+                             "is the temporary folder's path open to others?";
+            return std::nullopt;
+        }
+        if (code < kOutcome || code >= 2 * kOutcome) {
+            ADD_FAILURE() << "the saving child ended with status " << status;
+            return std::nullopt;
+        }
+        return SaveOutcome{(code & 1) != 0, (code >> 1) & 3, (code >> 3) & 3};
     }
     static CSaveData TwoPlayers() {
         CSaveData data;
@@ -163,36 +223,42 @@ TEST_F(SaveFileTest, AFailedSaveIsReportedAndKeepsThePreviousFile) {
     saved().Players[L"Ann"].Money = 5;
 
     const std::string folder = SaveFolder().string();
+    const std::string temporary = SettingFile().string() + ".tmp";
     struct Case {
         const char* what;
-        std::function<bool()> breakIt;  // false: cannot be set up here
+        std::function<void()> breakIt;
         std::function<void()> mendIt;
+        bool unprivileged;  // saved as an ordinary user: the superuser writes into any folder
     };
     const std::vector<Case> cases = {
         {"read-only folder",
          [&] {
+             namespace fs = std::filesystem;
+             // An unprivileged user must still reach the folder and read the file.
+             for (const fs::path& dir : {temp.Path(), temp.Path() / "data"})
+                 fs::permissions(dir, fs::perms::group_exec | fs::perms::others_exec, fs::perm_options::add);
+             ::chmod(SettingFile().c_str(), 0644);
              ::chmod(folder.c_str(), 0555);
-             // The superuser writes anyway; nothing to learn then.
-             return ::access(folder.c_str(), W_OK) != 0;
          },
-         [&] { ::chmod(folder.c_str(), 0755); }},
-        {"temporary name taken by a folder",
-         [&] { return std::filesystem::create_directory(SettingFile().string() + ".tmp"); },
-         [&] { std::filesystem::remove(SettingFile().string() + ".tmp"); }},
+         [&] { ::chmod(folder.c_str(), 0755); }, true},
+        {"temporary name taken by a folder", [&] { std::filesystem::create_directory(temporary); },
+         [&] { std::filesystem::remove(temporary); }, false},
     };
+    std::string skipped;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        if (!c.breakIt()) {
-            c.mendIt();
-            continue;
-        }
-        Platform::DebugCapture capture;
-        EXPECT_FALSE(store().Save());
+        c.breakIt();
+        const std::optional<SaveOutcome> outcome =
+            c.unprivileged && ::access(folder.c_str(), W_OK) == 0 ? SaveAsNobody(skipped) : SaveHere();
         c.mendIt();
-        EXPECT_EQ(capture.Count("could not be saved"), 1);
-        EXPECT_EQ(capture.Count("Setting"), 1);
+        if (!outcome) continue;
+        EXPECT_FALSE(outcome->saved);
+        EXPECT_EQ(outcome->failureMessages, 1);
+        EXPECT_EQ(outcome->settingMentions, 1);
         EXPECT_EQ(ReadSetting(), before);
+        EXPECT_FALSE(std::filesystem::exists(temporary));
     }
+    if (!skipped.empty()) GTEST_SKIP() << skipped;
 }
 
 TEST_F(SaveFileTest, KillingTheProcessDuringSavesLeavesAFileThatLoadsAsOneWholeState) {
