@@ -224,7 +224,9 @@ TEST_F(TextBoxTest, PressElsewhereTakesTheFocusUnlessKeepFocus) {
         Frame(screen, At(c.x, 30));
         Frame(screen, FrameInput().Press(1));
         EXPECT_EQ(box->IsFocused(), c.focused) << c.name;
-        if (c.visible) EXPECT_EQ(box->caret->IsVisible(), c.focused) << c.name;
+        if (c.visible) {
+            EXPECT_EQ(box->caret->IsVisible(), c.focused) << c.name;
+        }
         box->Destroy();
     }
 }
