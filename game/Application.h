@@ -9,7 +9,12 @@
 #include <optional>
 #include <string>
 
+#include "core/Holder.h"
 #include "game/data/TransitionInfo.h"
+
+namespace Core::UI {
+class CButton;
+}
 
 class CGameData;
 class CPlayerProfile;
@@ -29,9 +34,10 @@ public:
     // Fires every enabled rule that matches the trigger: the pointed number
     // when it is given and not 0, else the pressing button's user value
     // (0 without a button). Returns whether any rule fired.
-    bool ProcessTransitions(int32_t buttonUserData, const int32_t* trigger);
-    // Runs the rule's actions on the current player.
-    void ApplyTransition(const CTransitionInfo& rule);
+    bool ProcessTransitions(Core::THolder<Core::UI::CButton> button, const int32_t* trigger);
+    // Runs the rule's actions on the current player; the button is the one
+    // that pressed for it, possibly none.
+    void ApplyTransition(Core::THolder<Core::UI::CButton> button, const CTransitionInfo& rule);
     // Writes the rule's number and name with the stage and level variables
     // to the debug output.
     void DumpTransition(int32_t number, std::string name);

@@ -1,5 +1,7 @@
+#include <cstdint>
 #include <sstream>
 
+#include "core/UI/Button.h"
 #include "game/Application.h"
 #include "game/data/GameData.h"
 #include "game/profile/ProfileManager.h"
@@ -17,6 +19,12 @@ constexpr int32_t kLevelNumberVariable = 0;
 
 // The screen number of the last dump, shared by every application object.
 int32_t g_lastDumpedScreenNumber = 0;
+
+// A button's user value is a number stored in its user-data pointer.
+int32_t UserValue(const Core::THolder<Core::UI::CButton>& button) {
+    if (!button) return 0;
+    return static_cast<int32_t>(reinterpret_cast<std::intptr_t>(button->GetUserData()));
+}
 
 bool IsExpressionClause(const CTransitionClause& clause) { return !clause.Node.Children.empty(); }
 
@@ -71,8 +79,8 @@ bool Application::ConditionsHold(const CTransitionInfo& rule, CPlayerProfile& pl
     return any || all;
 }
 
-bool Application::ProcessTransitions(int32_t buttonUserData, const int32_t* trigger) {
-    const int32_t wanted = trigger != nullptr && *trigger != 0 ? *trigger : buttonUserData;
+bool Application::ProcessTransitions(Core::THolder<Core::UI::CButton> button, const int32_t* trigger) {
+    const int32_t wanted = trigger != nullptr && *trigger != 0 ? *trigger : UserValue(button);
     // Applying a rule may replace the current player's variables but never
     // the table, so walking it by index is safe.
     const auto& rules = CGameData::Instance().Transitions;
@@ -84,13 +92,13 @@ bool Application::ProcessTransitions(int32_t buttonUserData, const int32_t* trig
         if (rule.SecondFilter != 0) continue;
         if (rule.StateFilter != 0 && rule.StateFilter != m_transitionState) continue;
         if (!ConditionsHold(rule, CurrentPlayer())) continue;
-        ApplyTransition(rule);
+        ApplyTransition(button, rule);
         fired = true;
     }
     return fired;
 }
 
-void Application::ApplyTransition(const CTransitionInfo& rule) {
+void Application::ApplyTransition(Core::THolder<Core::UI::CButton> /*button*/, const CTransitionInfo& rule) {
     CPlayerProfile& player = CurrentPlayer();
     for (const auto& clause : rule.Actions) {
         if (IsExpressionClause(clause)) {

@@ -1,5 +1,6 @@
 #include "game/sound/CurrentSound.h"
 
+#include "core/NullAction.h"
 #include "core/SoundActions.h"
 #include "core/StringUtils.h"
 #include "platform/Random.h"
@@ -11,19 +12,11 @@ constexpr float kPlayFadeIn = 2.0f;
 constexpr float kMusicFadeOut = 1.0f;
 constexpr float kAmbientFadeOut = 0.5f;
 
-// Finishes as soon as it is started: nothing to play or stop.
-class CFinishedAction : public Core::CActionBase {
-public:
-    void Start() override { SetFinished(); }
-};
-
-Core::THolder<Core::CActionBase> MakeNothingAction() { return Core::THolder<Core::CActionBase>(new CFinishedAction); }
-
 }  // namespace
 
 Core::THolder<Core::CActionBase> MakePlayCurrentSoundAction(CCurrentSound& record, const std::string& names,
                                                             int32_t kind) {
-    if (names.empty()) return MakeNothingAction();
+    if (names.empty()) return Core::CreateNullAction();
     const auto pieces = Core::Split(names, ";", -1);
     record.Name = pieces[static_cast<size_t>(Platform::Rand()) % pieces.size()];
     record.Kind = kind;
@@ -32,7 +25,7 @@ Core::THolder<Core::CActionBase> MakePlayCurrentSoundAction(CCurrentSound& recor
 }
 
 Core::THolder<Core::CActionBase> MakeStopCurrentSoundAction(CCurrentSound& record) {
-    if (record.Name.empty()) return MakeNothingAction();
+    if (record.Name.empty()) return Core::CreateNullAction();
     Core::THolder<Core::CActionBase> stop;
     if (record.Kind == kMusicKind)
         stop = Core::CActionsStopMusic::Create(record.Name, kMusicFadeOut);

@@ -16,11 +16,10 @@ struct CCurrentSound {
 
 // Picks one of the ";"-separated names at random, stores it with the kind
 // and returns the action that plays it looping with a 2 second fade-in. An
-// empty list gives an action that finishes at once and leaves the record.
+// empty list gives the null action (it finishes at once) and leaves the record.
 Core::THolder<Core::CActionBase> MakePlayCurrentSoundAction(CCurrentSound& record, const std::string& names,
                                                             int32_t kind);
 
 // The action that fades out the record's loop (music 1 second, ambience
-// 0.5 second); clears the name at once. Without a name, an action that
-// finishes at once.
+// 0.5 second); clears the name at once. Without a name, the null action.
 Core::THolder<Core::CActionBase> MakeStopCurrentSoundAction(CCurrentSound& record);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "SoundFixture.h"
+#include "core/NullAction.h"
 #include "core/SoundActions.h"
 #include "game/sound/CurrentSound.h"
 #include "game/sound/RandomAmbientPlayer.h"
@@ -121,8 +122,10 @@ TEST_F(RandomAmbientPlayerTest, EachSoundFadesInOverATenthOfASecond) {
 
 class CurrentSoundTest : public SoundFixture {
 protected:
-    // Runs the action on a worker of its own: whether it finished at once.
-    static bool FinishesAtOnce(Core::THolder<Core::CActionBase> action) {
+    // Whether it is the framework's null action, and it finished at once on
+    // a worker of its own.
+    static bool IsNullAction(Core::THolder<Core::CActionBase> action) {
+        if (!Core::HolderDynamicCast<Core::CNullAction>(action)) return false;
         Core::CActionWorker worker;
         worker.RunAction(action);
         return action->IsFinished();
@@ -155,9 +158,9 @@ TEST_F(CurrentSoundTest, PlayPicksOneNameRemembersItAndLoops) {
     EXPECT_TRUE(channel.loop);
 }
 
-TEST_F(CurrentSoundTest, EmptyListLeavesTheRecordAndFinishesAtOnce) {
+TEST_F(CurrentSoundTest, EmptyListLeavesTheRecordAndGivesTheNullAction) {
     CCurrentSound record{"Main_1", 2};
-    EXPECT_TRUE(FinishesAtOnce(MakePlayCurrentSoundAction(record, "", 3)));
+    EXPECT_TRUE(IsNullAction(MakePlayCurrentSoundAction(record, "", 3)));
     EXPECT_EQ(record.Name, "Main_1");
     EXPECT_EQ(record.Kind, 2);
 }
@@ -168,11 +171,11 @@ TEST_F(CurrentSoundTest, StopFadesTheRememberedLoopOnceAndClearsTheName) {
     EXPECT_TRUE(Core::HolderDynamicCast<Core::CActionsStopMusic>(stop));
     EXPECT_EQ(music.Name, "");
     EXPECT_EQ(music.Kind, 2);
-    EXPECT_TRUE(FinishesAtOnce(MakeStopCurrentSoundAction(music)));
+    EXPECT_TRUE(IsNullAction(MakeStopCurrentSoundAction(music)));
 
     CCurrentSound ambience{"Ambient\\attic", 3};
     EXPECT_TRUE(Core::HolderDynamicCast<Core::CActionsStopAmbient>(MakeStopCurrentSoundAction(ambience)));
-    EXPECT_TRUE(FinishesAtOnce(MakeStopCurrentSoundAction(ambience)));
+    EXPECT_TRUE(IsNullAction(MakeStopCurrentSoundAction(ambience)));
 
     // The stop really fades the playing loop out.
     Sound().SetMusicVolume(50);

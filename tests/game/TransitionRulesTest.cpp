@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "core/UI/Button.h"
 #include "game/Application.h"
 #include "game/data/GameData.h"
 #include "platform/DebugSink.h"
@@ -63,7 +65,14 @@ protected:
     CPlayerProfile& Player() { return CGameData::Instance().SaveData.FindOrAddPlayer(L"Ann"); }
     std::vector<CTransitionInfo>& Rules() { return CGameData::Instance().Transitions; }
     bool Fired(int32_t id) { return Player().NumericVariables.count(100 + id) > 0; }
-    void Process(int32_t trigger) { app.ProcessTransitions(0, &trigger); }
+    void Process(int32_t trigger) { app.ProcessTransitions(nullptr, &trigger); }
+
+    // A button whose user value is the number.
+    static Core::THolder<Core::UI::CButton> Button(int32_t value) {
+        Core::THolder<Core::UI::CButton> button(new Core::UI::CButton);
+        button->SetUserData(reinterpret_cast<void*>(static_cast<std::intptr_t>(value)));
+        return button;
+    }
 
     Application app;
 };
@@ -93,13 +102,14 @@ TEST_F(TransitionRulesTest, TriggerComesFromTheButtonWhenNoneIsGiven) {
     five.Trigger = 5;
     Rules() = {five};
     int32_t none = 0;
-    EXPECT_FALSE(app.ProcessTransitions(4, &none));
-    EXPECT_TRUE(app.ProcessTransitions(5, &none));
+    EXPECT_FALSE(app.ProcessTransitions(Button(4), &none));
+    EXPECT_FALSE(app.ProcessTransitions(nullptr, &none));
+    EXPECT_TRUE(app.ProcessTransitions(Button(5), &none));
     Player().NumericVariables.clear();
-    EXPECT_TRUE(app.ProcessTransitions(5, nullptr));
+    EXPECT_TRUE(app.ProcessTransitions(Button(5), nullptr));
     int32_t three = 3;
     Player().NumericVariables.clear();
-    EXPECT_FALSE(app.ProcessTransitions(5, &three));
+    EXPECT_FALSE(app.ProcessTransitions(Button(5), &three));
 }
 
 TEST_F(TransitionRulesTest, GroupsJoinedByOrClausesByAnd) {
@@ -136,7 +146,7 @@ TEST_F(TransitionRulesTest, FalseClauseStopsEvaluationButStillCreatesVariables) 
 
 TEST_F(TransitionRulesTest, EmptyConditionsFireAndEveryMatchingRuleFires) {
     Rules() = {Rule(1), Rule(2, {NumberClause(0, 5, 0)}), Rule(3, {NumberClause(0, 5, 1)})};
-    EXPECT_TRUE(app.ProcessTransitions(0, nullptr));
+    EXPECT_TRUE(app.ProcessTransitions(nullptr, nullptr));
     EXPECT_TRUE(Fired(1));
     EXPECT_TRUE(Fired(2));
     EXPECT_FALSE(Fired(3));
@@ -175,7 +185,7 @@ TEST_F(TransitionRulesTest, ActionsSetAddAssignAndKeepTheRule) {
     rule.Actions = {NumberClause(6, 1, 2.5f), NumberClause(0, 2, 4), NumberClause(6, 2, 1),
                     NumberClause(3, 3, 8), TextClause(4, 4, "hall"), assign};
     rule.KeepFlag = 0;
-    app.ApplyTransition(rule);
+    app.ApplyTransition(nullptr, rule);
     EXPECT_FLOAT_EQ(Player().NumericVariables[1], 2.5f);
     EXPECT_FLOAT_EQ(Player().NumericVariables[2], 5);
     EXPECT_EQ(Player().NumericVariables.count(3), 0u);
@@ -185,7 +195,7 @@ TEST_F(TransitionRulesTest, ActionsSetAddAssignAndKeepTheRule) {
 
     rule.KeepFlag = 1;
     rule.Number = 42;
-    app.ApplyTransition(rule);
+    app.ApplyTransition(Button(9), rule);
     ASSERT_TRUE(app.GetCurrentTransition().has_value());
     EXPECT_EQ(app.GetCurrentTransition()->Number, 42);
 }
