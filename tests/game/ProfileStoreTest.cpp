@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <set>
 
 #include "ProfileTestSupport.h"
@@ -321,6 +322,18 @@ TEST_F(ProfileTest, SaveFolderIsCreatedUnderTheUsersDataFolderAndFallsBackWhenSo
     std::filesystem::remove(temp.Path() / "Save");
     temp.Write("Save", "a file");
     EXPECT_EQ(store().GetSaveFolder(), "");
+}
+
+TEST_F(ProfileTest, SaveFolderTreatsARelativeOrEmptyHomeAsNoHome) {
+    EnvScope noXdg("XDG_DATA_HOME", std::nullopt);
+    WorkingFolderScope cwd(temp.Path());
+    for (const std::optional<std::string>& home : {std::optional<std::string>("relative/home"),
+                                                  std::optional<std::string>(""), std::optional<std::string>()}) {
+        EnvScope homeScope("HOME", home);
+        EXPECT_EQ(store().GetSaveFolder(), "./Save/") << home.value_or("(unset)");
+    }
+    EXPECT_FALSE(std::filesystem::exists(temp.Path() / "relative"));
+    EXPECT_FALSE(std::filesystem::exists(temp.Path() / ".local"));
 }
 
 TEST_F(ProfileTest, CreateDirectoryPathMakesEveryMissingSegment) {
