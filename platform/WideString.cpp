@@ -28,30 +28,43 @@ std::string WideToUtf8(const std::wstring& text) {
     return out;
 }
 
+// The game's decoding: bytes in order with a pending count and a 16-bit
+// accumulator. A broken sequence gives one "?", a new lead byte drops an
+// unfinished sequence silently, and characters beyond 16 bits keep their
+// low 16 bits (none occur in the game's texts).
 std::wstring Utf8ToWide(const std::string& text) {
     std::wstring out;
     out.reserve(text.size());
-    std::size_t i = 0;
-    while (i < text.size()) {
-        auto b = static_cast<unsigned char>(text[i]);
-        std::uint32_t c;
-        int extra;
-        if (b < 0x80) { c = b; extra = 0; }
-        else if ((b & 0xE0) == 0xC0) { c = b & 0x1F; extra = 1; }
-        else if ((b & 0xF0) == 0xE0) { c = b & 0x0F; extra = 2; }
-        else if ((b & 0xF8) == 0xF0) { c = b & 0x07; extra = 3; }
-        else { out += L'?'; ++i; continue; }  // stray continuation byte
-        bool ok = true;
-        for (int k = 1; k <= extra; ++k) {
-            if (i + k >= text.size()) { ok = false; break; }
-            auto nb = static_cast<unsigned char>(text[i + k]);
-            if ((nb & 0xC0) != 0x80) { ok = false; break; }
-            c = (c << 6) | (nb & 0x3F);
+    int pending = 0;
+    std::uint16_t accumulator = 0;
+    for (char ch : text) {
+        auto b = static_cast<unsigned char>(ch);
+        if (b < 0x80) {
+            if (pending > 0) out += L'?';
+            pending = 0;
+            out += static_cast<wchar_t>(b);
+        } else if (b < 0xC0) {
+            if (pending == 0) {
+                out += L'?';
+                continue;
+            }
+            accumulator = static_cast<std::uint16_t>((accumulator << 6) | (b & 0x3F));
+            if (--pending == 0) out += static_cast<wchar_t>(accumulator);
+        } else if (b < 0xE0) {
+            accumulator = b & 0x1F;
+            pending = 1;
+        } else if (b < 0xF0) {
+            accumulator = b & 0x0F;
+            pending = 2;
+        } else if (b < 0xF8) {
+            accumulator = b & 0x07;
+            pending = 3;
+        } else {
+            out += L'?';
+            pending = 0;
         }
-        if (!ok) { out += L'?'; ++i; continue; }
-        out += static_cast<wchar_t>(c);
-        i += extra + 1;
     }
+    if (pending > 0) out += L'?';
     return out;
 }
 

@@ -118,10 +118,10 @@ TEST(TextConvert, Utf8ToWideTable) {
         {"\xE4\xB8\xAD", L"\u4E2D"},
         {"a\x80z", L"a?z"},          // stray continuation byte
         {"\xC3z", L"?z"},            // lead byte, then an ASCII letter
-        {"\xC3\xE4\xB8\xAD", L"?\u4E2D"},  // a new lead ends the unfinished one
+        {"\xC3\xE4\xB8\xAD", L"\u4E2D"},  // a new lead drops the pending one silently
         {"\xF8x", L"?x"},
-        {"end\xE4\xB8", L"end??"},     // each byte of a cut sequence
-        {"\xF0\x9F\x98\x80", std::wstring(1, wchar_t(0x1F600))},  // beyond 16 bits: kept whole
+        {"end\xE4\xB8", L"end?"},
+        {"\xF0\x9F\x98\x80", std::wstring(1, wchar_t(0xF600))},  // beyond 16 bits: low 16 bits
     };
     for (const auto& c : cases) EXPECT_EQ(Core::Utf8ToWide(c.in), c.out) << c.in;
 }
