@@ -297,8 +297,8 @@ private:
 TEST_F(ProfileTest, SaveFolderIsCreatedUnderTheUsersDataFolderAndFallsBackWhenSomethingIsInTheWay) {
     const std::filesystem::path home = temp.Path() / "home";
     std::filesystem::create_directories(home);
-    EnvScope homeScope("HOME", home.string());
-    EnvScope noXdg("XDG_DATA_HOME", std::nullopt);
+    TestSupport::EnvScope homeScope("HOME", home.string());
+    TestSupport::EnvScope noXdg("XDG_DATA_HOME", std::nullopt);
     WorkingFolderScope cwd(temp.Path());
 
     const std::string expected = home.string() + "/.local/share/Vantorelle/";
@@ -307,9 +307,9 @@ TEST_F(ProfileTest, SaveFolderIsCreatedUnderTheUsersDataFolderAndFallsBackWhenSo
     EXPECT_EQ(store().GetSaveFolder(), expected);  // an existing folder is fine
 
     {
-        EnvScope xdg("XDG_DATA_HOME", (temp.Path() / "xdg").string());
+        TestSupport::EnvScope xdg("XDG_DATA_HOME", (temp.Path() / "xdg").string());
         EXPECT_EQ(store().GetSaveFolder(), (temp.Path() / "xdg").string() + "/Vantorelle/");
-        EnvScope relative("XDG_DATA_HOME", "relative/ignored");
+        TestSupport::EnvScope relative("XDG_DATA_HOME", "relative/ignored");
         EXPECT_EQ(store().GetSaveFolder(), expected);
     }
 
