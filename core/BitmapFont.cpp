@@ -8,19 +8,12 @@
 #include "core/FontData.h"
 #include "core/ResourceInputStream.h"
 #include "core/Sprite.h"
+#include "core/StringUtils.h"
 #include "core/TextConvert.h"
 
 namespace Core {
 
 namespace {
-
-// Byte by byte, as resource names are narrowed again when opened.
-std::wstring WidenBytes(const std::string& text) {
-    std::wstring wide;
-    wide.reserve(text.size());
-    for (unsigned char c : text) wide.push_back(static_cast<wchar_t>(c));
-    return wide;
-}
 
 bool IsOdd(float size) { return static_cast<long long>(size) % 2 != 0; }
 
@@ -54,14 +47,13 @@ CBitmapFont::CBitmapFont(std::string fileName) {
 }
 
 std::string CBitmapFont::PageImageName(const std::string& fileName, int page) {
-    const auto dot = fileName.rfind('.');
-    return fileName.substr(0, dot) + "_" + std::to_string(page) + ".png";
+    return WithoutExtension(fileName) + "_" + std::to_string(page) + ".png";
 }
 
 std::string CBitmapFont::KerningFilePath(const std::string& fileName, const std::string& kerningFileName) {
-    auto cut = fileName.rfind('/');
-    if (cut == std::string::npos) cut = fileName.rfind('\\');
-    const std::string folder = cut == std::string::npos ? std::string() : fileName.substr(0, cut + 1);
+    // The last "/" decides when there is one, even before a later "\\".
+    std::string folder = FolderOf(fileName, "/");
+    if (folder.empty()) folder = FolderOf(fileName, "\\");
     return folder + kerningFileName;
 }
 
@@ -72,7 +64,7 @@ void CBitmapFont::SetKerning(std::int32_t first, std::int32_t second, std::int32
 
 void CBitmapFont::LoadFontFile(const std::string& fileName) {
     THolder<IDataInputStream> in = CResourceInputStream::Create();
-    if (!in->Open(WidenBytes(fileName))) return;
+    if (!in->Open(Utf8ToWide(fileName))) return;
     CFontData data;
     data.Read(*in);
 

@@ -1,5 +1,6 @@
 #include "core/GameSound.h"
 
+#include "core/StringUtils.h"
 #include "platform/DebugSink.h"
 #include "platform/MixerSoundLibrary.h"
 
@@ -9,10 +10,6 @@ namespace {
 std::unique_ptr<CGameSound>& Slot() {
     static std::unique_ptr<CGameSound> instance;
     return instance;
-}
-
-bool EndsWith(const std::string& text, const std::string& ending) {
-    return text.size() >= ending.size() && text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
 }
 
 }  // namespace
@@ -48,7 +45,7 @@ void CGameSound::ResetInstance(std::unique_ptr<Platform::ISoundLibrary> library)
 
 int CGameSound::LoadSound(const std::string& name) {
     if (!m_initialised) return -1;
-    std::string path = EndsWith(name, ".ogg") ? name : name + ".ogg";
+    std::string path = StringEndsWith(name, ".ogg", false) ? name : name + ".ogg";
     if (!m_folder.empty()) path = m_folder + "\\" + path;
 
     auto cached = m_samplesByName.find(name);

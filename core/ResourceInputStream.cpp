@@ -2,8 +2,8 @@
 
 #include "core/Device.h"
 
-#include "core/TextConvert.h"
 #include "platform/Engine.h"
+#include "platform/WideString.h"
 
 namespace Core {
 
@@ -20,7 +20,7 @@ THolder<IDataInputStream> CResourceInputStream::Create() {
 }
 
 bool CResourceInputStream::Open(const std::wstring& name) {
-    const std::string narrowName = WideToNarrow(name);
+    const std::string narrowName = Platform::WideToUtf8(name);
     ClearData(narrowName);
     std::vector<std::uint8_t> bytes;
     Platform::IEngine* engine = GetEngine();

@@ -1,5 +1,5 @@
 #pragma once
-// Taking texts apart and comparing their ends.
+// Taking texts apart, comparing their ends, reading numbers and paths.
 
 #include <string>
 #include <vector>
@@ -22,5 +22,17 @@ bool StringEndsWith(const std::string& text, const std::string& suffix, bool ign
 // inserted text (so a replacement that holds `what` is not replaced again).
 // An empty `what` changes nothing.
 std::string ReplaceAll(const std::string& text, const std::string& what, const std::string& with);
+
+// The number atoi reads (leading white space, an optional sign, decimal
+// digits; 0 without digits), clamped to the int range rather than undefined
+// when it lies outside.
+int LeadingInt(const std::string& text);
+
+// The path up to and including its last separator (any character of
+// `separators`); empty when it has none.
+std::string FolderOf(const std::string& path, const char* separators = "\\/");
+// The path without its extension: from the last "." on, when that dot lies
+// in the last segment (after any "/" or "\\"); a folder's dot is kept.
+std::string WithoutExtension(const std::string& path);
 
 }  // namespace Core

@@ -1,16 +1,13 @@
 #pragma once
-// Conversions between the game's wide texts and narrow bytes.
+// The core's name for decoding UTF-8 into a wide text; the one converter
+// lives beside its inverse in platform/WideString.h.
 
 #include <string>
 
+#include "platform/WideString.h"
+
 namespace Core {
 
-// Keeps the low 8 bits of each 16-bit unit (no code-page conversion); used
-// for names of files and resources.
-std::string WideToNarrow(const std::wstring& text);
-
-// Decodes UTF-8 into 16-bit units as the text documents are read: a broken
-// sequence becomes "?", characters beyond 16 bits keep their low 16 bits.
-std::wstring Utf8ToWide(const std::string& text);
+inline std::wstring Utf8ToWide(const std::string& text) { return Platform::Utf8ToWide(text); }
 
 }  // namespace Core

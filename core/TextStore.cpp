@@ -1,12 +1,12 @@
 #include "core/TextStore.h"
 
-#include <cstdlib>
 #include <optional>
 
 #include "core/StringUtils.h"
 #include "core/TextConvert.h"
 #include "core/Xml/XmlDocument.h"
 #include "platform/DebugSink.h"
+#include "platform/WideString.h"
 
 namespace Core {
 
@@ -14,11 +14,11 @@ namespace {
 
 CTextEntry ReadEntry(const Xml::CElement& element) {
     CTextEntry entry;
-    entry.size = static_cast<float>(std::atoi(element.FindAttribute("TextSize").value_or("0").c_str()));
+    entry.size = static_cast<float>(LeadingInt(element.FindAttribute("TextSize").value_or("0")));
     const auto offset = Split(element.FindAttribute("TextOffset").value_or("0;0"), std::string(";"), -1);
     if (offset.size() >= 2) {
-        entry.offsetX = static_cast<float>(std::atoi(offset[0].c_str()));
-        entry.offsetY = static_cast<float>(std::atoi(offset[1].c_str()));
+        entry.offsetX = static_cast<float>(LeadingInt(offset[0]));
+        entry.offsetY = static_cast<float>(LeadingInt(offset[1]));
     }
     entry.text = Utf8ToWide(element.FindAttribute("Text").value_or(""));
     entry.id = Utf8ToWide(element.FindAttribute("ID").value_or(""));
@@ -45,7 +45,7 @@ const std::vector<CTextEntry>* TextStore::Document(const std::wstring& document)
     auto found = m_documents.find(document);
     if (found != m_documents.end()) return &found->second;
 
-    const std::string file = "Texts/" + WideToNarrow(document) + ".xml";
+    const std::string file = "Texts/" + Platform::WideToUtf8(document) + ".xml";
     std::optional<Xml::CDocument> xml;
     try {
         xml.emplace(Xml::CDocument::Load(file));

@@ -1,5 +1,7 @@
 #include "platform/WideString.h"
 
+#include <cstdint>
+
 namespace Platform {
 
 std::string WideToUtf8(const std::wstring& text) {
@@ -50,23 +52,6 @@ std::wstring Utf8ToWide(const std::string& text) {
         out += static_cast<wchar_t>(c);
         i += extra + 1;
     }
-    return out;
-}
-
-void AppendUtf16LE(std::vector<std::uint8_t>& out, const std::wstring& text) {
-    for (wchar_t wc : text) {
-        auto c = static_cast<std::uint32_t>(wc);
-        if (c > 0xFFFF) c = '?';
-        out.push_back(static_cast<std::uint8_t>(c & 0xFF));
-        out.push_back(static_cast<std::uint8_t>(c >> 8));
-    }
-}
-
-std::wstring ReadUtf16LE(const std::uint8_t* data, std::size_t units) {
-    std::wstring out;
-    out.reserve(units);
-    for (std::size_t i = 0; i < units; ++i)
-        out += static_cast<wchar_t>(data[2 * i] | (data[2 * i + 1] << 8));
     return out;
 }
 

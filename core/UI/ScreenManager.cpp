@@ -41,16 +41,7 @@ void CScreenManager::AddScreen(THolder<CScreenBase> screen) {
 
 void CScreenManager::RemoveScreen(THolder<CScreenBase> screen) {
     if (!screen) return;
-    if (!m_screens.empty() && m_walk != m_screens.end() && *m_walk == screen) ++m_walk;
-    for (auto it = m_screens.begin(); it != m_screens.end();) {
-        if (*it == screen) {
-            // Another entry of the same screen may stand at the walk too.
-            if (it == m_walk) ++m_walk;
-            it = m_screens.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    EraseEntries(screen);
     if (!screen->GetOwnerScreen())
         if (THolder<CScene> scene = screen->GetScene()) CDevice::Instance().RemoveLayer(scene);
 }
@@ -60,18 +51,21 @@ void CScreenManager::CloseAll() {
     while (!m_screens.empty()) {
         THolder<CScreenBase> screen = m_screens.front();
         screen->Destroy();
-        if (!m_screens.empty() && m_screens.front() == screen) {
-            for (auto it = m_screens.begin(); it != m_screens.end();) {
-                if (*it == screen) {
-                    if (it == m_walk) ++m_walk;
-                    it = m_screens.erase(it);
-                } else {
-                    ++it;
-                }
-            }
-        }
+        if (!m_screens.empty() && m_screens.front() == screen) EraseEntries(screen);
     }
     m_walk = m_screens.end();
+}
+
+void CScreenManager::EraseEntries(const THolder<CScreenBase>& screen) {
+    for (auto it = m_screens.begin(); it != m_screens.end();) {
+        if (*it == screen) {
+            // Entries after this one may hold the same screen, at the walk too.
+            if (it == m_walk) ++m_walk;
+            it = m_screens.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void CScreenManager::Reset() {

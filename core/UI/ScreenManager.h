@@ -42,6 +42,9 @@ public:
     void Reset();
 
 private:
+    // Erases every entry of the screen, moving a walk that stands on one on.
+    void EraseEntries(const THolder<CScreenBase>& screen);
+
     ScreenList m_screens;
     // The screen Update is at; the end whenever no Update runs.
     ScreenList::iterator m_walk;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/StringUtils.h"
 #include "core/Xml/XmlDocument.h"
 
 namespace Core::Xml {
@@ -31,8 +32,8 @@ void CAnimFromXML::RemoveObject(THolder<CGameObject> object) {
 }
 
 THolder<CAnimFromXML> LoadAnimFromXML(const std::string& scenePath, const std::string& dataPath) {
-    std::size_t lastSlash = scenePath.rfind('\\');
-    std::string folder = lastSlash == std::string::npos ? std::string() : scenePath.substr(0, lastSlash + 1);
+    // Only a backslash ends the scene's folder.
+    const std::string folder = FolderOf(scenePath, "\\");
 
     CDocument scene = CDocument::Load(scenePath);
     CSceneDescription description = ReadSceneDescription(scene.Root().FirstChild());

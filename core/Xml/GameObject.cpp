@@ -1,12 +1,11 @@
 #include "core/Xml/GameObject.h"
 
-#include <cctype>
-#include <climits>
 #include <cmath>
 
 #include "core/Device.h"
 #include "core/Scene.h"
 #include "core/Sprite.h"
+#include "core/StringUtils.h"
 #include "core/TextureResource.h"
 #include "core/Xml/XmlDocument.h"
 
@@ -16,36 +15,10 @@ namespace {
 
 // "<image path without its extension>_cut_log.xml". Only a dot in the file
 // name counts: level paths begin ".\\Scenes\\", whose dot is not an extension.
-std::string CutLogPath(const std::string& imagePath) {
-    std::size_t nameStart = imagePath.find_last_of("\\/");
-    nameStart = nameStart == std::string::npos ? 0 : nameStart + 1;
-    std::size_t dot = imagePath.rfind('.');
-    std::string stem = dot != std::string::npos && dot >= nameStart ? imagePath.substr(0, dot) : imagePath;
-    return stem + "_cut_log.xml";
-}
+std::string CutLogPath(const std::string& imagePath) { return WithoutExtension(imagePath) + "_cut_log.xml"; }
 
-// The path up to and including its last backslash, slashes taken as backslashes.
-std::string FolderOf(const std::string& path) {
-    std::string folder = ReplaceAll(path, "/", "\\");
-    std::size_t last = folder.rfind('\\');
-    return last == std::string::npos ? std::string() : folder.substr(0, last + 1);
-}
-
-// The value of the leading sign and digits, 0 without digits; clamped to int.
-int LeadingInt(const std::string& text) {
-    std::size_t i = 0;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    long long value = 0;
-    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
-        value = value * 10 + (text[i] - '0');
-        if (value > static_cast<long long>(INT_MAX) + 1) break;
-    }
-    if (negative) value = -value;
-    if (value > INT_MAX) return INT_MAX;
-    if (value < INT_MIN) return INT_MIN;
-    return static_cast<int>(value);
-}
+// The folder of the path, backslash kept, with slashes taken as backslashes.
+std::string BackslashFolderOf(const std::string& path) { return FolderOf(ReplaceAll(path, "/", "\\")); }
 
 float IntAttribute(const CElement& element, const char* name) {
     return static_cast<float>(LeadingInt(element.FindAttribute(name).value_or("0")));
@@ -91,7 +64,7 @@ void CGameObject::Load(std::string imagePath, const CSceneLayer& layer, const CS
     const int hitMode = HitModeFor(layer);
 
     if (!sheetEntry.fileName.empty()) {
-        imagePath = FolderOf(imagePath) + sheetEntry.sheetName;
+        imagePath = BackslashFolderOf(imagePath) + sheetEntry.sheetName;
         x = static_cast<float>(sheetEntry.x);
         y = static_cast<float>(sheetEntry.y);
         w = static_cast<float>(sheetEntry.width);
@@ -102,7 +75,7 @@ void CGameObject::Load(std::string imagePath, const CSceneLayer& layer, const CS
             CElement pieces = cutLog.Root();
             for (CElement piece : pieces.Children()) {
                 // The image path itself becomes its folder, as the pieces sit beside it.
-                imagePath = FolderOf(imagePath);
+                imagePath = BackslashFolderOf(imagePath);
                 float px = IntAttribute(piece, "x"), py = IntAttribute(piece, "y");
                 float pw = IntAttribute(piece, "w"), ph = IntAttribute(piece, "h");
                 auto sprite = MakePicture(imagePath + piece.AttributeOr<std::string>("name", ""), 0, 0, pw, ph,

@@ -195,8 +195,8 @@ void CProfileManager::InitNewPlayer(const std::wstring& name) {
     std::vector<std::wstring>& startFlags = player.FlagLists[kStartFlagList];
     startFlags.push_back(L"IntroScreen");
     startFlags.push_back(L"FirstPlay");
+    player.ExtendIndexedLists();
     std::vector<int16_t>& upgrades = player.UpgradeStates[CPlayerProfile::kUpgradeStateList];
-    upgrades.resize(CPlayerProfile::kUpgradeStateCount, 0);
     player.QuestGroup = 1;
     for (int i = 0; i < kFirstOpenUpgrades; ++i) upgrades[static_cast<size_t>(i)] = -1;
     InitMiniGameLevels(player);

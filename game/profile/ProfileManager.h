@@ -86,8 +86,8 @@ public:
 
     // ---- Save folder and scene project -------------------------------------
     // The save folder, ending in "/", created when missing: "$XDG_DATA_HOME/
-    // Vantorelle/" (else "~/.local/share/Vantorelle/"), else "./Save/", else
-    // "" (the working folder).
+    // Vantorelle/" (else "~/.local/share/Vantorelle/" for an absolute $HOME),
+    // else "./Save/", else "" (the working folder).
     std::string GetSaveFolder();
     // The product folder inside the user's data folder, else the fallback;
     // "" when neither can be created.

@@ -13,8 +13,6 @@
 
 namespace {
 
-// Upgrade states read by position when asking whether all are bought.
-constexpr int32_t kBuyableUpgradeCount = 31;
 constexpr int32_t kMiniGameCount = 21;
 constexpr int32_t kMiniGameLevelCount = 8;
 constexpr int32_t kRoomCount = 20;
@@ -76,8 +74,9 @@ int32_t CProfileManager::GetUpgradeItemPrice(int32_t index, int32_t variant) {
 
 bool CProfileManager::AllUpgradeItemsBought() {
     CPlayerProfile& player = GetCurrentPlayer();
-    for (int32_t position = 0; position < kBuyableUpgradeCount; ++position) {
-        const int16_t* state = player.UpgradeState(position);
+    // Every state is read by position, not through the item list.
+    for (size_t position = 0; position < CPlayerProfile::kUpgradeStateCount; ++position) {
+        const int16_t* state = player.UpgradeState(static_cast<int32_t>(position));
         if (!state || *state < 1) return false;
     }
     return true;

@@ -1,10 +1,9 @@
 // The folder the "Setting" file lives in.
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
-#include "core/StringUtils.h"
+#include "game/profile/HomeFolder.h"
 #include "game/profile/ProfileManager.h"
 
 namespace {
@@ -16,9 +15,8 @@ constexpr const char* kFallbackSaveFolder = "./Save/";
 std::string UserDataFolder() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     if (xdg && xdg[0] == '/') return xdg;
-    const char* home = std::getenv("HOME");
-    if (home && home[0] != '\0') return std::string(home) + "/.local/share";
-    return std::string();
+    const std::string home = HomeFolder();
+    return home.empty() ? std::string() : home + "/.local/share";
 }
 
 }  // namespace
@@ -38,19 +36,11 @@ std::string CProfileManager::GetSpecialFolder(const std::string& fallback) {
 }
 
 bool CProfileManager::CreateDirectoryPath(const std::string& path) {
-    const std::vector<std::string> parts = Core::Split(path, "/", -1);
-    if (parts.empty()) return false;
-    // The first part is the root ("" of an absolute path) or "."; never created.
-    std::string sofar = parts.front();
-    for (size_t i = 1; i < parts.size(); ++i) {
-        sofar += "/" + parts[i];
-        struct stat info {};
-        if (::stat(sofar.c_str(), &info) != 0) {
-            if (errno != ENOENT) return false;
-            if (::mkdir(sofar.c_str(), 0777) != 0 && errno != EEXIST) return false;
-            if (::stat(sofar.c_str(), &info) != 0) return false;
-        }
-        if (!S_ISDIR(info.st_mode)) return false;
-    }
-    return true;
+    if (path.empty()) return true;  // the working folder
+    std::error_code error;
+    // Asked on every save and load: a folder already there costs one look.
+    if (std::filesystem::is_directory(path, error)) return true;
+    std::filesystem::create_directories(path, error);
+    // Something not a folder on the path fails here, whatever the error said.
+    return std::filesystem::is_directory(path, error);
 }

@@ -1,10 +1,15 @@
 // Copies of the game's wallpapers in the user's pictures folder.
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <system_error>
+#include <vector>
 
+#include "game/profile/HomeFolder.h"
 #include "game/profile/ProfileManager.h"
+#include "game/save/AtomicFile.h"
 #include "platform/DebugSink.h"
 #include "platform/PathResolver.h"
 #include "platform/WideString.h"
@@ -15,11 +20,6 @@ namespace {
 
 constexpr const char* kFallbackWallpaperFolder = "Wallpaper\\";
 
-std::string Home() {
-    const char* home = std::getenv("HOME");
-    return home && home[0] == '/' ? std::string(home) : std::string();
-}
-
 bool IsFolder(const std::string& path) {
     std::error_code error;
     return !path.empty() && fs::is_directory(path, error);
@@ -29,7 +29,7 @@ bool IsFolder(const std::string& path) {
 // absolute path; "" when the file or the line is missing. A value of the
 // home folder itself means the folder is disabled.
 std::string XdgPicturesFolder() {
-    const std::string home = Home();
+    const std::string home = HomeFolder();
     const char* config = std::getenv("XDG_CONFIG_HOME");
     std::string configFolder = config && config[0] == '/' ? config : (home.empty() ? "" : home + "/.config");
     if (configFolder.empty()) return std::string();
@@ -52,22 +52,17 @@ std::string XdgPicturesFolder() {
     return std::string();
 }
 
-// Copies through a temporary file beside the target, so the target is
-// either the old file or a whole new one.
-bool CopyReplacing(const fs::path& source, const fs::path& target) {
-    std::error_code error;
-    fs::path temporary = target;
-    temporary += ".part";
-    if (!fs::copy_file(source, temporary, fs::copy_options::overwrite_existing, error)) {
-        fs::remove(temporary, error);
-        return false;
-    }
-    fs::rename(temporary, target, error);
-    if (error) {
-        fs::remove(temporary, error);
-        return false;
-    }
-    return true;
+bool ReadWholeFile(const fs::path& path, std::vector<std::uint8_t>& bytes) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+// The target is either the old file or a whole new one.
+bool WriteReplacing(const fs::path& target, const std::vector<std::uint8_t>& bytes) {
+    std::string error;
+    return WriteFileAtomically(target.string(), bytes, error);
 }
 
 }  // namespace
@@ -79,7 +74,7 @@ std::wstring CProfileManager::WallpaperCopyName(const std::wstring& fileName) {
 std::string CProfileManager::GetPicturesFolder() {
     std::string folder = XdgPicturesFolder();
     if (IsFolder(folder)) return folder;
-    const std::string home = Home();
+    const std::string home = HomeFolder();
     folder = home.empty() ? std::string() : home + "/Pictures";
     return IsFolder(folder) ? folder : std::string();
 }
@@ -94,14 +89,19 @@ std::wstring CProfileManager::CopyWallpaper(const std::wstring& fileName, const 
     const std::string sourceName = Platform::WideToUtf8(sourceFolder + fileName);
     const auto source = Platform::ResolvePath(sourceName);  // a miss is reported
     if (!source) return std::wstring();
+    std::vector<std::uint8_t> bytes;
+    if (!ReadWholeFile(*source, bytes)) {
+        Platform::DebugOutput("CProfileManager: could not read wallpaper '" + sourceName + "'.\n");
+        return std::wstring();
+    }
 
     const std::string pictures = GetPicturesFolder();
     if (!pictures.empty()) {
         const fs::path target = fs::path(pictures) / Platform::WideToUtf8(WallpaperCopyName(fileName));
-        if (CopyReplacing(*source, target)) return Platform::Utf8ToWide(target.string());
+        if (WriteReplacing(target, bytes)) return Platform::Utf8ToWide(target.string());
     }
     const fs::path target = Platform::PathForWriting(kFallbackWallpaperFolder + name);
-    if (CopyReplacing(*source, target)) return Platform::Utf8ToWide(target.string());
+    if (WriteReplacing(target, bytes)) return Platform::Utf8ToWide(target.string());
     Platform::DebugOutput("CProfileManager: could not copy wallpaper '" + sourceName + "'.\n");
     return std::wstring();
 }

@@ -55,6 +55,7 @@ TEST_F(BitmapFontTest, FileNames) {
     EXPECT_EQ(CBitmapFont::PageImageName(".\\Fonts\\Boris_15.bin", 0), ".\\Fonts\\Boris_15_0.png");
     EXPECT_EQ(CBitmapFont::PageImageName("Fonts/debug_info.bin", 12), "Fonts/debug_info_12.png");
     EXPECT_EQ(CBitmapFont::PageImageName("plain", 1), "plain_1.png");
+    EXPECT_EQ(CBitmapFont::PageImageName(".\\Fonts.d\\x", 2), ".\\Fonts.d\\x_2.png");  // a folder's dot stays
     EXPECT_EQ(CBitmapFont::KerningFilePath(".\\Fonts\\Boris_15.bin", "k.bin"), ".\\Fonts\\k.bin");
     EXPECT_EQ(CBitmapFont::KerningFilePath("Fonts/sub\\a.bin", "k.bin"), "Fonts/k.bin");
     EXPECT_EQ(CBitmapFont::KerningFilePath("a.bin", "k.bin"), "k.bin");

@@ -276,4 +276,20 @@ TEST_F(DataStreamTest, ResourceStreamReadsThroughEngine) {
     EXPECT_FALSE(noEngine->Open(L"Fonts/font.bin"));
 }
 
+TEST_F(DataStreamTest, NonAsciiNameOpensThroughBothStreams) {
+    dir.Write("Fonts/Zo\xC3\xAB_\xE4\xB8\xAD.bin", std::string("\x09", 1));
+    const std::wstring name = L"Fonts/Zo\u00EB_\u4E2D.bin";
+
+    auto data = Core::CDataInputStream::Create();
+    ASSERT_TRUE(data->Open(name));
+    EXPECT_EQ(data->ReadByte(), 9);
+
+    Platform::HeadlessEngine engine;
+    Core::CResourceInputStream::SetEngine(&engine);
+    auto resource = Core::CResourceInputStream::Create();
+    EXPECT_TRUE(resource->Open(name));
+    EXPECT_EQ(resource->ReadByte(), 9);
+    Core::CResourceInputStream::SetEngine(nullptr);
+}
+
 }  // namespace

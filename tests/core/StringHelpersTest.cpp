@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -80,9 +81,33 @@ TEST(Compare, PrefixAndSuffix) {
     EXPECT_TRUE(Core::StringEndsWith("x", "", false));
 }
 
-TEST(TextConvert, WideToNarrowKeepsLowBytes) {
-    EXPECT_EQ(Core::WideToNarrow(L"Fonts\\a.bin"), "Fonts\\a.bin");
-    EXPECT_EQ(Core::WideToNarrow(std::wstring(1, wchar_t(0x4E41))), "A");
+TEST(LeadingInt, ReadsLikeAtoiButClamps) {
+    struct Case { const char* text; int value; };
+    const Case cases[] = {
+        {"42", 42}, {"-7px", -7}, {"+3", 3}, {"  12", 12}, {"", 0}, {"x1", 0}, {"-", 0},
+        {"2147483647", INT_MAX}, {"-2147483648", INT_MIN},
+        {"2147483648", INT_MAX}, {"-99999999999999999999", INT_MIN},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Core::LeadingInt(c.text), c.value) << c.text;
+}
+
+TEST(PathParts, FolderAndExtension) {
+    struct Case { const char* path; const char* folder; const char* stem; };
+    const Case cases[] = {
+        {".\\Fonts\\Boris_15.bin", ".\\Fonts\\", ".\\Fonts\\Boris_15"},
+        {"Fonts/debug_info.bin", "Fonts/", "Fonts/debug_info"},
+        {"a/b\\c.d.png", "a/b\\", "a/b\\c.d"},
+        {".\\Fonts.d\\x", ".\\Fonts.d\\", ".\\Fonts.d\\x"},
+        {"dir.v2/name", "dir.v2/", "dir.v2/name"},
+        {"plain", "", "plain"},
+        {"", "", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Core::FolderOf(c.path), c.folder) << c.path;
+        EXPECT_EQ(Core::WithoutExtension(c.path), c.stem) << c.path;
+    }
+    EXPECT_EQ(Core::FolderOf("a\\b/c\\d", "\\"), "a\\b/c\\");
+    EXPECT_EQ(Core::FolderOf("a\\b/c", "\\"), "a\\");
 }
 
 TEST(TextConvert, Utf8ToWideTable) {
@@ -93,10 +118,10 @@ TEST(TextConvert, Utf8ToWideTable) {
         {"\xE4\xB8\xAD", L"\u4E2D"},
         {"a\x80z", L"a?z"},          // stray continuation byte
         {"\xC3z", L"?z"},            // lead byte, then an ASCII letter
-        {"\xC3\xE4\xB8\xAD", L"\u4E2D"},  // a new lead drops the pending one silently
+        {"\xC3\xE4\xB8\xAD", L"?\u4E2D"},  // a new lead ends the unfinished one
         {"\xF8x", L"?x"},
-        {"end\xE4\xB8", L"end?"},
-        {"\xF0\x9F\x98\x80", std::wstring(1, wchar_t(0xF600))},  // beyond 16 bits: low 16 bits
+        {"end\xE4\xB8", L"end??"},     // each byte of a cut sequence
+        {"\xF0\x9F\x98\x80", std::wstring(1, wchar_t(0x1F600))},  // beyond 16 bits: kept whole
     };
     for (const auto& c : cases) EXPECT_EQ(Core::Utf8ToWide(c.in), c.out) << c.in;
 }

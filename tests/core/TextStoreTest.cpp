@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "core/TextStore.h"
 #include "platform/DebugSink.h"
 #include "support/TestSupport.h"
@@ -96,6 +98,20 @@ TEST_F(TextStoreTest, DocumentWithoutTextsGivesFallbacks) {
     EXPECT_EQ(Core::GetText(L"A", L"NoTexts"), L"NoTexts.A");
     EXPECT_EQ(capture.Count("Texts/Wrong.xml"), 1) << capture.Joined();
     EXPECT_EQ(capture.Count("missing child element 'texts'"), 1) << capture.Joined();
+}
+
+TEST_F(TextStoreTest, OutOfRangeNumbersClampAndNamesAreUtf8) {
+    TestSupport::TempDir dir;
+    TestSupport::ContentRootScope root(dir.Path());
+    dir.Write("Texts/Men\xC3\xBC.xml",
+              "<TextDocument><texts>"
+              "<t ID=\"Big\" Text=\"b\" TextSize=\"99999999999999999999\" TextOffset=\" 7;-99999999999\"/>"
+              "</texts></TextDocument>");
+    auto big = Core::GetTextEntry(L"Big", L"Men\u00FC");
+    EXPECT_EQ(big.text, L"b");
+    EXPECT_EQ(big.size, static_cast<float>(INT_MAX));
+    EXPECT_EQ(big.offsetX, 7.0f);  // leading white space skipped, as atoi does
+    EXPECT_EQ(big.offsetY, static_cast<float>(INT_MIN));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <set>
 
 #include "ProfileTestSupport.h"
@@ -297,8 +298,8 @@ private:
 TEST_F(ProfileTest, SaveFolderIsCreatedUnderTheUsersDataFolderAndFallsBackWhenSomethingIsInTheWay) {
     const std::filesystem::path home = temp.Path() / "home";
     std::filesystem::create_directories(home);
-    TestSupport::EnvScope homeScope("HOME", home.string());
-    TestSupport::EnvScope noXdg("XDG_DATA_HOME", std::nullopt);
+    EnvScope homeScope("HOME", home.string());
+    EnvScope noXdg("XDG_DATA_HOME", std::nullopt);
     WorkingFolderScope cwd(temp.Path());
 
     const std::string expected = home.string() + "/.local/share/Vantorelle/";
@@ -307,9 +308,9 @@ TEST_F(ProfileTest, SaveFolderIsCreatedUnderTheUsersDataFolderAndFallsBackWhenSo
     EXPECT_EQ(store().GetSaveFolder(), expected);  // an existing folder is fine
 
     {
-        TestSupport::EnvScope xdg("XDG_DATA_HOME", (temp.Path() / "xdg").string());
+        EnvScope xdg("XDG_DATA_HOME", (temp.Path() / "xdg").string());
         EXPECT_EQ(store().GetSaveFolder(), (temp.Path() / "xdg").string() + "/Vantorelle/");
-        TestSupport::EnvScope relative("XDG_DATA_HOME", "relative/ignored");
+        EnvScope relative("XDG_DATA_HOME", "relative/ignored");
         EXPECT_EQ(store().GetSaveFolder(), expected);
     }
 
@@ -321,6 +322,18 @@ TEST_F(ProfileTest, SaveFolderIsCreatedUnderTheUsersDataFolderAndFallsBackWhenSo
     std::filesystem::remove(temp.Path() / "Save");
     temp.Write("Save", "a file");
     EXPECT_EQ(store().GetSaveFolder(), "");
+}
+
+TEST_F(ProfileTest, SaveFolderTreatsARelativeOrEmptyHomeAsNoHome) {
+    EnvScope noXdg("XDG_DATA_HOME", std::nullopt);
+    WorkingFolderScope cwd(temp.Path());
+    for (const std::optional<std::string>& home : {std::optional<std::string>("relative/home"),
+                                                  std::optional<std::string>(""), std::optional<std::string>()}) {
+        EnvScope homeScope("HOME", home);
+        EXPECT_EQ(store().GetSaveFolder(), "./Save/") << home.value_or("(unset)");
+    }
+    EXPECT_FALSE(std::filesystem::exists(temp.Path() / "relative"));
+    EXPECT_FALSE(std::filesystem::exists(temp.Path() / ".local"));
 }
 
 TEST_F(ProfileTest, CreateDirectoryPathMakesEveryMissingSegment) {

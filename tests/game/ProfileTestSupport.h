@@ -20,10 +20,12 @@
 #include "support/FakeSoundLibrary.h"
 #include "support/TestSupport.h"
 
+using TestSupport::EnvScope;
+
 class ProfileTest : public ::testing::Test {
 protected:
     TestSupport::TempDir temp;
-    TestSupport::EnvScope xdg{"XDG_DATA_HOME", (temp.Path() / "data").string()};
+    EnvScope xdg{"XDG_DATA_HOME", (temp.Path() / "data").string()};
     TestSupport::ContentRootScope content{TestSupport::FixturesDir() / "profile"};
     Platform::HeadlessEngine engine;
     TestSupport::FakeSoundScope soundScope;

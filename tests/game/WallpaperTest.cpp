@@ -39,8 +39,8 @@ protected:
 
     TestSupport::TempDir home;
     TestSupport::TempDir content;
-    TestSupport::EnvScope homeVariable{"HOME", home.Path().string()};
-    TestSupport::EnvScope configVariable{"XDG_CONFIG_HOME", std::nullopt};
+    EnvScope homeVariable{"HOME", home.Path().string()};
+    EnvScope configVariable{"XDG_CONFIG_HOME", std::nullopt};
     TestSupport::ContentRootScope root{content.Path()};
 };
 
@@ -79,7 +79,7 @@ TEST_F(WallpaperTest, PicturesFolderFromTheUsersDirectoryList) {
         TestSupport::TempDir config;
         config.Write("user-dirs.dirs", "# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\n" +
                                            c.line + "\n");
-        TestSupport::EnvScope configHome("XDG_CONFIG_HOME", config.Path().string());
+        EnvScope configHome("XDG_CONFIG_HOME", config.Path().string());
         EXPECT_EQ(CProfileManager::GetPicturesFolder(), c.expected.string()) << c.line;
     }
     // Without a list the config folder of the home is read, then ~/Pictures.

@@ -12,6 +12,7 @@
 
 #include "core/DataOutputStream.h"
 #include "core/FontData.h"
+#include "core/StringUtils.h"
 #include "platform/WideString.h"
 
 namespace FontRaster {
@@ -79,11 +80,7 @@ struct FreeType {
 };
 
 std::string PagePath(const std::string& fontPath, int page) {
-    std::string base = fontPath;
-    const auto dot = base.rfind('.');
-    const auto slash = base.find_last_of("/\\");
-    if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) base.erase(dot);
-    return base + "_" + std::to_string(page) + ".png";
+    return Core::WithoutExtension(fontPath) + "_" + std::to_string(page) + ".png";
 }
 
 }  // namespace
