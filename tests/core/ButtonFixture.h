@@ -3,7 +3,6 @@
 // that writes its looks into the test's log, and a fixture that also logs
 // each click with its position and key.
 
-#include <memory>
 #include <string>
 
 #include "ControlFixture.h"
@@ -33,17 +32,6 @@ protected:
 
 class ButtonTest : public ControlTest {
 protected:
-    void SetUp() override {
-        ControlTest::SetUp();
-        auto library = std::make_unique<TestSupport::FakeSoundLibrary>();
-        sound = library.get();
-        Core::CGameSound::ResetInstance(std::move(library));
-    }
-    void TearDown() override {
-        Core::CGameSound::ResetInstance(std::make_unique<TestSupport::FakeSoundLibrary>());
-        ControlTest::TearDown();
-    }
-
     // A looks-recording control of class T with a 20 x 20 hit box centred at (50, 50).
     template <class T>
     Core::THolder<T> Make() {
@@ -68,7 +56,11 @@ protected:
     }
     int KeyHandlers() { return Core::CInputManager::Instance().GetKeyEvent().GetCount(); }
 
-    TestSupport::FakeSoundLibrary* sound = nullptr;
+private:
+    TestSupport::FakeSoundScope m_sound;
+
+protected:
+    TestSupport::FakeSoundLibrary* sound = &m_sound.Fake();
 };
 
 }  // namespace CoreTest

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "DeviceFixture.h"
+#include "support/DeviceFixture.h"
 #include "core/DrawableBase.h"
 #include "core/InputManager.h"
 #include "core/PlayingAnimations.h"
@@ -72,7 +72,7 @@ private:
     std::string m_name;
 };
 
-class ControlTest : public DeviceTest {
+class ControlTest : public TestSupport::DeviceTest {
 protected:
     void SetUp() override {
         DeviceTest::SetUp();

@@ -6,7 +6,7 @@
 #include "core/Scene.h"
 #include "core/Sprite.h"
 #include "core/WideStubs.h"
-#include "DeviceFixture.h"
+#include "support/DeviceFixture.h"
 
 using namespace Core;
 using K = Platform::DrawCall::Kind;
@@ -35,7 +35,7 @@ THolder<CScene> SceneWith(Platform::Texture mark) {
     return scene;
 }
 
-class DeviceRenderTest : public CoreTest::DeviceTest {
+class DeviceRenderTest : public TestSupport::DeviceTest {
 protected:
     // The calls of the last frame as short words: "B0" begin on screen, "Bt" on a
     // target, "E" end, "C" clipping off, "c" clipping on, "Q<mark>", "K" copy.

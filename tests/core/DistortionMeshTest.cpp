@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "core/DistortionMesh.h"
-#include "DeviceFixture.h"
+#include "support/DeviceFixture.h"
 
 using namespace Core;
 
 namespace {
 
-class MeshTest : public CoreTest::DeviceTest {};
+class MeshTest : public TestSupport::DeviceTest {};
 
 }  // namespace
 

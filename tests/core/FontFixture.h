@@ -11,25 +11,19 @@
 #include "core/BitmapFont.h"
 #include "core/Container.h"
 #include "core/DataOutputStream.h"
-#include "core/Device.h"
 #include "core/FontData.h"
 #include "core/FontRegistry.h"
 #include "core/ResourceInputStream.h"
 #include "core/Sprite.h"
-#include "platform/DebugSink.h"
-#include "platform/HeadlessEngine.h"
-#include "platform/PathResolver.h"
 #include "platform/WideString.h"
-#include "support/TestSupport.h"
+#include "support/DeviceFixture.h"
 
 namespace CoreTest {
 
-class FontTest : public ::testing::Test {
+class FontTest : public TestSupport::TempRootDeviceTest {
 protected:
     void SetUp() override {
-        Platform::ClearPathCache();
-        Core::CDevice::ResetForTests();
-        Core::CDevice::Instance().Init(&engine);
+        TempRootDeviceTest::SetUp();
         Core::CResourceInputStream::SetEngine(&engine);
         Core::ClearFonts();
         std::filesystem::create_directories(dir.Path() / "Fonts");
@@ -37,7 +31,7 @@ protected:
     void TearDown() override {
         Core::ClearFonts();
         Core::CResourceInputStream::SetEngine(nullptr);
-        Core::CDevice::ResetForTests();
+        TempRootDeviceTest::TearDown();
     }
 
     // A glyph w x h on its page, rectangles side by side so each is distinct.
@@ -80,11 +74,6 @@ protected:
         WriteFont(name, data);
         return Core::HolderDynamicCast<Core::CBitmapFont>(Core::CBitmapFont::Create(name));
     }
-
-    Platform::HeadlessEngine engine;
-    TestSupport::TempDir dir;
-    TestSupport::ContentRootScope root{dir.Path()};
-    Platform::DebugCapture debug;
 
 private:
     int m_nextLeft = 0;

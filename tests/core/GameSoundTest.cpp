@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "SoundTestBase.h"
+#include "support/SoundTestBase.h"
 #include "core/GameSound.h"
 #include "core/SoundActions.h"
 #include "platform/DebugSink.h"
@@ -15,7 +15,7 @@
 #include "support/TestSupport.h"
 
 using namespace Core;
-using CoreTest::SoundTestBase;
+using TestSupport::SoundTestBase;
 using Calls = std::vector<std::string>;
 
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ControlFixture.h"
-#include "SoundTestBase.h"
+#include "support/SoundTestBase.h"
 #include "core/ActionWorker.h"
 #include "core/AnimationWaitAction.h"
 #include "core/DoPlaySoundAction.h"
@@ -261,7 +261,7 @@ TEST_F(GeneralActionsTest, InstanceWaitFinishesWhenItsGetterGivesNothing) {
     EXPECT_EQ(UpdatesToFinish(blind, 0.1f), 1);
 }
 
-class PlaySoundActionTest : public CoreTest::SoundTestBase {};
+class PlaySoundActionTest : public TestSupport::SoundTestBase {};
 
 TEST_F(PlaySoundActionTest, WithoutWaitItFinishesInStartWhileTheSoundGoesOn) {
     CActionWorker worker;

@@ -11,13 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "core/Device.h"
 #include "core/Particle2.h"
-#include "platform/DebugSink.h"
-#include "platform/HeadlessEngine.h"
 #include "platform/PathResolver.h"
 #include "platform/Random.h"
-#include "support/TestSupport.h"
+#include "support/DeviceFixture.h"
 
 namespace CoreTest {
 
@@ -76,15 +73,12 @@ private:
     std::vector<unsigned char> m_bytes;
 };
 
-class ParticleTest : public ::testing::Test {
+class ParticleTest : public TestSupport::TempRootDeviceTest {
 protected:
     void SetUp() override {
-        Platform::ClearPathCache();
-        Core::CDevice::ResetForTests();
-        Core::CDevice::Instance().Init(&engine);
+        TempRootDeviceTest::SetUp();
         Platform::SeedRandom(1234);
     }
-    void TearDown() override { Core::CDevice::ResetForTests(); }
 
     void WriteFile(const std::string& relative, const std::string& bytes) {
         dir.Write(relative, bytes);
@@ -106,11 +100,6 @@ protected:
         effect->SetPosition(0.5f, 0.5f);
         return effect;
     }
-
-    TestSupport::TempDir dir;
-    TestSupport::ContentRootScope root{dir.Path()};
-    Platform::HeadlessEngine engine;
-    Platform::DebugCapture debug;
 };
 
 }  // namespace CoreTest

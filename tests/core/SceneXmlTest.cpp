@@ -7,7 +7,8 @@
 #include "core/Sprite.h"
 #include "core/Xml/AnimFromXML.h"
 #include "core/Xml/XmlDocument.h"
-#include "DeviceFixture.h"
+#include "platform/PathResolver.h"
+#include "support/DeviceFixture.h"
 #include "support/TestSupport.h"
 
 using namespace Core;
@@ -15,7 +16,7 @@ using namespace Core::Xml;
 
 namespace {
 
-class SceneXmlTest : public CoreTest::DeviceTest {
+class SceneXmlTest : public TestSupport::DeviceTest {
 protected:
     THolder<CAnimFromXML> LoadRoom() {
         return LoadAnimFromXML(".\\Scenes\\room\\scene.xml", ".\\Scenes\\room\\data.xml");

@@ -4,14 +4,14 @@
 
 #include "core/Sprite.h"
 #include "core/TextureResource.h"
-#include "DeviceFixture.h"
+#include "support/DeviceFixture.h"
 
 using namespace Core;
 using Platform::DrawCall;
 
 namespace {
 
-class SheetTest : public CoreTest::DeviceTest {
+class SheetTest : public TestSupport::DeviceTest {
 protected:
     // The headless engine's copy of a texture, to set pixels exactly.
     Platform::Image& Pixels(Platform::Texture t) { return *engine.Textures().Get(t); }

@@ -4,7 +4,6 @@
 
 #include "ControlFixture.h"
 #include "core/KeyAnimator.h"
-#include "core/GameSound.h"
 #include "core/TransformKey.h"
 #include "core/UI/Button.h"
 #include "core/UI/Slider.h"
@@ -80,13 +79,8 @@ public:
 
 class SliderTest : public CoreTest::ControlTest {
 protected:
-    void SetUp() override {
-        ControlTest::SetUp();
-        CGameSound::ResetInstance(std::make_unique<TestSupport::FakeSoundLibrary>());
-    }
     void TearDown() override {
         if (root) root->Destroy();
-        CGameSound::ResetInstance(std::make_unique<TestSupport::FakeSoundLibrary>());
         CoreTest::ControlTest::TearDown();
     }
 
@@ -111,6 +105,7 @@ protected:
 
     void Frame(const FrameInput& input) { ControlTest::Frame(root, input); }
 
+    TestSupport::FakeSoundScope sound;
     THolder<TestSlider> slider;
     THolder<CControlBase> root;
     // The control base's own events of the slider.

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "SoundTestBase.h"
+#include "support/SoundTestBase.h"
 #include "core/GameSound.h"
 #include "core/SoundActions.h"
 
 using namespace Core;
-using CoreTest::SoundTestBase;
+using TestSupport::SoundTestBase;
 using Volumes = std::vector<int>;
 
 namespace {

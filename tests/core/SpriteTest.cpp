@@ -4,13 +4,13 @@
 #include "core/Scene.h"
 #include "core/Sprite.h"
 #include "core/TextureResource.h"
-#include "DeviceFixture.h"
+#include "support/DeviceFixture.h"
 
 using namespace Core;
 
 namespace {
 
-class SpriteTest : public CoreTest::DeviceTest {
+class SpriteTest : public TestSupport::DeviceTest {
 protected:
     THolder<CTextureResource> Wide(int hitMode = 1) {
         return CTextureResource::CreateFromFile("images/wide.png", 0, 0, 256, 128, hitMode, 3, 3);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "SoundFixture.h"
+#include "support/SoundTestBase.h"
 #include "core/NullAction.h"
 #include "core/SoundActions.h"
 #include "game/sound/CurrentSound.h"
@@ -15,7 +15,7 @@
 
 namespace {
 
-class RandomAmbientPlayerTest : public SoundFixture {
+class RandomAmbientPlayerTest : public TestSupport::SoundTestBase {
 protected:
     int Plays() { return fake->Count("Play"); }
 };
@@ -120,7 +120,7 @@ TEST_F(RandomAmbientPlayerTest, EachSoundFadesInOverATenthOfASecond) {
     EXPECT_EQ(volume(), 50);
 }
 
-class CurrentSoundTest : public SoundFixture {
+class CurrentSoundTest : public TestSupport::SoundTestBase {
 protected:
     // Whether it is the framework's null action, and it finished at once on
     // a worker of its own.

@@ -6,14 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "support/FakeSoundLibrary.h"
 #include "core/Device.h"
 #include "core/GameSound.h"
 #include "core/InputManager.h"
@@ -21,29 +17,10 @@
 #include "game/profile/ProfileManager.h"
 #include "platform/HeadlessEngine.h"
 #include "platform/Random.h"
+#include "support/FakeSoundLibrary.h"
 #include "support/TestSupport.h"
 
-// Sets an environment variable for the life of the object.
-class EnvScope {
-public:
-    EnvScope(const char* name, const std::optional<std::string>& value) : m_name(name) {
-        if (const char* old = std::getenv(name)) m_old = old;
-        if (value)
-            ::setenv(name, value->c_str(), 1);
-        else
-            ::unsetenv(name);
-    }
-    ~EnvScope() {
-        if (m_old)
-            ::setenv(m_name.c_str(), m_old->c_str(), 1);
-        else
-            ::unsetenv(m_name.c_str());
-    }
-
-private:
-    std::string m_name;
-    std::optional<std::string> m_old;
-};
+using TestSupport::EnvScope;
 
 class ProfileTest : public ::testing::Test {
 protected:
@@ -51,16 +28,14 @@ protected:
     EnvScope xdg{"XDG_DATA_HOME", (temp.Path() / "data").string()};
     TestSupport::ContentRootScope content{TestSupport::FixturesDir() / "profile"};
     Platform::HeadlessEngine engine;
-    TestSupport::FakeSoundLibrary* sound = nullptr;
+    TestSupport::FakeSoundScope soundScope;
+    TestSupport::FakeSoundLibrary* sound = &soundScope.Fake();
     int64_t clock = 1'700'000'000;
     std::vector<std::string> trophies;  // "progress 25 12.5", "increment 19"
 
     void SetUp() override {
         CGameData::Instance() = CGameData();
         CProfileManager::ResetForTests();
-        auto library = std::make_unique<TestSupport::FakeSoundLibrary>();
-        sound = library.get();
-        Core::CGameSound::ResetInstance(std::move(library));
         Core::CDevice::Instance().Init(&engine);
         Core::CInputManager::Instance().Reset();
         engine.SetState(Platform::BoolState::NativeResolution, true);

@@ -213,13 +213,12 @@ TEST_F(GlEngineTest, WindowedEngineReportsItsStates) {
 }
 
 TEST(GlEngine, FailureToStartGivesTheEngineErrorText) {
-    const char* previous = std::getenv("SDL_VIDEODRIVER");
-    std::string saved = previous ? previous : "";
-    setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
     Platform::GlEngine engine;
-    bool started = engine.Initiate();
-    if (previous) setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
-    else unsetenv("SDL_VIDEODRIVER");
+    bool started = false;
+    {
+        TestSupport::EnvScope driver("SDL_VIDEODRIVER", "no-such-driver");
+        started = engine.Initiate();
+    }
     EXPECT_FALSE(started);
     EXPECT_NE(engine.GetErrorMessage().find("no-such-driver"), std::string::npos) << engine.GetErrorMessage();
     EXPECT_FALSE(engine.Start());

@@ -157,9 +157,7 @@ TEST_F(MixerSoundLibraryTest, HandlesStayInvalidAcrossFreeAndInit) {
 }
 
 TEST(MixerSoundLibraryWithoutDevice, InitFailsAndEveryCallIsHarmless) {
-    const char* previous = std::getenv("SDL_AUDIODRIVER");
-    std::string saved = previous ? previous : "";
-    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    TestSupport::EnvScope driver("SDL_AUDIODRIVER", "no-such-driver");
     {
         MixerSoundLibrary library;
         EXPECT_LT(library.Init(), 0);
@@ -173,8 +171,4 @@ TEST(MixerSoundLibraryWithoutDevice, InitFailsAndEveryCallIsHarmless) {
         library.Pause(true);
         library.Free();
     }
-    if (previous)
-        setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
-    else
-        unsetenv("SDL_AUDIODRIVER");
 }

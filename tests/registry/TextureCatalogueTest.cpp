@@ -6,11 +6,8 @@
 
 #include "core/Device.h"
 #include "core/Sprite.h"
-#include "platform/DebugSink.h"
-#include "platform/HeadlessEngine.h"
-#include "platform/PathResolver.h"
 #include "registry/TextureCatalogue.h"
-#include "support/TestSupport.h"
+#include "support/DeviceFixture.h"
 
 namespace {
 
@@ -18,17 +15,17 @@ using Core::CSprite;
 
 // The catalogue over a headless engine; the content root holds only a few
 // of its images (the star, one jigsaw piece).
-class TextureCatalogueTest : public ::testing::Test {
+class TextureCatalogueTest : public TestSupport::DeviceTest {
 protected:
+    TextureCatalogueTest() : DeviceTest(TestSupport::FixturesDir() / "catalogue") {}
+
     void SetUp() override {
-        Platform::ClearPathCache();
-        Core::CDevice::ResetForTests();
-        Core::CDevice::Instance().Init(&engine);
+        DeviceTest::SetUp();
         Textures::LoadCatalogue();
     }
     void TearDown() override {
         for (const Textures::CatalogueEntry& entry : Textures::CatalogueEntries()) *entry.holder = nullptr;
-        Core::CDevice::ResetForTests();
+        DeviceTest::TearDown();
     }
 
     static const Textures::CatalogueEntry& Entry(const std::string& path) {
@@ -45,10 +42,6 @@ protected:
         sprite->SetScale(width, height);
         return sprite;
     }
-
-    Platform::HeadlessEngine engine;
-    TestSupport::ContentRootScope root{TestSupport::FixturesDir() / "catalogue"};
-    Platform::DebugCapture debug;
 };
 
 TEST_F(TextureCatalogueTest, FillsEveryHolderWithItsOwnCachedSheetWithoutReadingAFile) {

@@ -1,5 +1,9 @@
 #include "support/FakeSoundLibrary.h"
 
+#include <memory>
+
+#include "core/GameSound.h"
+
 namespace TestSupport {
 
 int FakeSoundLibrary::Init() {
@@ -81,6 +85,18 @@ int FakeSoundLibrary::Count(const std::string& name) const {
 std::vector<int> FakeSoundLibrary::VolumeHistory(int channel) const {
     auto it = m_volumeHistory.find(channel);
     return it == m_volumeHistory.end() ? std::vector<int>{} : it->second;
+}
+
+FakeSoundScope::FakeSoundScope() { Install([](FakeSoundLibrary&) {}); }
+
+FakeSoundScope::~FakeSoundScope() { Core::CGameSound::ResetInstance(std::make_unique<FakeSoundLibrary>()); }
+
+FakeSoundLibrary& FakeSoundScope::Install(const std::function<void(FakeSoundLibrary&)>& prepare) {
+    auto library = std::make_unique<FakeSoundLibrary>();
+    m_fake = library.get();
+    if (prepare) prepare(*m_fake);
+    Core::CGameSound::ResetInstance(std::move(library));
+    return *m_fake;
 }
 
 }  // namespace TestSupport

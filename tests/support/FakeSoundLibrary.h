@@ -3,6 +3,7 @@
 // the sound system and its actions. Channels play until stopped or ended by
 // the test; an unknown channel reads stopped with volume 0.
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -64,6 +65,25 @@ private:
     std::map<int, int> m_groupVolumes;
     int m_nextChannel = 100;
     bool m_paused = false;
+};
+
+// Gives the sound system a fresh fake library for the life of the object,
+// and a clean one after, so no later test sees this one's channels.
+class FakeSoundScope {
+public:
+    FakeSoundScope();
+    ~FakeSoundScope();
+    FakeSoundScope(const FakeSoundScope&) = delete;
+    FakeSoundScope& operator=(const FakeSoundScope&) = delete;
+
+    // Swaps in another fresh fake; `prepare` sets it up (a failing init and
+    // the like) before the sound system takes it.
+    FakeSoundLibrary& Install(const std::function<void(FakeSoundLibrary&)>& prepare);
+
+    FakeSoundLibrary& Fake() const { return *m_fake; }
+
+private:
+    FakeSoundLibrary* m_fake = nullptr;
 };
 
 }  // namespace TestSupport

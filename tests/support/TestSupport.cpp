@@ -1,6 +1,7 @@
 #include "support/TestSupport.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <fstream>
 #include <unistd.h>
 
@@ -36,5 +37,20 @@ ContentRootScope::ContentRootScope(const std::filesystem::path& root) : m_previo
 }
 
 ContentRootScope::~ContentRootScope() { Platform::SetContentRoot(m_previous); }
+
+EnvScope::EnvScope(const char* name, const std::optional<std::string>& value) : m_name(name) {
+    if (const char* old = std::getenv(name)) m_old = old;
+    if (value)
+        ::setenv(name, value->c_str(), 1);
+    else
+        ::unsetenv(name);
+}
+
+EnvScope::~EnvScope() {
+    if (m_old)
+        ::setenv(m_name.c_str(), m_old->c_str(), 1);
+    else
+        ::unsetenv(m_name.c_str());
+}
 
 }  // namespace TestSupport

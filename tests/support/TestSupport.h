@@ -2,6 +2,7 @@
 // Helpers shared by every test binary.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace TestSupport {
@@ -33,6 +34,20 @@ public:
 
 private:
     std::filesystem::path m_previous;
+};
+
+// Sets an environment variable (or unsets it, given no value) for the life
+// of the object; the previous value comes back after.
+class EnvScope {
+public:
+    EnvScope(const char* name, const std::optional<std::string>& value);
+    ~EnvScope();
+    EnvScope(const EnvScope&) = delete;
+    EnvScope& operator=(const EnvScope&) = delete;
+
+private:
+    std::string m_name;
+    std::optional<std::string> m_old;
 };
 
 }  // namespace TestSupport
