@@ -285,10 +285,9 @@ bool GlEngine::LoadResource(const std::string& name, std::vector<std::uint8_t>& 
 float GlEngine::RandomFloat(float min, float max) { return Platform::RandomFloat(min, max); }
 
 Texture GlEngine::LoadTexture(const std::string& fileName) {
+    // A failed load is reported by the caller, which knows how often to.
     std::string error;
-    Texture texture = m_renderer.LoadTexture(fileName, error);
-    if (!texture) Log("Can't load texture \"" + fileName + "\": " + error);
-    return texture;
+    return m_renderer.LoadTexture(fileName, error);
 }
 
 // --- joysticks ---

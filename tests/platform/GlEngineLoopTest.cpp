@@ -252,7 +252,8 @@ TEST(GlEngine, LogFileAndResourcesLiveBelowTheContentRoot) {
     std::stringstream text;
     text << log.rdbuf();
     EXPECT_NE(text.str().find("first line\n"), std::string::npos);
-    EXPECT_NE(text.str().find("Images\\Missing.png"), std::string::npos);
+    // A failed texture load is left to the caller to report.
+    EXPECT_EQ(text.str().find("Images\\Missing.png"), std::string::npos);
 }
 
 TEST_F(GlEngineTest, JoystickStateComesFromSdl) {
