@@ -232,8 +232,8 @@ void GlEngine::SetState(BoolState id, bool value) {
     if (id == BoolState::NativeResolution) return;  // read only
     bool changed = GetState(id) != value;
     m_bools[static_cast<int>(id)] = value;
+    if (!changed) return;  // the input manager sets the cursor flag every frame
     if (id == BoolState::HideCursor) ApplyCursor();
-    if (!changed) return;
     if (id == BoolState::Windowed) ApplyWindowMode();
     if (id == BoolState::WideScreen) UpdateLayout();
 }

@@ -172,6 +172,11 @@ TEST_F(GlEngineTest, HideCursorFlagHidesTheSystemCursor) {
     EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
     engine.SetState(BoolState::HideCursor, false);
     EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
+    // Setting the same value again leaves the system cursor alone.
+    SDL_ShowCursor(SDL_DISABLE);
+    engine.SetState(BoolState::HideCursor, false);
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
+    SDL_ShowCursor(SDL_ENABLE);
 }
 
 TEST_F(GlEngineTest, LoopRunsUntilTheFrameCallbackSaysSo) {
