@@ -31,6 +31,11 @@ bool CDataOutputStream::Open(const std::wstring& name) {
     m_name = Platform::WideToUtf8(name);
     m_failed = false;
     const auto path = Platform::PathForWriting(m_name);
+    if (path.empty()) {
+        Platform::DebugOutput("Cannot open for writing '" + m_name + "': it lies outside the content folder.\n");
+        m_failed = true;
+        return false;
+    }
     m_file = std::fopen(path.c_str(), "wb");
     if (!m_file) {
         Fail("open for writing");

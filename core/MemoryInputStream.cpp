@@ -44,14 +44,17 @@ int CMemoryInputStream::Read(void* buffer, int count) {
 }
 
 int CMemoryInputStream::Skip(int count) {
-    if (!m_open) return 0;
-    int reads = 0;
-    for (int i = 0; i < count && !m_endMet; ++i) {
-        std::uint8_t dropped;
-        Read(&dropped, 1);
-        ++reads;
+    if (!m_open || count <= 0 || m_endMet) return 0;
+    const std::uint64_t left = BytesLeft();
+    if (static_cast<std::uint64_t>(count) <= left) {
+        m_position += static_cast<std::size_t>(count);
+        return count;
     }
-    return reads;
+    // Like a byte-wise skip: the bytes that remained plus the one read that
+    // met the end.
+    m_position += static_cast<std::size_t>(left);
+    m_endMet = true;
+    return static_cast<int>(left) + 1;
 }
 
 }  // namespace Core

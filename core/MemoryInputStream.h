@@ -15,6 +15,9 @@ public:
     int Read(void* buffer, int count) override;
     int Skip(int count) override;
 
+    // A read or skip has asked for more bytes than remained.
+    bool EndMet() const { return m_endMet; }
+
 protected:
     // Replaces the data; reading starts at its first byte.
     void SetData(std::vector<std::uint8_t> bytes, std::string sourceName);

@@ -1,6 +1,7 @@
 #include "core/Sheet.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "core/Device.h"
 #include "platform/DebugSink.h"
@@ -12,6 +13,14 @@ namespace {
 // The name with its last four characters (the extension) replaced.
 std::string WithEnding(const std::string& name, const char* ending) {
     return name.substr(0, name.size() >= 4 ? name.size() - 4 : 0) + ending;
+}
+
+// Content names resolve in any letter case, so the ending is compared so too.
+bool EndsWithJpg(const std::string& name) {
+    if (name.size() < 4) return false;
+    std::string ending = name.substr(name.size() - 4);
+    std::transform(ending.begin(), ending.end(), ending.begin(), [](unsigned char c) { return std::tolower(c); });
+    return ending == ".jpg";
 }
 
 }  // namespace
@@ -69,6 +78,7 @@ Platform::Texture CSheet::GetTexture() {
 }
 
 bool CSheet::LoadJpgFallback(Platform::IEngine& engine) {
+    if (EndsWithJpg(m_fileName)) return false;  // that file has just failed
     Platform::Texture texture = engine.LoadTexture(WithEnding(m_fileName, ".jpg"));
     if (!texture) return false;
     m_texture = texture;

@@ -232,8 +232,8 @@ void GlEngine::SetState(BoolState id, bool value) {
     if (id == BoolState::NativeResolution) return;  // read only
     bool changed = GetState(id) != value;
     m_bools[static_cast<int>(id)] = value;
+    if (!changed) return;  // the input manager sets the cursor flag every frame
     if (id == BoolState::HideCursor) ApplyCursor();
-    if (!changed) return;
     if (id == BoolState::Windowed) ApplyWindowMode();
     if (id == BoolState::WideScreen) UpdateLayout();
 }
@@ -285,10 +285,9 @@ bool GlEngine::LoadResource(const std::string& name, std::vector<std::uint8_t>& 
 float GlEngine::RandomFloat(float min, float max) { return Platform::RandomFloat(min, max); }
 
 Texture GlEngine::LoadTexture(const std::string& fileName) {
+    // A failed load is reported by the caller, which knows how often to.
     std::string error;
-    Texture texture = m_renderer.LoadTexture(fileName, error);
-    if (!texture) Log("Can't load texture \"" + fileName + "\": " + error);
-    return texture;
+    return m_renderer.LoadTexture(fileName, error);
 }
 
 // --- joysticks ---

@@ -8,7 +8,9 @@ LogFile::~LogFile() { Close(); }
 
 bool LogFile::Open(const std::string& fileName) {
     Close();
-    m_file = std::fopen(PathForWriting(fileName).c_str(), "w");
+    const auto path = PathForWriting(fileName);
+    if (path.empty()) return false;  // outside the content folder
+    m_file = std::fopen(path.c_str(), "w");
     return m_file != nullptr;
 }
 

@@ -67,6 +67,16 @@ std::vector<std::string> Segments(const std::string& normalised) {
     return parts;
 }
 
+// A relative path whose ".." segments go above the folder it starts from.
+bool ClimbsAbove(const std::vector<std::string>& parts) {
+    int depth = 0;
+    for (const auto& part : parts) {
+        depth += part == ".." ? -1 : 1;
+        if (depth < 0) return true;
+    }
+    return false;
+}
+
 fs::path Root() {
     auto& root = State().root;
     return root.empty() ? fs::path(".") : root;
@@ -102,12 +112,15 @@ std::optional<fs::path> Resolve(const std::string& path, bool report) {
     if (norm.empty()) return std::nullopt;
     bool absolute = norm.front() == '/';
     fs::path base = absolute ? fs::path("/") : Root();
-    std::error_code ec;
-    fs::path exact = absolute ? fs::path(norm) : base / norm;
-    if (fs::exists(exact, ec)) return exact;
     auto parts = Segments(norm);
-    auto [matched, found] = MatchSegments(base, parts);
-    if (matched == parts.size()) return found;
+    // Content names stay below the content root.
+    if (absolute || !ClimbsAbove(parts)) {
+        std::error_code ec;
+        fs::path exact = absolute ? fs::path(norm) : base / norm;
+        if (fs::exists(exact, ec)) return exact;
+        auto [matched, found] = MatchSegments(base, parts);
+        if (matched == parts.size()) return found;
+    }
     if (report && State().reported.insert(norm).second)
         DebugOutput("File not found: " + path + "\n");
     return std::nullopt;
@@ -146,6 +159,7 @@ fs::path PathForWriting(const std::string& path) {
     bool absolute = !norm.empty() && norm.front() == '/';
     fs::path base = absolute ? fs::path("/") : Root();
     auto parts = Segments(norm);
+    if (!absolute && ClimbsAbove(parts)) return {};
     if (parts.empty()) return base;
     std::vector<std::string> folders(parts.begin(), parts.end() - 1);
     auto [matched, found] = MatchSegments(base, folders);

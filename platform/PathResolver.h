@@ -18,7 +18,8 @@ std::filesystem::path GetContentRoot();
 std::string NormaliseContentPath(const std::string& path);
 
 // The real path of an existing file or folder, or nothing. A miss is
-// reported once per path on the debug sink. Absolute paths are tried as given.
+// reported once per path on the debug sink. Absolute paths are tried as given;
+// a relative one whose ".." segments climb above the content root is a miss.
 std::optional<std::filesystem::path> ResolvePath(const std::string& path);
 std::optional<std::filesystem::path> ResolvePath(const std::wstring& path);
 
@@ -27,7 +28,8 @@ std::optional<std::filesystem::path> ResolvePath(const std::wstring& path);
 std::optional<std::filesystem::path> FindPath(const std::string& path);
 
 // A path to write to: the folders that exist are matched case-blind, the
-// rest (and the file name) are kept as written.
+// rest (and the file name) are kept as written. Empty for a relative path
+// that climbs above the content root.
 std::filesystem::path PathForWriting(const std::string& path);
 
 // Forgets cached listings and reported misses (tests, and after the game

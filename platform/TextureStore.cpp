@@ -1,9 +1,7 @@
 #include "platform/TextureStore.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
-
+#include "platform/ContentFile.h"
 #include "platform/PathResolver.h"
 
 namespace Platform {
@@ -14,12 +12,8 @@ Texture TextureStore::Load(const std::string& fileName, std::string& error) {
         error = "file not found";
         return 0;
     }
-    std::ifstream in(*path, std::ios::binary);
-    if (!in) {
-        error = "cannot open the file";
-        return 0;
-    }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::uint8_t> bytes;
+    if (!ReadWholeFile(*path, bytes, error)) return 0;
     Image image;
     if (!DecodeImage(bytes, image, error)) return 0;
     return Add(std::move(image));

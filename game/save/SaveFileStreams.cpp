@@ -1,9 +1,8 @@
 #include "game/save/SaveFileStreams.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
+#include "platform/ContentFile.h"
 #include "platform/DebugSink.h"
 #include "platform/WideString.h"
 
@@ -29,25 +28,14 @@ bool CSaveFileInputStream::Open(const std::wstring& path) { return OpenPath(Plat
 
 bool CSaveFileInputStream::OpenPath(const std::string& path) {
     ClearData(path);
-    m_endedEarly = false;
-    std::error_code error;
-    if (!std::filesystem::exists(path, error)) return false;
-    std::ifstream file;
-    if (std::filesystem::is_regular_file(path, error)) file.open(path, std::ios::binary);
-    if (!file.is_open()) {
-        Platform::DebugOutput("Cannot open '" + path + "' for reading.\n");
-        return false;
-    }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad()) {
-        Platform::DebugOutput("Cannot read '" + path + "'.\n");
+    std::error_code exists;
+    if (!std::filesystem::exists(path, exists)) return false;
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    if (!Platform::ReadWholeFile(path, bytes, error)) {
+        Platform::DebugOutput("Cannot open '" + path + "' for reading: " + error + ".\n");
         return false;
     }
     SetData(std::move(bytes), path);
     return true;
-}
-
-int CSaveFileInputStream::Read(void* buffer, int count) {
-    if (count > 0 && BytesLeft() < static_cast<std::uint64_t>(count)) m_endedEarly = true;
-    return CMemoryInputStream::Read(buffer, count);
 }

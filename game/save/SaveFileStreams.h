@@ -38,13 +38,10 @@ public:
     // exists but cannot be read, false silently when it does not exist.
     bool Open(const std::wstring& path) override;
     bool OpenPath(const std::string& path);
-    int Read(void* buffer, int count) override;
 
     // A read asked for more bytes than remained.
-    bool EndedEarly() const { return m_endedEarly; }
-    bool HasMoreData() const { return BytesLeft() > 0; }
+    bool EndedEarly() const { return EndMet(); }
 
 private:
     CSaveFileInputStream() = default;
-    bool m_endedEarly = false;
 };

@@ -222,6 +222,13 @@ TEST_F(DataStreamTest, FailedOutputIsNeverSuccess) {
     auto neverOpened = Core::CDataOutputStream::Create();
     EXPECT_FALSE(neverOpened->Close());
 
+    // A name that climbs out of the content folder is refused, not written.
+    auto escaping = Core::CDataOutputStream::Create();
+    EXPECT_FALSE(escaping->Open(L"..\\escaped.bin"));
+    EXPECT_EQ(capture.Count("escaped.bin"), 1);
+    EXPECT_FALSE(escaping->Close());
+    EXPECT_FALSE(std::filesystem::exists(dir.Path().parent_path() / "escaped.bin"));
+
     // The device is always full: buffered writes fail at the latest on close.
     if (std::filesystem::exists("/dev/full")) {
         capture.Clear();

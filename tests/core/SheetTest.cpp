@@ -54,6 +54,20 @@ TEST_F(SheetTest, MissingImageIsRetriedAtEveryDrawReportedOnceAndStillDraws) {
     EXPECT_FALSE(alphaTexture->IsOpaqueAt({0.5f, 0.5f}));
 }
 
+TEST_F(SheetTest, MissingImageTriesTheJpegOnlyUnderAnotherName) {
+    const struct {
+        const char* name;
+        int loads;
+    } cases[] = {{"images/none.png", 2}, {"images/none.jpg", 1}, {"images/none.JPG", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto sheet = Device().GetSheet(c.name);
+        const int before = engine.FileLoads();
+        EXPECT_EQ(sheet->GetTexture(), 0u);
+        EXPECT_EQ(engine.FileLoads() - before, c.loads);
+    }
+}
+
 TEST_F(SheetTest, ZeroRectangleBecomesTheWholeSheetAtTheFirstDraw) {
     auto texture = CTextureResource::CreateFromFile("images/wide.png", 0, 0, 0, 0, 1, 3, 3);
     EXPECT_EQ(texture->GetWidth(), 0);

@@ -172,6 +172,11 @@ TEST_F(GlEngineTest, HideCursorFlagHidesTheSystemCursor) {
     EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
     engine.SetState(BoolState::HideCursor, false);
     EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
+    // Setting the same value again leaves the system cursor alone.
+    SDL_ShowCursor(SDL_DISABLE);
+    engine.SetState(BoolState::HideCursor, false);
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
+    SDL_ShowCursor(SDL_ENABLE);
 }
 
 TEST_F(GlEngineTest, LoopRunsUntilTheFrameCallbackSaysSo) {
@@ -251,7 +256,8 @@ TEST(GlEngine, LogFileAndResourcesLiveBelowTheContentRoot) {
     std::stringstream text;
     text << log.rdbuf();
     EXPECT_NE(text.str().find("first line\n"), std::string::npos);
-    EXPECT_NE(text.str().find("Images\\Missing.png"), std::string::npos);
+    // A failed texture load is left to the caller to report.
+    EXPECT_EQ(text.str().find("Images\\Missing.png"), std::string::npos);
 }
 
 TEST_F(GlEngineTest, JoystickStateComesFromSdl) {

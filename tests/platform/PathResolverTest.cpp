@@ -38,6 +38,25 @@ TEST_F(PathResolverTest, MissIsReportedOncePerPath) {
     EXPECT_EQ(capture.Count("Silent.png"), 0);
 }
 
+TEST(PathResolver, RelativePathsStayBelowTheContentRoot) {
+    TestSupport::TempDir dir;
+    dir.Write("outside.txt", "x");
+    dir.Write("Root/Data/inside.txt", "x");
+    TestSupport::ContentRootScope root(dir.Path() / "Root");
+    Platform::DebugCapture capture;
+    for (const char* escaping : {"..\\outside.txt", "Data\\..\\..\\outside.txt", "./../OUTSIDE.TXT"}) {
+        SCOPED_TRACE(escaping);
+        EXPECT_FALSE(Platform::FindPath(escaping));
+        EXPECT_FALSE(Platform::ResolvePath(escaping));
+        EXPECT_FALSE(Platform::ResolvePath(escaping));
+        EXPECT_EQ(capture.Count(std::string("File not found: ") + escaping), 1);
+        EXPECT_TRUE(Platform::PathForWriting(escaping).empty());
+    }
+    EXPECT_TRUE(Platform::ResolvePath("Data\\..\\Data\\inside.txt"));
+    EXPECT_EQ(Platform::PathForWriting("data\\..\\new.txt"), dir.Path() / "Root" / "Data" / ".." / "new.txt");
+    EXPECT_TRUE(Platform::ResolvePath((dir.Path() / "outside.txt").string()));  // absolute: as given
+}
+
 TEST(PathNormalise, Table) {
     struct Case { const char* in; const char* out; };
     const Case cases[] = {
