@@ -41,7 +41,7 @@ bool CProfileManager::Load() {
                 read.Read(InStream(in));
                 // What could be read is kept, the rest stays at its defaults;
                 // the file itself is only replaced by the next save.
-                if (in->IsDamaged() || in->EndedEarly())
+                if (in->IsDamaged() || in->EndMet())
                     Platform::DebugOutput("The save file '" + path +
                                           "' is damaged or incomplete; the players keep what could be read.\n");
                 SaveData() = std::move(read);

@@ -10,6 +10,7 @@
 #include "game/profile/HomeFolder.h"
 #include "game/profile/ProfileManager.h"
 #include "game/save/AtomicFile.h"
+#include "platform/ContentFile.h"
 #include "platform/DebugSink.h"
 #include "platform/PathResolver.h"
 #include "platform/WideString.h"
@@ -52,15 +53,9 @@ std::string XdgPicturesFolder() {
     return std::string();
 }
 
-bool ReadWholeFile(const fs::path& path, std::vector<std::uint8_t>& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
-
 // The target is either the old file or a whole new one.
 bool WriteReplacing(const fs::path& target, const std::vector<std::uint8_t>& bytes) {
+    if (target.empty()) return false;  // the resolver refused the path
     std::string error;
     return WriteFileAtomically(target.string(), bytes, error);
 }
@@ -90,8 +85,9 @@ std::wstring CProfileManager::CopyWallpaper(const std::wstring& fileName, const 
     const auto source = Platform::ResolvePath(sourceName);  // a miss is reported
     if (!source) return std::wstring();
     std::vector<std::uint8_t> bytes;
-    if (!ReadWholeFile(*source, bytes)) {
-        Platform::DebugOutput("CProfileManager: could not read wallpaper '" + sourceName + "'.\n");
+    std::string error;
+    if (!Platform::ReadWholeFile(*source, bytes, error)) {
+        Platform::DebugOutput("CProfileManager: could not read wallpaper '" + sourceName + "': " + error + ".\n");
         return std::wstring();
     }
 

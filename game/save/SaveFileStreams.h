@@ -40,7 +40,6 @@ public:
     bool OpenPath(const std::string& path);
 
     // A read asked for more bytes than remained.
-    bool EndedEarly() const { return EndMet(); }
 
 private:
     CSaveFileInputStream() = default;
