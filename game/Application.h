@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "core/Holder.h"
+#include "core/tree/Holder.h"
 #include "game/data/TransitionInfo.h"
 
 namespace Core::UI {

@@ -1,8 +1,8 @@
 #include "game/FunFactsAndTips.h"
 
-#include "core/Format.h"
-#include "core/StringUtils.h"
-#include "core/TextStore.h"
+#include "core/text/Format.h"
+#include "core/text/StringUtils.h"
+#include "core/text/TextStore.h"
 
 namespace {
 

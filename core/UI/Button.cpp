@@ -1,6 +1,6 @@
 #include "core/UI/Button.h"
 
-#include "core/SoundActions.h"
+#include "core/sound/SoundActions.h"
 
 namespace Core::UI {
 

@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "core/InputKey.h"
+#include "core/input/InputKey.h"
 #include "core/UI/ControlBase.h"
 
 namespace Core::UI {

@@ -1,6 +1,6 @@
 #include "core/UI/CheckBox.h"
 
-#include "core/SoundActions.h"
+#include "core/sound/SoundActions.h"
 
 namespace Core::UI {
 

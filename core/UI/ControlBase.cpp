@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "core/Device.h"
-#include "core/InputManager.h"
+#include "core/render/Device.h"
+#include "core/input/InputManager.h"
 #include "core/UI/ScreenBase.h"
 #include "core/UI/ToolTip.h"
 

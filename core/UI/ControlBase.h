@@ -9,13 +9,13 @@
 #include <list>
 #include <string>
 
-#include "core/Animation.h"
-#include "core/ContainerR.h"
-#include "core/Event.h"
-#include "core/Holder.h"
-#include "core/InputKey.h"
-#include "core/Rect.h"
-#include "core/Vector2.h"
+#include "core/anim/Animation.h"
+#include "core/tree/ContainerR.h"
+#include "core/tree/Event.h"
+#include "core/tree/Holder.h"
+#include "core/input/InputKey.h"
+#include "core/tree/Rect.h"
+#include "core/tree/Vector2.h"
 
 namespace Core::UI {
 

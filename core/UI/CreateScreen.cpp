@@ -1,6 +1,6 @@
 #include "core/UI/CreateScreen.h"
 
-#include "core/Scene.h"
+#include "core/tree/Scene.h"
 #include "core/UI/ScreenManager.h"
 
 namespace Core::UI {

@@ -4,8 +4,8 @@
 // are attached to the scene, registered with the screen manager (which
 // makes the scene a device layer), then run OnCreate and Init.
 
-#include "core/ContainerR.h"
-#include "core/Holder.h"
+#include "core/tree/ContainerR.h"
+#include "core/tree/Holder.h"
 #include "core/UI/ScreenBase.h"
 
 namespace Core::UI {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/Delegate.h"
+#include "core/tree/Delegate.h"
 
 namespace Core::UI {
 

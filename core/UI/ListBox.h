@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Holder.h"
+#include "core/tree/Holder.h"
 #include "core/UI/ControlBase.h"
 #include "core/UI/ListBoxItem.h"
 #include "core/UI/Slider.h"

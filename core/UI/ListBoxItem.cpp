@@ -1,6 +1,6 @@
 #include "core/UI/ListBoxItem.h"
 
-#include "core/Label.h"
+#include "core/fonts/Label.h"
 
 namespace Core::UI {
 

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "core/Component.h"
-#include "core/Holder.h"
+#include "core/tree/Component.h"
+#include "core/tree/Holder.h"
 #include "core/UI/ControlBase.h"
 
 namespace Core::UI {

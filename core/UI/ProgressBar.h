@@ -3,9 +3,9 @@
 // of a fill part (empty at progress 0, full at 1) that the subclass supplies.
 // Values outside the range are ignored, not clamped.
 
-#include "core/Animation.h"
-#include "core/Event.h"
-#include "core/Holder.h"
+#include "core/anim/Animation.h"
+#include "core/tree/Event.h"
+#include "core/tree/Holder.h"
 #include "core/UI/ControlBase.h"
 
 namespace Core::UI {

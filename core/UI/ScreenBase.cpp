@@ -1,9 +1,9 @@
 #include "core/UI/ScreenBase.h"
 
-#include "core/AnimationWaitAction.h"
-#include "core/Device.h"
-#include "core/ExecuteAction.h"
-#include "core/Scene.h"
+#include "core/actions/AnimationWaitAction.h"
+#include "core/render/Device.h"
+#include "core/actions/ExecuteAction.h"
+#include "core/tree/Scene.h"
 #include "core/UI/ScreenManager.h"
 
 namespace Core::UI {

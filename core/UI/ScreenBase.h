@@ -6,8 +6,8 @@
 // and character handling through the input manager's events, and shown and
 // hidden notifications after overridable show and hide animations.
 
-#include "core/ActionWorker.h"
-#include "core/InputKey.h"
+#include "core/actions/ActionWorker.h"
+#include "core/input/InputKey.h"
 #include "core/UI/ControlBase.h"
 
 namespace Core::UI {

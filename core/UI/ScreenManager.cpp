@@ -1,8 +1,8 @@
 #include "core/UI/ScreenManager.h"
 
-#include "core/Device.h"
-#include "core/InputManager.h"
-#include "core/Scene.h"
+#include "core/render/Device.h"
+#include "core/input/InputManager.h"
+#include "core/tree/Scene.h"
 #include "core/UI/ScreenBase.h"
 
 namespace Core::UI {

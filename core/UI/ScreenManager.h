@@ -7,8 +7,8 @@
 #include <cstddef>
 #include <list>
 
-#include "core/Holder.h"
-#include "core/Vector2.h"
+#include "core/tree/Holder.h"
+#include "core/tree/Vector2.h"
 
 namespace Core::UI {
 

@@ -1,8 +1,8 @@
 #include "core/UI/Slider.h"
 
-#include "core/Delegate.h"
-#include "core/Device.h"
-#include "core/InputManager.h"
+#include "core/tree/Delegate.h"
+#include "core/render/Device.h"
+#include "core/input/InputManager.h"
 
 namespace Core::UI {
 

@@ -5,9 +5,9 @@
 // ends. Subclasses supply the thumb and, optionally, the fill and two step
 // parts (any control whose click event fires, such as a button).
 
-#include "core/Animation.h"
-#include "core/Event.h"
-#include "core/Holder.h"
+#include "core/anim/Animation.h"
+#include "core/tree/Event.h"
+#include "core/tree/Holder.h"
 #include "core/UI/ControlBase.h"
 
 namespace Core::UI {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/Device.h"
+#include "core/render/Device.h"
 
 namespace Core::UI {
 

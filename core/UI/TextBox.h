@@ -8,10 +8,10 @@
 
 #include <string>
 
-#include "core/Event.h"
-#include "core/FontBase.h"
-#include "core/InputKey.h"
-#include "core/Label.h"
+#include "core/tree/Event.h"
+#include "core/fonts/FontBase.h"
+#include "core/input/InputKey.h"
+#include "core/fonts/Label.h"
 #include "core/UI/ControlBase.h"
 
 namespace Core::UI {

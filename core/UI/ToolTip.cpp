@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/Device.h"
-#include "core/DrawableBase.h"
-#include "core/InputManager.h"
-#include "core/Scene.h"
-#include "core/TextStore.h"
+#include "core/render/Device.h"
+#include "core/tree/DrawableBase.h"
+#include "core/input/InputManager.h"
+#include "core/tree/Scene.h"
+#include "core/text/TextStore.h"
 
 namespace Core::UI {
 

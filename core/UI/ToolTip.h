@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "core/ContainerR.h"
-#include "core/Label.h"
+#include "core/tree/ContainerR.h"
+#include "core/fonts/Label.h"
 #include "core/UI/ControlBase.h"
 #include "core/UI/ToolTipBody.h"
 

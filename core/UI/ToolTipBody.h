@@ -2,8 +2,8 @@
 // The body of a tool tip: a container with a pointer mark, the point of the
 // body that is to touch the pointer.
 
-#include "core/Container.h"
-#include "core/Holder.h"
+#include "core/tree/Container.h"
+#include "core/tree/Holder.h"
 
 namespace Core::UI {
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Holder.h"
-#include "core/RefCount.h"
+#include "core/tree/Holder.h"
+#include "core/tree/RefCount.h"
 #include "core/Xml/XmlElement.h"
 
 namespace Core::Xml {

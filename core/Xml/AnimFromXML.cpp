@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/StringUtils.h"
+#include "core/text/StringUtils.h"
 #include "core/Xml/XmlDocument.h"
 
 namespace Core::Xml {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Animation.h"
-#include "core/Holder.h"
+#include "core/anim/Animation.h"
+#include "core/tree/Holder.h"
 #include "core/Xml/AdditionalObjectData.h"
 #include "core/Xml/GameObject.h"
 #include "core/Xml/SceneLayer.h"

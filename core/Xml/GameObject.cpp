@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "core/Device.h"
-#include "core/Scene.h"
-#include "core/Sprite.h"
-#include "core/StringUtils.h"
-#include "core/TextureResource.h"
+#include "core/render/Device.h"
+#include "core/tree/Scene.h"
+#include "core/render/Sprite.h"
+#include "core/text/StringUtils.h"
+#include "core/render/TextureResource.h"
 #include "core/Xml/XmlDocument.h"
 
 namespace Core::Xml {

@@ -6,12 +6,12 @@
 
 #include <string>
 
-#include "core/Animation.h"
-#include "core/AttributeTemplate.h"
-#include "core/Container.h"
-#include "core/Holder.h"
-#include "core/Rect.h"
-#include "core/StringUtils.h"
+#include "core/anim/Animation.h"
+#include "core/Xml/AttributeTemplate.h"
+#include "core/tree/Container.h"
+#include "core/tree/Holder.h"
+#include "core/tree/Rect.h"
+#include "core/text/StringUtils.h"
 #include "core/Xml/AdditionalObjectData.h"
 #include "core/Xml/SceneLayer.h"
 #include "core/Xml/SheetEntry.h"

@@ -1,6 +1,6 @@
 #include "game/data/GameDataFile.h"
 
-#include "core/DataInputStream.h"
+#include "core/io/DataInputStream.h"
 #include "game/data/GameData.h"
 #include "platform/DebugSink.h"
 #include "platform/PathResolver.h"

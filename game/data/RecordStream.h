@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "core/DataStream.h"
-#include "core/Holder.h"
-#include "core/Vector2.h"
+#include "core/io/DataStream.h"
+#include "core/tree/Holder.h"
+#include "core/tree/Vector2.h"
 
 using InStream = Core::THolder<Core::IDataInputStream>;
 using OutStream = Core::THolder<Core::IDataOutputStream>;

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "core/Component.h"
-#include "core/Holder.h"
+#include "core/tree/Component.h"
+#include "core/tree/Holder.h"
 
 class CPlayerProfile;
 

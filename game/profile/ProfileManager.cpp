@@ -4,10 +4,10 @@
 #include <cmath>
 #include <ctime>
 
-#include "core/Device.h"
-#include "core/Format.h"
-#include "core/GameSound.h"
-#include "core/InputManager.h"
+#include "core/render/Device.h"
+#include "core/text/Format.h"
+#include "core/sound/GameSound.h"
+#include "core/input/InputManager.h"
 #include "game/data/GameData.h"
 #include "platform/Random.h"
 

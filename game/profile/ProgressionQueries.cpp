@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "core/Device.h"
-#include "core/StringUtils.h"
+#include "core/render/Device.h"
+#include "core/text/StringUtils.h"
 #include "game/data/GameData.h"
 #include "game/profile/ProfileManager.h"
 #include "platform/Engine.h"

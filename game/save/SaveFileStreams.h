@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "core/DataStream.h"
-#include "core/Holder.h"
-#include "core/MemoryInputStream.h"
+#include "core/io/DataStream.h"
+#include "core/tree/Holder.h"
+#include "core/io/MemoryInputStream.h"
 
 class CByteOutputStream : public Core::IDataOutputStream {
 public:

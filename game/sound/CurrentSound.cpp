@@ -1,8 +1,8 @@
 #include "game/sound/CurrentSound.h"
 
-#include "core/NullAction.h"
-#include "core/SoundActions.h"
-#include "core/StringUtils.h"
+#include "core/actions/NullAction.h"
+#include "core/sound/SoundActions.h"
+#include "core/text/StringUtils.h"
 #include "platform/Random.h"
 
 namespace {

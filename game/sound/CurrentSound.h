@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/ActionBase.h"
-#include "core/Holder.h"
+#include "core/actions/ActionBase.h"
+#include "core/tree/Holder.h"
 
 struct CCurrentSound {
     std::string Name;  // the loop that plays; empty when none

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/SoundActions.h"
-#include "core/StringUtils.h"
+#include "core/sound/SoundActions.h"
+#include "core/text/StringUtils.h"
 #include "platform/DebugSink.h"
 #include "platform/Random.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Holder.h"
-#include "core/RefCount.h"
+#include "core/tree/Holder.h"
+#include "core/tree/RefCount.h"
 
 class CRandomAmbientPlayer : public Core::CRefCount {
 public:

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "support/SoundTestBase.h"
-#include "core/NullAction.h"
-#include "core/SoundActions.h"
+#include "core/actions/NullAction.h"
+#include "core/sound/SoundActions.h"
 #include "game/sound/CurrentSound.h"
 #include "game/sound/RandomAmbientPlayer.h"
 #include "platform/DebugSink.h"

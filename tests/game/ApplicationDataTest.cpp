@@ -2,7 +2,7 @@
 
 #include "GameDataSamples.h"
 #include "ProfileTestSupport.h"
-#include "core/DataOutputStream.h"
+#include "core/io/DataOutputStream.h"
 #include "game/Application.h"
 #include "game/data/RecordStream.h"
 #include "platform/DebugSink.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/StringUtils.h"
-#include "core/TextStore.h"
+#include "core/text/StringUtils.h"
+#include "core/text/TextStore.h"
 #include "game/FunFactsAndTips.h"
 #include "support/TestSupport.h"
 

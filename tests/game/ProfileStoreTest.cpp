@@ -4,7 +4,7 @@
 #include <set>
 
 #include "ProfileTestSupport.h"
-#include "core/Animation.h"
+#include "core/anim/Animation.h"
 #include "platform/DebugSink.h"
 
 namespace {

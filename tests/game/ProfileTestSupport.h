@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "core/Device.h"
-#include "core/GameSound.h"
-#include "core/InputManager.h"
+#include "core/render/Device.h"
+#include "core/sound/GameSound.h"
+#include "core/input/InputManager.h"
 #include "game/data/GameData.h"
 #include "game/profile/ProfileManager.h"
 #include "platform/HeadlessEngine.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/DataInputStream.h"
-#include "core/DataOutputStream.h"
+#include "core/io/DataInputStream.h"
+#include "core/io/DataOutputStream.h"
 #include "game/data/RecordStream.h"
 #include "support/TestSupport.h"
 

@@ -3,11 +3,11 @@
 #include <cstdint>
 
 #include "GlTestSupport.h"
-#include "core/Container.h"
-#include "core/Device.h"
-#include "core/Scene.h"
-#include "core/Sprite.h"
-#include "core/TextureResource.h"
+#include "core/tree/Container.h"
+#include "core/render/Device.h"
+#include "core/tree/Scene.h"
+#include "core/render/Sprite.h"
+#include "core/render/TextureResource.h"
 
 using namespace Core;
 using GlTest::SameColour;

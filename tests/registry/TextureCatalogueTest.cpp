@@ -4,8 +4,8 @@
 #include <set>
 #include <string>
 
-#include "core/Device.h"
-#include "core/Sprite.h"
+#include "core/render/Device.h"
+#include "core/render/Sprite.h"
 #include "registry/TextureCatalogue.h"
 #include "support/DeviceFixture.h"
 

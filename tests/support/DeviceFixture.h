@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "core/Device.h"
+#include "core/render/Device.h"
 #include "platform/DebugSink.h"
 #include "platform/HeadlessEngine.h"
 #include "support/TestSupport.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/GameSound.h"
+#include "core/sound/GameSound.h"
 
 namespace TestSupport {
 

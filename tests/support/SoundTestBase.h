@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/GameSound.h"
+#include "core/sound/GameSound.h"
 #include "support/FakeSoundLibrary.h"
 
 namespace TestSupport {

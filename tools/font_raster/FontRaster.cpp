@@ -10,9 +10,9 @@
 #include <filesystem>
 #include <map>
 
-#include "core/DataOutputStream.h"
-#include "core/FontData.h"
-#include "core/StringUtils.h"
+#include "core/io/DataOutputStream.h"
+#include "core/fonts/FontData.h"
+#include "core/text/StringUtils.h"
 #include "platform/WideString.h"
 
 namespace FontRaster {

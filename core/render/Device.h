@@ -1,0 +1,106 @@
+#pragma once
+// CDevice: the one object through which the framework draws. Once per frame
+// it draws every render layer (the scene of each open screen), then its root
+// scene (cursor, side bars, overlays). It keeps the cache of sheets by file
+// name, and remembers the texture address modes last set so that they
+// change (and flush the engine's batch) only when a quad needs others.
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "core/tree/Holder.h"
+#include "core/tree/Scene.h"
+#include "core/render/Sheet.h"
+#include "core/render/TextureResource.h"
+#include "platform/Engine.h"
+
+namespace Core {
+
+class CWideStubs;
+
+class CDevice {
+public:
+    static CDevice& Instance();
+    // The engine given to Init, or null before Init and once the device is
+    // gone; safe to call at any time, even during process exit.
+    static Platform::IEngine* CurrentEngine();
+    // Tests: shuts down and forgets the engine, back to the state before Init.
+    static void ResetForTests();
+
+    virtual ~CDevice();
+
+    // A scene drawn each frame, into `target` when that is not empty.
+    struct Layer {
+        THolder<CScene> scene;
+        THolder<CTextureResource> target;
+    };
+
+    void Init(Platform::IEngine* engine);
+    // Draws every enabled layer, then the root scene; clears nothing.
+    void Render();
+    void Shutdown();
+    Platform::IEngine* GetEngine() const { return CurrentEngine(); }
+
+    // A scene already a layer keeps its place and target. Layers with a
+    // target go first (drawn into the render target, newest first); the
+    // others are drawn on the screen in the order added.
+    void AddLayer(THolder<CScene> scene, THolder<CTextureResource> target);
+    void RemoveLayer(THolder<CScene> scene);
+    const std::vector<Layer>& GetLayers() const { return m_layers; }
+    THolder<CScene> GetRootScene() const { return m_rootScene; }
+    THolder<CWideStubs> GetSideBars() const;
+
+    // Copies the top-left (x2 − x1) × (y2 − y1) pixels of the render target
+    // to the origin of the resource's own rectangle.
+    void CopyTextureRect(THolder<CTextureResource> resource, Platform::Target target, float x1, float x2, float y1,
+                         float y2);
+    // Draws the scene into the render target and copies its top-left part
+    // into `resource`; an empty resource is made over a new sheet sized to
+    // the next powers of two (own sheet) or placed on a shared sheet.
+    void RenderToSheet(THolder<CScene> scene, THolder<CTextureResource>& resource, bool ownSheet);
+    THolder<CTextureResource> CaptureScene(THolder<CScene> scene, bool ownSheet);
+
+    int GetScreenWidth() const { return m_screenWidth; }
+    int GetScreenHeight() const { return m_screenHeight; }
+
+    // The shared sheet of an image file (names compare exactly).
+    THolder<CSheet> GetSheet(const std::string& fileName);
+    // A new blank sheet, not cached.
+    THolder<CSheet> CreateSheet(int width, int height);
+    // A new blank sheet cached under `name`, replacing what was there.
+    THolder<CSheet> CreateNamedSheet(int width, int height, const std::string& name);
+
+    // Sets the engine's address modes where they differ from the last ones
+    // set, flushing the engine's queued quads first.
+    void ApplyTextureAddress(int modeU, int modeV);
+    int GetLastAddressU() const { return m_lastAddressU; }
+    int GetLastAddressV() const { return m_lastAddressV; }
+    void ResetTextureAddress() { m_lastAddressU = m_lastAddressV = 0; }
+
+private:
+    CDevice();
+    CDevice(const CDevice&) = delete;
+    CDevice& operator=(const CDevice&) = delete;
+
+    void FlushEngineBatch();
+    void ReadScreenSize();
+    Rect PlaceOnSharedSheet(float w, float h);
+
+    int m_screenWidth = 0;
+    int m_screenHeight = 0;
+    int m_lastAddressU = 0;
+    int m_lastAddressV = 0;
+    int m_targetWidth = 1024;
+    int m_targetHeight = 1024;
+    Platform::Target m_renderTarget = 0;
+    std::unordered_map<std::string, THolder<CSheet>> m_sheets;
+    std::vector<Layer> m_layers;
+    THolder<CScene> m_rootScene;
+    // Captures that share one sheet: the sheet and where the next one goes.
+    THolder<CTextureResource> m_sharedSheet;
+    float m_shareX = 0, m_shareY = 0, m_shareRowHeight = 0;
+    THolder<CWideStubs> m_sideBars;
+};
+
+}  // namespace Core

@@ -1,0 +1,48 @@
+#pragma once
+// CSheet: one image file (or one blank image of a given size) as an engine
+// texture, loaded on first use. The device keeps one sheet per file name.
+
+#include <cstdint>
+#include <string>
+
+#include "core/tree/RefCount.h"
+#include "platform/Engine.h"
+
+namespace Core {
+
+class CSheet : public CRefCount {
+public:
+    enum Mode { FromFile = 0, Blank = 1 };
+
+    CSheet() = default;
+    ~CSheet() override;
+
+    void SetFileName(const std::string& name);
+    void SetSize(int width, int height);
+    void FreeTexture();
+    // Loads or creates the texture on first use; 0 while the image cannot be loaded.
+    Platform::Texture GetTexture();
+    // The whole texture as ARGB rows of its width, for reading.
+    std::uint32_t* Lock();
+    void Unlock();
+
+    int GetWidth() const { return m_width; }
+    int GetHeight() const { return m_height; }
+    const std::string& GetFileName() const { return m_fileName; }
+
+private:
+    bool LoadJpgFallback(Platform::IEngine& engine);
+    void ApplyAlphaImage(Platform::IEngine& engine);
+    void TakeSize(Platform::IEngine& engine);
+
+    int m_width = 0;
+    int m_height = 0;
+    std::string m_fileName;
+    Platform::Texture m_texture = 0;
+    int m_mode = FromFile;
+    // A missing image is tried again at every use but reported once, so the
+    // log does not fill up with one line per frame.
+    bool m_missingReported = false;
+};
+
+}  // namespace Core

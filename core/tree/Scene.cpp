@@ -1,0 +1,58 @@
+#include "core/tree/Scene.h"
+
+#include <algorithm>
+
+#include "core/tree/DrawableBase.h"
+
+namespace Core {
+
+THolder<CScene> CScene::Create() { return THolder<CScene>(new CScene); }
+
+CScene::CScene() = default;
+CScene::~CScene() = default;
+
+void CScene::Add(THolder<CDrawableBase> drawable) {
+    if (!drawable) return;
+    int layer = drawable->GetLayer();
+    // Scene builds add in layer order, so appending is the common case.
+    if (m_drawables.empty() || layer >= m_drawables.back()->GetLayer()) {
+        m_drawables.push_back(std::move(drawable));
+        return;
+    }
+    auto at = std::find_if(m_drawables.begin(), m_drawables.end(),
+                           [layer](const THolder<CDrawableBase>& d) { return d->GetLayer() > layer; });
+    m_drawables.insert(at, std::move(drawable));
+}
+
+void CScene::Remove(THolder<CDrawableBase> drawable) { std::erase(m_drawables, drawable); }
+
+void CScene::Reorder(THolder<CDrawableBase> drawable) {
+    Remove(drawable);
+    Add(drawable);
+}
+
+void CScene::Clear() {
+    THolder<CScene> self(this);
+    while (!m_drawables.empty()) {
+        THolder<CDrawableBase> first = m_drawables.front();
+        first->SetScene(nullptr);
+        // A drawable that does not name this scene would not leave by itself.
+        if (!m_drawables.empty() && m_drawables.front() == first) m_drawables.erase(m_drawables.begin());
+    }
+}
+
+void CScene::Render() {
+    for (std::size_t i = 0; i < m_drawables.size(); ++i) {
+        THolder<CDrawableBase> d = m_drawables[i];
+        d->Render();
+    }
+}
+
+Rect CScene::GetBounds() {
+    if (m_drawables.empty()) return Rect();
+    Rect bounds = Rect::EmptyBounds();
+    for (std::size_t i = 0; i < m_drawables.size(); ++i) m_drawables[i]->ExtendBounds(bounds);
+    return bounds;
+}
+
+}  // namespace Core

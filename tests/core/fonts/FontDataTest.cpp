@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "core/io/DataInputStream.h"
+#include "core/io/DataOutputStream.h"
+#include "core/fonts/FontData.h"
+#include "platform/DebugSink.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+class FontDataTest : public ::testing::Test {
+protected:
+    TestSupport::TempDir dir;
+    TestSupport::ContentRootScope root{dir.Path()};
+
+    Bytes WriteFile(const Core::CFontData& data) {
+        auto out = Core::CDataOutputStream::Create();
+        EXPECT_TRUE(out->Open(L"font.bin"));
+        data.Write(*out);
+        EXPECT_TRUE(out->Close());
+        std::ifstream in(dir.Path() / "font.bin", std::ios::binary);
+        return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+
+    Core::CFontData ReadFile(const Bytes& bytes) {
+        dir.Write("font.bin", std::string(bytes.begin(), bytes.end()));
+        auto in = Core::CDataInputStream::Create();
+        EXPECT_TRUE(in->Open(L"font.bin"));
+        Core::CFontData data;
+        data.Read(*in);
+        return data;
+    }
+};
+
+std::int32_t Int32At(const Bytes& b, std::size_t at) {
+    return static_cast<std::int32_t>(b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24);
+}
+
+TEST_F(FontDataTest, LayoutOfTheFieldsAndRoundTrip) {
+    Core::CFontData data;
+    data.kerningFile = "kern.bin";
+    data.glyphs = {{20, 'A', 1, 11, 0, 0}, {40, 0x1F600 | 'B', 12, 24, 1, 20}};
+    data.letterSpacing = -2;
+    data.kernings = {{'A', -3, 'B'}};
+    data.lineSpacing = 5;
+    const Bytes bytes = WriteFile(data);
+
+    const std::size_t n = data.kerningFile.size();
+    ASSERT_EQ(bytes.size(), 1 + n + 4 + 2 * 24 + 4 + 4 + 12 + 4);
+    EXPECT_EQ(bytes[0], n);
+    EXPECT_EQ(Int32At(bytes, 1 + n), 2);
+    // The first record: bottom, character, left, right, page, top.
+    EXPECT_EQ(Int32At(bytes, 5 + n), 20);
+    EXPECT_EQ(Int32At(bytes, 5 + n + 4), 'A');
+    EXPECT_EQ(Int32At(bytes, 5 + n + 8), 1);
+    EXPECT_EQ(Int32At(bytes, 5 + n + 12), 11);
+    EXPECT_EQ(Int32At(bytes, 5 + n + 20), 0);
+    const std::size_t afterGlyphs = 5 + n + 48;
+    EXPECT_EQ(Int32At(bytes, afterGlyphs), -2);
+    EXPECT_EQ(Int32At(bytes, afterGlyphs + 4), 1);
+    // Kerning record: first, amount, second.
+    EXPECT_EQ(Int32At(bytes, afterGlyphs + 8), 'A');
+    EXPECT_EQ(Int32At(bytes, afterGlyphs + 12), -3);
+    EXPECT_EQ(Int32At(bytes, afterGlyphs + 16), 'B');
+    EXPECT_EQ(Int32At(bytes, afterGlyphs + 20), 5);
+
+    const Core::CFontData back = ReadFile(bytes);
+    EXPECT_EQ(back.kerningFile, "kern.bin");
+    ASSERT_EQ(back.glyphs.size(), 2u);
+    EXPECT_EQ(back.glyphs[1].character, 0x1F600 | 'B');
+    EXPECT_EQ(back.glyphs[1].page, 1);
+    EXPECT_EQ(back.glyphs[1].top, 20);
+    EXPECT_EQ(back.glyphs[1].bottom, 40);
+    EXPECT_EQ(back.letterSpacing, -2);
+    ASSERT_EQ(back.kernings.size(), 1u);
+    EXPECT_EQ(back.kernings[0].amount, -3);
+    EXPECT_EQ(back.lineSpacing, 5);
+}
+
+TEST_F(FontDataTest, ACountBeyondTheDataGivesAnEmptyFontAndNamesTheFile) {
+    Core::CFontData data;
+    data.glyphs = {{20, 'A', 1, 11, 0, 0}};
+    data.letterSpacing = 3;
+    Bytes bytes = WriteFile(data);
+    bytes[1] = bytes[2] = bytes[3] = bytes[4] = 0x7F;  // glyph count about 2^31
+    Platform::DebugCapture capture;
+    const Core::CFontData back = ReadFile(bytes);
+    EXPECT_TRUE(back.glyphs.empty());
+    EXPECT_TRUE(back.kernings.empty());
+    EXPECT_EQ(back.letterSpacing, 0);
+    EXPECT_EQ(capture.Count("font.bin"), 1);
+}
+
+}  // namespace

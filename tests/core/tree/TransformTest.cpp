@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "core/tree/TransformParent.h"
+
+using namespace Core;
+
+namespace {
+
+THolder<CTransformParent> Node() { return THolder<CTransformParent>(new CTransformParent); }
+
+void ExpectPoint(Vector2 p, float x, float y) {
+    EXPECT_NEAR(p.x, x, 1e-4f);
+    EXPECT_NEAR(p.y, y, 1e-4f);
+}
+
+}  // namespace
+
+TEST(Matrix3, MultiplyAndInverse) {
+    Matrix3 a;
+    a.m00 = 2; a.m01 = 1; a.m10 = -1; a.m11 = 3; a.m20 = 5; a.m21 = 7;
+    Matrix3 inv;
+    ASSERT_TRUE(Matrix3::Inverse(inv, a));
+    Matrix3 id;
+    Matrix3::Multiply(id, a, inv);
+    EXPECT_NEAR(id.m00, 1, 1e-5f);
+    EXPECT_NEAR(id.m01, 0, 1e-5f);
+    EXPECT_NEAR(id.m10, 0, 1e-5f);
+    EXPECT_NEAR(id.m11, 1, 1e-5f);
+    EXPECT_NEAR(id.m20, 0, 1e-5f);
+    EXPECT_NEAR(id.m21, 0, 1e-5f);
+    // Multiply into one of its inputs.
+    Matrix3 b = a;
+    Matrix3::Multiply(b, b, inv);
+    EXPECT_NEAR(b.m00, 1, 1e-5f);
+    EXPECT_NEAR(b.m21, 0, 1e-5f);
+
+    Matrix3 flat;
+    flat.m00 = 0;
+    Matrix3 untouched;
+    untouched.m20 = 42;
+    EXPECT_FALSE(Matrix3::Inverse(untouched, flat));
+    EXPECT_EQ(untouched.m20, 42);
+}
+
+TEST(Transform, RootMapsThroughItsLocalMatrix) {
+    auto n = Node();
+    n->SetAngle(std::numbers::pi_v<float> / 2);
+    n->SetScale(2, 3);
+    n->SetPosition(10, 20);
+    ExpectPoint(n->LocalToWorld({1, 0}), 10, 22);
+    ExpectPoint(n->LocalToWorld({0, 1}), 7, 20);
+    ExpectPoint(n->WorldToLocal({7, 20}), 0, 1);
+    EXPECT_EQ(n->GetWorldAlpha(), 1.0f);
+}
+
+TEST(Transform, ChildFollowsRotatedParent) {
+    auto parent = Node();
+    auto child = Node();
+    parent->SetTransform(100, 100, 1, 1, std::numbers::pi_v<float> / 2, 0.5f);
+    child->SetTransform(5, 0, 1, 1, 0, 0.5f);
+    child->SetTransformParent(parent);
+    const Matrix3& w = child->GetWorldMatrix();
+    EXPECT_NEAR(w.m20, 100, 1e-4f);
+    EXPECT_NEAR(w.m21, 105, 1e-4f);
+    EXPECT_FLOAT_EQ(child->GetWorldAlpha(), 0.25f);
+}
+
+TEST(Transform, ChangesAboveAreSeenByEveryLaterQuery) {
+    // Each change on the root, of either kind, must show at the first query below.
+    auto root = Node();
+    auto mid = Node();
+    auto leaf = Node();
+    mid->SetTransformParent(root);
+    leaf->SetTransformParent(mid);
+    ExpectPoint(leaf->LocalToWorld({0, 0}), 0, 0);
+
+    root->SetPosition(10, 0);
+    ExpectPoint(leaf->LocalToWorld({0, 0}), 10, 0);
+
+    root->SetScale(2, 2);  // marks the root for a rebuild only
+    ExpectPoint(leaf->LocalToWorld({1, 0}), 12, 0);
+
+    root->SetAngle(std::numbers::pi_v<float> / 2);
+    ExpectPoint(leaf->LocalToWorld({1, 0}), 10, 2);
+
+    root->SetTransform(0, 0, 1, 1, 0, 0.5f);
+    ExpectPoint(leaf->LocalToWorld({1, 0}), 1, 0);
+    EXPECT_FLOAT_EQ(leaf->GetWorldAlpha(), 0.5f);
+
+    // Directly under a root, too.
+    root->SetScale(3, 3);
+    ExpectPoint(mid->LocalToWorld({1, 0}), 3, 0);
+    mid->SetAlpha(0.5f);
+    EXPECT_FLOAT_EQ(leaf->GetWorldAlpha(), 0.25f);
+}
+
+TEST(Transform, SiblingsBothSeeAParentChange) {
+    auto root = Node();
+    auto a = Node();
+    auto b = Node();
+    a->SetTransformParent(root);
+    b->SetTransformParent(root);
+    a->GetWorldMatrix();
+    b->GetWorldMatrix();
+    root->SetX(5);
+    EXPECT_FLOAT_EQ(a->GetWorldMatrix().m20, 5);
+    EXPECT_FLOAT_EQ(b->GetWorldMatrix().m20, 5);
+    root->SetScale(2, 1);
+    EXPECT_FLOAT_EQ(a->LocalToWorld({1, 0}).x, 7);
+    EXPECT_FLOAT_EQ(b->LocalToWorld({1, 0}).x, 7);
+}
+
+TEST(Transform, PositionKeepsAPendingRebuild) {
+    auto n = Node();
+    n->SetScale(4, 4);
+    n->SetPosition(3, 3);
+    const Matrix3& m = n->GetWorldMatrix();
+    EXPECT_FLOAT_EQ(m.m00, 4);
+    EXPECT_FLOAT_EQ(m.m20, 3);
+    EXPECT_EQ(n->GetPosition(), Vector2(3, 3));
+}
+
+TEST(Transform, LeavingTheParentMakesTheTransformAbsolute) {
+    auto parent = Node();
+    auto child = Node();
+    parent->SetPosition(50, 50);
+    child->SetPosition(1, 1);
+    child->SetTransformParent(parent);
+    EXPECT_FLOAT_EQ(child->GetWorldMatrix().m20, 51);
+    child->SetTransformParent(nullptr);
+    EXPECT_FLOAT_EQ(child->GetWorldMatrix().m20, 1);
+    EXPECT_EQ(parent->GetRefCount(), 1);
+}
+
+TEST(Transform, CopyTransformTakesTheStoredMatrix) {
+    auto src = Node();
+    src->SetTransform(4, 5, 2, 2, 0, 0.3f);
+    src->GetWorldMatrix();
+    src->SetAngle(1.0f);  // not rebuilt yet
+    auto dst = Node();
+    dst->CopyTransform(src);
+    EXPECT_FLOAT_EQ(dst->GetAngle(), 1.0f);
+    EXPECT_FLOAT_EQ(dst->GetAlpha(), 0.3f);
+    EXPECT_EQ(dst->GetPosition(), Vector2(4, 5));
+    EXPECT_EQ(dst->GetScale(), Vector2(2, 2));
+}
+
+TEST(Transform, TranslateOnlyFollowsJustThePosition) {
+    auto parent = Node();
+    auto child = Node();
+    parent->SetTransform(10, 20, 5, 5, 1.0f, 0.5f);
+    child->SetTranslateOnly(true);
+    child->SetTransformParent(parent);
+    ExpectPoint(child->LocalToWorld({1, 0}), 11, 20);
+    EXPECT_FLOAT_EQ(child->GetWorldAlpha(), 1.0f);
+}
+
+TEST(Vector2AndRect, Helpers) {
+    EXPECT_FLOAT_EQ(Vector2(3, 4).Length(), 5);
+    EXPECT_FLOAT_EQ(Vector2(1, 1).Distance({4, 5}), 5);
+    EXPECT_FLOAT_EQ(Vector2::Distance({1, 1}, {4, 5}), 5);
+
+    Rect r(1, 2, 5, 10);  // minX, minY, maxX, maxY
+    EXPECT_EQ(r.minX, 1);
+    EXPECT_EQ(r.maxX, 5);
+    EXPECT_EQ(r.minY, 2);
+    EXPECT_EQ(r.maxY, 10);
+    EXPECT_FLOAT_EQ(r.GetWidth(), 4);
+    EXPECT_FLOAT_EQ(r.GetHeight(), 8);
+    r.Offset({10, -2});
+    EXPECT_EQ(r, Rect(11, 0, 15, 8));
+
+    struct Case {
+        Rect a, b;
+        bool hit;
+    } cases[] = {
+        {Rect(0, 0, 10, 10), Rect(5, 5, 15, 15), true},
+        {Rect(0, 0, 10, 10), Rect(10, 0, 20, 10), false},  // edges touch
+        {Rect(0, 0, 10, 10), Rect(0, 10, 10, 20), false},
+        {Rect(0, 0, 10, 10), Rect(2, 2, 3, 3), true},       // inside
+        {Rect(0, 0, 0, 10), Rect(0, 0, 10, 10), false},     // empty
+        {Rect(0, 0, 10, 10), Rect::EmptyBounds(), false},
+        {Rect(0, 0, 10, 10), Rect(20, 20, 30, 30), false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Rect::Intersects(c.a, c.b), c.hit);
+        EXPECT_EQ(Rect::Intersects(c.b, c.a), c.hit);
+    }
+}
