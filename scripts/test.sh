@@ -6,4 +6,4 @@ bash scripts/install-deps.sh
 bash scripts/build.sh
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 cd "${BUILD_DIR:-build}"
-ctest --output-on-failure --parallel "$(nproc)" --timeout 300
+ctest --output-on-failure --parallel "${JOBS:-$(nproc)}" --timeout 300
