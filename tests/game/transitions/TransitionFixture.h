@@ -54,8 +54,10 @@ inline Journal*& CurrentJournal() {
     return journal;
 }
 
+// Screens that the test opens itself are named after their OnCreate and
+// write nothing until then.
 inline void Write(const std::string& name, const std::string& what) {
-    if (CurrentJournal()) CurrentJournal()->Write(name, what);
+    if (CurrentJournal() && !name.empty()) CurrentJournal()->Write(name, what);
 }
 
 template <class Base>
@@ -78,7 +80,7 @@ public:
         Base::Destroy();
     }
 
-    std::string name = "new";
+    std::string name;
 };
 
 using Screen = Logged<Core::UI::CScreenBase>;
