@@ -3,27 +3,26 @@
 #include "core/UI/CreateScreen.h"
 #include "platform/DebugSink.h"
 
+CTransitionAction::CTransitionAction(Screen leave, Screen show, Screen owner, Factory factory, Effect effect,
+                                     bool destroyLeft, bool hideShown)
+    : m_leave(std::move(leave)), m_show(std::move(show)), m_owner(std::move(owner)), m_factory(std::move(factory)),
+      m_effect(std::move(effect)), m_destroyLeft(destroyLeft), m_hideShown(hideShown) {}
+
 Core::THolder<CTransitionAction> CTransitionAction::Create(Screen leave, Screen show, Effect effect,
                                                            bool destroyLeft, bool hideShown) {
-    Core::THolder<CTransitionAction> action(new CTransitionAction);
-    action->m_leave = std::move(leave);
-    action->m_show = std::move(show);
-    action->m_effect = std::move(effect);
-    action->m_destroyLeft = destroyLeft;
-    action->m_hideShown = hideShown;
-    // Held before the first steps run, since the effect may call back at once.
-    action->Begin();
-    return action;
+    return Started(new CTransitionAction(std::move(leave), std::move(show), nullptr, nullptr, std::move(effect),
+                                         destroyLeft, hideShown));
 }
 
 Core::THolder<CTransitionAction> CTransitionAction::CreateWithFactory(Screen leave, Factory factory, Screen owner,
                                                                       Effect effect, bool destroyLeft) {
-    Core::THolder<CTransitionAction> action(new CTransitionAction);
-    action->m_leave = std::move(leave);
-    action->m_factory = std::move(factory);
-    action->m_owner = std::move(owner);
-    action->m_effect = std::move(effect);
-    action->m_destroyLeft = destroyLeft;
+    return Started(new CTransitionAction(std::move(leave), nullptr, std::move(owner), std::move(factory),
+                                         std::move(effect), destroyLeft, false));
+}
+
+Core::THolder<CTransitionAction> CTransitionAction::Started(CTransitionAction* made) {
+    // Held before the first steps run, since the effect may call back at once.
+    Core::THolder<CTransitionAction> action(made);
     action->Begin();
     return action;
 }

@@ -42,7 +42,9 @@ public:
     const Screen& GetScreenToShow() const { return m_show; }
 
 private:
-    CTransitionAction() = default;
+    CTransitionAction(Screen leave, Screen show, Screen owner, Factory factory, Effect effect, bool destroyLeft,
+                      bool hideShown);
+    static Core::THolder<CTransitionAction> Started(CTransitionAction* made);
 
     // The steps taken at the request: subscribe to the effect, disable the
     // screens and start the out phase.
