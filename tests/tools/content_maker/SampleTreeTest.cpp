@@ -101,7 +101,6 @@ TEST(SampleTreeTest, OverlaysAndAlphaHitPicturesHaveTheirAlpha) {
 }
 
 TEST(SampleTreeTest, TheCausticPictureTiles) {
-    TestSupport::TempDir dir;
     ContentMaker::GlyphPainter painter("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
     const auto wide = ContentMaker::PaintCataloguePicture("Images/Effects/caust01.png", 1024, 1024, 1,
                                                           ContentMaker::PictureLook::Caustic, painter);
