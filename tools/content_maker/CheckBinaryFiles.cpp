@@ -15,6 +15,7 @@
 #include "core/particles/ParticleFile.h"
 #include "game/data/GameDataFile.h"
 #include "platform/ContentFile.h"
+#include "platform/PathResolver.h"
 #include "platform/WideString.h"
 
 namespace ContentMaker {
@@ -27,6 +28,10 @@ void CheckGameData(CheckReport& report) {
     }
     if (!(read == MakeSampleGameData())) report.Fail(GameDataFile, "reads back different from what was written");
     for (const std::string& error : FindGameDataErrors(read)) report.Fail(GameDataFile, error);
+    // A flip-book without its first frame shows nothing.
+    for (const auto& [name, info] : read.RainbowFish)
+        if (!Platform::FindPath(info.Animation + "1.png"))
+            report.Fail(GameDataFile, "animation '" + name + "' has no first frame " + info.Animation + "1.png");
 }
 
 void CheckFonts(CheckReport& report) {
