@@ -33,6 +33,11 @@ def load_project(source_root, catalogue_path, files, known=()):
     return project, emitted
 
 
+def placeholders(project):
+    """(where, class) of every class still marked placeholder, in data order."""
+    return [(c.where, c.name) for f in project.files for c in f.classes if c.placeholder]
+
+
 def parse_arguments(argv):
     parser = argparse.ArgumentParser(description="Generates the scene classes from scene data.")
     parser.add_argument("--source-root", required=True)
