@@ -9,12 +9,10 @@
 #include "core/anim/KeyAnimator.h"
 #include "core/anim/PlayingAnimations.h"
 #include "core/fonts/FontRegistry.h"
-#include "core/input/InputManager.h"
 #include "core/render/Sprite.h"
-#include "core/text/TextStore.h"
-#include "core/UI/ScreenManager.h"
 #include "registry/TextureCatalogue.h"
 #include "support/DeviceFixture.h"
+#include "support/FrameworkState.h"
 
 namespace AnimsTest {
 
@@ -24,17 +22,11 @@ protected:
 
     void SetUp() override {
         DeviceTest::SetUp();
-        Core::PlayingAnimations::Clear();
-        Core::CInputManager::Instance().Reset();
-        Core::UI::CScreenManager::Instance().Reset();
-        Core::TextStore::Instance().Clear();
+        TestSupport::ResetFrameworkState();
         Textures::LoadCatalogue();
     }
     void TearDown() override {
-        Core::UI::CScreenManager::Instance().Reset();
-        Core::CInputManager::Instance().Reset();
-        Core::PlayingAnimations::Clear();
-        Core::TextStore::Instance().Clear();
+        TestSupport::ResetFrameworkState();
         Core::ClearFonts();
         for (const Textures::CatalogueEntry& entry : Textures::CatalogueEntries()) *entry.holder = nullptr;
         DeviceTest::TearDown();

@@ -132,28 +132,26 @@ class DataFile:
         self.classes = []
 
 
-def expect_number(token, where, what):
-    if token is None or token.quoted or not NUMBER.match(token.text):
-        raise DataError(where, f"{what} must be a number, not {describe(token)}")
+def expect(token, where, what, kind, accepts):
+    if token is None or not accepts(token):
+        raise DataError(where, f"{what} must be {kind}, not {describe(token)}")
     return token.text
+
+
+def expect_number(token, where, what):
+    return expect(token, where, what, "a number", lambda t: not t.quoted and NUMBER.match(t.text))
 
 
 def expect_integer(token, where, what):
-    if token is None or token.quoted or not INTEGER.match(token.text):
-        raise DataError(where, f"{what} must be a whole number, not {describe(token)}")
-    return token.text
+    return expect(token, where, what, "a whole number", lambda t: not t.quoted and INTEGER.match(t.text))
 
 
 def expect_string(token, where, what):
-    if token is None or not token.quoted:
-        raise DataError(where, f"{what} must be a quoted string, not {describe(token)}")
-    return token.text
+    return expect(token, where, what, "a quoted string", lambda t: t.quoted)
 
 
 def expect_identifier(token, where, what):
-    if token is None or token.quoted or not IDENTIFIER.match(token.text):
-        raise DataError(where, f"{what} must be a name, not {describe(token)}")
-    return token.text
+    return expect(token, where, what, "a name", lambda t: not t.quoted and IDENTIFIER.match(t.text))
 
 
 def describe(token):
