@@ -9,12 +9,10 @@
 #include <filesystem>
 #include <optional>
 
-#include "core/anim/PlayingAnimations.h"
 #include "core/fonts/FontRegistry.h"
 #include "core/input/InputManager.h"
 #include "core/io/ResourceInputStream.h"
 #include "core/render/Device.h"
-#include "core/text/TextStore.h"
 #include "core/UI/ScreenManager.h"
 #include "game/Application.h"
 #include "game/data/GameData.h"
@@ -27,6 +25,7 @@
 #include "platform/DebugSink.h"
 #include "platform/HeadlessEngine.h"
 #include "support/FakeSoundLibrary.h"
+#include "support/FrameworkState.h"
 #include "support/TestSupport.h"
 
 class ShellTest : public ::testing::Test {
@@ -55,16 +54,13 @@ protected:
     static void ResetShell() {
         Application::Instance().ResetForTests();
         CTransitionQueue::Instance().Clear();
-        Core::UI::CScreenManager::Instance().Reset();
-        Core::PlayingAnimations::Clear();
+        TestSupport::ResetFrameworkState();
         CTrophies::ResetForTests();
         CCheatClass::ResetForTests();
-        Core::CInputManager::Instance().Reset();
         Core::CDevice::ResetForTests();
         Core::CResourceInputStream::SetEngine(nullptr);
         CProfileManager::ResetForTests();
         CGameData::Instance() = CGameData();
-        Core::TextStore::Instance().Clear();
         Core::ClearFonts();
     }
 
