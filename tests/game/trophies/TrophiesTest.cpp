@@ -97,6 +97,8 @@ TEST_F(TrophiesTest, NoticesWithinSixSecondsStackAndStartOneSecondApart) {
     EXPECT_FALSE(second->IsPlaying());
     EXPECT_FALSE(third->IsPlaying());
     EXPECT_EQ(Sounds(), 1);
+    ASSERT_EQ(sound.LoadedPaths().size(), 1u);
+    EXPECT_NE(sound.LoadedPaths()[0].find("trophy_win"), std::string::npos);
 
     // Each starts a second after the one before it (within a frame).
     PassUntil(0.95f);
