@@ -176,8 +176,7 @@ class GeneratedCodeTest(SceneDataCase):
     def test_placeholders_are_listed_with_their_place(self):
         project, _ = self.load("class CA : Core::CContainer\nend\nplaceholder class CB : Core::CAnimation\nend\n"
                                "placeholder family CP{n} : Core::CContainer\nrows n\n  1\n  2\nend\n")
-        self.assertEqual(gen.placeholders(project), [("d0.scene:3", "CB"), ("d0.scene:5 (row d0.scene:7)", "CP1"),
-                                                     ("d0.scene:5 (row d0.scene:8)", "CP2")])
+        self.assertEqual(gen.placeholders(project), [("d0.scene:3", "CB"), ("d0.scene:7", "CP1"), ("d0.scene:8", "CP2")])
 
 
 class ProjectDataTest(unittest.TestCase):
