@@ -11,13 +11,16 @@
 #include "core/UI/ScreenManager.h"
 #include "game/debug/CheatClass.h"
 #include "game/debug/DebugInfo.h"
-#include "game/pending/PendingScenes.h"
 #include "game/profile/ProfileManager.h"
 #include "game/transitions/FadeEffect.h"
 #include "game/transitions/TransitionQueue.h"
 #include "game/trophies/Trophies.h"
 #include "platform/Engine.h"
+#include "registry/ContainerRImplement.h"
 #include "registry/TextureCatalogue.h"
+#include "screens/ConfirmScreen.h"
+#include "screens/PauseScreen.h"
+#include "screens/SplashScreen.h"
 
 namespace {
 
@@ -254,6 +257,5 @@ bool Application::IsDebugInfoVisible() { return m_overlay && m_overlay->GetWorld
 
 void Application::ShowFirstScreen() {
     // The queue makes the screen at once, so the first frame finds it open.
-    CTransitionQueue::Instance().OpenNew(Core::THolder<Core::IContainerR>(new Core::ContainerRImplement<CSplashScreen>()),
-                                         CFadeEffect::Create());
+    CTransitionQueue::Instance().OpenNew(Core::ContainerRImplement<CSplashScreen>::Make(), CFadeEffect::Create());
 }

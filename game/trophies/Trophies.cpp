@@ -12,7 +12,7 @@
 #include "core/text/Format.h"
 #include "core/text/TextStore.h"
 #include "game/data/GameData.h"
-#include "game/pending/PendingScenes.h"
+#include "anims/gamehud/Placeholders.h"
 #include "game/profile/ProfileManager.h"
 #include "platform/DebugSink.h"
 

@@ -6,7 +6,8 @@
 
 #include "ShellTestSupport.h"
 #include "core/UI/DialogResult.h"
-#include "game/pending/PendingScenes.h"
+#include "screens/ConfirmScreen.h"
+#include "screens/PauseScreen.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/InstanceLock.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "../ShellTestSupport.h"
-#include "game/pending/PendingScenes.h"
+#include "anims/gamehud/Placeholders.h"
 #include "platform/PathResolver.h"
 
 namespace {
