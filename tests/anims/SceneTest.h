@@ -1,7 +1,7 @@
 #pragma once
 // Scene classes on a headless device with the texture catalogue loaded, so
 // sprites carry the catalogue's textures; texts come from the "UI" document
-// of the test fixtures.
+// of the test fixtures, or everything from the content root a test names.
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,8 @@ namespace AnimsTest {
 
 class SceneTest : public TestSupport::DeviceTest {
 protected:
-    SceneTest() : DeviceTest(TestSupport::FixturesDir() / "texts") {}
+    explicit SceneTest(const std::filesystem::path& contentRoot = TestSupport::FixturesDir() / "texts")
+        : DeviceTest(contentRoot) {}
 
     void SetUp() override {
         DeviceTest::SetUp();
