@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "anims/gamehud/Placeholders.h"
 #include "game/data/GameData.h"
 #include "game/profile/ProfileManager.h"
-#include "game/cards/InterimCardViews.h"
 
 CShopperCard::CShopperCard(Core::THolder<CShopperCardData> data) : m_data(std::move(data)) {}
 

@@ -1,6 +1,6 @@
 #include "game/cards/SpecialShopperCard.h"
 
-#include "game/cards/InterimCardViews.h"
+#include "anims/gamehud/Placeholders.h"
 
 void CSpecialShopperCard::CreateView(Core::THolder<Core::CContainer> parent) {
     m_view = Anims::CSpecialShoperCardAnim::Create();

@@ -8,9 +8,11 @@
 #include "core/fonts/Label.h"
 #include "game/cards/ShopperCard.h"
 #include "game/cards/ShopperCardData.h"
+#include "game/cards/SpecialShopperCard.h"
 #include "game/data/GameData.h"
 #include "game/profile/ProfileManager.h"
 #include "game/objects/HitBox.h"
+#include "support/FrameworkState.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -48,10 +50,12 @@ protected:
     TestSupport::ContentRootScope root{dir.Path()};
 
     void SetUp() override {
+        TestSupport::ResetFrameworkState();
         CGameData::Instance() = CGameData();
         CProfileManager::ResetForTests();
     }
     void TearDown() override {
+        TestSupport::ResetFrameworkState();
         CProfileManager::ResetForTests();
         CGameData::Instance() = CGameData();
     }
@@ -122,6 +126,40 @@ TEST_F(ShopperCardTest, ReadsACardOrRejectsItWithTheWrappersError) {
             EXPECT_NE(e.Reason().find(c.reason), std::string::npos) << e.Reason();
         }
     }
+}
+
+TEST_F(ShopperCardTest, TheRegularViewStartsFoldedAndTransparentTheSpecialOneShowsAtOnce) {
+    const std::string element = "<Card Price=\"1\" IconID=\"0\"><Captions><C>one</C><C>two</C></Captions>"
+                                "<Items><I>a</I></Items></Card>";
+    parent->SetLayer(10);
+
+    THolder<CShopperCard> regular(new CShopperCard(ReadCard(element)));
+    EXPECT_FALSE(regular->GetView());
+    regular->CreateView(parent);
+    THolder<CShopperCardBaseAnim> view = regular->GetView();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->GetParent(), parent);
+    EXPECT_EQ(view->GetLayer(), 14);
+    EXPECT_EQ(view->GetAlpha(), 0.0f);
+    EXPECT_TRUE(view->IsPlaying());  // folding: the first segment of its timeline
+    EXPECT_EQ(view->GetRangeStart(), 0.0f);
+    EXPECT_EQ(view->GetRangeEnd(), 0.45f);
+    EXPECT_EQ(view->GetLoopCount(), 0);
+    regular->AddItem(Item("a"));
+    regular->UpdateCaption();
+    EXPECT_EQ(view->GetCaptionLabel()->GetText(), L"one");
+
+    THolder<CShopperCard> special(new CSpecialShopperCard(ReadCard(element)));
+    special->CreateView(parent);
+    view = special->GetView();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->GetParent(), parent);
+    EXPECT_EQ(view->GetLayer(), 10);
+    EXPECT_EQ(view->GetAlpha(), 1.0f);
+    EXPECT_TRUE(view->IsVisible());
+    EXPECT_FALSE(view->IsPlaying());
+    special->UpdateCaption();
+    EXPECT_EQ(view->GetCaptionLabel()->GetText(), L"one");
 }
 
 TEST_F(ShopperCardTest, ShowsOneCaptionLessPerFindUntilComplete) {
