@@ -11,7 +11,7 @@
 #include "game/cards/SpecialShopperCard.h"
 #include "game/data/GameData.h"
 #include "game/profile/ProfileManager.h"
-#include "game/objects/HitBox.h"
+#include "support/Box.h"
 #include "support/FrameworkState.h"
 #include "support/TestSupport.h"
 
@@ -28,7 +28,7 @@ public:
     TestCardView() {
         label = Core::CLabel::CreateEmpty();
         AddChild(label);
-        AddChild(GameTest::HitBox::Create(250, 320, 100, 40));
+        AddChild(TestSupport::Box::Create(250, 320, 100, 40));
     }
     THolder<Core::CLabel> GetCaptionLabel() override { return label; }
     THolder<Core::CLabel> label;

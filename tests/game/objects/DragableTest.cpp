@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/objects/Dragable.h"
-#include "game/objects/HitBox.h"
+#include "support/Box.h"
 #include "support/DeviceFixture.h"
 #include "support/FakeSoundLibrary.h"
 
@@ -20,7 +20,7 @@ constexpr int LeftButton = 1;
 THolder<CDragable> MakePiece(const std::wstring& name, float x, float y) {
     THolder<CDragable> piece(new CDragable);
     piece->SetName(name);
-    piece->AddChild(GameTest::HitBox::Create(0, 0, 40, 40));
+    piece->AddChild(TestSupport::Box::Create(0, 0, 40, 40));
     piece->SetPosition(x, y);
     return piece;
 }

@@ -6,7 +6,7 @@
 #include "core/Xml/AdditionalObjectData.h"
 #include "core/Xml/XmlDocument.h"
 #include "game/objects/ISpyGameObject.h"
-#include "game/objects/HitBox.h"
+#include "support/Box.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -25,7 +25,7 @@ TEST(ISpyGameObjectTest, StartsInactiveAimedAtTheOrigin) {
 
 TEST(ISpyGameObjectTest, AnInvisibleObjectIsNeverHit) {
     THolder<CISpyGameObject> object = CISpyGameObject::Create();
-    object->AddChild(GameTest::HitBox::Create(50, 50, 20, 20));
+    object->AddChild(TestSupport::Box::Create(50, 50, 20, 20));
     EXPECT_TRUE(object->HitTest({50, 50}));
     object->SetVisible(false);
     EXPECT_FALSE(object->HitTest({50, 50}));
