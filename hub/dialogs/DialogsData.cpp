@@ -18,8 +18,7 @@ std::unique_ptr<CDialogsData>& Holder() {
 }
 
 void ReportUnreadable(const std::string& reason) {
-    Platform::DebugOutput(std::string("The story dialogs cannot be read: ") + CDialogsData::DialogsFile + ": " + reason +
-                          "\n");
+    Platform::DebugOutput(std::string("The story dialogs cannot be read: ") + reason + "\n");
 }
 
 // The tree of the file; null after reporting why it cannot be had.
@@ -28,18 +27,23 @@ std::unique_ptr<xml::DialogData> ParseFile() {
     std::vector<std::uint8_t> bytes;
     std::string error = "file not found";
     if (!path || !Platform::ReadWholeFile(*path, bytes, error)) {
-        ReportUnreadable(error);
+        ReportUnreadable(std::string(CDialogsData::DialogsFile) + ": " + error);
         return nullptr;
     }
     std::istringstream stream(std::string(bytes.begin(), bytes.end()));
     try {
         return xml::ParseDialogData(stream, Platform::Utf8ToWide(CDialogsData::DialogsFile),
                                     xml_schema::flags::dont_validate);
-    } catch (const xml_schema::exception& failure) {
-        // The runtime's text with its diagnostics (line, column, message).
+    } catch (const xml_schema::parsing& failure) {
+        // Its diagnostics name the file, the line and the column.
         std::wostringstream reason;
         reason << failure;
         ReportUnreadable(Platform::WideToUtf8(reason.str()));
+        return nullptr;
+    } catch (const xml_schema::exception& failure) {
+        std::wostringstream reason;
+        reason << failure;
+        ReportUnreadable(std::string(CDialogsData::DialogsFile) + ": " + Platform::WideToUtf8(reason.str()));
         return nullptr;
     }
 }

@@ -7,14 +7,15 @@ namespace {
 constexpr const wchar_t* kSentenceEnds = L".!?\u3002";
 
 // A sentence joins the last piece while both fit; else it starts a piece
-// of its own, without its leading blanks.
+// of its own, without its leading blanks. Blanks alone start no piece: the
+// dialog box would show an empty page.
 void AddSentence(std::vector<std::wstring>& pieces, const std::wstring& sentence, size_t maxLength) {
     if (!pieces.empty() && pieces.back().size() + sentence.size() <= maxLength) {
         pieces.back() += sentence;
         return;
     }
     const size_t first = sentence.find_first_not_of(L' ');
-    pieces.push_back(first == std::wstring::npos ? std::wstring() : sentence.substr(first));
+    if (first != std::wstring::npos) pieces.push_back(sentence.substr(first));
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
-// Reading the quest table from ".\\Texts\\quests.xml". The file is read by
-// position alone: the root's first child is the list, each child of the list
-// a quest of nine children (the first one unused); names play no part.
+#include "hub/quests/QuestsFile.h"
+
 #include <array>
 
 #include "core/Xml/XmlDocument.h"
@@ -38,19 +37,30 @@ CQuestInfo ReadQuest(const Core::Xml::CElement& element, int32_t index) {
 
 }  // namespace
 
+bool ReadQuestsFile(const std::string& path, std::vector<CQuestInfo>& quests, std::string& error) {
+    std::vector<CQuestInfo> read;
+    try {
+        const Core::Xml::CDocument document = Core::Xml::CDocument::Load(path);
+        for (const Core::Xml::CElement quest : document.Root().FirstChild().Children())
+            read.push_back(ReadQuest(quest, static_cast<int32_t>(read.size())));
+    } catch (const Core::Xml::CXmlException& failure) {
+        error = failure.what();
+        return false;
+    }
+    quests = std::move(read);
+    return true;
+}
+
 void CQuestsData::LoadQuestsFile() {
     if (GetQuestTable().empty()) LoadQuests(QuestsFile);
 }
 
 void CQuestsData::LoadQuests(const std::string& path) {
     std::vector<CQuestInfo> read;
-    try {
-        const Core::Xml::CDocument document = Core::Xml::CDocument::Load(path);
-        for (const Core::Xml::CElement quest : document.Root().FirstChild().Children())
-            read.push_back(ReadQuest(quest, static_cast<int32_t>(read.size())));
-    } catch (const Core::Xml::CXmlException& error) {
+    std::string error;
+    if (!ReadQuestsFile(path, read, error)) {
         // All or nothing: a half-read table would give players a part of the quests.
-        Platform::DebugOutput(std::string("The quest table cannot be read: ") + error.what() + "\n");
+        Platform::DebugOutput("The quest table cannot be read: " + error + "\n");
         return;
     }
     std::vector<CQuestInfo>& table = GetQuestTable();
