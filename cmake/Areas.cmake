@@ -1,6 +1,7 @@
 # Each source folder of the layout becomes one static library of every .cpp
 # below it, so adding a file needs no edit here. Main.cpp files are entry
 # points and stay out of the libraries.
+set(VT_AREA_TARGETS "" CACHE INTERNAL "")
 set(VT_AREA_LIBRARIES "" CACHE INTERNAL "")
 
 function(add_area_library name dir)
@@ -19,11 +20,33 @@ function(add_area_library name dir)
     add_library(${name} STATIC ${sources} ${generated})
     target_link_libraries(${name} PUBLIC ${ARG_LINKS})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated ${ARG_INCLUDES})
-    if(generators)
-      add_dependencies(${name} ${generators})
+    # Any area may include generated headers (game code creates scene
+    # classes), so every generator runs before an area compiles.
+    get_property(all_generators GLOBAL PROPERTY VT_ALL_GENERATORS)
+    if(generators OR all_generators)
+      add_dependencies(${name} ${generators} ${all_generators})
     endif()
   endif()
-  set(VT_AREA_LIBRARIES ${VT_AREA_LIBRARIES} ${name} CACHE INTERNAL "")
+  set(VT_AREA_TARGETS ${VT_AREA_TARGETS} ${name} CACHE INTERNAL "")
+endfunction()
+
+# After the last area: vt_areas links every area library as one group that
+# the linker rescans, so the areas may use each other in either direction
+# (a generated scene class in anims derives from a base in game or hub, and
+# game code creates generated classes). Executables and test binaries link
+# ${VT_AREA_LIBRARIES}, which is vt_areas.
+function(vt_link_areas)
+  set(archives "")
+  foreach(area ${VT_AREA_TARGETS})
+    get_target_property(type ${area} TYPE)
+    if(type STREQUAL "STATIC_LIBRARY")
+      list(APPEND archives ${area})
+    endif()
+  endforeach()
+  list(JOIN archives "," group)
+  add_library(vt_areas INTERFACE)
+  target_link_libraries(vt_areas INTERFACE "$<LINK_GROUP:RESCAN,${group}>")
+  set(VT_AREA_LIBRARIES vt_areas CACHE INTERNAL "")
 endfunction()
 
 # A generator (a tool of tools/, configured before the areas) hands its
@@ -33,4 +56,5 @@ endfunction()
 function(vt_add_generated area generator_target)
   set_property(GLOBAL APPEND PROPERTY VT_GENERATED_${area} ${ARGN})
   set_property(GLOBAL APPEND PROPERTY VT_GENERATORS_${area} ${generator_target})
+  set_property(GLOBAL APPEND PROPERTY VT_ALL_GENERATORS ${generator_target})
 endfunction()

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/DeviceFixture.h"
+#include "support/FrameworkState.h"
 #include "core/tree/DrawableBase.h"
 #include "core/input/InputManager.h"
 #include "core/anim/PlayingAnimations.h"
@@ -76,16 +77,10 @@ class ControlTest : public TestSupport::DeviceTest {
 protected:
     void SetUp() override {
         DeviceTest::SetUp();
-        Core::PlayingAnimations::Clear();
-        Core::CInputManager::Instance().Reset();
-        Core::UI::CScreenManager::Instance().Reset();
-        Core::TextStore::Instance().Clear();
+        TestSupport::ResetFrameworkState();
     }
     void TearDown() override {
-        Core::UI::CScreenManager::Instance().Reset();
-        Core::CInputManager::Instance().Reset();
-        Core::PlayingAnimations::Clear();
-        Core::TextStore::Instance().Clear();
+        TestSupport::ResetFrameworkState();
         DeviceTest::TearDown();
     }
 
