@@ -179,6 +179,12 @@ class GeneratedCodeTest(SceneDataCase):
                                "placeholder family CP{n} : Core::CContainer\nrows n\n  1\n  2\nend\n")
         self.assertEqual(gen.placeholders(project), [("d0.scene:3", "CB"), ("d0.scene:7", "CP1"), ("d0.scene:8", "CP2")])
 
+    def test_hand_written_stand_ins_are_listed_by_their_mark(self):
+        code = self.write("Screen.h", "#pragma once\n// placeholder class CScreenA\nclass CScreenA {};\n"
+                                      "// a placeholder class is not a mark\n  //placeholder class CScreenB\n")
+        self.assertEqual(gen.stub_placeholders(self.folder.name, [code]),
+                         [("Screen.h:2", "CScreenA"), ("Screen.h:5", "CScreenB")])
+
 
 class FolderListTest(SceneDataCase):
     CLASSES = "class CA : Core::CContainer\nend\nclass CB : Core::CContainer\nend\n"

@@ -5,7 +5,7 @@ Usage:
   generate_scenes.py --source-root DIR --catalogue TABLE --out DIR
                      [--folders LIST] [--known FILE ...] FILE ...
   generate_scenes.py --source-root DIR --catalogue TABLE --list-placeholders
-                     [--require-none] FILE ...
+                     [--require-none] [--stubs CODE ...] FILE ...
 
 Every FILE gets OUT/<its path below the source root>.h and .cpp; the
 classes of the --known files may be used (as bases or nested classes) but
@@ -16,11 +16,14 @@ naming the file and the line; nothing is written then.
 
 --list-placeholders prints every class still marked placeholder, one a line
 with its place, and writes nothing; with --require-none it fails while any
-is left.
+is left. The --stubs files are hand-written code: a stand-in class written
+there ahead of its issue (a screen) carries the line
+"// placeholder class NAME" and is listed too.
 """
 
 import argparse
 import os
+import re
 import sys
 
 from scene_emit import FileEmitter
@@ -48,6 +51,22 @@ def placeholders(project):
     return [(c.row_where or c.where, c.name) for f in project.files for c in f.classes if c.placeholder]
 
 
+STUB_MARK = re.compile(r"^\s*//\s*placeholder class\s+(\S+)")
+
+
+def stub_placeholders(source_root, paths):
+    """(where, class) of every hand-written stand-in marked in the code files."""
+    found = []
+    for path in paths:
+        relative = os.path.relpath(os.path.abspath(path), source_root).replace(os.sep, "/")
+        with open(path, encoding="utf-8") as f:
+            for number, line in enumerate(f, 1):
+                mark = STUB_MARK.match(line)
+                if mark:
+                    found.append((f"{relative}:{number}", mark.group(1)))
+    return found
+
+
 def parse_arguments(argv):
     parser = argparse.ArgumentParser(description="Generates the scene classes from scene data.")
     parser.add_argument("--source-root", required=True)
@@ -57,12 +76,13 @@ def parse_arguments(argv):
     parser.add_argument("--known", nargs="*", default=[])
     parser.add_argument("--list-placeholders", action="store_true")
     parser.add_argument("--require-none", action="store_true")
+    parser.add_argument("--stubs", nargs="*", default=[])
     parser.add_argument("files", nargs="*")
     return parser.parse_args(argv)
 
 
-def list_placeholders(project, require_none):
-    left = placeholders(project)
+def list_placeholders(project, require_none, stubs=()):
+    left = placeholders(project) + stub_placeholders(project.source_root, stubs)
     for where, name in left:
         print(f"{where}: {name}")
     print(f"{len(left)} placeholder classes left")
@@ -74,7 +94,7 @@ def main(argv):
     try:
         project, emitted = load_project(arguments.source_root, arguments.catalogue, arguments.files, arguments.known)
         if arguments.list_placeholders:
-            return list_placeholders(project, arguments.require_none)
+            return list_placeholders(project, arguments.require_none, arguments.stubs)
         if not arguments.out:
             raise DataError("generate_scenes.py", "--out is required")
         outputs = []
