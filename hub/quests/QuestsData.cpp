@@ -6,6 +6,7 @@
 #include "core/sound/SoundActions.h"
 #include "game/data/GameData.h"
 #include "game/profile/ProfileManager.h"
+#include "game/trophies/Trophies.h"
 #include "platform/Random.h"
 
 namespace {
@@ -146,8 +147,7 @@ void CQuestsData::CompleteQuest(int32_t index) {
         UpdateQuestItems();
     }
     Core::PlaySound("congrat_2", false, 0.0f);
-    CProfileHooks& hooks = CProfileManager::Instance().GetHooks();
-    if (hooks.IncrementTrophy) hooks.IncrementTrophy(QuestTrophy);
+    CTrophies::Instance().Increment(QuestTrophy);
 }
 
 bool CQuestsData::IsAcceptedQuestDone(int32_t position) {

@@ -1,7 +1,7 @@
 #pragma once
 // The quests data under test: empty game data and profile store, the
-// content root on a temporary folder, a recording sound library, the trophy
-// steps recorded, and a current player in quest group 1.
+// content root on a temporary folder, a recording sound library, fresh
+// trophies, and a current player in quest group 1.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 
 #include "game/data/GameData.h"
 #include "game/profile/ProfileManager.h"
+#include "game/trophies/Trophies.h"
 #include "hub/quests/QuestsData.h"
 #include "platform/Random.h"
 #include "support/FakeSoundLibrary.h"
@@ -20,17 +21,17 @@ protected:
     TestSupport::TempDir temp;
     TestSupport::ContentRootScope root{temp.Path()};
     TestSupport::FakeSoundScope sound;
-    std::vector<int32_t> trophies;
 
     void SetUp() override {
         CGameData::Instance() = CGameData();
         CProfileManager::ResetForTests();
+        CTrophies::ResetForTests();
         Platform::SeedRandom(1);
-        store().GetHooks().IncrementTrophy = [this](int32_t trophy) { trophies.push_back(trophy); };
         player().QuestGroup = 1;
     }
 
     void TearDown() override {
+        CTrophies::ResetForTests();
         Platform::SeedRandom(1);
         CProfileManager::ResetForTests();
         CGameData::Instance() = CGameData();
