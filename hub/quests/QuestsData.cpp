@@ -126,26 +126,24 @@ bool CQuestsData::RollChance(int32_t percent) {
 
 // ---- Moving quests on ------------------------------------------------------------
 
-void CQuestsData::AcceptQuest(int32_t position) {
-    const std::vector<CQuestInfo> offered = GetOfferedQuests();
-    if (position < 0 || static_cast<size_t>(position) >= offered.size()) return;
-    const int32_t index = offered[static_cast<size_t>(position)].Index;
+void CQuestsData::MoveQuest(int32_t index, int32_t status) {
     std::vector<CQuestState>& states = Player().QuestStates;
     for (size_t i = 0; i < states.size(); ++i) {
         if (states[i].QuestIndex != index) continue;
-        states[i].Status = QuestAccepted;
-        UpdateQuestItems();
+        states[i].Status = status;
+        UpdateQuestItems();  // the found items count at once
     }
+}
+
+void CQuestsData::AcceptQuest(int32_t position) {
+    const std::vector<CQuestInfo> offered = GetOfferedQuests();
+    if (position < 0 || static_cast<size_t>(position) >= offered.size()) return;
+    MoveQuest(offered[static_cast<size_t>(position)].Index, QuestAccepted);
     Core::PlaySound("congrat_1", false, 0.0f);
 }
 
 void CQuestsData::CompleteQuest(int32_t index) {
-    std::vector<CQuestState>& states = Player().QuestStates;
-    for (size_t i = 0; i < states.size(); ++i) {
-        if (states[i].QuestIndex != index) continue;
-        states[i].Status = QuestCompleted;
-        UpdateQuestItems();
-    }
+    MoveQuest(index, QuestCompleted);
     Core::PlaySound("congrat_2", false, 0.0f);
     CTrophies::Instance().Increment(QuestTrophy);
 }

@@ -92,6 +92,8 @@ private:
     const CQuestInfo* QuestAt(int32_t index);
     void RebuildList(std::vector<CQuestInfo>& list, int32_t status);
     int32_t CountOpenQuests();
+    // Every state of the quest gets the status, each followed by a recount.
+    void MoveQuest(int32_t index, int32_t status);
     bool TryOfferFromGroup(CPlayerProfile& player);
 
     std::vector<CQuestInfo> m_offered;
