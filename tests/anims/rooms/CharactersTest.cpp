@@ -9,10 +9,9 @@
 #include "anims/hud/Places.h"
 #include "anims/rooms/CharacterEyes.h"
 #include "anims/rooms/Characters.h"
-#include "core/tree/Scene.h"
 #include "hub/Character.h"
 #include "registry/ResourceFolders.h"
-#include "tests/anims/SceneTest.h"
+#include "tests/anims/rooms/OnScreenSceneTest.h"
 
 namespace {
 
@@ -21,19 +20,8 @@ using AnimsTest::PoseOf;
 using Core::CSprite;
 using Core::THolder;
 
-class CharactersTest : public AnimsTest::SceneTest {
+class CharactersTest : public AnimsTest::OnScreenSceneTest {
 protected:
-    CharactersTest() : SceneTest(TestSupport::ContentDir()) {}
-
-    void SetUp() override {
-        SceneTest::SetUp();
-        screen->SetScene(scene);
-    }
-    void TearDown() override {
-        screen->Destroy();
-        SceneTest::TearDown();
-    }
-
     // A new character from the folder's factory of that name.
     static THolder<CCharacter> Make(const std::string& name) {
         THolder<Core::IContainerR> factory = Characters::Get(name);
@@ -45,13 +33,10 @@ protected:
             if (*entry.holder == sprite.GetTexture()) return entry.path;
         return {};
     }
-    // The quads a render of the screen draws at an alpha above 0, as their widths.
+    // The widths of the pictures a render draws at an alpha above 0.
     std::vector<float> LitWidths() {
-        engine.ClearCalls();
-        scene->Render();
         std::vector<float> widths;
-        for (const Platform::Quad& q : engine.Quads()) {
-            if ((q.v[0].colour >> 24) == 0) continue;
+        for (const Platform::Quad& q : LitQuads()) {
             float minX = q.v[0].x, maxX = q.v[0].x;
             for (const auto& v : q.v) minX = std::min(minX, v.x), maxX = std::max(maxX, v.x);
             widths.push_back(maxX - minX);
@@ -59,9 +44,6 @@ protected:
         std::sort(widths.begin(), widths.end());
         return widths;
     }
-
-    THolder<Core::CScene> scene = Core::CScene::Create();
-    THolder<Core::CContainer> screen = Core::CContainer::Create();
 };
 
 TEST_F(CharactersTest, EveryCharacterIsAPictureWithEyesAndAnInvisibleSpeechPlace) {

@@ -3,14 +3,14 @@
 // every room, and the flickering of the lights.
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "anims/hud/Places.h"
 #include "anims/rooms/RoomLights.h"
 #include "anims/rooms/RoomScenes.h"
-#include "core/tree/Scene.h"
-#include "tests/anims/SceneTest.h"
+#include "tests/anims/rooms/OnScreenSceneTest.h"
 
 namespace {
 
@@ -65,30 +65,7 @@ std::vector<Room> AllRooms() {
     };
 }
 
-class RoomScenesTest : public AnimsTest::SceneTest {
-protected:
-    RoomScenesTest() : SceneTest(TestSupport::ContentDir()) {}
-
-    void SetUp() override {
-        SceneTest::SetUp();
-        screen->SetScene(scene);
-    }
-    void TearDown() override {
-        screen->Destroy();
-        SceneTest::TearDown();
-    }
-
-    // How many quads a render of the screen draws at an alpha above 0.
-    std::size_t LitQuads() {
-        engine.ClearCalls();
-        scene->Render();
-        const std::vector<Platform::Quad> quads = engine.Quads();
-        return std::count_if(quads.begin(), quads.end(), [](const Platform::Quad& q) { return (q.v[0].colour >> 24) > 0; });
-    }
-
-    THolder<Core::CScene> scene = Core::CScene::Create();
-    THolder<Core::CContainer> screen = Core::CContainer::Create();
-};
+using RoomScenesTest = AnimsTest::OnScreenSceneTest;
 
 // Two poses equal but for float rounding (a blend of equal keys).
 void ExpectPoseNear(const std::vector<float>& actual, const std::vector<float>& expected, std::size_t channels = 6) {
@@ -147,7 +124,7 @@ TEST_F(RoomScenesTest, EveryRoomIsAStillScaffoldThatPlaysWithoutEnd) {
         for (std::size_t i = 0; i < room.children; ++i) ExpectPoseNear(PoseOf(*scene.GetChildren()[i]), built[i]);
 
         // Only the lights and the hook that a room makes itself are drawn.
-        EXPECT_EQ(LitQuads(), room.lit);
+        EXPECT_EQ(LitQuads().size(), room.lit);
         screen->RemoveChild(room.scene);
         room.scene->Destroy();
     }
