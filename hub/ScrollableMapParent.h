@@ -37,7 +37,8 @@ public:
     void OnMouseUp(const Core::Vector2& mouse, Core::Input::Key key) override;
     void SetEnabled(bool enabled) override;
     // The control's tree, then the drag and the glide, whether enabled or
-    // not (a disabled layer glides on). The speed is per frame: dt is unused.
+    // not (a disabled layer glides on). The speed is per frame: the frame
+    // time reaches only the child controls.
     void UpdateTree(const float& dt) override;
 
     // Only while enabled: remembers the point, stops the glide and waits
