@@ -12,27 +12,28 @@ function(add_area_library name dir)
   # Generated sources of this area (scene classes and tables) join it too.
   get_property(generated GLOBAL PROPERTY VT_GENERATED_${name})
   get_property(generators GLOBAL PROPERTY VT_GENERATORS_${name})
-  # An empty area is an interface library that passes on what it links. An
-  # area after it links those directly: a library of the link group that
-  # linked the group back through an interface library would be a cycle.
+  # An area without sources stands for what it links: a later area links
+  # those in its place, so no static area depends on the link group through
+  # an empty one (which CMake refuses as a cycle).
   set(links "")
   foreach(link ${ARG_LINKS})
-    get_property(empty GLOBAL PROPERTY VT_AREA_PASSES_${link} SET)
-    if(empty)
-      get_property(passed GLOBAL PROPERTY VT_AREA_PASSES_${link})
-      list(APPEND links ${passed})
+    get_property(forwarded GLOBAL PROPERTY VT_AREA_FORWARD_${link} SET)
+    if(forwarded)
+      get_property(forwarded_links GLOBAL PROPERTY VT_AREA_FORWARD_${link})
+      list(APPEND links ${forwarded_links})
     else()
       list(APPEND links ${link})
     endif()
   endforeach()
+  set(ARG_LINKS ${links})
   if(NOT sources AND NOT generated)
     add_library(${name} INTERFACE)
-    target_link_libraries(${name} INTERFACE ${links})
+    target_link_libraries(${name} INTERFACE ${ARG_LINKS})
+    set_property(GLOBAL PROPERTY VT_AREA_FORWARD_${name} ${ARG_LINKS})
     target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR} ${ARG_INCLUDES})
-    set_property(GLOBAL PROPERTY VT_AREA_PASSES_${name} ${links})
   else()
     add_library(${name} STATIC ${sources} ${generated})
-    target_link_libraries(${name} PUBLIC ${links})
+    target_link_libraries(${name} PUBLIC ${ARG_LINKS})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated ${ARG_INCLUDES})
     # Any area may include generated headers (game code creates scene
     # classes), so every generator runs before an area compiles.
