@@ -1,7 +1,8 @@
 #pragma once
 // Scene classes on a headless device with the texture catalogue loaded, so
 // sprites carry the catalogue's textures; texts come from the "UI" document
-// of the test fixtures.
+// of the test fixtures, or from the content root a fixture names (the sample
+// content, for real fonts and every text document).
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,8 @@ namespace AnimsTest {
 
 class SceneTest : public TestSupport::DeviceTest {
 protected:
-    SceneTest() : DeviceTest(TestSupport::FixturesDir() / "texts") {}
+    explicit SceneTest(const std::filesystem::path& contentRoot = TestSupport::FixturesDir() / "texts")
+        : DeviceTest(contentRoot) {}
 
     void SetUp() override {
         DeviceTest::SetUp();

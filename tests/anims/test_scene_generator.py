@@ -12,6 +12,7 @@ import unittest
 
 import generate_scenes as gen
 from scene_emit import FileEmitter
+from scene_folders import check_folders, folder_outputs, read_folders
 from scene_lexer import DataError
 
 ROOT = os.environ["VT_SOURCE_ROOT"]
@@ -176,16 +177,59 @@ class GeneratedCodeTest(SceneDataCase):
     def test_placeholders_are_listed_with_their_place(self):
         project, _ = self.load("class CA : Core::CContainer\nend\nplaceholder class CB : Core::CAnimation\nend\n"
                                "placeholder family CP{n} : Core::CContainer\nrows n\n  1\n  2\nend\n")
-        self.assertEqual(gen.placeholders(project), [("d0.scene:3", "CB"), ("d0.scene:5 (row d0.scene:7)", "CP1"),
-                                                     ("d0.scene:5 (row d0.scene:8)", "CP2")])
+        self.assertEqual(gen.placeholders(project), [("d0.scene:3", "CB"), ("d0.scene:7", "CP1"), ("d0.scene:8", "CP2")])
+
+    def test_hand_written_stand_ins_are_listed_by_their_mark(self):
+        code = self.write("Screen.h", "#pragma once\n// placeholder class CScreenA\nclass CScreenA {};\n"
+                                      "// a placeholder class is not a mark\n  //placeholder class CScreenB\n")
+        self.assertEqual(gen.stub_placeholders(self.folder.name, [code]),
+                         [("Screen.h:2", "CScreenA"), ("Screen.h:5", "CScreenB")])
+
+
+class FolderListTest(SceneDataCase):
+    CLASSES = "class CA : Core::CContainer\nend\nclass CB : Core::CContainer\nend\n"
+
+    def folders(self, text):
+        project, _ = self.load(self.CLASSES)
+        folders = read_folders(self.write("folders.list", text), "folders.list")
+        check_folders(folders, project)
+        return project, folders
+
+    def test_mistakes(self):
+        cases = [
+            ("folder F\n  A Z\nend\n", 2, "no scene class CZ"),
+            ("folder F\n  A\nend\nfolder G\n  B A\nend\n", 5, "already registered on folders.list:2"),
+            ("folder F\n  A\nend\nfolder F\n  B\nend\n", 4, "already listed"),
+            ("folder F\n  A\n", 1, "has no `end`"),
+            ("A B\n", 1, "expected `folder NAME`"),
+            ("folder F\n  \"A\"\nend\n", 2, "not strings"),
+        ]
+        for text, line, fragment in cases:
+            with self.subTest(text):
+                with self.assertRaises(DataError) as caught:
+                    self.folders(text)
+                self.assertTrue(caught.exception.where.startswith(f"folders.list:{line}"), caught.exception.where)
+                self.assertIn(fragment, caught.exception.message)
+
+    def test_each_folder_registers_its_names_in_order(self):
+        project, folders = self.folders("folder F\n  B A\nend\n")
+        outputs = dict(folder_outputs(folders, project, "folders.list"))
+        self.assertIn("class F : public Core::CResourceFolder<F> {", outputs["registry/ResourceFolders.h"])
+        source = outputs["registry/folders/F.cpp"]
+        self.assertLess(source.index('Register<CB>("B");'), source.index('Register<CA>("A");'))
+        self.assertIn('#include "d0.h"', source)
 
 
 class ProjectDataTest(unittest.TestCase):
-    def test_the_scene_data_reads_without_error(self):
+    def test_the_scene_data_and_the_folders_read_without_error(self):
         files = sorted(glob.glob(os.path.join(ROOT, "anims", "**", "*.scene"), recursive=True))
         self.assertTrue(files)
         project, _ = gen.load_project(ROOT, TABLE, files)
         self.assertIn("CPlace", project.classes)
+        folders = read_folders(os.path.join(ROOT, "registry", "folders.list"), "registry/folders.list")
+        check_folders(folders, project)
+        self.assertEqual(len(folders), 23)
+        self.assertEqual(sum(len(f.entries) for f in folders), 558)
 
 
 if __name__ == "__main__":

@@ -116,6 +116,7 @@ class SceneClass:
         self.base_include = base_include
         self.placeholder = placeholder
         self.where = where
+        self.row_where = None  # a family's class: where its row stands
         self.data_file = data_file  # the relative path of its data file
         self.children = []
         self.timeline = None
@@ -606,6 +607,7 @@ def expand_family(header_line, body, rows_line, row_lines, placeholder, defaults
         start = 2 if placeholder else 1
         name_token, base, include = read_class_header(header, start)
         scene_class = new_class(name_token, base, include, placeholder, header.where, data_file)
+        scene_class.row_where = row.where
         read_class_body(scene_class, [expanded(line) for line in body], defaults)
         classes.append(scene_class)
     if not classes:

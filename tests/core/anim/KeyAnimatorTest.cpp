@@ -156,6 +156,7 @@ TEST(KeyAnimatorTest, HolderOfTheInterfaceKeepsTheAnimatorAndItsTarget) {
     {
         THolder<CKeyAnimator> animator = CKeyAnimator::Create(node, FourKeys());
         held = animator;
+        EXPECT_EQ(static_cast<void*>(held.Get()), static_cast<void*>(animator.Get()));  // its first base
         EXPECT_EQ(animator->GetRefCount(), 2);
     }
     EXPECT_EQ(node->GetRefCount(), 2);

@@ -17,10 +17,17 @@ namespace {
 namespace fs = std::filesystem;
 using TestSupport::ContentDir;
 
+// What the game itself writes in its working folder when it is played
+// there: the engine's log, crash reports, the fallback save folder.
+bool WrittenByTheGame(const fs::path& relative) {
+    const std::string first = relative.begin()->string();
+    return first == "Game.log" || first == "dump" || first == "Save";
+}
+
 std::map<std::string, std::vector<std::uint8_t>> FilesBelow(const fs::path& root) {
     std::map<std::string, std::vector<std::uint8_t>> files;
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        if (!entry.is_regular_file()) continue;
+        if (!entry.is_regular_file() || WrittenByTheGame(fs::relative(entry.path(), root))) continue;
         std::vector<std::uint8_t> bytes;
         std::string error;
         EXPECT_TRUE(Platform::ReadWholeFile(entry.path(), bytes, error)) << error;
