@@ -10,7 +10,9 @@
 #include "core/anim/KeyAnimator.h"
 #include "core/anim/PlayingAnimations.h"
 #include "core/fonts/FontRegistry.h"
+#include "core/input/InputManager.h"
 #include "core/render/Sprite.h"
+#include "core/UI/ControlBase.h"
 #include "registry/TextureCatalogue.h"
 #include "support/DeviceFixture.h"
 #include "support/FrameworkState.h"
@@ -43,6 +45,16 @@ protected:
     static Core::CTransformParent* AnimatorTarget(const Core::CAnimation& animation, std::size_t n) {
         auto* animator = dynamic_cast<Core::CKeyAnimator*>(animation.GetAnimators().at(n).Get());
         return animator ? animator->GetTarget().Get() : nullptr;
+    }
+    // One frame of a control: the frame's input, its input pass, its update
+    // pass and the step of the playing animations.
+    void Frame(const Core::THolder<Core::UI::CControlBase>& control, const Platform::FrameInput& input, float dt) {
+        engine.Script(1) = input;
+        engine.BeginFrame();
+        Core::CInputManager::Instance().Update();
+        control->HandleInput(Core::CInputManager::Instance().GetMousePos());
+        control->UpdateTree(dt);
+        Core::UpdatePlayingAnimations(dt);
     }
     // Runs the playing animations through `seconds` in frames of `dt`.
     static void Play(float seconds, float dt = 0.05f) {

@@ -12,7 +12,6 @@
 #include "anims/upgradeitems/UpgradeIcons.h"
 #include "anims/upgradeitems/UpgradeTile.h"
 #include "anims/upgradestages/GardenBathToBushes.h"
-#include "core/input/InputManager.h"
 #include "core/sound/GameSound.h"
 #include "core/tree/Scene.h"
 #include "registry/ResourceFolders.h"
@@ -69,15 +68,13 @@ protected:
         SceneTest::TearDown();
     }
 
-    // One frame of a control: the frame's input, its input pass, its update
-    // pass and the step of the playing animations.
-    void Frame(const THolder<Core::UI::CControlBase>& control, const Platform::FrameInput& input, float dt) {
-        engine.Script(1) = input;
-        engine.BeginFrame();
-        Core::CInputManager::Instance().Update();
-        control->HandleInput(Core::CInputManager::Instance().GetMousePos());
-        control->UpdateTree(dt);
-        Core::UpdatePlayingAnimations(dt);
+    // A holder of the control, and the control moved to the window's centre
+    // inside a container that the caller destroys.
+    static THolder<Core::CContainer> AtCentre(const THolder<Core::CComponent>& control) {
+        auto centre = Core::CContainer::Create();
+        centre->SetPosition(512, 384);
+        centre->AddChild(control);
+        return centre;
     }
 
     TestSupport::FakeSoundScope sound;
@@ -154,10 +151,8 @@ TEST_F(UpgradeItemsTest, ANewTileShowsItsRestingPoseAndDrawsInLayerOrder) {
     // Drawn with every child visible: which quad is which by its colour and size.
     for (const auto& child : tile->GetChildren()) child->SetAlpha(1);
     auto scene = Core::CScene::Create();
-    auto screen = Core::CContainer::Create();
+    THolder<Core::CContainer> screen = AtCentre(tile);
     screen->SetScene(scene);
-    screen->SetPosition(512, 384);
-    screen->AddChild(tile);
     scene->Render();
     std::vector<std::string> drawn;
     const std::map<std::pair<std::uint32_t, int>, std::string> names = {
@@ -177,9 +172,7 @@ TEST_F(UpgradeItemsTest, ANewTileShowsItsRestingPoseAndDrawsInLayerOrder) {
 TEST_F(UpgradeItemsTest, TileGlowsWhileHoveredAndGreysOutWhenDisabled) {
     THolder<CUpgradeButtonTemplate> tile = CUpgradeButtonTemplate::Create();
     THolder<Core::UI::CControlBase> control = tile;
-    auto screen = Core::CContainer::Create();
-    screen->SetPosition(512, 384);
-    screen->AddChild(tile);
+    THolder<Core::CContainer> screen = AtCentre(tile);
     const auto over = Platform::FrameInput().Mouse(512, 384);
     const auto away = Platform::FrameInput().Mouse(512, 600);
 
@@ -370,9 +363,7 @@ TEST_F(UpgradeItemsTest, BushesButtonCarriesTheFirstStageBelowItsTile) {
 TEST_F(UpgradeItemsTest, OnlyTheTileHoversTheButton) {
     THolder<CBuildingDoor> button = CBuildingDoor::Create();
     THolder<Core::UI::CControlBase> control = button;
-    auto map = Core::CContainer::Create();
-    map->SetPosition(512, 384);
-    map->AddChild(button);
+    THolder<Core::CContainer> map = AtCentre(button);
     // Over the panel anchor (22, -125), well off the tile at (23, -36).
     Frame(control, Platform::FrameInput().Mouse(512 + 22, 384 - 125), 0.05f);
     EXPECT_FALSE(button->IsMouseOver());
