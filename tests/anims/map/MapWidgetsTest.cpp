@@ -1,10 +1,12 @@
 // The rooms map's small scenes: the two tool tips and their flashing price,
-// and the padlock of the lock buttons.
+// the buy and lock buttons that show them, the padlock and the gem counter.
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "anims/hud/Places.h"
+#include "anims/map/GemsInterface.h"
 #include "anims/map/MapButtons.h"
 #include "anims/map/MapToolTips.h"
 #include "core/fonts/Label.h"
@@ -142,6 +144,88 @@ TEST_F(MapWidgetsTest, PadlockLiftsItsShackleEachTimeItIsPlayed) {
         EXPECT_EQ(PoseOf(*shackle), (std::vector<float>{-1, -31, 34, 32, 0, 1}));
     }
     padlock->Destroy();
+}
+
+TEST_F(MapWidgetsTest, BuyButtonGlowsWhileHoveredAndIsHitOnItsGlow) {
+    THolder<CMapBuyBtn> button = CMapBuyBtn::Create();
+    const auto& parts = button->GetChildren();
+    ASSERT_EQ(parts.size(), 4u);
+    THolder<Core::CComponent> glow = button->GetHitTarget();
+    EXPECT_EQ(glow.Get(), parts[2].Get());
+    auto glowSprite = Core::HolderDynamicCast<Core::CSprite>(glow);
+    EXPECT_EQ(glowSprite->GetSrcBlend(), 5);  // blend kind 0
+    EXPECT_EQ(glowSprite->GetDstBlend(), 6);
+    EXPECT_EQ(PoseOf(*glow), (std::vector<float>{0, -6.037778f, 104, 32, 0, 0.2405555f}));
+    EXPECT_EQ(TextOf(parts[3]), L"Buy gems");
+    EXPECT_TRUE(glow->HitTest({50, -3}));
+    EXPECT_FALSE(glow->HitTest({0, 15}));  // on the frame, off the glow
+
+    button->OnMouseEnter();
+    Play(0.3f);
+    EXPECT_EQ(glow->GetAlpha(), 1);
+    button->OnMouseLeave();
+    Play(0.3f);
+    EXPECT_EQ(PoseOf(*glow), (std::vector<float>{0, -3, 104, 32, 0, 0}));
+    // Entering again starts from the faint glow.
+    button->OnMouseEnter();
+    EXPECT_EQ(glow->GetAlpha(), 0);
+    Play(0.05f);
+    EXPECT_GT(glow->GetAlpha(), 0.2405555f);
+    button->Destroy();
+}
+
+TEST_F(MapWidgetsTest, LockButtonIsHitOnItsPlaceAndShowsTheRoomsPriceInItsTip) {
+    THolder<Core::UI::CControlBase> map(new Core::UI::CControlBase());
+    THolder<Clocksmall> lock = Clocksmall::Create();
+    THolder<Core::CComponent> hit = lock->GetHitTarget();
+    EXPECT_TRUE(Core::HolderDynamicCast<CPlace>(hit));
+    EXPECT_TRUE(hit->HitTest({25, -25}));    // where nothing is drawn
+    EXPECT_FALSE(hit->HitTest({-20, 42}));   // on the gem
+    EXPECT_EQ(PoseOf(*lock->GetGem()), (std::vector<float>{-21, 35, -30, 22, 0, 1}));
+    EXPECT_EQ(lock->GetPriceLabel()->GetText(), L"50");
+    EXPECT_EQ(lock->GetLock()->GetPosition(), Core::Vector2(0, 8));
+    EXPECT_EQ(lock->GetLength(), 0.2f);
+
+    // Joining the map's controls makes its tip, which takes the price.
+    EXPECT_FALSE(lock->GetTip());
+    map->AddChild(lock);
+    map->AddControl(lock);
+    auto tip = Core::HolderDynamicCast<CLockBtnToolTip>(lock->GetTip());
+    ASSERT_TRUE(tip);
+    lock->SetHintText(L"7");
+    EXPECT_EQ(tip->GetPriceLabel()->GetText(), L"7");
+    lock->SetHintEnabled(true);
+    const std::vector<std::vector<float>> still = {PoseOf(*lock->GetLock()), PoseOf(*lock->GetGem())};
+    lock->OnMouseEnter();
+    Play(0.3f);
+    EXPECT_NEAR(tip->GetChildren()[0]->GetAlpha(), 1, 1e-4f);
+    EXPECT_EQ(still, (std::vector<std::vector<float>>{PoseOf(*lock->GetLock()), PoseOf(*lock->GetGem())}));
+    map->Destroy();
+}
+
+TEST_F(MapWidgetsTest, GemCounterMakesItsBuyButtonAChildControlWithItsTip) {
+    THolder<CGemsInterface> counter = CGemsInterface::Create();
+    const auto& parts = counter->GetChildren();
+    ASSERT_EQ(parts.size(), 4u);
+    EXPECT_EQ(PoseOf(*parts[0]), (std::vector<float>{-1, -31, 238, 116, 0, 1}));
+    EXPECT_EQ(counter->GetGemsLabel()->GetText(), L"100");
+    EXPECT_EQ(PoseOf(*counter->GetGemsLabel()), (std::vector<float>{-40, -20, 0.7f, 0.7f, 0, 1}));
+
+    THolder<CMapBuyBtn> button = counter->GetBuyButton();
+    EXPECT_EQ(button->GetPosition(), Core::Vector2(-31, 20));
+    const auto& controls = counter->GetChildControls();
+    ASSERT_EQ(controls.size(), 1u);
+    EXPECT_EQ(controls.front().Get(), button.Get());
+    auto tip = Core::HolderDynamicCast<CBuyBtnToolTip>(button->GetTip());
+    ASSERT_TRUE(tip);
+
+    // The tip shows while enabled, and its price flashes on a refusal.
+    button->SetHintEnabled(true);
+    button->OnMouseEnter();
+    EXPECT_TRUE(tip->IsPlaying());
+    button->PlayPriceWarning();
+    EXPECT_TRUE(tip->GetWrongLabel()->IsPlaying());
+    counter->Destroy();
 }
 
 }  // namespace

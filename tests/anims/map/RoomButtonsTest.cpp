@@ -8,7 +8,7 @@
 #include "anims/hud/Places.h"
 #include "anims/map/RoomButtons.h"
 #include "core/fonts/Label.h"
-#include "hub/map/RoomButtonBase.h"
+#include "hub/RoomButtonBase.h"
 #include "tests/anims/map/MapSceneTest.h"
 
 namespace {
