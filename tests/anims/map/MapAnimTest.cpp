@@ -71,16 +71,12 @@ TEST_F(MapAnimTest, ProgressMovesExactlySixButtons) {
 }
 
 TEST_F(MapAnimTest, MapPictureDrawsUnderEveryButton) {
-    auto scene = Core::CScene::Create();
-    auto screen = Core::CContainer::Create();
-    screen->SetScene(scene);
     THolder<CMapAnim> map = CMapAnim::Create();
     screen->AddChild(map);
     const auto& drawables = scene->GetDrawables();
     ASSERT_FALSE(drawables.empty());
     EXPECT_EQ(drawables.front().Get(), map->GetChildren()[23].Get());
     for (const auto& [name, button] : map->GetRoomButtons()) EXPECT_GT(button->GetLayer(), 0) << name;
-    screen->Destroy();
 }
 
 }  // namespace

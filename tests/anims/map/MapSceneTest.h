@@ -1,20 +1,18 @@
 #pragma once
 // The map scenes on the sample content (its fonts and text documents), with
-// the helpers their tests share.
+// a screen in a scene of its own for the drawing order, and the helpers
+// their tests share.
 
 #include <string>
 
-#include "core/tree/Scene.h"
 #include "registry/TextureCatalogue.h"
 #include "support/FakeSoundLibrary.h"
-#include "tests/anims/SceneTest.h"
+#include "tests/anims/rooms/OnScreenSceneTest.h"
 
 namespace AnimsTest {
 
-class MapSceneTest : public SceneTest {
+class MapSceneTest : public OnScreenSceneTest {
 protected:
-    MapSceneTest() : SceneTest(TestSupport::ContentDir()) {}
-
     // The catalogue path of a sprite's picture ("" for none).
     static std::string ImageOf(const Core::CComponent* component) {
         auto* sprite = dynamic_cast<const Core::CSprite*>(component);

@@ -146,9 +146,6 @@ TEST_F(MapSourceTest, ProgressMovesExactlySixChildrenToTheirKeyPositions) {
 }
 
 TEST_F(MapSourceTest, EqualLayersDrawInBuildOrder) {
-    auto scene = Core::CScene::Create();
-    auto screen = Core::CContainer::Create();
-    screen->SetScene(scene);
     THolder<CMapSourceAnim> picture = CMapSourceAnim::Create();
     screen->AddChild(picture);
     const auto& children = picture->GetChildren();
@@ -164,7 +161,6 @@ TEST_F(MapSourceTest, EqualLayersDrawInBuildOrder) {
     EXPECT_LT(drawn(72), drawn(77));   // and over the last
     EXPECT_EQ(drawn(11), 0u);          // a tile lies at the bottom
     EXPECT_EQ(drawn(5), drawables.size() - 1);  // "Layer 157" on top
-    screen->Destroy();
 }
 
 }  // namespace
