@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "anims/hud/PopUps.h"
 #include "core/UI/ControlBase.h"
 #include "tests/anims/HandWrittenBases.h"
 #include "tests/anims/SceneTest.h"
@@ -71,7 +72,7 @@ TEST_F(HandWrittenBasesTest, UpgradeButtonsHitWithTheirBodyAndHandOutTheirPlaceh
     EXPECT_FALSE(stage->IsPurchasable());
 }
 
-TEST_F(HandWrittenBasesTest, HintAndPuzzleButtonsWorkWithoutTips) {
+TEST_F(HandWrittenBasesTest, HintButtonsTakeTheHintTipAndMapButtonsWorkWithoutTips) {
     auto hint = CBasesHintButton::Create();
     auto buy = CBasesBuyButton::Create();
     auto lock = CBasesLockButton::Create();
@@ -82,8 +83,10 @@ TEST_F(HandWrittenBasesTest, HintAndPuzzleButtonsWorkWithoutTips) {
         button->SetHintEnabled(true);
         button->OnMouseEnter();
         button->OnMouseLeave();
-        EXPECT_FALSE(button->GetTip());
     }
+    EXPECT_TRUE(Core::HolderDynamicCast<CHintToolTip>(hint->GetTip()));
+    EXPECT_FALSE(buy->GetTip());
+    EXPECT_FALSE(lock->GetTip());
     buy->PlayPriceWarning();
 
     auto puzzle = CBasesPuzzleButton::Create();

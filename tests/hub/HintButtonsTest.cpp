@@ -46,14 +46,15 @@ CTipSlot TestTipSlot() {
     return slot;
 }
 
-// Fills a class's tip slot for one test and empties it again.
+// Fills a class's tip slot for one test and gives it back its own value.
 class SlotScope {
 public:
-    SlotScope(CTipSlot& slot, CTipSlot value) : m_slot(slot) { m_slot = std::move(value); }
-    ~SlotScope() { m_slot = CTipSlot(); }
+    SlotScope(CTipSlot& slot, CTipSlot value) : m_slot(slot), m_saved(std::move(slot)) { m_slot = std::move(value); }
+    ~SlotScope() { m_slot = std::move(m_saved); }
 
 private:
     CTipSlot& m_slot;
+    CTipSlot m_saved;
 };
 
 template <class Base>
@@ -116,6 +117,7 @@ TEST_F(HintButtonsTest, TextAndPositionSetBeforeInitShowOnlyFromALaterCall) {
 }
 
 TEST_F(HintButtonsTest, AnEmptySlotMakesNoTipAndTheButtonsWorkWithout) {
+    SlotScope scope(CHintButtonParent::HintTipSlot(), CTipSlot());
     auto hint = MakeHint<CHintButtonParent>();
     auto buy = MakeHint<CHintMapButton>();
     auto lock = MakeHint<CLockMapButton>();
