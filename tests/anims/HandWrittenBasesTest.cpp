@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "anims/hud/PopUps.h"
+#include "anims/map/MapToolTips.h"
 #include "core/UI/ControlBase.h"
 #include "tests/anims/HandWrittenBases.h"
 #include "tests/anims/SceneTest.h"
@@ -72,7 +73,7 @@ TEST_F(HandWrittenBasesTest, UpgradeButtonsHitWithTheirBodyAndHandOutTheirPlaceh
     EXPECT_FALSE(stage->IsPurchasable());
 }
 
-TEST_F(HandWrittenBasesTest, HintButtonsTakeTheHintTipAndMapButtonsWorkWithoutTips) {
+TEST_F(HandWrittenBasesTest, HintButtonsMakeTheirTipsAndAPuzzleButtonLocksItsHover) {
     auto hint = CBasesHintButton::Create();
     auto buy = CBasesBuyButton::Create();
     auto lock = CBasesLockButton::Create();
@@ -85,9 +86,10 @@ TEST_F(HandWrittenBasesTest, HintButtonsTakeTheHintTipAndMapButtonsWorkWithoutTi
         button->OnMouseLeave();
     }
     EXPECT_TRUE(Core::HolderDynamicCast<CHintToolTip>(hint->GetTip()));
-    EXPECT_FALSE(buy->GetTip());
-    EXPECT_FALSE(lock->GetTip());
+    EXPECT_TRUE(Core::HolderDynamicCast<CBuyBtnToolTip>(buy->GetTip()));
+    EXPECT_TRUE(Core::HolderDynamicCast<CLockBtnToolTip>(lock->GetTip()));
     buy->PlayPriceWarning();
+    EXPECT_TRUE(Core::HolderDynamicCast<CBuyBtnToolTip>(buy->GetTip())->GetWrongLabel()->IsPlaying());
 
     auto puzzle = CBasesPuzzleButton::Create();
     puzzle->OnMouseEnter();
