@@ -60,6 +60,16 @@ protected:
     static void Play(float seconds, float dt = 0.05f) {
         for (float t = 0; t < seconds - 1e-6f; t += dt) Core::UpdatePlayingAnimations(dt);
     }
+    // One frame of a control: the input of the frame, its input pass, its
+    // update pass and the step of the playing animations.
+    void Frame(const Core::THolder<Core::UI::CControlBase>& control, const Platform::FrameInput& input, float dt) {
+        engine.Script(1) = input;
+        engine.BeginFrame();
+        Core::CInputManager::Instance().Update();
+        control->HandleInput(Core::CInputManager::Instance().GetMousePos());
+        control->UpdateTree(dt);
+        Core::UpdatePlayingAnimations(dt);
+    }
 };
 
 // x, y, scale x, scale y, angle, alpha of a node.
