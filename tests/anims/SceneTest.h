@@ -46,16 +46,6 @@ protected:
         auto* animator = dynamic_cast<Core::CKeyAnimator*>(animation.GetAnimators().at(n).Get());
         return animator ? animator->GetTarget().Get() : nullptr;
     }
-    // One frame of a control: the frame's input, its input pass, its update
-    // pass and the step of the playing animations.
-    void Frame(const Core::THolder<Core::UI::CControlBase>& control, const Platform::FrameInput& input, float dt) {
-        engine.Script(1) = input;
-        engine.BeginFrame();
-        Core::CInputManager::Instance().Update();
-        control->HandleInput(Core::CInputManager::Instance().GetMousePos());
-        control->UpdateTree(dt);
-        Core::UpdatePlayingAnimations(dt);
-    }
     // Runs the playing animations through `seconds` in frames of `dt`.
     static void Play(float seconds, float dt = 0.05f) {
         for (float t = 0; t < seconds - 1e-6f; t += dt) Core::UpdatePlayingAnimations(dt);
