@@ -33,17 +33,21 @@ per_frame() {
 echo "== 1. Sprite drawing: device / bare OpenGL batch"
 "$bin/sprite_drawing_bench" "${runs[@]}"
 echo
-echo "Instructions per frame on the main thread (callgrind):"
+echo "Instructions per frame on the main thread (callgrind; the four runs side by side, a few minutes):"
+# One rasteriser thread: the main thread's work is the same, valgrind's the less.
+for n in 500 2000; do
+  for side in device bare; do
+    LP_NUM_THREADS=1 valgrind --tool=callgrind --collect-atstart=no --separate-threads=yes \
+      --callgrind-out-file="$work/sprites-$side-$n" \
+      "$bin/sprite_drawing_bench" --frames 5 --side "$side" --sprites "$n" >/dev/null 2>&1 &
+  done
+done
+wait
 printf '%8s %14s %14s %8s\n' sprites device bare ratio
 for n in 500 2000; do
-  declare -A ir=()
-  for side in device bare; do
-    out="$work/sprites-$side-$n"
-    valgrind --tool=callgrind --collect-atstart=no --separate-threads=yes --callgrind-out-file="$out" \
-      "$bin/sprite_drawing_bench" --frames 5 --side "$side" --sprites "$n" >/dev/null 2>&1
-    ir[$side]=$(per_frame 5 "$out-01")
-  done
-  awk -v n="$n" -v d="${ir[device]}" -v b="${ir[bare]}" 'BEGIN { printf "%8s %14d %14d %8.3f\n", n, d, b, d / b }'
+  d=$(per_frame 5 "$work/sprites-device-$n-01")
+  b=$(per_frame 5 "$work/sprites-bare-$n-01")
+  awk -v n="$n" -v d="$d" -v b="$b" 'BEGIN { printf "%8s %14d %14d %8.3f\n", n, d, b, d / b }'
 done
 
 echo
