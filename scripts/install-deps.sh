@@ -8,7 +8,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev valgrind
   libsdl2-dev libsdl2-mixer-dev
   libgl-dev libegl-dev libgl1-mesa-dri libegl-mesa0
-  libstb-dev libfreetype-dev fonts-dejavu-core
+  libstb-dev libfreetype-dev fonts-dejavu-core fonts-dejavu-extra
+  libpng-dev libjpeg62-turbo-dev
   libtinyxml-dev libxerces-c-dev xsdcxx libloki-dev
   imagemagick vorbis-tools
 )

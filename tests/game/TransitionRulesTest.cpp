@@ -6,6 +6,7 @@
 
 #include "core/UI/Button.h"
 #include "game/Application.h"
+#include "game/debug/CheatClass.h"
 #include "game/data/GameData.h"
 #include "platform/DebugSink.h"
 
@@ -57,10 +58,15 @@ CTransitionInfo Rule(int32_t id, std::vector<CTransitionClause> conditions = {})
 class TransitionRulesTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        app.ResetForTests();
+        CCheatClass::ResetForTests();
         CGameData::Instance() = CGameData();
         CGameData::Instance().SaveData.CurrentPlayerName = L"Ann";
     }
-    void TearDown() override { CGameData::Instance() = CGameData(); }
+    void TearDown() override {
+        CGameData::Instance() = CGameData();
+        CCheatClass::ResetForTests();
+    }
 
     CPlayerProfile& Player() { return CGameData::Instance().SaveData.FindOrAddPlayer(L"Ann"); }
     std::vector<CTransitionInfo>& Rules() { return CGameData::Instance().Transitions; }
@@ -74,7 +80,7 @@ protected:
         return button;
     }
 
-    Application app;
+    Application& app = Application::Instance();
 };
 
 TEST_F(TransitionRulesTest, FiltersSelectTheRulesThatAreConsidered) {
@@ -208,6 +214,11 @@ TEST_F(TransitionRulesTest, DumpNamesTheRuleAndTheStageAndLevelVariables) {
     const std::string dots(35, '.');
     EXPECT_EQ(capture.Joined(), dots + "Transition ID = 12 [ToAttic]" + dots +
                                     "\nCheatEnabled\t\t= false\nVN_StageNumber\t\t= 1.5\nVN_LevelNumber\t\t= 3\n");
+
+    for (wchar_t c : std::wstring(L"QUIRKSO")) CCheatClass::Instance().OnChar(c);
+    Platform::DebugCapture cheating;
+    app.DumpTransition(12, "ToAttic");
+    EXPECT_NE(cheating.Joined().find("\nCheatEnabled\t\t= true\n"), std::string::npos);
 }
 
 }  // namespace

@@ -3,13 +3,12 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
-#include <stb_image_write.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <map>
 
+#include "ImageFiles.h"
 #include "core/io/DataOutputStream.h"
 #include "core/fonts/FontData.h"
 #include "core/text/StringUtils.h"
@@ -24,15 +23,13 @@ constexpr unsigned kLineFeed = 10;
 constexpr int kCellGap = 1;
 
 struct Page {
-    int size = 0;
-    std::vector<std::uint8_t> rgba;  // white, the coverage in alpha
+    ImageFiles::RgbaImage image;  // white, the coverage in alpha
 
-    explicit Page(int pageSize) : size(pageSize), rgba(static_cast<std::size_t>(pageSize) * pageSize * 4, 0) {
-        for (std::size_t i = 0; i < rgba.size(); i += 4) rgba[i] = rgba[i + 1] = rgba[i + 2] = 255;
+    explicit Page(int pageSize) : image(pageSize, pageSize) {
+        for (std::size_t i = 0; i < image.pixels.size(); i += 4)
+            image.pixels[i] = image.pixels[i + 1] = image.pixels[i + 2] = 255;
     }
-    void SetAlpha(int x, int y, std::uint8_t alpha) {
-        rgba[(static_cast<std::size_t>(y) * size + x) * 4 + 3] = alpha;
-    }
+    void SetAlpha(int x, int y, std::uint8_t alpha) { image.At(x, y)[3] = alpha; }
 };
 
 // Row-by-row placement of cells on pages.
@@ -197,10 +194,11 @@ bool Rasterise(const Options& options, std::string& error) {
         return false;
     }
     for (std::size_t p = 0; p < packer.Pages().size(); ++p) {
-        const Page& pageImage = packer.Pages()[p];
         const std::string path = PagePath(output.string(), static_cast<int>(p));
-        if (!stbi_write_png(path.c_str(), pageImage.size, pageImage.size, 4, pageImage.rgba.data(), pageImage.size * 4)) {
-            error = "cannot write '" + path + "'";
+        ImageFiles::Bytes png;
+        if (!ImageFiles::EncodePng(packer.Pages()[p].image, png, error) ||
+            !ImageFiles::WriteFileBytes(path, png, error)) {
+            error = "cannot write '" + path + "': " + error;
             return false;
         }
     }
