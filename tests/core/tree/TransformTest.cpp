@@ -12,6 +12,15 @@ namespace {
 
 THolder<CTransformParent> Node() { return THolder<CTransformParent>(new CTransformParent); }
 
+// root <- mid <- leaf, each the transform parent of the next.
+struct Chain {
+    THolder<CTransformParent> root = Node(), mid = Node(), leaf = Node();
+    Chain() {
+        mid->SetTransformParent(root);
+        leaf->SetTransformParent(mid);
+    }
+};
+
 void ExpectPoint(Vector2 p, float x, float y) {
     EXPECT_NEAR(p.x, x, 1e-4f);
     EXPECT_NEAR(p.y, y, 1e-4f);
@@ -71,11 +80,8 @@ TEST(Transform, ChildFollowsRotatedParent) {
 
 TEST(Transform, ChangesAboveAreSeenByEveryLaterQuery) {
     // Each change on the root, of either kind, must show at the first query below.
-    auto root = Node();
-    auto mid = Node();
-    auto leaf = Node();
-    mid->SetTransformParent(root);
-    leaf->SetTransformParent(mid);
+    Chain chain;
+    auto& [root, mid, leaf] = chain;
     ExpectPoint(leaf->LocalToWorld({0, 0}), 0, 0);
 
     root->SetPosition(10, 0);
@@ -99,11 +105,8 @@ TEST(Transform, ChangesAboveAreSeenByEveryLaterQuery) {
 }
 
 TEST(Transform, MatrixAndAlphaTogetherSeeEveryChangeAbove) {
-    auto root = Node();
-    auto mid = Node();
-    auto leaf = Node();
-    mid->SetTransformParent(root);
-    leaf->SetTransformParent(mid);
+    Chain chain;
+    auto& [root, mid, leaf] = chain;
     leaf->SetPosition(1, 0);
     // Each change above, then one combined query: it must agree with what
     // the separate getters report afterwards.
