@@ -47,10 +47,13 @@ public:
         values.push_back(value);
         if (react) react(code, value);
     }
-    void Update(float dt) override { m_log.push_back(m_name + " update"); }
+    void Update(float dt) override {
+        if (logUpdates) m_log.push_back(m_name + " update");
+    }
     void OnDetach() override { m_log.push_back(m_name + " detach"); }
 
     std::function<void(int, const ISpy::CBoardValueData&)> react;
+    bool logUpdates = true;
     std::vector<ISpy::CBoardValueData> values;
 
 private:
@@ -110,6 +113,18 @@ protected:
         for (const auto& strategy : strategies) board->AddStrategy(strategy);
         board->Start(Core::Xml::LoadScene<CISpyGameObject>(LevelFiles::SceneFile, LevelFiles::DataFile, false, 1));
         board->SetState(ISpy::BS_Playing);
+    }
+    // The sounds played since the last look, by name.
+    std::vector<std::string> TakeSounds() {
+        std::vector<std::string> played;
+        for (const std::string& call : sound.Calls()) {
+            if (call.rfind("Play ", 0) != 0) continue;
+            const std::string& path = sound.LoadedPaths().at(static_cast<std::size_t>(std::stoi(call.substr(5)) - 1));
+            const std::string file = path.substr(path.find_last_of("\\/") + 1);  // no folder: from 0
+            played.push_back(file.substr(0, file.size() - 4));                  // without ".ogg"
+        }
+        sound.ClearCalls();
+        return played;
     }
     Core::THolder<CISpyGameObject> Object(const std::string& name) const { return board->FindObjectByName(name); }
     // Whole frames of dt making up the time.

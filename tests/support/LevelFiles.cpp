@@ -45,7 +45,7 @@ void LevelFiles::WriteScene(const std::vector<LevelLayer>& layers) const {
     std::string xml = "<SceneDocument><scene name=\"Test_1\"><layers>";
     for (const LevelLayer& l : layers)
         xml += "<layer name=\"" + l.name + "\" layer=\"" + std::to_string(l.layer) + "\" posX=\"" + Number(l.x) +
-               "\" posY=\"" + Number(l.y) + "\" opacity=\"1\" fillOpacity=\"1\" layerwidth=\"" + Number(l.width) +
+               "\" posY=\"" + Number(l.y) + "\" opacity=\"" + Number(l.opacity) + "\" fillOpacity=\"1\" layerwidth=\"" + Number(l.width) +
                "\" layerheight=\"" + Number(l.height) + "\" filename=\"" + l.file + "\"/>";
     Write(SceneFile, xml + "</layers></scene></SceneDocument>");
 }

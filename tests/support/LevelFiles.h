@@ -16,6 +16,7 @@ struct LevelLayer {
     int layer = 1;
     float x = 0, y = 0, width = 8, height = 8;
     std::string file = "solid.png";
+    float opacity = 1;  // 0: the whole rectangle hits
 };
 
 struct LevelObject {
