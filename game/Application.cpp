@@ -15,6 +15,7 @@
 #include "game/transitions/FadeEffect.h"
 #include "game/transitions/TransitionQueue.h"
 #include "game/trophies/Trophies.h"
+#include "hub/quests/QuestsData.h"
 #include "platform/Engine.h"
 #include "registry/ContainerRImplement.h"
 #include "registry/TextureCatalogue.h"
@@ -65,6 +66,7 @@ bool Application::Init(Platform::IEngine* engine) {
     Core::CInputManager::Instance().GetCharEvent().Add(CheatKeyHandler());
     Core::CGameSound::Instance().SetFolder("Sounds");
     FillTrophyHooks();
+    InstallQuestHooks(CProfileManager::Instance().GetHooks());
     Textures::LoadCatalogue();
     if (!LoadData()) return false;
     ShowDebugInfo(false);

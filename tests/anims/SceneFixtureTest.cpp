@@ -144,6 +144,37 @@ TEST_F(SceneFixtureTest, EveryKindOfKeyListAndTheTimeline) {
     root->Destroy();
 }
 
+TEST_F(SceneFixtureTest, StillAnimationAndNestedObjectWithItsOwnKeys) {
+    // An animation without a timeline line keeps a new animation's timeline
+    // and has no animators: a progress moves nothing.
+    THolder<CFixtureStillAnimation> still = CFixtureStillAnimation::Create();
+    EXPECT_EQ(still->GetLength(), 0);
+    EXPECT_EQ(still->GetRangeEnd(), 0);
+    EXPECT_TRUE(still->GetAnimators().empty());
+    EXPECT_FALSE(still->IsPlaying());
+    still->SetProgress(0.5f);
+    EXPECT_EQ(PoseOf(*Child<CSprite>(THolder<Core::CContainer>(still), 0)), (std::vector<float>{3, 4, 64, 64, 0, 1}));
+    still->Destroy();
+
+    // A nested object: built at its build pose, keyed elsewhere by an
+    // animator of the outer one; every build nests a new object.
+    THolder<CFixtureNesting> a = CFixtureNesting::Create();
+    THolder<CFixtureNesting> b = CFixtureNesting::Create();
+    THolder<Core::CContainer> root = a;
+    auto nested = Child<CFixtureStillAnimation>(root, 0);
+    ASSERT_TRUE(nested);
+    EXPECT_NE(nested.Get(), b->GetChildren().at(0).Get());
+    ASSERT_EQ(a->GetAnimators().size(), 1u);
+    EXPECT_EQ(AnimatorTarget(*a, 0), nested.Get());
+    EXPECT_EQ(PoseOf(*nested), (std::vector<float>{0, 0, 1, 1, 0, 1}));
+    EXPECT_EQ(nested->GetLayer(), 2);
+    EXPECT_EQ(nested->GetChildren().at(0)->GetLayer(), 3);  // its own layer 1 moved with it
+    a->SetProgress(0.5f);
+    EXPECT_EQ(PoseOf(*nested), (std::vector<float>{5, 6, 1, 1, 0, 1}));
+    a->Destroy();
+    b->Destroy();
+}
+
 TEST_F(SceneFixtureTest, ButtonSegmentsHitTargetAndGetters) {
     THolder<CFixtureButton> button = CFixtureButton::Create();
     THolder<Core::CContainer> root = button;

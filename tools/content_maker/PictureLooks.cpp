@@ -34,6 +34,10 @@ const PictureRule kPictureRules[] = {
     // Sampled with wrapping through sliding windows: any size works, 512 tiles.
     {"Images/Effects/caust01.png", PictureLook::Caustic, 512, 512},
     {"Images/Effects/star.png", PictureLook::Star, 32, 32},
+    // The upgrade items' stage pictures overlap on the main screen's map,
+    // which picks the item under the mouse by pixel alpha.
+    {"Images/MainScreen/UpdateAnims/*", PictureLook::Item},
+    {"Images/MainScreen/Map/Building/green.png", PictureLook::Item},
 };
 
 std::string FolderOf(const std::string& path) {
@@ -144,6 +148,12 @@ RgbaImage PaintCataloguePicture(const std::string& path, int width, int height, 
             const int band = std::max(1, static_cast<int>(std::lround(shorter * 0.06)));
             const int bottom = look == PictureLook::FrameWithBottomBand ? std::max(band, 150) : band;
             ClearRectangle(image, band, band, width - band, height - bottom);
+            return image;
+        }
+        case PictureLook::Item: {
+            RgbaImage image = PaintPanel(path, width, height, painter);
+            const float margin = std::max(2.0f, shorter * 0.1f);
+            ClearOutside(image, ShapeInBox(Shape::Circle, margin, margin, width - 2 * margin, height - 2 * margin));
             return image;
         }
         case PictureLook::Panel: break;

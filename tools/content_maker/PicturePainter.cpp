@@ -90,6 +90,12 @@ void ClearRectangle(RgbaImage& image, int left, int top, int right, int bottom) 
         for (int x = left; x < right; ++x) image.At(x, y)[3] = 0;
 }
 
+void ClearOutside(RgbaImage& image, const std::function<bool(float x, float y)>& inside) {
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            if (!inside(x + 0.5f, y + 0.5f)) image.At(x, y)[3] = 0;
+}
+
 void BlendPixel(std::uint8_t* pixel, Colour colour, int coverage) {
     const float src = colour.a / 255.0f * coverage / 255.0f;
     if (src <= 0) return;

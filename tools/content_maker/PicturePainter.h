@@ -34,6 +34,9 @@ void DrawBorder(RgbaImage& image, int thickness, Colour colour);
 void ClearRoundedCorners(RgbaImage& image, int radius);
 // Alpha 0 inside the rectangle [left, right) x [top, bottom).
 void ClearRectangle(RgbaImage& image, int left, int top, int right, int bottom);
+// Alpha 0 wherever the shape leaves out the pixel's centre; inside(x, y)
+// takes pixel coordinates.
+void ClearOutside(RgbaImage& image, const std::function<bool(float x, float y)>& inside);
 // Source-over blend of the colour at coverage 0..255.
 void BlendPixel(std::uint8_t* pixel, Colour colour, int coverage);
 // Blends the colour wherever the shape covers the pixel, with 4 x 4 samples

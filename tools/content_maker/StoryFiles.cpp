@@ -60,9 +60,13 @@ const std::vector<StoryDialog>& StoryDialogs() {
         {"AfterHOlevel1",
          {{"Bill", "Well done! You found everything the customers wanted", "lookforward"},
           {"Bill", "Sell your finds at the market and buy the first upgrade", "lookforward"}}},
+        // The mansion's talks between levels, one per three bought upgrades.
         {"Conversation0",
          {{"Bill", "The garden needs some care", "lookforward"},
           {"Bill", "A new bench would be a fine start, don't you think?", "lookforward"}}},
+        {"Conversation1",
+         {{"Bill", "Three upgrades already, the mansion looks better every day!", "lookforward"},
+          {"Bill", "There is still plenty to restore, keep selling your finds", "looksaway"}}},
     };
     return dialogs;
 }

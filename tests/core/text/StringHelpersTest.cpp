@@ -142,4 +142,22 @@ TEST(TextConvert, Utf8ToWideTable) {
     for (const auto& c : cases) EXPECT_EQ(Core::Utf8ToWide(c.in), c.out) << c.in;
 }
 
+TEST(TextConvert, WideToNarrowKeepsTheLowByteOfEachUnit) {
+    struct Case { std::wstring in; std::string out; };
+    const Case cases[] = {
+        {L"Vantorelle", "Vantorelle"},
+        {L"", ""},
+        {std::wstring(1, wchar_t(0x0141)), "A"},
+        {L"caf\u00E9", "caf\xE9"},  // one byte, not UTF-8's two
+        {L"Tom_\u4E2D", "Tom_-"},  // 0x4E2D: 0x2D is "-"
+        {std::wstring(L"a\0b", 3), std::string("a\0b", 3)},
+        {std::wstring(1, wchar_t(0x0100)), std::string(1, '\0')},
+    };
+    for (const auto& c : cases) {
+        const std::string narrow = Core::WideToNarrow(c.in);
+        EXPECT_EQ(narrow, c.out) << Platform::WideToUtf8(c.in);
+        EXPECT_EQ(narrow.size(), c.in.size());
+    }
+}
+
 }  // namespace

@@ -77,7 +77,8 @@ struct AlphaProbe {
 
 // Clicks must reach the board through the level's frame above its bottom
 // band; overlays leave the screen visible; alpha-hit pictures are solid in
-// the middle and clear in their corners.
+// the middle and clear in their corners; the upgrade items stand clear in
+// their pictures.
 TEST(SampleTreeTest, OverlaysAndAlphaHitPicturesHaveTheirAlpha) {
     const AlphaProbe probes[] = {
         {"Images/Ui/ISpyScreen/MainFrame.png", 512, 300, 0},
@@ -96,6 +97,12 @@ TEST(SampleTreeTest, OverlaysAndAlphaHitPicturesHaveTheirAlpha) {
         {"Images/Ui/Button.png", 0, 0, 0},
         {"Images/Ui/Button.png", -1, -1, 0},
         {"Scenes/Entryway/Entryway_1/i_vase_a1_p1.png", 0, 0, 0},
+        {"Images/MainScreen/UpdateAnims/balcony1.png", 400, 149, 255},
+        {"Images/MainScreen/UpdateAnims/balcony1.png", 4, 149, 0},
+        {"Images/MainScreen/UpdateAnims/UpdateRoadds/Update_1_1.png", 256, 214, 255},
+        {"Images/MainScreen/UpdateAnims/UpdateRoadds/Update_1_1.png", 0, 0, 0},
+        {"Images/MainScreen/Map/Building/green.png", 411, 200, 255},
+        {"Images/MainScreen/Map/Building/green.png", 411, 2, 0},
     };
     for (const AlphaProbe& probe : probes) {
         const Platform::Image image = Picture(probe.picture);

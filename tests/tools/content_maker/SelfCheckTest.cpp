@@ -88,6 +88,15 @@ TEST_F(SelfCheckTest, NamesTheDamagedFile) {
         {"welcome dialog missing",
          [](const fs::path& root) { Replace(root / "Texts/Dialogs.xml", "\"Gostraighttomainupgradescreen\"", "\"Other\""); },
          ContentMaker::CheckStoryFiles, "Texts\\Dialogs.xml: misses Gostraighttomainupgradescreen"},
+        {"dialogs cut off",
+         [](const fs::path& root) { WriteText(root / "Texts/Dialogs.xml", "<DialogData><Dialogs>"); },
+         ContentMaker::CheckStoryFiles, "Texts\\Dialogs.xml: The story dialogs cannot be read: ./Texts/Dialogs.xml:1:22"},
+        {"quest of eight children",
+         [](const fs::path& root) {
+             WriteText(root / "Texts/quests.xml",
+                       "<Quests><List><Q><a/><b/><c/><d/><e/><f/><g/><h/></Q></List></Quests>");
+         },
+         ContentMaker::CheckStoryFiles, "a quest has 8 of its 9 children"},
         {"prices missing", [](const fs::path& root) { fs::remove(root / "Texts/itemsPrices.xml"); },
          ContentMaker::CheckStoryFiles, "Texts\\itemsPrices.xml: the profile store cannot read it"},
         {"cards lost by the first layout",
