@@ -11,6 +11,7 @@
 #include "core/anim/PlayingAnimations.h"
 #include "core/fonts/FontRegistry.h"
 #include "core/render/Sprite.h"
+#include "core/tree/ContainerR.h"
 #include "registry/TextureCatalogue.h"
 #include "support/DeviceFixture.h"
 #include "support/FrameworkState.h"
@@ -49,6 +50,17 @@ protected:
         for (float t = 0; t < seconds - 1e-6f; t += dt) Core::UpdatePlayingAnimations(dt);
     }
 };
+
+// Whether a folder's factory is there and makes an X; what it made is
+// destroyed again.
+template <class X>
+bool MakesA(const Core::THolder<Core::IContainerR>& factory) {
+    if (!factory) return false;
+    Core::THolder<Core::CContainer> made = factory->Create();
+    const bool right = Core::HolderDynamicCast<X>(made) != nullptr;
+    made->Destroy();
+    return right;
+}
 
 // x, y, scale x, scale y, angle, alpha of a node.
 inline std::vector<float> PoseOf(const Core::CTransformParent& node) {

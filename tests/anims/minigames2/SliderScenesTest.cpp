@@ -28,12 +28,7 @@ protected:
 
 template <class X>
 bool Makes(const std::string& name) {
-    THolder<Core::IContainerR> factory = SliderPuzzle::Get(name);
-    if (!factory) return false;
-    THolder<Core::CContainer> made = factory->Create();
-    const bool right = Core::HolderDynamicCast<X>(made) != nullptr;
-    made->Destroy();
-    return right;
+    return AnimsTest::MakesA<X>(SliderPuzzle::Get(name));
 }
 
 TEST_F(SliderScenesTest, FolderResolvesItsSixNamesAndNoOther) {
