@@ -14,6 +14,7 @@
 #include "core/render/Sprite.h"
 #include "core/UI/ControlBase.h"
 #include "core/tree/ContainerR.h"
+#include "registry/ContainerRImplement.h"
 #include "registry/TextureCatalogue.h"
 #include "support/DeviceFixture.h"
 #include "support/FrameworkState.h"
@@ -62,6 +63,28 @@ protected:
         Core::UpdatePlayingAnimations(dt);
     }
 };
+
+// A scene test that reads resource folders: each starts unfilled and is
+// emptied again afterwards, so every test fills it anew.
+template <class... Folders>
+class FolderSceneTest : public SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        (Folders::ResetForTests(), ...);
+    }
+    void TearDown() override {
+        (Folders::ResetForTests(), ...);
+        SceneTest::TearDown();
+    }
+};
+
+// A new X made through a factory object of its own, as cores that hold
+// their factories make their scenes.
+template <class X>
+Core::THolder<Core::CContainer> FromFactory() {
+    return Core::ContainerRImplement<X>::Make()->Create();
+}
 
 // Whether a folder's factory is there and makes an X; what it made is
 // destroyed again.

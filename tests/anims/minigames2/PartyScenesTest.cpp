@@ -3,7 +3,6 @@
 
 #include "anims/minigames2/Party.h"
 #include "game/objects/Dragable.h"
-#include "registry/ContainerRImplement.h"
 #include "registry/ResourceFolders.h"
 #include "tests/anims/SceneTest.h"
 
@@ -11,26 +10,12 @@ namespace {
 
 using namespace Anims;
 using AnimsTest::MakesA;
+using AnimsTest::FromFactory;
 using AnimsTest::PoseOf;
 using Core::CSprite;
 using Core::THolder;
 
-class PartyScenesTest : public AnimsTest::SceneTest {
-protected:
-    void SetUp() override {
-        SceneTest::SetUp();
-        PartyLevels::ResetForTests();
-    }
-    void TearDown() override {
-        PartyLevels::ResetForTests();
-        SceneTest::TearDown();
-    }
-};
-
-template <class Chip>
-THolder<Core::CContainer> FromFactory() {
-    return Core::ContainerRImplement<Chip>::Make()->Create();
-}
+using PartyScenesTest = AnimsTest::FolderSceneTest<PartyLevels>;
 
 // The core adds the shadow as the chip's second child and tints the first.
 TEST_F(PartyScenesTest, ChipsFirstChildStaysItsPictureUnderTheShadow) {

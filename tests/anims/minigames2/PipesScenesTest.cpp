@@ -6,7 +6,6 @@
 #include <string>
 
 #include "anims/minigames2/Pipes.h"
-#include "registry/ContainerRImplement.h"
 #include "registry/ResourceFolders.h"
 #include "tests/anims/SceneTest.h"
 
@@ -18,17 +17,7 @@ using AnimsTest::PoseOf;
 using Core::CSprite;
 using Core::THolder;
 
-class PipesScenesTest : public AnimsTest::SceneTest {
-protected:
-    void SetUp() override {
-        SceneTest::SetUp();
-        PipesPuzzle::ResetForTests();
-    }
-    void TearDown() override {
-        PipesPuzzle::ResetForTests();
-        SceneTest::TearDown();
-    }
-};
+using PipesScenesTest = AnimsTest::FolderSceneTest<PipesPuzzle>;
 
 TEST_F(PipesScenesTest, FolderFindsItsSeventeenNamesAndNoOther) {
     EXPECT_EQ(PipesPuzzle::Count(), 17u);
@@ -115,7 +104,7 @@ TEST_F(PipesScenesTest, HighlightOfABarePieceChangesNothing) {
 // cell to the top-right one, and the gem the core adds stays centred.
 TEST_F(PipesScenesTest, TurnedElbowCarriesItsGlowAndGemAroundTheCellsCentre) {
     THolder<Cpipe0> elbow = Cpipe0::Create();
-    THolder<Core::CContainer> gem = Core::ContainerRImplement<CCrystalAnim2>::Make()->Create();
+    THolder<Core::CContainer> gem = AnimsTest::FromFactory<CCrystalAnim2>();
     elbow->AddChild(gem);
     elbow->SetPosition(Core::Vector2(100, 200));
     elbow->SetAngle(1.5707964f);

@@ -14,17 +14,7 @@ using AnimsTest::PoseOf;
 using Core::CSprite;
 using Core::THolder;
 
-class SliderScenesTest : public AnimsTest::SceneTest {
-protected:
-    void SetUp() override {
-        SceneTest::SetUp();
-        SliderPuzzle::ResetForTests();
-    }
-    void TearDown() override {
-        SliderPuzzle::ResetForTests();
-        SceneTest::TearDown();
-    }
-};
+using SliderScenesTest = AnimsTest::FolderSceneTest<SliderPuzzle>;
 
 template <class X>
 bool Makes(const std::string& name) {

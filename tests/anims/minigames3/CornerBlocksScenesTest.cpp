@@ -13,17 +13,7 @@ using AnimsTest::PoseOf;
 using Core::CSprite;
 using Core::THolder;
 
-class CornerBlocksScenesTest : public AnimsTest::SceneTest {
-protected:
-    void SetUp() override {
-        SceneTest::SetUp();
-        Jellyfishes::ResetForTests();
-    }
-    void TearDown() override {
-        Jellyfishes::ResetForTests();
-        SceneTest::TearDown();
-    }
-};
+using CornerBlocksScenesTest = AnimsTest::FolderSceneTest<Jellyfishes>;
 
 TEST_F(CornerBlocksScenesTest, JellyfishKindKIsTheClassNumberedKPlusOne) {
     ASSERT_EQ(Jellyfishes::Count(), 4u);

@@ -20,17 +20,8 @@ using Core::THolder;
 using testing::FloatNear;
 using testing::Pointwise;
 
-class GearsScenesTest : public AnimsTest::SceneTest {
+class GearsScenesTest : public AnimsTest::FolderSceneTest<GearsPuzzle> {
 protected:
-    void SetUp() override {
-        SceneTest::SetUp();
-        GearsPuzzle::ResetForTests();
-    }
-    void TearDown() override {
-        GearsPuzzle::ResetForTests();
-        SceneTest::TearDown();
-    }
-
     // A gear as the core makes it: by name, known only by its base.
     static THolder<CGearBaseAnim> Gear(const std::string& name) {
         return Core::HolderDynamicCast<CGearBaseAnim>(GearsPuzzle::Get(name)->Create());

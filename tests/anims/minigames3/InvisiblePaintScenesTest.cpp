@@ -13,22 +13,9 @@ using AnimsTest::PoseOf;
 using Core::CSprite;
 using Core::THolder;
 
-class InvisiblePaintScenesTest : public AnimsTest::SceneTest {
+class InvisiblePaintScenesTest
+    : public AnimsTest::FolderSceneTest<InvisiblePaintGrayNumbers, InvisiblePaintRedNumbers, InvisiblePaintNumbers> {
 protected:
-    void SetUp() override {
-        SceneTest::SetUp();
-        ResetFolders();
-    }
-    void TearDown() override {
-        ResetFolders();
-        SceneTest::TearDown();
-    }
-    static void ResetFolders() {
-        InvisiblePaintGrayNumbers::ResetForTests();
-        InvisiblePaintRedNumbers::ResetForTests();
-        InvisiblePaintNumbers::ResetForTests();
-    }
-
     // Index N - 1 of the folder makes digit N: one picture of that size.
     template <class Folder>
     static void ExpectDigit(std::size_t n, THolder<Core::CTextureResource> texture, float width) {
