@@ -91,6 +91,12 @@ protected:
         return record;
     }
 
+    // The reward of a level record; empty without one.
+    template <class T>
+    static CRewardInfo RewardOf(const T* record) {
+        return record ? record->Reward : CRewardInfo{};
+    }
+
 private:
     void RefuseLevel();
 

@@ -53,10 +53,7 @@ const CMemoryLevelInfo* CMemoryMiniGameCore::GetLevelInfo() {
     return FindLevelRecord(CGameData::Instance().MiniGameTables.Memory, "Memory");
 }
 
-CRewardInfo CMemoryMiniGameCore::GetReward() {
-    const CMemoryLevelInfo* level = GetLevelInfo();
-    return level ? level->Reward : CRewardInfo{};
-}
+CRewardInfo CMemoryMiniGameCore::GetReward() { return RewardOf(GetLevelInfo()); }
 
 int32_t CMemoryMiniGameCore::CountCards() {
     const CMemoryLevelInfo* level = GetLevelInfo();

@@ -24,10 +24,7 @@ const CPianoMemoryLevelInfo* CPianoMemoryMiniGameCore::GetLevelInfo() {
     return FindLevelRecord(CGameData::Instance().MiniGameTables.PianoMemory, "Piano", kLevels);
 }
 
-CRewardInfo CPianoMemoryMiniGameCore::GetReward() {
-    const CPianoMemoryLevelInfo* level = GetLevelInfo();
-    return level ? level->Reward : CRewardInfo{};
-}
+CRewardInfo CPianoMemoryMiniGameCore::GetReward() { return RewardOf(GetLevelInfo()); }
 
 void CPianoMemoryMiniGameCore::Start() {
     if (!GetLevelInfo()) return;

@@ -32,10 +32,7 @@ const CSudokuLevelInfo* CSudokuMiniGameCore::GetLevelInfo() {
     return FindLevelRecord(CGameData::Instance().MiniGameTables.Sudoku, "Sudoku");
 }
 
-CRewardInfo CSudokuMiniGameCore::GetReward() {
-    const CSudokuLevelInfo* level = GetLevelInfo();
-    return level ? level->Reward : CRewardInfo{};
-}
+CRewardInfo CSudokuMiniGameCore::GetReward() { return RewardOf(GetLevelInfo()); }
 
 void CSudokuMiniGameCore::Start() {
     const CSudokuLevelInfo* level = GetLevelInfo();
@@ -162,38 +159,38 @@ bool CSudokuMiniGameCore::CheckBoard() {
     return complete;
 }
 
-CSudokuMiniGameCore::SlotList CSudokuMiniGameCore::CollectRowMatches(int32_t digit, int32_t index) {
+CSudokuMiniGameCore::SlotList CSudokuMiniGameCore::CollectMatches(int32_t digit, const std::vector<int32_t>& cells) {
     SlotList matches;
-    const int32_t row = IndexToCell(index).second;
-    for (int32_t column = 0; column < m_columns; ++column) {
-        const Slot& slot = m_slots[static_cast<std::size_t>(CellToIndex(column, row))];
+    for (int32_t cell : cells) {
+        const Slot& slot = m_slots[static_cast<std::size_t>(cell)];
         if (!slot->IsEmpty() && slot->GetValue() == digit) matches.push_back(slot);
     }
     return matches;
+}
+
+CSudokuMiniGameCore::SlotList CSudokuMiniGameCore::CollectRowMatches(int32_t digit, int32_t index) {
+    std::vector<int32_t> cells;
+    const int32_t row = IndexToCell(index).second;
+    for (int32_t column = 0; column < m_columns; ++column) cells.push_back(CellToIndex(column, row));
+    return CollectMatches(digit, cells);
 }
 
 CSudokuMiniGameCore::SlotList CSudokuMiniGameCore::CollectColumnMatches(int32_t digit, int32_t index) {
-    SlotList matches;
+    std::vector<int32_t> cells;
     const int32_t column = IndexToCell(index).first;
-    for (int32_t row = 0; row < m_rows; ++row) {
-        const Slot& slot = m_slots[static_cast<std::size_t>(CellToIndex(column, row))];
-        if (!slot->IsEmpty() && slot->GetValue() == digit) matches.push_back(slot);
-    }
-    return matches;
+    for (int32_t row = 0; row < m_rows; ++row) cells.push_back(CellToIndex(column, row));
+    return CollectMatches(digit, cells);
 }
 
+// Column by column, each column of the box top to bottom.
 CSudokuMiniGameCore::SlotList CSudokuMiniGameCore::CollectBoxMatches(int32_t digit, int32_t index) {
-    SlotList matches;
+    std::vector<int32_t> cells;
     const auto [column, row] = IndexToCell(index);
     const int32_t left = column / m_boxWidth * m_boxWidth;
     const int32_t top = row / m_boxHeight * m_boxHeight;
-    for (int32_t c = left; c < left + m_boxWidth; ++c) {
-        for (int32_t r = top; r < top + m_boxHeight; ++r) {
-            const Slot& slot = m_slots[static_cast<std::size_t>(CellToIndex(c, r))];
-            if (!slot->IsEmpty() && slot->GetValue() == digit) matches.push_back(slot);
-        }
-    }
-    return matches;
+    for (int32_t c = left; c < left + m_boxWidth; ++c)
+        for (int32_t r = top; r < top + m_boxHeight; ++r) cells.push_back(CellToIndex(c, r));
+    return CollectMatches(digit, cells);
 }
 
 void CSudokuMiniGameCore::MarkConflicts(const SlotList& slots) {

@@ -69,6 +69,9 @@ public:
     Core::THolder<CSudokuNumbersScreen> GetOpenPicker() const { return m_picker; }
 
 private:
+    // The filled slots among the cells whose value is the digit, in the cells' order.
+    SlotList CollectMatches(int32_t digit, const std::vector<int32_t>& cells);
+
     Core::Vector2 m_boardOrigin;
     int32_t m_columns = 9;
     int32_t m_rows = 9;
