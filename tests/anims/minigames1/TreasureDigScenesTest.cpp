@@ -13,6 +13,7 @@
 namespace {
 
 using namespace Anims;
+using AnimsTest::ExpectPoseNear;
 using AnimsTest::PoseOf;
 using Core::CSprite;
 using Core::THolder;
@@ -20,11 +21,6 @@ using Core::THolder;
 class TreasureDigScenesTest : public AnimsTest::SceneTest {
 protected:
     TreasureDigScenesTest() : SceneTest(TestSupport::ContentDir()) {}
-
-    static void ExpectPose(const Core::CTransformParent& node, const std::vector<float>& expected) {
-        const std::vector<float> pose = PoseOf(node);
-        for (std::size_t i = 0; i < pose.size(); ++i) EXPECT_NEAR(pose[i], expected[i], 1e-4f) << i;
-    }
 };
 
 TEST_F(TreasureDigScenesTest, BoardHandsOutItsFieldAndToolsPlaces) {
@@ -62,7 +58,7 @@ TEST_F(TreasureDigScenesTest, EmptyCellFadesInByItself) {
     auto sprite = cell->GetChildren().at(0);
     EXPECT_EQ(PoseOf(*sprite), (std::vector<float>{2, 2, 106, 106, 0, 0}));
     Play(0.15f);
-    ExpectPose(*sprite, {2, 2, 106, 106, 0, 0.5f});
+    ExpectPoseNear(PoseOf(*sprite), {2, 2, 106, 106, 0, 0.5f});
     Play(0.2f);
     EXPECT_FALSE(cell->IsPlaying());
     EXPECT_EQ(sprite->GetAlpha(), 1);
@@ -76,14 +72,14 @@ TEST_F(TreasureDigScenesTest, FlagComesToRestAndGoesBack) {
     EXPECT_EQ(PoseOf(*sprite), (std::vector<float>{-32, -58, 72, 84, 0, 1}));
     flag->PlayAppear();
     Play(0.125f, 0.125f);
-    ExpectPose(*sprite, {-21.5f, -39, 72, 84, 0, 1});
+    ExpectPoseNear(PoseOf(*sprite), {-21.5f, -39, 72, 84, 0, 1});
     Play(0.125f, 0.125f);
     EXPECT_FALSE(flag->IsPlaying());
-    ExpectPose(*sprite, {-11, -20, 72, 84, 0, 1});
+    ExpectPoseNear(PoseOf(*sprite), {-11, -20, 72, 84, 0, 1});
     flag->PlayDisappear();
     Play(0.25f, 0.25f);
     EXPECT_FALSE(flag->IsPlaying());
-    ExpectPose(*sprite, {-32, -58, 72, 84, 0, 1});
+    ExpectPoseNear(PoseOf(*sprite), {-32, -58, 72, 84, 0, 1});
     flag->Destroy();
 }
 
@@ -97,18 +93,18 @@ TEST_F(TreasureDigScenesTest, JellyfishGrowsThenFlashesItsShockAndEndsLit) {
     EXPECT_EQ(PoseOf(*shock), (std::vector<float>{0, -8, 64, 90, 0, 1}));
 
     jellyfish->SetProgress(0);
-    ExpectPose(*body, {0, 0, 11, 16, 0, 1});
+    ExpectPoseNear(PoseOf(*body), {0, 0, 11, 16, 0, 1});
     Play(0.7f);  // still growing, no shock yet
     EXPECT_LT(body->GetScale().x, 64);
     EXPECT_EQ(shock->GetAlpha(), 0);
     Play(0.05f);
-    ExpectPose(*body, {0, 0, 64, 90, 0, 1});
+    ExpectPoseNear(PoseOf(*body), {0, 0, 64, 90, 0, 1});
     Play(0.12f, 0.04f);  // 0.87 s: the first flash
-    ExpectPose(*shock, {0, -8, 64, 90, 0, 1});
+    ExpectPoseNear(PoseOf(*shock), {0, -8, 64, 90, 0, 1});
     Play(0.7f);
     EXPECT_FALSE(jellyfish->IsPlaying());
-    ExpectPose(*shock, {0, -8, 64, 90, 0, 1});
-    ExpectPose(*body, {0, 0, 64, 90, 0, 1});
+    ExpectPoseNear(PoseOf(*shock), {0, -8, 64, 90, 0, 1});
+    ExpectPoseNear(PoseOf(*body), {0, 0, 64, 90, 0, 1});
     jellyfish->Destroy();
 }
 
