@@ -1,7 +1,14 @@
 #include "hub/HintMapButton.h"
 
+#include "anims/map/MapToolTips.h"
+
 CTipSlot& CHintMapButton::BuyTipSlot() {
-    static CTipSlot slot;
+    static CTipSlot slot = [] {
+        using Anims::CBuyBtnToolTip;
+        CTipSlot buy = MakeTipSlot<CBuyBtnToolTip>(&CBuyBtnToolTip::PlayShow, &CBuyBtnToolTip::PlayHide);
+        buy.priceAnimation = TipPart<CBuyBtnToolTip, Core::CAnimation>(&CBuyBtnToolTip::GetWrongLabel);
+        return buy;
+    }();
     return slot;
 }
 

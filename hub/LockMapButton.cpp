@@ -1,7 +1,14 @@
 #include "hub/LockMapButton.h"
 
+#include "anims/map/MapToolTips.h"
+
 CTipSlot& CLockMapButton::LockTipSlot() {
-    static CTipSlot slot;
+    static CTipSlot slot = [] {
+        using Anims::CLockBtnToolTip;
+        CTipSlot lock = MakeTipSlot<CLockBtnToolTip>(&CLockBtnToolTip::PlayShow, &CLockBtnToolTip::PlayHide);
+        lock.textLabel = TipPart<CLockBtnToolTip, Core::CLabel>(&CLockBtnToolTip::GetPriceLabel);
+        return lock;
+    }();
     return slot;
 }
 

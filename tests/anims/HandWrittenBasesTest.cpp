@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "anims/map/MapToolTips.h"
 #include "core/UI/ControlBase.h"
 #include "tests/anims/HandWrittenBases.h"
 #include "tests/anims/SceneTest.h"
@@ -71,7 +72,7 @@ TEST_F(HandWrittenBasesTest, UpgradeButtonsHitWithTheirBodyAndHandOutTheirPlaceh
     EXPECT_FALSE(stage->IsPurchasable());
 }
 
-TEST_F(HandWrittenBasesTest, HintAndPuzzleButtonsWorkWithoutTips) {
+TEST_F(HandWrittenBasesTest, MapButtonsMakeTheirTipsAndAPuzzleButtonLocksItsHover) {
     auto hint = CBasesHintButton::Create();
     auto buy = CBasesBuyButton::Create();
     auto lock = CBasesLockButton::Create();
@@ -82,9 +83,12 @@ TEST_F(HandWrittenBasesTest, HintAndPuzzleButtonsWorkWithoutTips) {
         button->SetHintEnabled(true);
         button->OnMouseEnter();
         button->OnMouseLeave();
-        EXPECT_FALSE(button->GetTip());
     }
+    EXPECT_FALSE(hint->GetTip());  // its tip class has not come yet
+    EXPECT_TRUE(Core::HolderDynamicCast<CBuyBtnToolTip>(buy->GetTip()));
+    EXPECT_TRUE(Core::HolderDynamicCast<CLockBtnToolTip>(lock->GetTip()));
     buy->PlayPriceWarning();
+    EXPECT_TRUE(Core::HolderDynamicCast<CBuyBtnToolTip>(buy->GetTip())->GetWrongLabel()->IsPlaying());
 
     auto puzzle = CBasesPuzzleButton::Create();
     puzzle->OnMouseEnter();

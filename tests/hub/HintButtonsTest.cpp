@@ -46,14 +46,16 @@ CTipSlot TestTipSlot() {
     return slot;
 }
 
-// Fills a class's tip slot for one test and empties it again.
+// Sets a class's tip slot for one test (an empty CTipSlot for none) and
+// puts the class's own back.
 class SlotScope {
 public:
-    SlotScope(CTipSlot& slot, CTipSlot value) : m_slot(slot) { m_slot = std::move(value); }
-    ~SlotScope() { m_slot = CTipSlot(); }
+    SlotScope(CTipSlot& slot, CTipSlot value) : m_slot(slot), m_own(std::move(slot)) { m_slot = std::move(value); }
+    ~SlotScope() { m_slot = std::move(m_own); }
 
 private:
     CTipSlot& m_slot;
+    CTipSlot m_own;
 };
 
 template <class Base>
@@ -116,6 +118,9 @@ TEST_F(HintButtonsTest, TextAndPositionSetBeforeInitShowOnlyFromALaterCall) {
 }
 
 TEST_F(HintButtonsTest, AnEmptySlotMakesNoTipAndTheButtonsWorkWithout) {
+    SlotScope hintScope(CHintButtonParent::HintTipSlot(), CTipSlot());
+    SlotScope buyScope(CHintMapButton::BuyTipSlot(), CTipSlot());
+    SlotScope lockScope(CLockMapButton::LockTipSlot(), CTipSlot());
     auto hint = MakeHint<CHintButtonParent>();
     auto buy = MakeHint<CHintMapButton>();
     auto lock = MakeHint<CLockMapButton>();
@@ -138,8 +143,11 @@ TEST_F(HintButtonsTest, AnEmptySlotMakesNoTipAndTheButtonsWorkWithout) {
 TEST_F(HintButtonsTest, EachMapButtonUsesTheTipOfItsOwnClass) {
     SlotScope hintScope(CHintButtonParent::HintTipSlot(), TestTipSlot());
     auto buy = MakeHint<CHintMapButton>();
-    buy->Init();
-    EXPECT_FALSE(buy->GetTip());
+    {
+        SlotScope noBuyTip(CHintMapButton::BuyTipSlot(), CTipSlot());
+        buy->Init();
+        EXPECT_FALSE(buy->GetTip());
+    }
 
     SlotScope buyScope(CHintMapButton::BuyTipSlot(), TestTipSlot());
     SlotScope lockScope(CLockMapButton::LockTipSlot(), TestTipSlot());
