@@ -1,7 +1,14 @@
 #include "hub/HintButtonParent.h"
 
+#include "anims/hud/PopUps.h"
+
 CTipSlot& CHintButtonParent::HintTipSlot() {
-    static CTipSlot slot;
+    static CTipSlot slot = [] {
+        using Anims::CHintToolTip;
+        CTipSlot hint = MakeTipSlot<CHintToolTip>(&CHintToolTip::PlayAppear, &CHintToolTip::PlayDisappear);
+        hint.textLabel = TipPart<CHintToolTip, Core::CLabel>(&CHintToolTip::GetLabel);
+        return hint;
+    }();
     return slot;
 }
 

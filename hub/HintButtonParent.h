@@ -16,7 +16,8 @@ public:
     // Wrap width of the tip's text, in pixels.
     static constexpr float TipWrapWidth = 240.0f;
 
-    // The slot of the button's tool tip (the generated hint tip).
+    // The slot of the button's tool tip: the generated hint tip
+    // (Anims::CHintToolTip), shown with PlayAppear, hidden with PlayDisappear.
     static CTipSlot& HintTipSlot();
 
     // The control's Init, then the tip is made and added as a child.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "anims/hud/QuestInfoPopup.h"
+#include "anims/hud/PopUps.h"
 #include "core/text/Format.h"
 #include "core/text/TextStore.h"
 

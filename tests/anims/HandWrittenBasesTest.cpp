@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "anims/hud/PopUps.h"
 #include "anims/map/MapToolTips.h"
 #include "core/UI/ControlBase.h"
 #include "tests/anims/HandWrittenBases.h"
@@ -72,7 +73,7 @@ TEST_F(HandWrittenBasesTest, UpgradeButtonsHitWithTheirBodyAndHandOutTheirPlaceh
     EXPECT_FALSE(stage->IsPurchasable());
 }
 
-TEST_F(HandWrittenBasesTest, MapButtonsMakeTheirTipsAndAPuzzleButtonLocksItsHover) {
+TEST_F(HandWrittenBasesTest, HintButtonsMakeTheirTipsAndAPuzzleButtonLocksItsHover) {
     auto hint = CBasesHintButton::Create();
     auto buy = CBasesBuyButton::Create();
     auto lock = CBasesLockButton::Create();
@@ -84,7 +85,7 @@ TEST_F(HandWrittenBasesTest, MapButtonsMakeTheirTipsAndAPuzzleButtonLocksItsHove
         button->OnMouseEnter();
         button->OnMouseLeave();
     }
-    EXPECT_FALSE(hint->GetTip());  // its tip class has not come yet
+    EXPECT_TRUE(Core::HolderDynamicCast<CHintToolTip>(hint->GetTip()));
     EXPECT_TRUE(Core::HolderDynamicCast<CBuyBtnToolTip>(buy->GetTip()));
     EXPECT_TRUE(Core::HolderDynamicCast<CLockBtnToolTip>(lock->GetTip()));
     buy->PlayPriceWarning();

@@ -10,7 +10,9 @@
 #include "core/anim/KeyAnimator.h"
 #include "core/anim/PlayingAnimations.h"
 #include "core/fonts/FontRegistry.h"
+#include "core/input/InputManager.h"
 #include "core/render/Sprite.h"
+#include "core/UI/ControlBase.h"
 #include "registry/TextureCatalogue.h"
 #include "support/DeviceFixture.h"
 #include "support/FrameworkState.h"
@@ -47,6 +49,16 @@ protected:
     // Runs the playing animations through `seconds` in frames of `dt`.
     static void Play(float seconds, float dt = 0.05f) {
         for (float t = 0; t < seconds - 1e-6f; t += dt) Core::UpdatePlayingAnimations(dt);
+    }
+    // One frame of a control: the input of the frame, its input pass, its
+    // update pass and the step of the playing animations.
+    void Frame(const Core::THolder<Core::UI::CControlBase>& control, const Platform::FrameInput& input, float dt) {
+        engine.Script(1) = input;
+        engine.BeginFrame();
+        Core::CInputManager::Instance().Update();
+        control->HandleInput(Core::CInputManager::Instance().GetMousePos());
+        control->UpdateTree(dt);
+        Core::UpdatePlayingAnimations(dt);
     }
 };
 

@@ -40,17 +40,6 @@ protected:
         for (float t = 0; page.IsPlaying() && t < limit; t += dt) Core::UpdatePlayingAnimations(dt);
     }
 
-    // One frame of a control: the input of the frame, its input pass, its
-    // update pass and the step of the playing animations.
-    void Frame(const THolder<Core::UI::CControlBase>& control, const Platform::FrameInput& input, float dt) {
-        engine.Script(1) = input;
-        engine.BeginFrame();
-        Core::CInputManager::Instance().Update();
-        control->HandleInput(Core::CInputManager::Instance().GetMousePos());
-        control->UpdateTree(dt);
-        Core::UpdatePlayingAnimations(dt);
-    }
-
 public:
     void OnClick(THolder<Core::UI::CControlBase>, const Core::Vector2&, Core::Input::Key) { ++clicks; }
 
