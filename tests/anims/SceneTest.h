@@ -103,4 +103,11 @@ inline std::vector<float> PoseOf(const Core::CTransformParent& node) {
             node.GetAlpha()};
 }
 
+// Two poses equal but for float rounding (a blend of keys, a sum of frames);
+// `channels` compares only the first ones.
+inline void ExpectPoseNear(const std::vector<float>& actual, const std::vector<float>& expected,
+                           std::size_t channels = 6) {
+    for (std::size_t i = 0; i < channels; ++i) EXPECT_NEAR(actual[i], expected[i], 1e-3f) << "channel " << i;
+}
+
 }  // namespace AnimsTest
