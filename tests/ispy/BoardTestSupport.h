@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/anim/PlayingAnimations.h"
 #include "core/tree/Holder.h"
 #include "game/data/GameData.h"
 #include "game/profile/ProfileManager.h"
@@ -130,6 +131,13 @@ protected:
     // Whole frames of dt making up the time.
     void Run(float seconds, float dt = 0.1f) {
         for (long frames = std::lround(seconds / dt); frames > 0; --frames) board->Update(dt);
+    }
+    // Run, with the playing animations stepped after the board in every frame.
+    void RunFrames(float seconds, float dt = 0.1f) {
+        for (long frames = std::lround(seconds / dt); frames > 0; --frames) {
+            board->Update(dt);
+            Core::UpdatePlayingAnimations(dt);
+        }
     }
 };
 
