@@ -144,8 +144,11 @@ CGameData MakeSampleGameData() {
     // Expressions, text records and transition rules: none.
     data.DeformAnimations["causticMain"] = CausticAnimation();
 
-    for (CFlyPathInfo path : {Path("MoneyRewardClock", {{300, 500}, {600, 650}}),
-                              Path("MoneyRewardClock2", {{250, 450}, {650, 600}}),
+    // The coin's two trails from the hint button to the money counter bow to
+    // either side; their points are in the flight's own frame ((0, 0) the
+    // start, (1, 0) the end).
+    for (CFlyPathInfo path : {Path("MoneyRewardClock", {{0, 0}, {0.5f, 0.25f}, {1, 0}}),
+                              Path("MoneyRewardClock2", {{0, 0}, {0.5f, -0.25f}, {1, 0}}),
                               Path("DiamondMove", {{512, 200}, {800, 600}}),
                               Path("FairyMove", {{400, 200}, {600, 300}}),
                               Path("FairyOutMove", {{700, 100}, {1100, -100}}),
