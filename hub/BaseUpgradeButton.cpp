@@ -12,7 +12,7 @@ void CBaseUpgradeButton::OnMouseLeave() {
 
 void CBaseUpgradeButton::SetEnabled(bool enabled) { CButton::SetEnabled(enabled); }
 
-Core::THolder<Anims::CControlPlace> CBaseUpgradeButton::GetFocusPlace() { return nullptr; }
+Core::THolder<Core::CComponent> CBaseUpgradeButton::GetFocusPlace() { return nullptr; }
 
 void CBaseUpgradeButton::SetAffordable(bool affordable) {
     m_affordable = affordable;

@@ -26,7 +26,9 @@ public:
     virtual Core::THolder<Anims::CControlPlace> GetPanelPlace() = 0;
     // Where the map scrolls when the panel opens; empty unless the scene has
     // a second placeholder (the main screen then uses the panel's position).
-    virtual Core::THolder<Anims::CControlPlace> GetFocusPlace();
+    // Only its position counts, and one button's is a plain place rather
+    // than a control, hence the component.
+    virtual Core::THolder<Core::CComponent> GetFocusPlace();
 
     // Alpha 1 when affordable, 0.5 when not, at once.
     void SetAffordable(bool affordable);

@@ -9,7 +9,6 @@
 #include "anims/intro/IntroPages.h"
 #include "anims/intro/SkipButton.h"
 #include "core/fonts/Label.h"
-#include "core/input/InputManager.h"
 #include "core/sound/GameSound.h"
 #include "core/tree/Scene.h"
 #include "registry/ResourceFolders.h"
