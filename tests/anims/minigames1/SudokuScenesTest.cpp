@@ -25,22 +25,9 @@ THolder<Core::CTextureResource> Texture(const std::string& path) {
     return nullptr;
 }
 
-class SudokuScenesTest : public AnimsTest::SceneTest {
+class SudokuScenesTest
+    : public AnimsTest::FolderSceneTest<SudokuRightNumbers, SudokuRedNumbers, SudokuGameNumbers> {
 protected:
-    void SetUp() override {
-        SceneTest::SetUp();
-        ResetFolders();
-    }
-    void TearDown() override {
-        ResetFolders();
-        SceneTest::TearDown();
-    }
-    static void ResetFolders() {
-        SudokuRightNumbers::ResetForTests();
-        SudokuRedNumbers::ResetForTests();
-        SudokuGameNumbers::ResetForTests();
-    }
-
     // Whether a made object is an X (the object is taken apart after).
     template <class X>
     static bool Is(THolder<Core::CContainer> made) {

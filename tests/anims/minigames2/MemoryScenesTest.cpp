@@ -2,12 +2,12 @@
 // with its anchor and lights, and the card faces made by factory objects.
 
 #include "anims/minigames2/Memory.h"
-#include "registry/ContainerRImplement.h"
 #include "tests/anims/SceneTest.h"
 
 namespace {
 
 using namespace Anims;
+using AnimsTest::FromFactory;
 using AnimsTest::PoseOf;
 using Core::CSprite;
 using Core::THolder;
@@ -80,11 +80,6 @@ TEST_F(MemoryScenesTest, BoardHoldsTheCardAnchorAndThreeLightsAboveEveryCard) {
     EXPECT_EQ(Child<CSprite>(board, 4)->GetTexture(), Textures::Minigames_Tanagram_tanagram_Back);
     EXPECT_FALSE(board->IsPlaying());
     board->Destroy();
-}
-
-template <class Face>
-THolder<Core::CContainer> FromFactory() {
-    return Core::ContainerRImplement<Face>::Make()->Create();
 }
 
 TEST_F(MemoryScenesTest, CardFacesComeFromTheirFactoriesAsOnePicture) {

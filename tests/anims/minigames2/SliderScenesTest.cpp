@@ -14,26 +14,11 @@ using AnimsTest::PoseOf;
 using Core::CSprite;
 using Core::THolder;
 
-class SliderScenesTest : public AnimsTest::SceneTest {
-protected:
-    void SetUp() override {
-        SceneTest::SetUp();
-        SliderPuzzle::ResetForTests();
-    }
-    void TearDown() override {
-        SliderPuzzle::ResetForTests();
-        SceneTest::TearDown();
-    }
-};
+using SliderScenesTest = AnimsTest::FolderSceneTest<SliderPuzzle>;
 
 template <class X>
 bool Makes(const std::string& name) {
-    THolder<Core::IContainerR> factory = SliderPuzzle::Get(name);
-    if (!factory) return false;
-    THolder<Core::CContainer> made = factory->Create();
-    const bool right = Core::HolderDynamicCast<X>(made) != nullptr;
-    made->Destroy();
-    return right;
+    return AnimsTest::MakesA<X>(SliderPuzzle::Get(name));
 }
 
 TEST_F(SliderScenesTest, FolderResolvesItsSixNamesAndNoOther) {

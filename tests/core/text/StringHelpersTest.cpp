@@ -67,6 +67,22 @@ TEST(ReplaceAll, Table) {
     for (const auto& c : cases) EXPECT_EQ(Core::ReplaceAll(c.text, c.what, c.with), c.result) << c.text;
 }
 
+TEST(Trim, Table) {
+    struct Case { const char* text; const char* set; int flags; const char* result; };
+    const Case cases[] = {
+        {";a;b;", ";", Core::TrimBoth, "a;b"},
+        {";;a;;", ";", Core::TrimLeading, "a;;"},
+        {";;a;;", ";", Core::TrimTrailing, ";;a"},
+        {"  vase  ", " ", Core::TrimBoth, "vase"},
+        {";;;", ";", Core::TrimLeading, ""},
+        {";;;", ";", Core::TrimTrailing, ""},
+        {" ;a; ", "; ", Core::TrimBoth, "a"},  // any character of the set
+        {"  a  ", " ", 0, "  a  "},
+        {"", " ", Core::TrimBoth, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Core::Trim(c.text, c.set, c.flags), c.result) << c.text << " / " << c.flags;
+}
+
 TEST(Compare, PrefixAndSuffix) {
     EXPECT_TRUE(Core::StartsWith(std::string("MGT_add"), std::string("mgt_"), true));
     EXPECT_FALSE(Core::StartsWith(std::string("MGT_add"), std::string("mgt_"), false));
