@@ -6,12 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
+#include <vector>
+
 #include "core/anim/Animation.h"
 #include "core/anim/KeyAnimator.h"
 #include "core/anim/PlayingAnimations.h"
 #include "core/fonts/FontRegistry.h"
 #include "core/input/InputManager.h"
 #include "core/render/Sprite.h"
+#include "core/tree/Scene.h"
 #include "core/UI/ControlBase.h"
 #include "core/tree/ContainerR.h"
 #include "registry/ContainerRImplement.h"
@@ -51,6 +56,23 @@ protected:
     // Runs the playing animations through `seconds` in frames of `dt`.
     static void Play(float seconds, float dt = 0.05f) {
         for (float t = 0; t < seconds - 1e-6f; t += dt) Core::UpdatePlayingAnimations(dt);
+    }
+    // The calls of the given kinds in one drawing of `node` at `origin`, in a
+    // scene of its own; the node is taken out of it again.
+    std::vector<Platform::DrawCall> DrawAt(const Core::THolder<Core::CContainer>& node, Core::Vector2 origin,
+                                           std::initializer_list<Platform::DrawCall::Kind> kinds) {
+        auto scene = Core::CScene::Create();
+        auto screen = Core::CContainer::Create();
+        screen->SetScene(scene);
+        screen->AddChild(node);
+        node->SetPosition(origin);
+        engine.ClearCalls();
+        scene->Render();
+        std::vector<Platform::DrawCall> calls;
+        for (const Platform::DrawCall& call : engine.Calls())
+            if (std::find(kinds.begin(), kinds.end(), call.kind) != kinds.end()) calls.push_back(call);
+        screen->RemoveChild(node);
+        return calls;
     }
     // One frame of a control: the input of the frame, its input pass, its
     // update pass and the step of the playing animations.

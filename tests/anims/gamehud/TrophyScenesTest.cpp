@@ -9,7 +9,6 @@
 #include "anims/gamehud/TrophyScreen.h"
 #include "core/fonts/Label.h"
 #include "core/render/ClipRect.h"
-#include "core/tree/Scene.h"
 #include "core/UI/CreateScreen.h"
 #include "tests/anims/SceneTest.h"
 
@@ -27,21 +26,9 @@ class TrophyScenesTest : public AnimsTest::SceneTest {
 protected:
     TrophyScenesTest() : SceneTest(TestSupport::ContentDir()) {}
 
-    // The clipping changes and quads of one drawing of `node` at `origin`.
+    // The clipping changes, quads and batches of one drawing of `node` at `origin`.
     std::vector<DrawCall> DrawAt(const THolder<Core::CContainer>& node, Core::Vector2 origin) {
-        auto scene = Core::CScene::Create();
-        auto screen = Core::CContainer::Create();
-        screen->SetScene(scene);
-        screen->AddChild(node);
-        node->SetPosition(origin);
-        engine.ClearCalls();
-        scene->Render();
-        std::vector<DrawCall> calls;
-        for (const DrawCall& call : engine.Calls())
-            if (call.kind == DrawCall::Kind::Clip || call.kind == DrawCall::Kind::Quad || call.kind == DrawCall::Kind::Batch)
-                calls.push_back(call);
-        screen->RemoveChild(node);
-        return calls;
+        return SceneTest::DrawAt(node, origin, {DrawCall::Kind::Clip, DrawCall::Kind::Quad, DrawCall::Kind::Batch});
     }
     static float Top(const DrawCall& quad) {
         float top = quad.quad.v[0].y;

@@ -10,7 +10,6 @@
 #include "anims/hud/RewardWindow.h"
 #include "core/fonts/Label.h"
 #include "core/render/ClipRect.h"
-#include "core/tree/Scene.h"
 #include "tests/anims/SceneTest.h"
 
 namespace {
@@ -28,18 +27,7 @@ protected:
 
     // The clipping changes and quads of one drawing of the cell at `origin`.
     std::vector<DrawCall> DrawAt(const THolder<Core::CContainer>& cell, Core::Vector2 origin) {
-        auto scene = Core::CScene::Create();
-        auto screen = Core::CContainer::Create();
-        screen->SetScene(scene);
-        screen->AddChild(cell);
-        cell->SetPosition(origin);
-        engine.ClearCalls();
-        scene->Render();
-        std::vector<DrawCall> calls;
-        for (const DrawCall& call : engine.Calls())
-            if (call.kind == DrawCall::Kind::Clip || call.kind == DrawCall::Kind::Quad) calls.push_back(call);
-        screen->Destroy();
-        return calls;
+        return SceneTest::DrawAt(cell, origin, {DrawCall::Kind::Clip, DrawCall::Kind::Quad});
     }
     static bool IsClip(const DrawCall& call, int x, int y, int width, int height) {
         return call.kind == DrawCall::Kind::Clip && call.x == x && call.y == y && call.width == width &&
@@ -106,6 +94,8 @@ TEST_F(ItemCellsTest, TheLeaderIsClippedAndClippingEndsBeforeTheCoin) {
     ASSERT_EQ(calls.end() - second, 2);  // then the coin alone
     EXPECT_EQ(Centre(calls.back()), Core::Vector2(606, 301));
 
+    cell->Destroy();
+
     // Left of x 274 the square no longer covers the screen: clipping stays.
     cell = CForSaleItemCell::Create();
     calls = DrawAt(cell, {200, 300});
@@ -114,6 +104,7 @@ TEST_F(ItemCellsTest, TheLeaderIsClippedAndClippingEndsBeforeTheCoin) {
                  [](auto& c) { return c.kind == DrawCall::Kind::Clip; });
     ASSERT_EQ(clips.size(), 2u);
     EXPECT_TRUE(IsClip(clips[1], -550, -450, 1500, 1500));
+    cell->Destroy();
 }
 
 TEST_F(ItemCellsTest, QuestCellCarriesProgressAndACompleteButton) {
