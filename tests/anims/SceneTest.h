@@ -6,10 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <initializer_list>
-#include <vector>
-
 #include "core/anim/Animation.h"
 #include "core/anim/KeyAnimator.h"
 #include "core/anim/PlayingAnimations.h"
@@ -57,10 +53,10 @@ protected:
     static void Play(float seconds, float dt = 0.05f) {
         for (float t = 0; t < seconds - 1e-6f; t += dt) Core::UpdatePlayingAnimations(dt);
     }
-    // The calls of the given kinds in one drawing of `node` at `origin`, in a
-    // scene of its own; the node is taken out of it again.
-    std::vector<Platform::DrawCall> DrawAt(const Core::THolder<Core::CContainer>& node, Core::Vector2 origin,
-                                           std::initializer_list<Platform::DrawCall::Kind> kinds) {
+    // The clipping changes and quads of one drawing of `node` placed at
+    // `origin` on a screen of its own; the screen (and so the node) is
+    // destroyed afterwards.
+    std::vector<Platform::DrawCall> DrawAt(const Core::THolder<Core::CComponent>& node, Core::Vector2 origin) {
         auto scene = Core::CScene::Create();
         auto screen = Core::CContainer::Create();
         screen->SetScene(scene);
@@ -70,9 +66,21 @@ protected:
         scene->Render();
         std::vector<Platform::DrawCall> calls;
         for (const Platform::DrawCall& call : engine.Calls())
-            if (std::find(kinds.begin(), kinds.end(), call.kind) != kinds.end()) calls.push_back(call);
-        screen->RemoveChild(node);
+            if (call.kind == Platform::DrawCall::Kind::Clip || call.kind == Platform::DrawCall::Kind::Quad)
+                calls.push_back(call);
+        screen->Destroy();
         return calls;
+    }
+    // The centre of a quad.
+    static Core::Vector2 Centre(const Platform::DrawCall& call) {
+        float x = 0, y = 0;
+        for (const auto& v : call.quad.v) x += v.x / 4, y += v.y / 4;
+        return {x, y};
+    }
+    // Centre x, centre y, width and height of a quad.
+    static std::vector<float> QuadBox(const Platform::DrawCall& call) {
+        const auto& v = call.quad.v;
+        return {(v[0].x + v[2].x) / 2, (v[0].y + v[2].y) / 2, v[1].x - v[0].x, v[2].y - v[1].y};
     }
     // One frame of a control: the input of the frame, its input pass, its
     // update pass and the step of the playing animations.

@@ -1,7 +1,6 @@
 // The trophy notice: its card, its six-second course from creation and
 // how it is drawn, built from the sample content.
 
-#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -25,13 +24,9 @@ protected:
     TrophyPopUpTest() : SceneTest(TestSupport::ContentDir()) {}
 
     // Width and height of a drawn quad.
-    static std::vector<float> Size(const Platform::Quad& quad) {
-        float minX = quad.v[0].x, maxX = minX, minY = quad.v[0].y, maxY = minY;
-        for (const auto& v : quad.v) {
-            minX = std::min(minX, v.x), maxX = std::max(maxX, v.x);
-            minY = std::min(minY, v.y), maxY = std::max(maxY, v.y);
-        }
-        return {std::round(maxX - minX), std::round(maxY - minY)};
+    static std::vector<float> Size(const DrawCall& quad) {
+        const std::vector<float> box = QuadBox(quad);
+        return {std::round(box[2]), std::round(box[3])};
     }
 };
 
@@ -137,7 +132,7 @@ TEST_F(TrophyPopUpTest, FrameIsDrawnFirstAndWiderThanItsPicture) {
     notice->SetScene(scene);
     engine.ClearCalls();
     scene->Render();
-    const std::vector<Platform::Quad> quads = engine.Quads();
+    const std::vector<DrawCall> quads = engine.CallsOf(DrawCall::Kind::Quad);
     ASSERT_GE(quads.size(), 3u);
     EXPECT_EQ(Size(quads[0]), (std::vector<float>{230, 102}));
     EXPECT_EQ(Size(quads[1]), (std::vector<float>{12, 16}));  // the coin, first of the rest

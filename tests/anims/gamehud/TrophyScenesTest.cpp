@@ -2,7 +2,6 @@
 // sample content.
 
 #include <algorithm>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -26,20 +25,9 @@ class TrophyScenesTest : public AnimsTest::SceneTest {
 protected:
     TrophyScenesTest() : SceneTest(TestSupport::ContentDir()) {}
 
-    // The clipping changes, quads and batches of one drawing of `node` at `origin`.
-    std::vector<DrawCall> DrawAt(const THolder<Core::CContainer>& node, Core::Vector2 origin) {
-        return SceneTest::DrawAt(node, origin, {DrawCall::Kind::Clip, DrawCall::Kind::Quad, DrawCall::Kind::Batch});
-    }
-    static float Top(const DrawCall& quad) {
-        float top = quad.quad.v[0].y;
-        for (const auto& v : quad.quad.v) top = std::min(top, v.y);
-        return top;
-    }
-    static float Bottom(const DrawCall& quad) {
-        float bottom = quad.quad.v[0].y;
-        for (const auto& v : quad.quad.v) bottom = std::max(bottom, v.y);
-        return bottom;
-    }
+    // Top and bottom of a drawn quad.
+    static float Top(const DrawCall& quad) { return QuadBox(quad)[1] - QuadBox(quad)[3] / 2; }
+    static float Bottom(const DrawCall& quad) { return QuadBox(quad)[1] + QuadBox(quad)[3] / 2; }
 };
 
 // A screen of the game derived from the generated look.
@@ -173,7 +161,6 @@ TEST_F(TrophyScenesTest, RowShowsItsPlaceholdersAndClipsItsCountToTheCupsBox) {
     EXPECT_EQ(clip->height, 60);
     EXPECT_GT(clip - calls.begin(), 0);
     EXPECT_GT(calls.end() - clip, 1);
-    root->Destroy();
 }
 
 TEST_F(TrophyScenesTest, CupsWonAndNotYetWon) {
@@ -208,11 +195,7 @@ TEST_F(TrophyScenesTest, FillerProgressLeavesTheRestOfTheCupFilledFromTheBottom)
         SCOPED_TRACE(c.progress);
         THolder<CTrophyFiller> filler = CTrophyFiller::Create();
         filler->SetProgress(c.progress);
-        const std::vector<DrawCall> calls = DrawAt(filler, {500, 300});
-        std::vector<DrawCall> drawn;  // the mask, then the filling
-        std::copy_if(calls.begin(), calls.end(), std::back_inserter(drawn),
-                     [](auto& c) { return c.kind != DrawCall::Kind::Batch; });
-        ASSERT_EQ(drawn.size(), 2u);
+        const std::vector<DrawCall> drawn = DrawAt(filler, {500, 300});  // the mask, then the filling
         const DrawCall& clip = drawn[0];
         const DrawCall& fill = drawn[1];
         ASSERT_EQ(clip.kind, DrawCall::Kind::Clip);
@@ -222,7 +205,6 @@ TEST_F(TrophyScenesTest, FillerProgressLeavesTheRestOfTheCupFilledFromTheBottom)
         EXPECT_EQ(clip.width, 66);
         EXPECT_NEAR(clip.y + clip.height, 340, 1);  // the bottom stays
         EXPECT_NEAR(clip.height, 80 * c.filled, 1.5f);
-        filler->Destroy();
     }
 }
 

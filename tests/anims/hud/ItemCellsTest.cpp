@@ -10,6 +10,7 @@
 #include "anims/hud/RewardWindow.h"
 #include "core/fonts/Label.h"
 #include "core/render/ClipRect.h"
+#include "core/tree/Scene.h"
 #include "tests/anims/SceneTest.h"
 
 namespace {
@@ -25,19 +26,9 @@ class ItemCellsTest : public AnimsTest::SceneTest {
 protected:
     ItemCellsTest() : SceneTest(TestSupport::ContentDir()) {}
 
-    // The clipping changes and quads of one drawing of the cell at `origin`.
-    std::vector<DrawCall> DrawAt(const THolder<Core::CContainer>& cell, Core::Vector2 origin) {
-        return SceneTest::DrawAt(cell, origin, {DrawCall::Kind::Clip, DrawCall::Kind::Quad});
-    }
     static bool IsClip(const DrawCall& call, int x, int y, int width, int height) {
         return call.kind == DrawCall::Kind::Clip && call.x == x && call.y == y && call.width == width &&
                call.height == height;
-    }
-    // The centre of a quad.
-    static Core::Vector2 Centre(const DrawCall& call) {
-        float x = 0, y = 0;
-        for (const auto& v : call.quad.v) x += v.x / 4, y += v.y / 4;
-        return {x, y};
     }
 };
 
@@ -94,8 +85,6 @@ TEST_F(ItemCellsTest, TheLeaderIsClippedAndClippingEndsBeforeTheCoin) {
     ASSERT_EQ(calls.end() - second, 2);  // then the coin alone
     EXPECT_EQ(Centre(calls.back()), Core::Vector2(606, 301));
 
-    cell->Destroy();
-
     // Left of x 274 the square no longer covers the screen: clipping stays.
     cell = CForSaleItemCell::Create();
     calls = DrawAt(cell, {200, 300});
@@ -104,7 +93,6 @@ TEST_F(ItemCellsTest, TheLeaderIsClippedAndClippingEndsBeforeTheCoin) {
                  [](auto& c) { return c.kind == DrawCall::Kind::Clip; });
     ASSERT_EQ(clips.size(), 2u);
     EXPECT_TRUE(IsClip(clips[1], -550, -450, 1500, 1500));
-    cell->Destroy();
 }
 
 TEST_F(ItemCellsTest, QuestCellCarriesProgressAndACompleteButton) {
