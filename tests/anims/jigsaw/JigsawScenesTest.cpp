@@ -33,11 +33,6 @@ protected:
     static THolder<CLelevAnim> MakeLevel(int k) {
         return Core::HolderDynamicCast<CLelevAnim>(LevelFactories().at(k)->Create());
     }
-    // The picture a piece or shadow shows: its first child.
-    static THolder<CSprite> Picture(const THolder<CComponent>& node) {
-        auto container = Core::HolderDynamicCast<CContainer>(node);
-        return container ? Child<CSprite>(container, 0) : nullptr;
-    }
     static bool Contains(const std::vector<THolder<CComponent>>& list, const CComponent* object) {
         for (const auto& entry : list)
             if (entry.Get() == object) return true;

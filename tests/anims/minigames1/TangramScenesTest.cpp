@@ -28,10 +28,6 @@ protected:
                 Core::ContainerRImplement<CTanagramLevel4>::Make(), Core::ContainerRImplement<CTanagramLevel5>::Make(),
                 Core::ContainerRImplement<CTanagramLevel6>::Make(), Core::ContainerRImplement<CTanagramLevel7>::Make()};
     }
-    static THolder<CSprite> Picture(const THolder<CComponent>& node) {
-        auto container = Core::HolderDynamicCast<CContainer>(node);
-        return container ? Child<CSprite>(container, 0) : nullptr;
-    }
 };
 
 TEST_F(TangramScenesTest, BackHoldsTheBoxAndTwoInvisibleSquaresOnIt) {
