@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "anims/hud/BonusPopups.h"
-#include "anims/menus/Placeholders.h"
+#include "anims/menus/Cursors.h"
 #include "core/actions/ExecuteAction.h"
 #include "core/actions/TreeActions.h"
 #include "core/actions/WaitActions.h"

@@ -5,7 +5,7 @@
 
 #include "../BoardTestSupport.h"
 #include "anims/hud/BonusPopups.h"
-#include "anims/menus/Placeholders.h"
+#include "anims/menus/Cursors.h"
 #include "core/actions/WaitActions.h"
 #include "core/fonts/Label.h"
 #include "core/input/InputManager.h"
