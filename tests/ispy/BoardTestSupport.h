@@ -87,11 +87,7 @@ protected:
         files.WriteLevel("LevelType=\"LT_RegularLevel\"");
     }
     void TearDown() override {
-        if (board) {
-            board->Shutdown();
-            if (board->GetScene()) board->GetScene()->Destroy();
-            board = nullptr;
-        }
+        EndLevel();
         ResetGame();
         TempRootDeviceTest::TearDown();
     }
@@ -105,6 +101,13 @@ protected:
     static CPlayerProfile& Player() { return CProfileManager::Instance().GetCurrentPlayer(); }
     static int32_t TrophyCount(int trophy) { return *Player().TrophyCounter(trophy); }
 
+    // The board shut down and dropped with its scene; a test may start another.
+    void EndLevel() {
+        if (!board) return;
+        board->Shutdown();
+        if (board->GetScene()) board->GetScene()->Destroy();
+        board = nullptr;
+    }
     void MakeBoard() { board = Core::THolder<ISpy::CISpyBoard>(new ISpy::CISpyBoard(LevelFiles::DataFile, LevelFiles::LevelFile)); }
     // The level's scene from the files written, the board made and started
     // with the strategies, in order, and playing.

@@ -146,9 +146,11 @@ CGameData MakeSampleGameData() {
 
     for (CFlyPathInfo path : {Path("MoneyRewardClock", {{300, 500}, {600, 650}}),
                               Path("MoneyRewardClock2", {{250, 450}, {650, 600}}),
-                              Path("DiamondMove", {{512, 200}, {800, 600}}),
-                              Path("FairyMove", {{400, 200}, {600, 300}}),
-                              Path("FairyOutMove", {{700, 100}, {1100, -100}}),
+                              // Level flights: points in the frame where the start is
+                              // (0, 0) and the end (1, 0), so they bend the way between.
+                              Path("DiamondMove", {{0, 0}, {0.5f, -0.3f}, {1, 0}}),
+                              Path("FairyMove", {{0, 0}, {0.3f, 0.25f}, {0.7f, -0.25f}, {1, 0}}),
+                              Path("FairyOutMove", {{0, 0}, {0.5f, 0.35f}, {1, 0}}),
                               Path("RainbowFishMove", {{300, 350}, {700, 450}})})
         data.FlyPaths[path.Name] = path;
 
