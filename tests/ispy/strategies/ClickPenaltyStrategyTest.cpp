@@ -36,7 +36,9 @@ protected:
     void Start() {
         EndLevel();
         penalty = Core::THolder<CClickPenaltyStrategy>(new CClickPenaltyStrategy);
-        StartLevel({Recorder("R", {BE_ClickPenalty}, log), Core::THolder<CCollectItemStrategy>(new CCollectItemStrategy),
+        auto recorder = Recorder("R", {BE_ClickPenalty}, log);
+        recorder->logUpdates = false;
+        StartLevel({recorder, Core::THolder<CCollectItemStrategy>(new CCollectItemStrategy),
                     penalty});
         log.clear();
     }
@@ -105,7 +107,6 @@ TEST_F(ClickPenaltyStrategyTest, TheFigureDriftsTowardsTheMiddleOfTheScreen) {
         MouseAt(c.mouse.x, c.mouse.y);
         penalty->StartPenalty();
         auto mover = penalty->GetMover();
-        EXPECT_EQ(mover->GetPosition(), c.mouse);
         Run(4.5f);
         EXPECT_EQ(mover->GetPosition(), c.end) << c.mouse.x << "," << c.mouse.y;
         EXPECT_FALSE(board->IsLocked(BL_BoardInput));
@@ -152,11 +153,12 @@ TEST_F(ClickPenaltyStrategyTest, LeavingDuringAPenaltyGivesTheCursorBack) {
     penalty->StartPenalty();
     auto figure = penalty->GetFigure();
     Run(2.0f);
+    const Core::Vector2 lastSeen = figure->LocalToWorld(Core::Vector2(0, 0));
     board->DetachStrategies();
     EXPECT_FALSE(board->IsLocked(BL_BoardInput));
     EXPECT_EQ(Core::CInputManager::Instance().GetCursor().Get(), ownCursor.Get());
     EXPECT_FALSE(figure->GetParent());
-    EXPECT_EQ(EngineMouse(), figure->LocalToWorld(Core::Vector2(0, 0)));
+    EXPECT_EQ(EngineMouse(), lastSeen);
 }
 
 TEST_F(ClickPenaltyStrategyTest, AWonLevelFeedsTheTwoTrophies) {

@@ -38,6 +38,7 @@ protected:
         files.WriteLevel("LevelType=\"" + levelType + "\"");
         diamonds = Core::THolder<CDiamondStrategy>(new CDiamondStrategy(MoneyCounter));
         money = Recorder("R", {BE_AddMoney}, log);
+        money->logUpdates = false;
         StartLevel({money, Core::THolder<CCollectItemStrategy>(new CCollectItemStrategy),
                     diamonds});
         log.clear();

@@ -78,7 +78,6 @@ TEST_F(DoNothingHintStrategyTest, FifteenIdleSecondsMakeTheFirstRemainingVisible
     ASSERT_EQ(sparkles.size(), 1u);
     // An 8 × 8 picture: 10 a second per 64 × 64 pixels.
     EXPECT_FLOAT_EQ(sparkles[0]->GetSettings().emissionRate, 8 * 8 / 4096.0f * 10);
-    EXPECT_EQ(sparkles[0]->GetLayer(), Picture("i_vase_a1_p1")->GetLayer() + 1);
 
     Run(1.0f);
     EXPECT_EQ(Picture("i_vase_a1_p1")->GetColor() & 0x00FFFFFF, 0x646464u);

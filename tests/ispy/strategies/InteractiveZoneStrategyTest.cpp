@@ -42,7 +42,9 @@ protected:
                          {"i_vase_a1_p1", {"ClickableObject", "GameObject", "InteractiveOFF"}},
                          {"shade", {"ClickableObject", "InteractiveOFF"}}});
         CProfileManager::Instance().GetHooks().MakeCursor = [this] { return ownCursor; };
-        StartLevel({Recorder("R", {BE_MouseMove, BE_Code37, BE_Code38}, log),
+        auto recorder = Recorder("R", {BE_MouseMove, BE_Code37, BE_Code38}, log);
+        recorder->logUpdates = false;
+        StartLevel({recorder,
                     Core::THolder<CCollectItemStrategy>(new CCollectItemStrategy), zones});
         board->SetClickFilter(Core::THolder<Core::CComponent>(new HudArea));
         log.clear();
