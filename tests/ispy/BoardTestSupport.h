@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/tree/Container.h"
 #include "core/tree/Holder.h"
 #include "game/data/GameData.h"
 #include "game/profile/ProfileManager.h"
@@ -61,6 +62,12 @@ private:
     std::vector<int> m_events;
     Log& m_log;
     bool m_initResult;
+};
+
+// A HUD for the click filter: it takes every point right of x 500.
+class HudArea : public Core::CContainer {
+public:
+    bool HitTest(const Core::Vector2& point) override { return point.x >= 500; }
 };
 
 inline Core::THolder<RecordingStrategy> Recorder(const std::string& name, std::vector<int> events, Log& log,

@@ -14,12 +14,6 @@ using IspyTest::BoardTest;
 
 namespace {
 
-// The HUD: hit right of x 500.
-class HudArea : public Core::CContainer {
-public:
-    bool HitTest(const Core::Vector2& point) override { return point.x >= 500; }
-};
-
 class DoNothingHintStrategyTest : public BoardTest {
 protected:
     Core::THolder<CDoNothingHintStrategy> idle{new CDoNothingHintStrategy};
@@ -35,7 +29,7 @@ protected:
         Object("i_hidden_a1_p1")->SetInactive(false);
         Object("i_hidden_a1_p1")->SetVisible(false);
         Object("i_vase_a1_p1")->SetInactive(false);
-        board->SetClickFilter(Core::THolder<Core::CComponent>(new HudArea));
+        board->SetClickFilter(Core::THolder<Core::CComponent>(new IspyTest::HudArea));
     }
     Core::THolder<Core::CSprite> Picture(const std::string& name) const {
         return Core::HolderDynamicCast<Core::CSprite>(Object(name)->GetView()->GetChildren().front());

@@ -18,12 +18,6 @@ using IspyTest::Recorder;
 
 namespace {
 
-// The HUD: hit right of x 500.
-class HudArea : public Core::CContainer {
-public:
-    bool HitTest(const Core::Vector2& point) override { return point.x >= 500; }
-};
-
 class InteractiveZoneStrategyTest : public BoardTest {
 protected:
     Core::THolder<CInteractiveZoneStrategy> zones{new CInteractiveZoneStrategy};
@@ -46,7 +40,7 @@ protected:
         recorder->logUpdates = false;
         StartLevel({recorder,
                     Core::THolder<CCollectItemStrategy>(new CCollectItemStrategy), zones});
-        board->SetClickFilter(Core::THolder<Core::CComponent>(new HudArea));
+        board->SetClickFilter(Core::THolder<Core::CComponent>(new IspyTest::HudArea));
         log.clear();
     }
     bool Visible(const std::string& name) const { return Object(name)->IsVisible(); }
