@@ -145,13 +145,13 @@ CGameData MakeSampleGameData() {
     data.DeformAnimations["causticMain"] = CausticAnimation();
 
     // The coin's two trails from the hint button to the money counter bow to
-    // either side; their points are in the flight's own frame ((0, 0) the
-    // start, (1, 0) the end).
+    // either side; level flights likewise. Points are in the flight's own
+    // frame ((0, 0) the start, (1, 0) the end), so they bend the way between.
     for (CFlyPathInfo path : {Path("MoneyRewardClock", {{0, 0}, {0.5f, 0.25f}, {1, 0}}),
                               Path("MoneyRewardClock2", {{0, 0}, {0.5f, -0.25f}, {1, 0}}),
-                              Path("DiamondMove", {{512, 200}, {800, 600}}),
-                              Path("FairyMove", {{400, 200}, {600, 300}}),
-                              Path("FairyOutMove", {{700, 100}, {1100, -100}}),
+                              Path("DiamondMove", {{0, 0}, {0.5f, -0.3f}, {1, 0}}),
+                              Path("FairyMove", {{0, 0}, {0.3f, 0.25f}, {0.7f, -0.25f}, {1, 0}}),
+                              Path("FairyOutMove", {{0, 0}, {0.5f, 0.35f}, {1, 0}}),
                               Path("RainbowFishMove", {{300, 350}, {700, 450}})})
         data.FlyPaths[path.Name] = path;
 
