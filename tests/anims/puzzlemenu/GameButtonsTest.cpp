@@ -11,9 +11,7 @@
 #include "core/fonts/Label.h"
 #include "core/sound/GameSound.h"
 #include "core/text/TextStore.h"
-#include "registry/ResourceFolders.h"
-#include "support/FakeSoundLibrary.h"
-#include "tests/anims/SceneTest.h"
+#include "tests/anims/puzzlemenu/PuzzleMenuSceneTest.h"
 
 namespace {
 
@@ -26,30 +24,10 @@ using Core::CSprite;
 using Core::THolder;
 using Core::UI::CButton;
 
-class GameButtonsTest : public AnimsTest::FolderSceneTest<PuzzlesScreenVec> {
+class GameButtonsTest : public AnimsTest::PuzzleMenuSceneTest {
 protected:
-    GameButtonsTest() : FolderSceneTest(TestSupport::ContentDir()) {}
-
-    // A new object of the folder's class of that name.
-    template <class T>
-    static THolder<T> Make(const std::string& name) {
-        THolder<Core::IContainerR> factory = PuzzlesScreenVec::Get(name);
-        return factory ? Core::HolderDynamicCast<T>(factory->Create()) : THolder<T>();
-    }
-    // The catalogue's holder of a picture of the puzzles menu.
-    static THolder<Core::CTextureResource> Picture(const std::string& file) {
-        const std::string path = ".\\Images\\MainMenu\\PuzzlesScreen\\" + file;
-        for (const Textures::CatalogueEntry& entry : Textures::CatalogueEntries())
-            if (path == entry.path) return *entry.holder;
-        return nullptr;
-    }
     static float FaceScale(const THolder<CButton>& button) { return button->GetChildren().at(0)->GetScale().x; }
-    void Hold(const THolder<Core::UI::CControlBase>& button, float seconds) {
-        for (float t = 0; t < seconds - 1e-6f; t += 0.05f) Frame(button, Platform::FrameInput(), 0.05f);
-    }
     static std::size_t HoverSounds() { return Core::CGameSound::Instance().GetChannels("btnOver").size(); }
-
-    TestSupport::FakeSoundScope sound;
 };
 
 using Maker = bool (*)(const THolder<Core::IContainerR>&);
@@ -176,14 +154,6 @@ TEST_F(GameButtonsTest, FacesShowTheGamesPictureUnderAHiddenCaptionWithTheGamesN
 
 TEST_F(GameButtonsTest, EveryButtonGrowsItsFaceOnlyInItsHoverSegments) {
     const int games[] = {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
-    const struct {
-        void (CButton::*look)();
-        float start, end;
-    } segments[] = {{&CButton::AnimateHoverIn, 0, 0.2f},
-                    {&CButton::AnimatePressIn, 0.2f, 0.4f},
-                    {&CButton::AnimatePressOut, 0.4f, 0.6f},
-                    {&CButton::AnimateHoverOut, 0.6f, 0.8f},
-                    {&CButton::AnimateDisabled, 0.8f, 1}};
     const float progress[] = {0, 0.1f, 0.2f, 0.4f, 0.6f, 0.7f, 0.8f, 1};
     const float scale[] = {0.9f, 0.95f, 1, 1, 1, 0.95f, 0.9f, 0.9f};
     for (int n : games) {
@@ -205,16 +175,7 @@ TEST_F(GameButtonsTest, EveryButtonGrowsItsFaceOnlyInItsHoverSegments) {
             button->SetProgress(progress[i]);
             ExpectPoseNear(PoseOf(*button->GetChildren()[0]), {x, y, scale[i], scale[i], 0, 1});
         }
-        for (const auto& segment : segments) {
-            SCOPED_TRACE(segment.start);
-            ((*button).*segment.look)();
-            EXPECT_EQ(button->GetRangeStart(), segment.start);
-            EXPECT_EQ(button->GetRangeEnd(), segment.end);
-            EXPECT_EQ(button->GetLoopCount(), 0);
-            EXPECT_FALSE(button->IsPingPong());
-            EXPECT_EQ(button->GetSpeed(), 1);
-            EXPECT_TRUE(button->IsPlaying());
-        }
+        ExpectLooksPlayTheirSegments(*button);
         button->Destroy();
     }
 }

@@ -7,9 +7,7 @@
 
 #include "anims/puzzlemenu/LevelButtons.h"
 #include "core/fonts/Label.h"
-#include "registry/ResourceFolders.h"
-#include "support/FakeSoundLibrary.h"
-#include "tests/anims/SceneTest.h"
+#include "tests/anims/puzzlemenu/PuzzleMenuSceneTest.h"
 
 namespace {
 
@@ -25,25 +23,13 @@ using LevelButton = CTaggedContainer<CButton, int>;
 // Children in the order the build adds them.
 enum { Lock, Digit, Frame_, Fill, Highlight };
 
-class LevelButtonsTest : public AnimsTest::FolderSceneTest<PuzzlesScreenVec> {
+class LevelButtonsTest : public AnimsTest::PuzzleMenuSceneTest {
 protected:
-    LevelButtonsTest() : FolderSceneTest(TestSupport::ContentDir()) {}
-
     static THolder<LevelButton> Make(const std::string& kind, int level) {
-        THolder<Core::IContainerR> factory = PuzzlesScreenVec::Get("Minigame" + kind + "Level" + std::to_string(level) + "Btn");
-        return factory ? Core::HolderDynamicCast<LevelButton>(factory->Create()) : THolder<LevelButton>();
-    }
-    static THolder<Core::CTextureResource> Picture(const std::string& file) {
-        const std::string path = ".\\Images\\MainMenu\\PuzzlesScreen\\" + file;
-        for (const Textures::CatalogueEntry& entry : Textures::CatalogueEntries())
-            if (path == entry.path) return *entry.holder;
-        return nullptr;
+        return PuzzleMenuSceneTest::Make<LevelButton>("Minigame" + kind + "Level" + std::to_string(level) + "Btn");
     }
     static float AlphaOf(const THolder<LevelButton>& button, int child) {
         return button->GetChildren().at(child)->GetAlpha();
-    }
-    void Hold(const THolder<Core::UI::CControlBase>& button, float seconds) {
-        for (float t = 0; t < seconds - 1e-6f; t += 0.05f) Frame(button, Platform::FrameInput(), 0.05f);
     }
 
 public:
@@ -53,7 +39,6 @@ public:
     }
 
     std::vector<int> tags;
-    TestSupport::FakeSoundScope sound;
 };
 
 const struct {
@@ -111,14 +96,6 @@ TEST_F(LevelButtonsTest, TilesAreAFrameOverTheirFillWithTheLevelsDigitAndAHidden
 }
 
 TEST_F(LevelButtonsTest, LooksLightTheHighlightAndTheDisabledLookLocksTheTile) {
-    const struct {
-        void (CButton::*look)();
-        float start, end;
-    } segments[] = {{&CButton::AnimateHoverIn, 0, 0.2f},
-                    {&CButton::AnimatePressIn, 0.2f, 0.4f},
-                    {&CButton::AnimatePressOut, 0.4f, 0.6f},
-                    {&CButton::AnimateHoverOut, 0.6f, 0.8f},
-                    {&CButton::AnimateDisabled, 0.8f, 1}};
     const float progress[] = {0, 0.1f, 0.2f, 0.4f, 0.6f, 0.7f, 0.8f, 0.9f, 1};
     const float highlight[] = {0, 0.5f, 1, 1, 1, 0.5f, 0, 0, 0};
     const float lock[] = {0, 0, 0, 0, 0, 0, 0, 0.5f, 1};
@@ -139,15 +116,7 @@ TEST_F(LevelButtonsTest, LooksLightTheHighlightAndTheDisabledLookLocksTheTile) {
             }
             // The lock's first key is a hair larger than the rest.
             ExpectPoseNear(PoseOf(*button->GetChildren()[Lock]), {0, -2, 20, 24, 0, 1});
-            for (const auto& segment : segments) {
-                SCOPED_TRACE(segment.start);
-                ((*button).*segment.look)();
-                EXPECT_EQ(button->GetRangeStart(), segment.start);
-                EXPECT_EQ(button->GetRangeEnd(), segment.end);
-                EXPECT_EQ(button->GetLoopCount(), 0);
-                EXPECT_FALSE(button->IsPingPong());
-                EXPECT_EQ(button->GetSpeed(), 1);
-            }
+            ExpectLooksPlayTheirSegments(*button);
             button->Destroy();
         }
     }
