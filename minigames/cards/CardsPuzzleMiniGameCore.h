@@ -66,12 +66,13 @@ public:
     int32_t GetStockCount() const { return m_stockCount; }
     int32_t GetRecord() const { return m_record; }
 
-private:
     void ReadPlaces();
     void Deal(bool redeal);
     void BuildDeck();
     void PlaceDeck(bool redeal);
     void LayOutTable();
+    // The next supply card, sent to the target; a fresh shuffled deck
+    // becomes the supply when it has run out.
     Card DealToRow(Core::Vector2 target);
     // Empty when no stock card is left.
     Card DealFromStock(Core::Vector2 target);
@@ -80,6 +81,8 @@ private:
     void RefillRow();
     void ShowBonus(int32_t points, Core::Vector2 position);
     void ShowOutOfMoves();
+
+private:
     // Starts the card's flight to the target on the main worker; returns it.
     Core::THolder<Core::CActionBase> Fly(const Card& card, Core::Vector2 target, float seconds);
     Core::THolder<Core::CActionBase> SetDraggable(const Card& card, bool enabled);
