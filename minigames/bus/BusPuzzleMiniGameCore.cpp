@@ -3,13 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "anims/gamehud/LevelWon.h"
-#include "core/actions/ExecuteAction.h"
-#include "core/actions/WaitActions.h"
 #include "core/sound/SoundActions.h"
 #include "core/text/Format.h"
-#include "core/text/TextStore.h"
 #include "game/data/GameData.h"
+#include "minigames/MiniGameMessage.h"
 #include "platform/DebugSink.h"
 
 namespace {
@@ -127,13 +124,8 @@ void CBusPuzzleMiniGameCore::TestEnd() {
         if (line && !line->IsMarked()) return;
     }
     Core::PlaySound("jellyfish", false, 0);
-    Core::THolder<Anims::CIspyWinAnim> message = Anims::CIspyWinAnim::Create();
-    const std::wstring text = Core::GetText(L"BusPuzzleStuck", L"Minigames");
-    message->GetCaptionLabel()->SetText(text);
-    message->GetMessageLabel()->SetText(text);
-    GetRoot()->AddChild(message);
-    QueueAction(Core::CWaitAction::Create(kStuckSeconds))
-        ->AddNext(Core::CreateExecuteAction(Core::MakeDelegate(this, &CBusPuzzleMiniGameCore::Reset)));
+    ShowMiniGameMessage(*this, L"BusPuzzleStuck", kStuckSeconds,
+                        Core::MakeDelegate(this, &CBusPuzzleMiniGameCore::Reset));
 }
 
 void CBusPuzzleMiniGameCore::Reset() {

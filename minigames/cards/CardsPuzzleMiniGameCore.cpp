@@ -1,6 +1,5 @@
 #include "minigames/cards/CardsPuzzleMiniGameCore.h"
 
-#include "anims/gamehud/LevelWon.h"
 #include "anims/hud/BonusPopups.h"
 #include "core/actions/ExecuteAction.h"
 #include "core/actions/WaitActions.h"
@@ -10,6 +9,7 @@
 #include "core/text/Format.h"
 #include "core/text/TextStore.h"
 #include "game/data/GameData.h"
+#include "minigames/MiniGameMessage.h"
 #include "platform/Random.h"
 #include "registry/ResourceFolders.h"
 
@@ -305,13 +305,8 @@ void CCardsPuzzleMiniGameCore::OnComplete() {
 
 void CCardsPuzzleMiniGameCore::ShowOutOfMoves() {
     Core::PlaySound("jellyfish", false, 0);
-    THolder<Anims::CIspyWinAnim> popUp = Anims::CIspyWinAnim::Create();
-    const std::wstring text = Core::GetText(L"TwoMachOutOfMoves", L"Minigames");
-    popUp->GetCaptionLabel()->SetText(text);
-    popUp->GetMessageLabel()->SetText(text);
-    GetRoot()->AddChild(popUp);
-    QueueAction(Core::CWaitAction::Create(kOutOfMovesSeconds))
-        ->AddNext(Core::CreateExecuteAction(Core::MakeDelegate(this, &CCardsPuzzleMiniGameCore::SetFailed)));
+    ShowMiniGameMessage(*this, L"TwoMachOutOfMoves", kOutOfMovesSeconds,
+                        Core::MakeDelegate(this, &CCardsPuzzleMiniGameCore::SetFailed));
 }
 
 void CCardsPuzzleMiniGameCore::Update(float dt) {

@@ -4,14 +4,11 @@
 #include <string>
 #include <utility>
 
-#include "anims/gamehud/LevelWon.h"
 #include "anims/minigames2/Memory.h"
-#include "core/actions/ExecuteAction.h"
-#include "core/actions/WaitActions.h"
 #include "core/sound/SoundActions.h"
 #include "core/text/Format.h"
-#include "core/text/TextStore.h"
 #include "game/data/GameData.h"
+#include "minigames/MiniGameMessage.h"
 #include "platform/DebugSink.h"
 #include "platform/Random.h"
 #include "registry/ResourceFolders.h"
@@ -170,13 +167,8 @@ void CCarpetSamplesMiniGameCore::OnClick(Core::Vector2 position) {
 }
 
 void CCarpetSamplesMiniGameCore::ShowLosingPopUp() {
-    Core::THolder<Anims::CIspyWinAnim> popUp = Anims::CIspyWinAnim::Create();
-    const std::wstring text = Core::GetText(L"CarpetLooseLabel", L"Minigames");
-    popUp->GetCaptionLabel()->SetText(text);
-    popUp->GetMessageLabel()->SetText(text);
-    GetRoot()->AddChild(popUp);
-    QueueAction(Core::CWaitAction::Create(kLoseSeconds))
-        ->AddNext(Core::CreateExecuteAction(Core::MakeDelegate(this, &CCarpetSamplesMiniGameCore::SetFailed)));
+    ShowMiniGameMessage(*this, L"CarpetLooseLabel", kLoseSeconds,
+                        Core::MakeDelegate(this, &CCarpetSamplesMiniGameCore::SetFailed));
     SetInputLock(true);
 }
 

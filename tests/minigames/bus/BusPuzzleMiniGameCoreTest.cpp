@@ -60,11 +60,7 @@ protected:
         auto band = Core::HolderDynamicCast<Core::CContainer>(visual->GetChildren().front());
         return Core::HolderDynamicCast<Core::CSprite>(band->GetChildren().front())->GetColor();
     }
-    THolder<Anims::CIspyWinAnim> Message() const {
-        for (const auto& child : core->GetRoot()->GetChildren())
-            if (auto message = Core::HolderDynamicCast<Anims::CIspyWinAnim>(child)) return message;
-        return nullptr;
-    }
+    THolder<Anims::CIspyWinAnim> Message() const { return FindRootChild<Anims::CIspyWinAnim>(); }
 
     THolder<Bus> core;
 };

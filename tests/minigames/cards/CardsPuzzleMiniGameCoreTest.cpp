@@ -76,11 +76,7 @@ protected:
         if (!RunUntilIdle()) return -1;
         return p;
     }
-    THolder<Anims::CIspyWinAnim> PopUp() const {
-        for (const auto& child : core->GetRoot()->GetChildren())
-            if (auto popUp = Core::HolderDynamicCast<Anims::CIspyWinAnim>(child)) return popUp;
-        return nullptr;
-    }
+    THolder<Anims::CIspyWinAnim> PopUp() const { return FindRootChild<Anims::CIspyWinAnim>(); }
     std::wstring StockLabel() const { return core->GetTable()->GetDeckCounter()->GetText(); }
     std::wstring ScoreLabel() const { return core->GetScoreLabel()->GetScoreLabel()->GetText(); }
 

@@ -53,11 +53,7 @@ protected:
             lamps.push_back(Core::HolderDynamicCast<Anims::CMemoryLight>(part));
         return lamps;
     }
-    THolder<Anims::CIspyWinAnim> PopUp() const {
-        for (const auto& child : core->GetRoot()->GetChildren())
-            if (auto popUp = Core::HolderDynamicCast<Anims::CIspyWinAnim>(child)) return popUp;
-        return nullptr;
-    }
+    THolder<Anims::CIspyWinAnim> PopUp() const { return FindRootChild<Anims::CIspyWinAnim>(); }
 
     THolder<Carpet> core;
 };
