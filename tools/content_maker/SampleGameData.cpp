@@ -6,6 +6,7 @@
 
 #include "GameNames.h"
 #include "Levels.h"
+#include "levels/PathAndCardLevels.h"
 #include "core/io/DataOutputStream.h"
 #include "game/data/minigames/MiniGameLevelCheck.h"
 #include "platform/WideString.h"
@@ -187,9 +188,14 @@ CGameData MakeSampleGameData() {
 
     data.Lists.LocationNames = {"Entryway"};
     data.Lists.MiniGameList = {{"Minigame_Memory", 0}, {"Minigame_Sudoku", 1}, {"Minigame_Piano", 6}};
+    data.Lists.MiniGameList.insert(data.Lists.MiniGameList.end(),
+                                   {{"Minigame_CarpetSamples", 13}, {"Minigame_BusLines", 14}, {"Minigame_Cards", 19}});
     data.MiniGameTables.Memory = MemoryLevels();
     data.MiniGameTables.Sudoku = SudokuLevels();
     data.MiniGameTables.PianoMemory = PianoLevels();
+    data.MiniGameTables.BusPuzzle = BusLevels();
+    data.MiniGameTables.CarpetSamples = CarpetSamplesLevels();
+    data.MiniGameTables.CardsPuzzle = CardsLevels();
 
     data.Quests = {
         Quest(0, "Lost vases", "vase", 2, "100", "Bill misses two vases from the hall: find them in the rooms"),
