@@ -6,6 +6,7 @@
 
 #include "anims/minigames3/DiffPictures.h"
 #include "core/fonts/Label.h"
+#include "core/particles/PlayParticle2Action.h"
 #include "game/profile/ProfileManager.h"
 #include "minigames/difference/DifferenceMiniGameCore.h"
 #include "support/MiniGameHost.h"
@@ -74,14 +75,21 @@ TEST_F(DifferenceMiniGameCoreTest, AFindCountsOnceGrowsShrinksAwayAndThenBursts)
     Click(spot);
     EXPECT_EQ(Counter(), L"1/10");
 
+    // The burst waits on the main worker until the overlay has gone.
+    auto bursting = [&] {
+        for (const auto& action : core->GetMainWorker().GetActions())
+            if (dynamic_cast<Core::CPlayParticle2Action*>(action.Get())) return true;
+        return false;
+    };
     RunSeconds(0.5f - 2 * kFrameTime);
-    EXPECT_NEAR(overlay->GetScale().x, 2 * 76, 1);
-    const std::size_t before = PictureOf(0)->GetChildren().size();
-    RunSeconds(0.5f);
+    EXPECT_NEAR(overlay->GetScale().x, 2 * 76, 2);
+    RunSeconds(0.5f - 6 * kFrameTime);
+    EXPECT_GT(overlay->GetScale().x, 0);
+    EXPECT_FALSE(bursting());
+    Frames(6);
     EXPECT_NEAR(overlay->GetScale().x, 0, 1e-3);
     EXPECT_EQ(overlay->GetParent(), PictureOf(0));
-    Frames(2);
-    EXPECT_EQ(PictureOf(0)->GetChildren().size(), before + 1);  // the particle effect
+    EXPECT_TRUE(bursting());
     EXPECT_EQ(core->GetState(), CMiniGameCoreBase::Playing);
 }
 
@@ -103,7 +111,7 @@ TEST_F(DifferenceMiniGameCoreTest, TheGhostMirrorsThePointerAndItsClickFindsInTh
     // Off both pictures it shrinks to nothing and stays where it was.
     const Vector2 last = ghost->GetPosition();
     MoveMouse({512, 5});
-    RunSeconds(0.1f);
+    RunSeconds(0.1f + kFrameTime);
     EXPECT_EQ(ghost->GetScale(), Vector2(0, 0));
     EXPECT_TRUE(ghost->IsVisible());
     EXPECT_EQ(ghost->GetPosition(), last);

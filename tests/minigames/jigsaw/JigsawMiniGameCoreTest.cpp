@@ -156,14 +156,14 @@ TEST_F(JigsawMiniGameCoreTest, SnapsFlyOneAfterAnotherAndTheLastFlightWins) {
 }
 
 TEST_F(JigsawMiniGameCoreTest, ResetLeavesOnlyTheNewLevel) {
-    const Puzzle old = PuzzleOf(0);
-    Drag(old, SlotOf(0));
+    const THolder<CDragable> old = PuzzleOf(0)->GetPiece();
+    Drag(PuzzleOf(0), SlotOf(0));
     core->Reset();
     ASSERT_EQ(core->GetRoot()->GetChildren().size(), 1u);
     EXPECT_EQ(core->GetRoot()->GetChildren()[0], core->GetLevelScene());
     EXPECT_TRUE(Core::HolderDynamicCast<Anims::CJigsawLevel3>(core->GetLevelScene()));
-    EXPECT_FALSE(old->GetPiece()->GetParent());
-    EXPECT_FALSE(old->GetPiece()->IsVisible());
+    EXPECT_FALSE(old->GetParent());
+    EXPECT_FALSE(old->IsVisible());
     ASSERT_TRUE(RunUntilIdle());
     for (const auto& slot : core->GetSlots()) EXPECT_TRUE(slot->IsEmpty());
     EXPECT_EQ(core->GetPuzzles().size(), 22u);
