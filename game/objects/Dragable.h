@@ -49,8 +49,13 @@ public:
 
     int GetPressState() const { return m_pressState; }
     int GetDragState() const { return m_dragState; }
+    // The piece's position when its drag began.
+    Core::Vector2 GetDragStartPosition() const { return m_startPosition; }
 
 private:
+    // The pipes game drives its pieces' drag state with its own step.
+    friend void UpdatePipeDrag(CDragable& piece);
+
     bool m_enabled = true;
     int m_pressState = PressIdle;
     int m_dragState = DragNone;

@@ -6,6 +6,7 @@
 
 #include "GameNames.h"
 #include "Levels.h"
+#include "levels/BoardPuzzleLevels.h"
 #include "core/io/DataOutputStream.h"
 #include "game/data/minigames/MiniGameLevelCheck.h"
 #include "platform/WideString.h"
@@ -183,10 +184,12 @@ CGameData MakeSampleGameData() {
     data.LevelRewards["Entryway_1_add"] = Gems(10);
 
     data.Lists.LocationNames = {"Entryway"};
-    data.Lists.MiniGameList = {{"Minigame_Memory", 0}, {"Minigame_Sudoku", 1}, {"Minigame_Piano", 6}};
+    data.Lists.MiniGameList = {{"Minigame_Memory", 0}, {"Minigame_Sudoku", 1}, {"Minigame_Piano", 6},
+                               {"Minigame_Pipes", 7}};
     data.MiniGameTables.Memory = MemoryLevels();
     data.MiniGameTables.Sudoku = SudokuLevels();
     data.MiniGameTables.PianoMemory = PianoLevels();
+    data.MiniGameTables.Pipe = PipeLevels();
 
     data.Quests = {
         Quest(0, "Lost vases", "vase", 2, "100", "Bill misses two vases from the hall: find them in the rooms"),
