@@ -185,11 +185,13 @@ CGameData MakeSampleGameData() {
 
     data.Lists.LocationNames = {"Entryway"};
     data.Lists.MiniGameList = {{"Minigame_Memory", 0}, {"Minigame_Sudoku", 1}, {"Minigame_Piano", 6},
-                               {"Minigame_Pipes", 7}};
+                               {"Minigame_Pipes", 7}, {"Minigame_Party", 9}, {"Minigame_CornerBlocks", 16}};
     data.MiniGameTables.Memory = MemoryLevels();
     data.MiniGameTables.Sudoku = SudokuLevels();
     data.MiniGameTables.PianoMemory = PianoLevels();
     data.MiniGameTables.Pipe = PipeLevels();
+    data.MiniGameTables.PartyPuzzle = PartyLevels();
+    data.MiniGameTables.CornerBlocks = CornerBlocksLevels();
 
     data.Quests = {
         Quest(0, "Lost vases", "vase", 2, "100", "Bill misses two vases from the hall: find them in the rooms"),

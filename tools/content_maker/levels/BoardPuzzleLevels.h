@@ -9,5 +9,7 @@
 namespace ContentMaker {
 
 std::vector<CPipeLevelInfo> PipeLevels();
+std::vector<CPartyPuzzleLevelInfo> PartyLevels();
+std::vector<CCornerBlocksLevelInfo> CornerBlocksLevels();
 
 }  // namespace ContentMaker
