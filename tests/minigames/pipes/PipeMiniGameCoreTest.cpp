@@ -246,6 +246,22 @@ TEST_F(PipeMiniGameCoreTest, ResetLeavesOnlyTheNewBoard) {
     EXPECT_FALSE(core->IsInputLocked());
 }
 
+// A play rectangle under a pixel high lays every piece along its top.
+TEST_F(PipeMiniGameCoreTest, FlatPlayRectangleScattersWithoutDividingByZero) {
+    THolder<Pipes> flat(new Pipes(0));
+    flat->SetPlayRect(Core::Rect(-100, 10, 100, 10.5f));
+    flat->Start();
+    std::size_t loose = 0;
+    for (const auto& pipe : flat->GetPipes()) {
+        if (!pipe->GetView()->IsDragEnabled()) continue;
+        ++loose;
+        EXPECT_EQ(pipe->GetView()->GetPosition().y, 10);
+        EXPECT_GE(pipe->GetView()->GetPosition().x, -100);
+        EXPECT_LT(pipe->GetView()->GetPosition().x, 100);
+    }
+    EXPECT_EQ(loose, 6u);
+}
+
 TEST_F(PipeMiniGameCoreTest, UnplayableLevelBuildsNothing) {
     Tables().Pipe[1].Slots[0].PieceName = "pipe9";
     Play(1);
