@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/anim/Animation.h"
 #include "core/anim/KeyAnimator.h"
 #include "core/anim/PlayingAnimations.h"
@@ -48,6 +51,14 @@ protected:
     static Core::CTransformParent* AnimatorTarget(const Core::CAnimation& animation, std::size_t n) {
         auto* animator = dynamic_cast<Core::CKeyAnimator*>(animation.GetAnimators().at(n).Get());
         return animator ? animator->GetTarget().Get() : nullptr;
+    }
+    // The catalogue path of a sprite's picture ("" for none).
+    static std::string ImageOf(const Core::CComponent* component) {
+        auto* sprite = dynamic_cast<const Core::CSprite*>(component);
+        if (!sprite) return {};
+        for (const Textures::CatalogueEntry& entry : Textures::CatalogueEntries())
+            if (*entry.holder == sprite->GetTexture()) return entry.path;
+        return {};
     }
     // Runs the playing animations through `seconds` in frames of `dt`.
     static void Play(float seconds, float dt = 0.05f) {
