@@ -110,6 +110,8 @@ class DataErrorTest(SceneDataCase):
          "the column after `if` must be a name"),
         ("if without line", "family C{n} : Core::CContainer\n  if m\nrows n\n  1\nend\n", 2,
          "needs a line to keep"),
+        ("range backwards", "family C{n} : Core::CContainer\nrows n\n  3..1\nend\n", 3, "runs backwards"),
+        ("two ranges", "family C{n}_{m} : Core::CContainer\nrows n m\n  1..2 1..2\nend\n", 3, "at most one range"),
         ("if outside a family", "class CA : Core::CContainer\n  if m sprite " + HOLE + "\nend\n", 2,
          "unknown word if"),
     ]
@@ -158,6 +160,14 @@ class DataErrorTest(SceneDataCase):
         self.assertEqual(shapes["CA3"], [(None, 0), ("CQ", 2), ("3", 0), ("9", 2)])
         # A row that empties the column drops the line and its keys.
         self.assertEqual(shapes["CA4"], [(None, 0), ("9", 2)])
+
+    def test_a_range_row_makes_one_class_per_number(self):
+        project, files = self.load(
+            "family CA{w}{n} : Core::CContainer\n  sprite " + HOLE + " at {n} {y=0}\n"
+            "rows w n\n  P 1..3 y=5\n  Q 7\nend\n")
+        self.assertEqual([c.name for c in files[0].classes], ["CAP1", "CAP2", "CAP3", "CAQ7"])
+        self.assertEqual(project.classes["CAP2"].children[0].pose, {"x": "2", "y": "5"})
+        self.assertEqual(project.classes["CAQ7"].children[0].pose, {"x": "7", "y": "0"})
 
     def test_command_reports_and_writes_nothing(self):
         bad = self.write("bad.scene", "class CA : Core::CContainer\n  sprite " + HOLE + " sparkle\nend\n")
