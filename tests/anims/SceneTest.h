@@ -149,6 +149,13 @@ inline std::vector<float> PoseOf(const Core::CTransformParent& node) {
             node.GetAlpha()};
 }
 
+// The alpha of each child of a node, in child order.
+inline std::vector<float> AlphasOf(const Core::CContainer& parent) {
+    std::vector<float> alphas;
+    for (const auto& child : parent.GetChildren()) alphas.push_back(child->GetAlpha());
+    return alphas;
+}
+
 // Two poses equal but for float rounding (a blend of keys, a sum of frames);
 // `channels` compares only the first ones.
 inline void ExpectPoseNear(const std::vector<float>& actual, const std::vector<float>& expected,

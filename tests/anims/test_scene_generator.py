@@ -94,6 +94,7 @@ class DataErrorTest(SceneDataCase):
          " get GetA part B\nend\n", 3, "already defined"),
         ("unknown list", "class CA : Core::CContainer\n  sprite " + HOLE + " list Parts\nend\n", 2,
          "declares no list"),
+        ("list of no type", "class CA : Core::CContainer\n  list L of 3x\nend\n", 2, "is not a type"),
         ("map key twice", "class CA : Core::CContainer\n  map M\n  sprite " + HOLE + " map M \"a\"\n  sprite " + HOLE +
          " map M \"a\"\nend\n", 4, "already in the map"),
         ("not a default", "defaults sprite at 1 2\n", 1, "cannot be a default"),
@@ -207,6 +208,12 @@ class GeneratedCodeTest(SceneDataCase):
             "  sprite " + HOLE + " get GetA virtual\n  list L get GetL virtual\n  segment PlayC 0 1\nend\n")
         order = [header.index(name) for name in ("PlayB()", "GetA()", "GetL()", "PlayC()")]
         self.assertEqual(order, sorted(order))
+
+    def test_a_typed_list_holds_its_type_and_casts_what_it_takes(self):
+        header, source = self.generated(
+            "class CA : Core::CContainer\n  list L of Core::CSprite get GetL\n  sprite " + HOLE + " list L\nend\n")
+        self.assertIn("std::vector<Core::THolder<Core::CSprite>>& GetL()", header)
+        self.assertIn("m_L.push_back(Core::HolderStaticCast<Core::CSprite>(child));", source)
 
     def test_placeholders_are_listed_with_their_place(self):
         project, _ = self.load("class CA : Core::CContainer\nend\nplaceholder class CB : Core::CAnimation\nend\n"

@@ -106,6 +106,7 @@ class Collection:
     def __init__(self, kind, name, where):
         self.kind = kind  # "list" or "map"
         self.name = name
+        self.element = None  # a list's element type; None: Core::CComponent
         self.getter = None
         self.virtuality = None
         self.where = where
@@ -410,7 +411,11 @@ def read_collection(line, kind):
     collection = Collection(kind, cursor.identifier(f"the {kind}'s name"), line.where)
     while cursor.more():
         word = cursor.take_word()
-        if word == "get":
+        if word == "of" and kind == "list" and collection.element is None:
+            collection.element = cursor.take_word()
+            if not TYPE_NAME.match(collection.element):
+                raise DataError(line.where, f"{collection.element!r} is not a type")
+        elif word == "get":
             getter = read_getter(cursor)
             if getter.type_name is not None:
                 raise DataError(line.where, f"a {kind}'s getter returns the {kind} itself")
