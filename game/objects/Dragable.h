@@ -51,8 +51,6 @@ public:
     Core::Vector2 GetDragStartPosition() const { return m_startPosition; }
     int GetPressState() const { return m_pressState; }
     int GetDragState() const { return m_dragState; }
-    // The piece's position when its drag began.
-    Core::Vector2 GetDragStartPosition() const { return m_startPosition; }
 
 private:
     // The pipes game drives its pieces' drag state with its own step.
