@@ -6,6 +6,7 @@
 
 #include "GameNames.h"
 #include "Levels.h"
+#include "levels/BoardPuzzleLevels.h"
 #include "levels/PathAndCardLevels.h"
 #include "core/io/DataOutputStream.h"
 #include "game/data/minigames/MiniGameLevelCheck.h"
@@ -219,7 +220,8 @@ CGameData MakeSampleGameData() {
     data.Lists.LocationNames = {"Entryway"};
     data.Lists.MiniGameList = {
         {"Minigame_Memory", 0}, {"Minigame_Sudoku", 1}, {"Minigame_Jigsaw", 2}, {"Minigame_Difference", 3},
-        {"Minigame_Slider", 4}, {"Minigame_Piano", 6}, {"Minigame_CarpetSamples", 13}, {"Minigame_BusLines", 14},
+        {"Minigame_Slider", 4}, {"Minigame_Piano", 6}, {"Minigame_Pipes", 7}, {"Minigame_Party", 9},
+        {"Minigame_CarpetSamples", 13}, {"Minigame_BusLines", 14}, {"Minigame_CornerBlocks", 16},
         {"Minigame_Cards", 19}};
     data.MiniGameTables.Memory = MemoryLevels();
     data.MiniGameTables.Sudoku = SudokuLevels();
@@ -230,6 +232,9 @@ CGameData MakeSampleGameData() {
     data.MiniGameTables.BusPuzzle = BusLevels();
     data.MiniGameTables.CarpetSamples = CarpetSamplesLevels();
     data.MiniGameTables.CardsPuzzle = CardsLevels();
+    data.MiniGameTables.Pipe = PipeLevels();
+    data.MiniGameTables.PartyPuzzle = PartyLevels();
+    data.MiniGameTables.CornerBlocks = CornerBlocksLevels();
 
     data.Quests = {
         Quest(0, "Lost vases", "vase", 2, "100", "Bill misses two vases from the hall: find them in the rooms"),
