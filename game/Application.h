@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_set>
 
 #include "core/tree/Holder.h"
 #include "game/data/TransitionInfo.h"
@@ -52,12 +53,16 @@ public:
 
 private:
     // Whether the rule's conditions hold for the player; creates the
-    // variables that simple clauses name.
-    static bool ConditionsHold(const CTransitionInfo& rule, CPlayerProfile& player);
+    // variables that simple clauses name. textCut is set when a text had to
+    // be cut to the rules' limit.
+    static bool ConditionsHold(const CTransitionInfo& rule, CPlayerProfile& player, bool& textCut);
+    // A rule whose texts outgrow the limit is reported once, by its number.
+    void ReportCutText(const CTransitionInfo& rule);
     static CPlayerProfile& CurrentPlayer();
 
     // A copy, so reloading the game data never leaves it dangling.
     std::optional<CTransitionInfo> m_currentTransition;
     int32_t m_transitionState = 0;
     int32_t m_transitionScreenNumber = 0;
+    std::unordered_set<int32_t> m_rulesWithCutText;
 };

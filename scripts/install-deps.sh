@@ -8,8 +8,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev
   libsdl2-dev libsdl2-mixer-dev
   libgl-dev libegl-dev libgl1-mesa-dri libegl-mesa0
-  libstb-dev libfreetype-dev fonts-dejavu-core
-  libtinyxml-dev libxerces-c-dev xsdcxx libloki-dev
+  libpng-dev libjpeg62-turbo-dev libfreetype-dev fonts-dejavu-core
+  libtinyxml2-dev libxerces-c-dev xsdcxx libloki-dev
   imagemagick vorbis-tools
 )
 

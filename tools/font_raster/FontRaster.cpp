@@ -3,16 +3,16 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
-#include <stb_image_write.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "core/io/DataOutputStream.h"
 #include "core/fonts/FontData.h"
 #include "core/text/StringUtils.h"
+#include "platform/Image.h"
 #include "platform/WideString.h"
 
 namespace FontRaster {
@@ -24,16 +24,27 @@ constexpr unsigned kLineFeed = 10;
 constexpr int kCellGap = 1;
 
 struct Page {
-    int size = 0;
-    std::vector<std::uint8_t> rgba;  // white, the coverage in alpha
+    Platform::Image image;  // white, the coverage in alpha
 
-    explicit Page(int pageSize) : size(pageSize), rgba(static_cast<std::size_t>(pageSize) * pageSize * 4, 0) {
-        for (std::size_t i = 0; i < rgba.size(); i += 4) rgba[i] = rgba[i + 1] = rgba[i + 2] = 255;
+    explicit Page(int pageSize) {
+        image.width = image.height = pageSize;
+        image.pixels.assign(static_cast<std::size_t>(pageSize) * pageSize, 0x00FFFFFFu);
     }
     void SetAlpha(int x, int y, std::uint8_t alpha) {
-        rgba[(static_cast<std::size_t>(y) * size + x) * 4 + 3] = alpha;
+        std::uint32_t& pixel = image.pixels[static_cast<std::size_t>(y) * image.width + x];
+        pixel = (pixel & 0x00FFFFFFu) | (std::uint32_t(alpha) << 24);
     }
 };
+
+bool WritePng(const std::string& path, const Platform::Image& image, std::string& error) {
+    std::vector<std::uint8_t> bytes;
+    if (!Platform::EncodePng(image, bytes, error)) return false;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) error = "cannot write '" + path + "'";
+    return static_cast<bool>(out);
+}
 
 // Row-by-row placement of cells on pages.
 class Packer {
@@ -199,10 +210,7 @@ bool Rasterise(const Options& options, std::string& error) {
     for (std::size_t p = 0; p < packer.Pages().size(); ++p) {
         const Page& pageImage = packer.Pages()[p];
         const std::string path = PagePath(output.string(), static_cast<int>(p));
-        if (!stbi_write_png(path.c_str(), pageImage.size, pageImage.size, 4, pageImage.rgba.data(), pageImage.size * 4)) {
-            error = "cannot write '" + path + "'";
-            return false;
-        }
+        if (!WritePng(path, pageImage.image, error)) return false;
     }
     return true;
 }

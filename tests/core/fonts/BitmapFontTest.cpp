@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "FontFixture.h"
+#include "support/AllocationWatch.h"
 
 using namespace Core;
 
@@ -156,6 +159,23 @@ TEST_F(BitmapFontTest, RegistrySharesOneFontPerSpelling) {
     EXPECT_TRUE(FontRegistry().empty());
     EXPECT_TRUE(first->HasGlyph('A'));  // holders keep their fonts
     EXPECT_NE(GetFont(".\\Fonts\\Boris_15.bin"), first);
+}
+
+// A file found by fuzzing: a glyph rectangle with corners about 2^30 apart,
+// whose size once reached an int conversion that could not hold it.
+TEST_F(BitmapFontTest, FontWithAnImpossibleGlyphRectangleIsEmptyAndNamed) {
+    std::filesystem::copy_file(TestSupport::FixturesDir() / "bad-inputs" / "font-glyph-rect-overflow.bin",
+                               dir.Path() / "Fonts" / "fuzzed.bin");
+    TestSupport::AllocationWatch watch;
+    auto font = HolderDynamicCast<CBitmapFont>(CBitmapFont::Create("Fonts/fuzzed.bin"));
+    ASSERT_TRUE(font);
+    EXPECT_TRUE(font->GetPageTextures().empty());
+    EXPECT_FALSE(font->HasGlyph(0x1E));
+    for (const auto& line : CoreTest::Lines(font->BuildText(L"\x1E" L"C", 2, 6, 0xFFFFFFFFu, 0, false)))
+        EXPECT_TRUE(line.empty());
+    EXPECT_EQ(font->MeasureText(L"\x1E" L"C"), Vector2(0, 0));
+    EXPECT_EQ(debug.Count("Fonts/fuzzed.bin"), 1);
+    EXPECT_LT(watch.PeakBytes(), 1u << 20);
 }
 
 }  // namespace
