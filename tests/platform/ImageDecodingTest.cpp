@@ -58,7 +58,7 @@ Bytes JpegHeader(std::uint8_t frame, std::uint16_t width, std::uint16_t height, 
                static_cast<std::uint8_t>(height >> 8), static_cast<std::uint8_t>(height),
                static_cast<std::uint8_t>(width >> 8), static_cast<std::uint8_t>(width), 3,
                1, sampling, 0, 2, 0x11, 0, 3, 0x11, 0,
-               0xFF, 0xDA, 0, 12, 3, 1, 0, 2, 0, 3, 0, 0, frame == 0xC2 ? 0 : 63, 0};
+               0xFF, 0xDA, 0, 12, 3, 1, 0, 2, 0, 3, 0, 0, static_cast<std::uint8_t>(frame == 0xC2 ? 0 : 63), 0};
     return b;
 }
 

@@ -32,22 +32,37 @@ void NoteAllocation(void* block, std::size_t requested) {
 
 }  // namespace
 
-// Replacements of the global allocation functions; the array and nothrow
-// forms of the library call these.
-void* operator new(std::size_t size) {
+// Replacements of the global allocation functions, every form that a
+// library or a sanitizer would otherwise pair with its own.
+namespace {
+
+void* Allocate(std::size_t size) {
     void* block = std::malloc(size ? size : 1);
-    if (!block) throw std::bad_alloc();
-    NoteAllocation(block, size);
+    if (block) NoteAllocation(block, size);
     return block;
 }
 
-void operator delete(void* block) noexcept {
+void Free(void* block) {
     if (!block) return;
     g_live.fetch_sub(static_cast<long long>(malloc_usable_size(block)), std::memory_order_relaxed);
     std::free(block);
 }
 
-void operator delete(void* block, std::size_t) noexcept { operator delete(block); }
+}  // namespace
+
+void* operator new(std::size_t size) {
+    if (void* block = Allocate(size)) return block;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
+void operator delete(void* block) noexcept { Free(block); }
+void operator delete[](void* block) noexcept { Free(block); }
+void operator delete(void* block, std::size_t) noexcept { Free(block); }
+void operator delete[](void* block, std::size_t) noexcept { Free(block); }
+void operator delete(void* block, const std::nothrow_t&) noexcept { Free(block); }
+void operator delete[](void* block, const std::nothrow_t&) noexcept { Free(block); }
 
 namespace TestSupport {
 

@@ -145,10 +145,12 @@ TEST_F(BitmapFontTest, RegistrySharesOneFontPerSpelling) {
     // A private font's line spacing leaves the shared one alone.
     auto own = CBitmapFont::Create("Fonts/Boris_15.bin");
     own->SetSpacing(-4);
-    auto lines = CoreTest::Lines(own->BuildText(L"A\nA", 1, 6, 0xFFFFFFFF, 0, false));
-    EXPECT_EQ(lines.at(1).at(0)->GetPosition().y, 20 - 4);
-    auto sharedLines = CoreTest::Lines(first->BuildText(L"A\nA", 1, 6, 0xFFFFFFFF, 0, false));
-    EXPECT_EQ(sharedLines.at(1).at(0)->GetPosition().y, 20);
+    auto ownText = own->BuildText(L"A\nA", 1, 6, 0xFFFFFFFF, 0, false);
+    EXPECT_EQ(CoreTest::Lines(ownText).at(1).at(0)->GetPosition().y, 20 - 4);
+    auto sharedText = first->BuildText(L"A\nA", 1, 6, 0xFFFFFFFF, 0, false);
+    EXPECT_EQ(CoreTest::Lines(sharedText).at(1).at(0)->GetPosition().y, 20);
+    ownText->Destroy();
+    sharedText->Destroy();
 
     // A file that fails to load stays registered, empty.
     auto none = GetFont("Fonts/none.bin");
@@ -171,8 +173,9 @@ TEST_F(BitmapFontTest, FontWithAnImpossibleGlyphRectangleIsEmptyAndNamed) {
     ASSERT_TRUE(font);
     EXPECT_TRUE(font->GetPageTextures().empty());
     EXPECT_FALSE(font->HasGlyph(0x1E));
-    for (const auto& line : CoreTest::Lines(font->BuildText(L"\x1E" L"C", 2, 6, 0xFFFFFFFFu, 0, false)))
-        EXPECT_TRUE(line.empty());
+    auto text = font->BuildText(L"\x1E" L"C", 2, 6, 0xFFFFFFFFu, 0, false);
+    for (const auto& line : CoreTest::Lines(text)) EXPECT_TRUE(line.empty());
+    text->Destroy();
     EXPECT_EQ(font->MeasureText(L"\x1E" L"C"), Vector2(0, 0));
     EXPECT_EQ(debug.Count("Fonts/fuzzed.bin"), 1);
     EXPECT_LT(watch.PeakBytes(), 1u << 20);
