@@ -1,6 +1,7 @@
 # Each source folder of the layout becomes one static library of every .cpp
 # below it, so adding a file needs no edit here. Main.cpp files are entry
 # points and stay out of the libraries.
+set(VT_AREA_TARGETS "" CACHE INTERNAL "")
 set(VT_AREA_LIBRARIES "" CACHE INTERNAL "")
 
 function(add_area_library name dir)
@@ -11,19 +12,56 @@ function(add_area_library name dir)
   # Generated sources of this area (scene classes and tables) join it too.
   get_property(generated GLOBAL PROPERTY VT_GENERATED_${name})
   get_property(generators GLOBAL PROPERTY VT_GENERATORS_${name})
+  # An area without sources stands for what it links: a later area links
+  # those in its place, so no static area depends on the link group through
+  # an empty one (which CMake refuses as a cycle).
+  set(links "")
+  foreach(link ${ARG_LINKS})
+    get_property(forwarded GLOBAL PROPERTY VT_AREA_FORWARD_${link} SET)
+    if(forwarded)
+      get_property(forwarded_links GLOBAL PROPERTY VT_AREA_FORWARD_${link})
+      list(APPEND links ${forwarded_links})
+    else()
+      list(APPEND links ${link})
+    endif()
+  endforeach()
+  set(ARG_LINKS ${links})
   if(NOT sources AND NOT generated)
     add_library(${name} INTERFACE)
     target_link_libraries(${name} INTERFACE ${ARG_LINKS})
+    set_property(GLOBAL PROPERTY VT_AREA_FORWARD_${name} ${ARG_LINKS})
     target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR} ${ARG_INCLUDES})
   else()
     add_library(${name} STATIC ${sources} ${generated})
     target_link_libraries(${name} PUBLIC ${ARG_LINKS})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated ${ARG_INCLUDES})
-    if(generators)
-      add_dependencies(${name} ${generators})
+    # Any area may include generated headers (game code creates scene
+    # classes), so every generator runs before an area compiles.
+    get_property(all_generators GLOBAL PROPERTY VT_ALL_GENERATORS)
+    if(generators OR all_generators)
+      add_dependencies(${name} ${generators} ${all_generators})
     endif()
   endif()
-  set(VT_AREA_LIBRARIES ${VT_AREA_LIBRARIES} ${name} CACHE INTERNAL "")
+  set(VT_AREA_TARGETS ${VT_AREA_TARGETS} ${name} CACHE INTERNAL "")
+endfunction()
+
+# After the last area: vt_areas links every area library as one group that
+# the linker rescans, so the areas may use each other in either direction
+# (a generated scene class in anims derives from a base in game or hub, and
+# game code creates generated classes). Executables and test binaries link
+# ${VT_AREA_LIBRARIES}, which is vt_areas.
+function(vt_link_areas)
+  set(archives "")
+  foreach(area ${VT_AREA_TARGETS})
+    get_target_property(type ${area} TYPE)
+    if(type STREQUAL "STATIC_LIBRARY")
+      list(APPEND archives ${area})
+    endif()
+  endforeach()
+  list(JOIN archives "," group)
+  add_library(vt_areas INTERFACE)
+  target_link_libraries(vt_areas INTERFACE "$<LINK_GROUP:RESCAN,${group}>")
+  set(VT_AREA_LIBRARIES vt_areas CACHE INTERNAL "")
 endfunction()
 
 # A generator (a tool of tools/, configured before the areas) hands its
@@ -33,4 +71,5 @@ endfunction()
 function(vt_add_generated area generator_target)
   set_property(GLOBAL APPEND PROPERTY VT_GENERATED_${area} ${ARGN})
   set_property(GLOBAL APPEND PROPERTY VT_GENERATORS_${area} ${generator_target})
+  set_property(GLOBAL APPEND PROPERTY VT_ALL_GENERATORS ${generator_target})
 endfunction()

@@ -1,10 +1,11 @@
-// The game's entry point. The application shell is not built yet; until it
-// is, the program says so plainly and ends.
-#include <cstdio>
+// The game's entry point: crash reports first, then the game.
+#include <string>
+#include <vector>
 
-int main() {
-    std::fprintf(stderr,
-                 "Vantorelle: the game cannot start yet: its application shell (window, screens and\n"
-                 "game loop) is still being built. The framework and its tests are available.\n");
-    return 1;
+#include "game/shell/CrashDumpHandler.h"
+#include "game/shell/GameEntry.h"
+
+int main(int argc, char** argv) {
+    CCrashDumpHandler crashDumps(L"");
+    return RunGame(std::vector<std::string>(argv + 1, argv + argc));
 }

@@ -1,5 +1,7 @@
 #include "platform/GlEngine.h"
 
+#include <cstring>
+
 #include <SDL.h>
 
 #include "platform/ContentFile.h"
@@ -13,6 +15,8 @@ namespace {
 
 constexpr int DefaultWidth = 1024;
 constexpr int DefaultHeight = 768;
+// Where the display does not pace the frames.
+constexpr std::uint64_t kMaxFramesPerSecond = 60;
 
 }  // namespace
 
@@ -59,7 +63,12 @@ bool GlEngine::Initiate() {
     if (!m_window) return Fail("The window cannot be created");
     m_context = SDL_GL_CreateContext(m_window);
     if (!m_context) return Fail("The OpenGL context cannot be created");
-    SDL_GL_SetSwapInterval(1);  // where the driver cannot wait for the display, frames just run free
+    // Frames wait for the display where it can pace them; drivers without a
+    // display accept the setting but never wait, so they are paced by the clock.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool displayless = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+    m_vsync = SDL_GL_SetSwapInterval(1) == 0 && !displayless;
+    m_pacedFrameTicks = 0;
 
     std::string reason;
     if (!m_renderer.Init(reason)) {
@@ -121,7 +130,26 @@ bool GlEngine::RunFrame() {
     if (Call(FuncState::Frame)) return false;
     Call(FuncState::Render);
     SDL_GL_SwapWindow(m_window);
+    PaceFrame();
     return true;
+}
+
+void GlEngine::PaceFrame() {
+    if (m_vsync) return;
+    const std::uint64_t frequency = SDL_GetPerformanceFrequency();
+    const std::uint64_t frameTicks = frequency / kMaxFramesPerSecond;
+    std::uint64_t now = SDL_GetPerformanceCounter();
+    if (m_pacedFrameTicks != 0) {
+        const std::uint64_t due = m_pacedFrameTicks + frameTicks;
+        while (now < due) {
+            // Sleep most of the wait; the last millisecond is waited out more finely.
+            const std::uint64_t ms = (due - now) * 1000 / frequency;
+            SDL_Delay(ms > 1 ? static_cast<Uint32>(ms - 1) : 0);
+            now = SDL_GetPerformanceCounter();
+        }
+    }
+    // A late frame does not make the next ones hurry.
+    m_pacedFrameTicks = now;
 }
 
 void GlEngine::AdvanceTimer() {

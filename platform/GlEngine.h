@@ -117,6 +117,8 @@ private:
     void ApplyCursor();
     void ApplyWindowMode();
     void AdvanceTimer();
+    // Without vsync, waits so that frames begin at least 1/60 s apart.
+    void PaceFrame();
 
     std::map<int, bool> m_bools;
     std::map<int, int> m_ints;
@@ -140,6 +142,8 @@ private:
     std::map<int, _SDL_Joystick*> m_joysticks;  // by device index, opened on acquisition
 
     std::uint64_t m_startTicks = 0, m_lastTicks = 0, m_fpsTicks = 0;
+    bool m_vsync = false;               // the display paces the frames
+    std::uint64_t m_pacedFrameTicks = 0;  // when the last paced frame began; 0: none yet
     int m_fpsFrames = 0;
     float m_delta = 0, m_time = 0;
     int m_fps = 0;

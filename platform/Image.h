@@ -39,7 +39,4 @@ bool DecodeDds(const std::vector<std::uint8_t>& bytes, Image& out, std::string& 
 // them) into ARGB values, in place.
 void RgbaBytesToArgb(std::vector<std::uint32_t>& pixels);
 
-// Writes the image as an 8-bit RGBA PNG, for the tools that make content.
-bool EncodePng(const Image& image, std::vector<std::uint8_t>& out, std::string& error);
-
 }  // namespace Platform

@@ -37,6 +37,10 @@ int MixerSoundLibrary::Init() {
 void MixerSoundLibrary::Free() {
     if (!m_open) return;
     Mix_HaltChannel(-1);
+    for (auto& channel : m_channels) {
+        channel.paused = false;
+        channel.waiting = nullptr;
+    }
     for (auto& sample : m_samples) {
         if (sample.chunk) Mix_FreeChunk(sample.chunk);
         sample.chunk = nullptr;
@@ -64,10 +68,9 @@ int MixerSoundLibrary::Play(int sample, bool loop, int group, bool startNow) {
     const Sample& source = m_samples[sample - 1];
     if (!source.chunk) return -1;
 
-    // Mix_Playing counts paused channels as busy, so a paused sound keeps its channel.
     int index = -1;
     for (int i = 0; i < kChannelCount; ++i) {
-        if (!Mix_Playing(i)) {
+        if (!InUse(i)) {
             index = i;
             break;
         }
@@ -79,11 +82,19 @@ int MixerSoundLibrary::Play(int sample, bool loop, int group, bool startNow) {
     ++channel.generation;
     channel.group = group;
     channel.volume = source.volume;
+    channel.paused = false;
+    channel.waiting = nullptr;
+    channel.loop = loop;
     ApplyVolume(index);  // before the first sample is mixed
+    const int handle = channel.generation * kChannelCount + index;
+    // A sound started paused, or while everything is paused, waits for the resume.
+    if (!startNow || m_paused) {
+        channel.paused = true;
+        channel.waiting = source.chunk;
+        return handle;
+    }
     if (Mix_PlayChannel(index, source.chunk, loop ? -1 : 0) < 0) return -4;
-    // Whatever starts while everything is paused waits for the resume.
-    if (!startNow || m_paused) Mix_Pause(index);
-    return channel.generation * kChannelCount + index;
+    return handle;
 }
 
 int MixerSoundLibrary::ChannelIndex(int handle) const {
@@ -92,15 +103,24 @@ int MixerSoundLibrary::ChannelIndex(int handle) const {
     return m_channels[index].generation == handle / kChannelCount ? index : -1;
 }
 
+bool MixerSoundLibrary::InUse(int index) const {
+    // Mix_Playing counts a held channel too, so a paused sound keeps its channel.
+    return m_channels[index].paused || Mix_Playing(index);
+}
+
 void MixerSoundLibrary::StopChannel(int channel) {
     int index = ChannelIndex(channel);
-    if (index >= 0) Mix_HaltChannel(index);
+    if (index < 0) return;
+    Mix_HaltChannel(index);
+    m_channels[index].paused = false;
+    m_channels[index].waiting = nullptr;
 }
 
 ChannelStatus MixerSoundLibrary::GetChannelStatus(int channel) {
     int index = ChannelIndex(channel);
-    if (index < 0 || !Mix_Playing(index)) return ChannelStopped;
-    return Mix_Paused(index) ? ChannelPaused : ChannelPlaying;
+    if (index < 0) return ChannelStopped;
+    if (m_channels[index].paused) return ChannelPaused;
+    return Mix_Playing(index) ? ChannelPlaying : ChannelStopped;
 }
 
 void MixerSoundLibrary::SetChannelVolume(int channel, int volume) {
@@ -119,7 +139,7 @@ void MixerSoundLibrary::SetGroupVolume(int group, int volume) {
     if (!m_open) return;
     for (int i = 0; i < kChannelCount; ++i) {
         Channel& channel = m_channels[i];
-        if (channel.generation == 0 || channel.group != group || !Mix_Playing(i)) continue;
+        if (channel.generation == 0 || channel.group != group || !InUse(i)) continue;
         channel.volume = ClampVolume(volume);
         ApplyVolume(i);
     }
@@ -128,10 +148,34 @@ void MixerSoundLibrary::SetGroupVolume(int group, int volume) {
 void MixerSoundLibrary::Pause(bool paused) {
     if (!m_open) return;
     m_paused = paused;
-    if (paused)
-        Mix_Pause(-1);
-    else
-        Mix_Resume(-1);
+    for (int i = 0; i < kChannelCount; ++i) {
+        if (paused && !m_channels[i].paused && Mix_Playing(i))
+            Hold(i);
+        else if (!paused && m_channels[i].paused)
+            Release(i);
+    }
+}
+
+void MixerSoundLibrary::Hold(int index) {
+    // SDL_mixer records a pause as the tick count, and a record of 0 reads
+    // as no pause at all: wait out the count's first millisecond (after
+    // SDL starts, or after it wraps) so the sound is really held.
+    while (SDL_GetTicks() == 0) SDL_Delay(1);
+    Mix_Pause(index);
+    m_channels[index].paused = true;
+}
+
+void MixerSoundLibrary::Release(int index) {
+    Channel& channel = m_channels[index];
+    channel.paused = false;
+    if (!channel.waiting) {
+        Mix_Resume(index);
+        return;
+    }
+    Mix_Chunk* chunk = channel.waiting;
+    channel.waiting = nullptr;
+    // A start the mixer refuses leaves the channel stopped.
+    Mix_PlayChannel(index, chunk, channel.loop ? -1 : 0);
 }
 
 void MixerSoundLibrary::ApplyVolume(int index) {

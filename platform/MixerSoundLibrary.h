@@ -7,6 +7,12 @@
 // play) times the channel count, so handles are never given out twice and a
 // stale one no longer matches its channel.
 //
+// The paused state of each channel is kept here, not read back from the
+// mixer: SDL_mixer records a pause as the tick count at that moment, so a
+// pause made while the count still reads 0 would be lost. A sound started
+// while paused is not handed to the mixer until the resume, so it starts
+// from its beginning and nothing of it is heard before.
+//
 // Without an audio device Init fails and the caller plays nothing.
 
 #include <array>
@@ -47,10 +53,17 @@ private:
         int generation = 0;  // 0: never used
         int group = 0;
         int volume = 0;
+        bool paused = false;
+        Mix_Chunk* waiting = nullptr;  // started while paused: played at the resume
+        bool loop = false;
     };
 
     // The mixer channel a handle still names, or -1.
     int ChannelIndex(int handle) const;
+    // Playing, paused, or waiting for the resume.
+    bool InUse(int index) const;
+    void Hold(int index);
+    void Release(int index);
     void ApplyVolume(int index);
 
     bool m_open = false;

@@ -6,14 +6,21 @@
 #include <cstdint>
 #include <iterator>
 #include <utility>
+#include <vector>
 
 namespace Platform {
 
 constexpr int RandMax = 32767;
 
-void SeedRandom(std::uint32_t seed);
+void SeedRandom(std::uint32_t seed);        // also drops scripted draws
 int Rand();                                 // 0 .. RandMax
 float RandomFloat(float min, float max);    // min .. max
+
+// Tests: the next draws of Rand give these values, in order (each taken
+// modulo RandMax + 1), before the generator carries on where it stood.
+// ScriptRandom({}) drops what is left; ScriptedDrawsLeft tells how many wait.
+void ScriptRandom(std::vector<int> values);
+size_t ScriptedDrawsLeft();
 
 // Fisher-Yates over the project generator.
 template <typename It>

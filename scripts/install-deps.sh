@@ -9,7 +9,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev
   libsdl2-dev libsdl2-mixer-dev
   libgl-dev libegl-dev libgl1-mesa-dri libegl-mesa0
-  libpng-dev libjpeg62-turbo-dev libfreetype-dev fonts-dejavu-core
+  libfreetype-dev fonts-dejavu-core fonts-dejavu-extra
+  libpng-dev libjpeg62-turbo-dev
   libtinyxml2-dev libxerces-c-dev xsdcxx libloki-dev
   imagemagick vorbis-tools
 )

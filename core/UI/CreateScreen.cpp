@@ -24,7 +24,8 @@ void OpenScreen(THolder<CScreenBase> screen, THolder<CScreenBase> owner) {
     screen->SetOwnerScreen(owner);
     screen->SetScene(scene);
     CScreenManager::Instance().AddScreen(screen);
-    screen->OnCreate();
+    // A generated screen made by its factory has had its OnCreate already.
+    screen->RunOnCreate();
     screen->Init();
 }
 

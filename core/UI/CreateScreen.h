@@ -2,7 +2,10 @@
 // Opening screens. A top-level screen gets a scene of its own; a child
 // screen (a dialog) shares its owner's scene and remembers its owner. Both
 // are attached to the scene, registered with the screen manager (which
-// makes the scene a device layer), then run OnCreate and Init.
+// makes the scene a device layer), then run OnCreate (unless it has run:
+// a generated screen class runs it in its own Create, so a factory of one
+// hands over a created screen; a hand-written screen's Create only
+// constructs) and Init.
 
 #include "core/tree/ContainerR.h"
 #include "core/tree/Holder.h"

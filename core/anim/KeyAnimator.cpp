@@ -21,4 +21,9 @@ void CKeyAnimator::Update(const float& t) {
     node.SetTransform(Vector2(pose.x, pose.y), pose.scale, pose.angle, pose.alpha);
 }
 
+void AddTransformKey(CKeyAnimator::Keys& keys, float time, float x, float y, float scaleX, float scaleY,
+                     float angle, float alpha) {
+    keys.emplace_back(time, CTransformKey(x, y, scaleX, scaleY, angle, alpha));
+}
+
 }  // namespace Core

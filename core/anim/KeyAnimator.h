@@ -33,4 +33,9 @@ private:
     Strategy m_strategy;  // held by value; its own count is unused
 };
 
+// Appends the key (time, pose) without colour: how every scene build writes
+// the key list of one child.
+void AddTransformKey(CKeyAnimator::Keys& keys, float time, float x, float y, float scaleX, float scaleY,
+                     float angle, float alpha);
+
 }  // namespace Core

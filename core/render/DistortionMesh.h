@@ -19,6 +19,14 @@ public:
     CDistortionMesh(int cols, int rows);
 
     void SetTexture(Platform::Texture texture) { m_quad.texture = texture; }
+    Platform::Texture GetTexture() const { return m_quad.texture; }
+    // The blend pair every cell is drawn with; (1, 6) in a new mesh.
+    void SetBlend(int src, int dst) {
+        m_quad.blendSrc = src;
+        m_quad.blendDst = dst;
+    }
+    int GetSrcBlend() const { return m_quad.blendSrc; }
+    int GetDstBlend() const { return m_quad.blendDst; }
     void SetTextureRect(float x, float y, float w, float h);
     // Every vertex back on its grid point, with that colour and depth.
     void Clear(std::uint32_t colour, float z);

@@ -56,6 +56,12 @@ bool TextStartsWith(const std::basic_string<Char>& text, const std::basic_string
     return SameRange(text.data(), prefix.data(), prefix.size(), ignoreCase);
 }
 
+template <typename Char>
+bool TextEndsWith(const std::basic_string<Char>& text, const std::basic_string<Char>& suffix, bool ignoreCase) {
+    if (text.size() < suffix.size()) return false;
+    return SameRange(text.data() + (text.size() - suffix.size()), suffix.data(), suffix.size(), ignoreCase);
+}
+
 }  // namespace
 
 std::vector<std::string> Split(const std::string& text, const std::string& delimiter, int maxSplits) {
@@ -75,8 +81,11 @@ bool StartsWith(const std::wstring& text, const std::wstring& prefix, bool ignor
 }
 
 bool StringEndsWith(const std::string& text, const std::string& suffix, bool ignoreCase) {
-    if (text.size() < suffix.size()) return false;
-    return SameRange(text.data() + (text.size() - suffix.size()), suffix.data(), suffix.size(), ignoreCase);
+    return TextEndsWith(text, suffix, ignoreCase);
+}
+
+bool StringEndsWith(const std::wstring& text, const std::wstring& suffix, bool ignoreCase) {
+    return TextEndsWith(text, suffix, ignoreCase);
 }
 
 std::string ReplaceAll(const std::string& text, const std::string& what, const std::string& with) {

@@ -17,6 +17,7 @@ std::vector<std::wstring> Split(const std::wstring& text, const std::wstring& de
 bool StartsWith(const std::string& text, const std::string& prefix, bool ignoreCase);
 bool StartsWith(const std::wstring& text, const std::wstring& prefix, bool ignoreCase);
 bool StringEndsWith(const std::string& text, const std::string& suffix, bool ignoreCase);
+bool StringEndsWith(const std::wstring& text, const std::wstring& suffix, bool ignoreCase);
 
 // Every occurrence of `what` replaced by `with`, searching on after each
 // inserted text (so a replacement that holds `what` is not replaced again).

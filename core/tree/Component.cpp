@@ -20,6 +20,12 @@ void CComponent::SetVisible(bool visible) { m_visible = visible; }
 
 void CComponent::SetLayer(int layer) { m_layer = layer; }
 
+void CComponent::RunOnCreate() {
+    if (m_onCreateRun) return;
+    m_onCreateRun = true;
+    OnCreate();
+}
+
 THolder<CScene> CComponent::GetScene() const { return m_scene; }
 
 THolder<CContainer> CComponent::GetParent() const { return m_parent; }

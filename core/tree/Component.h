@@ -25,7 +25,8 @@ public:
     // Leaves the parent container.
     virtual void Destroy();
     virtual Rect GetBounds() = 0;
-    // Run by the generated scene classes right after construction.
+    // The creation hook: run once, right after construction, through
+    // RunOnCreate (never call it directly).
     virtual void OnCreate() {}
     // Grows `bounds` by the node's extent on screen.
     virtual void ExtendBounds(Rect& bounds) = 0;
@@ -41,6 +42,12 @@ public:
     int GetLayer() const { return m_layer; }
     bool IsVisible() const { return m_visible; }
 
+    // Runs OnCreate the first time only. A generated class's Create runs it,
+    // and opening a screen runs it for an object that has not had it yet, so
+    // a screen made by a factory is never created twice.
+    void RunOnCreate();
+    bool HasRunOnCreate() const { return m_onCreateRun; }
+
 protected:
     std::wstring m_name;
     THolder<CContainer> m_parent;
@@ -49,6 +56,8 @@ protected:
     bool m_visible = true;
 
 private:
+    bool m_onCreateRun = false;
+
     friend class CContainer;
 };
 

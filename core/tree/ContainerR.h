@@ -11,8 +11,9 @@ namespace Core {
 
 class IContainerR : public CRefCount {
 public:
-    // Hand-written screen classes come back without their OnCreate having
-    // run; generated scene classes run it inside their own creation.
+    // Generated scene classes run OnCreate inside their own Create; a
+    // hand-written screen's Create only constructs, and opening the screen
+    // runs it (Core::CComponent::RunOnCreate runs it once either way).
     virtual THolder<CContainer> Create() = 0;
 };
 

@@ -3,6 +3,7 @@
 
 #include "core/UI/Button.h"
 #include "game/Application.h"
+#include "game/debug/CheatClass.h"
 #include "game/data/GameData.h"
 #include "game/data/GameDataFile.h"
 #include "game/profile/ProfileManager.h"
@@ -139,8 +140,7 @@ void Application::DumpTransition(int32_t number, std::string name) {
     }
     const std::string dots(35, '.');
     out << dots << "Transition ID = " << number << " [" << name << "]" << dots << "\n";
-    // The developer cheat mode is not part of the game yet: it reads off.
-    out << "CheatEnabled\t\t= " << "false" << "\n";
+    out << "CheatEnabled\t\t= " << (CCheatClass::Instance().IsCheatMode() ? "true" : "false") << "\n";
     CPlayerProfile& player = CurrentPlayer();
     out << "VN_StageNumber\t\t= " << player.NumericVariables[kStageNumberVariable] << "\n";
     out << "VN_LevelNumber\t\t= " << player.NumericVariables[kLevelNumberVariable] << "\n";

@@ -6,6 +6,7 @@
 
 #include "core/UI/Button.h"
 #include "game/Application.h"
+#include "game/debug/CheatClass.h"
 #include "game/data/GameData.h"
 #include "core/io/DataInputStream.h"
 #include "game/rules/ExpressionEvaluator.h"
@@ -61,10 +62,15 @@ CTransitionInfo Rule(int32_t id, std::vector<CTransitionClause> conditions = {})
 class TransitionRulesTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        app.ResetForTests();
+        CCheatClass::ResetForTests();
         CGameData::Instance() = CGameData();
         CGameData::Instance().SaveData.CurrentPlayerName = L"Ann";
     }
-    void TearDown() override { CGameData::Instance() = CGameData(); }
+    void TearDown() override {
+        CGameData::Instance() = CGameData();
+        CCheatClass::ResetForTests();
+    }
 
     CPlayerProfile& Player() { return CGameData::Instance().SaveData.FindOrAddPlayer(L"Ann"); }
     std::vector<CTransitionInfo>& Rules() { return CGameData::Instance().Transitions; }
@@ -78,7 +84,7 @@ protected:
         return button;
     }
 
-    Application app;
+    Application& app = Application::Instance();
 };
 
 TEST_F(TransitionRulesTest, FiltersSelectTheRulesThatAreConsidered) {
@@ -212,6 +218,11 @@ TEST_F(TransitionRulesTest, DumpNamesTheRuleAndTheStageAndLevelVariables) {
     const std::string dots(35, '.');
     EXPECT_EQ(capture.Joined(), dots + "Transition ID = 12 [ToAttic]" + dots +
                                     "\nCheatEnabled\t\t= false\nVN_StageNumber\t\t= 1.5\nVN_LevelNumber\t\t= 3\n");
+
+    for (wchar_t c : std::wstring(L"QUIRKSO")) CCheatClass::Instance().OnChar(c);
+    Platform::DebugCapture cheating;
+    app.DumpTransition(12, "ToAttic");
+    EXPECT_NE(cheating.Joined().find("\nCheatEnabled\t\t= true\n"), std::string::npos);
 }
 
 TEST_F(TransitionRulesTest, TextsBeyondTheLimitAreCutAndEachRuleReportedOnce) {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -188,6 +189,17 @@ TEST_F(GlEngineTest, LoopRunsUntilTheFrameCallbackSaysSo) {
     EXPECT_EQ(g_renders, 4);  // the ending frame is not rendered
     EXPECT_GE(engine.GetDeltaTime(), 0.0f);
     EXPECT_GT(engine.GetTime(), 0.0f);
+}
+
+TEST_F(GlEngineTest, WithoutVsyncFramesRunAtMostSixtyASecond) {
+    // The offscreen driver has no display to wait for, so the clock paces the loop.
+    ResetCounters(1000);
+    engine.SetState(FuncState::Frame, CountFrame);
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 120; ++i) ASSERT_TRUE(engine.RunFrame());
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(elapsed.count(), 1.9);
+    EXPECT_EQ(g_frames, 120);
 }
 
 TEST_F(GlEngineTest, CloseRequestGoesToTheExitCallback) {

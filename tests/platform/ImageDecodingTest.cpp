@@ -104,21 +104,6 @@ TEST(ImageDecoding, ProgressiveAndGreyJpegs) {
     }
 }
 
-TEST(ImageDecoding, PngWrittenByTheToolsReadsBack) {
-    Image image;
-    image.width = 3;
-    image.height = 2;
-    image.pixels = {0xFF102030u, 0x00FFFFFFu, 0x80000000u, 0x7F7F7F7Fu, 0xFFFFFFFFu, 0x01020304u};
-    Bytes png;
-    std::string error;
-    ASSERT_TRUE(Platform::EncodePng(image, png, error)) << error;
-    Image back;
-    ASSERT_TRUE(Platform::DecodeImage(png, back, error)) << error;
-    EXPECT_EQ(back.width, 3);
-    EXPECT_EQ(back.height, 2);
-    EXPECT_EQ(back.pixels, image.pixels);
-}
-
 // Refused from the first bytes or the header, before anything is allocated
 // for pixels; `out` is left alone.
 TEST(ImageDecoding, RefusedContentAndSizesAllocateNothing) {

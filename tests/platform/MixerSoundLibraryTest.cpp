@@ -22,8 +22,10 @@ namespace {
 // The fixture is a quarter-second tone.
 const char* kTone = "Sounds\\TONE.ogg";
 
-bool WaitFor(const std::function<bool()>& condition, int milliseconds = 3000) {
-    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+// The mixer plays in real time on its own thread: wait as long as a loaded
+// machine may need; a condition that never comes fails at the deadline.
+bool WaitFor(const std::function<bool()>& condition) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (std::chrono::steady_clock::now() < until) {
         if (condition()) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -31,7 +33,8 @@ bool WaitFor(const std::function<bool()>& condition, int milliseconds = 3000) {
     return condition();
 }
 
-int MixerVolume(int handle) { return Mix_Volume(handle % MixerSoundLibrary::kChannelCount, -1); }
+int MixerIndex(int handle) { return handle % MixerSoundLibrary::kChannelCount; }
+int MixerVolume(int handle) { return Mix_Volume(MixerIndex(handle), -1); }
 
 class MixerSoundLibraryTest : public ::testing::Test {
 protected:
@@ -60,9 +63,11 @@ TEST_F(MixerSoundLibraryTest, SampleIdsStartAtOneAndUnreadableFilesFail) {
 }
 
 TEST_F(MixerSoundLibraryTest, OneShotReportsStoppedWhenItEnds) {
-    int channel = library.Play(tone, false, 1, true);
+    // Started paused, so it cannot end before the first look.
+    int channel = library.Play(tone, false, 1, false);
     ASSERT_GE(channel, 0);
-    EXPECT_EQ(library.GetChannelStatus(channel), ChannelPlaying);
+    EXPECT_EQ(library.GetChannelStatus(channel), ChannelPaused);
+    library.Pause(false);
     EXPECT_TRUE(WaitFor([&] { return library.GetChannelStatus(channel) == ChannelStopped; }));
 }
 
@@ -133,13 +138,49 @@ TEST_F(MixerSoundLibraryTest, ChannelsStartAtTheSampleVolumeAndGroupVolumeSetsEv
 
 TEST_F(MixerSoundLibraryTest, PauseHoldsEveryChannelAndSoundsStartedMeanwhile) {
     int before = library.Play(tone, true, 1, true);
+    int startedPaused = library.Play(tone, true, 1, false);
     library.Pause(true);
     int during = library.Play(tone, true, 1, true);
-    EXPECT_EQ(library.GetChannelStatus(before), ChannelPaused);
-    EXPECT_EQ(library.GetChannelStatus(during), ChannelPaused);
+    int stopped = library.Play(tone, true, 1, true);
+    library.StopChannel(stopped);
+    for (int channel : {before, startedPaused, during})
+        EXPECT_EQ(library.GetChannelStatus(channel), ChannelPaused) << channel;
+    EXPECT_EQ(library.GetChannelStatus(stopped), ChannelStopped);
+    // Nothing is heard: the mixer holds the sound that played, and those
+    // started meanwhile are not handed to it before the resume.
+    EXPECT_NE(Mix_Paused(MixerIndex(before)), 0);
+    EXPECT_EQ(Mix_Playing(MixerIndex(startedPaused)), 0);
+    EXPECT_EQ(Mix_Playing(MixerIndex(during)), 0);
+
     library.Pause(false);
-    EXPECT_EQ(library.GetChannelStatus(before), ChannelPlaying);
-    EXPECT_EQ(library.GetChannelStatus(during), ChannelPlaying);
+    for (int channel : {before, startedPaused, during}) {
+        EXPECT_EQ(library.GetChannelStatus(channel), ChannelPlaying) << channel;
+        EXPECT_EQ(Mix_Paused(MixerIndex(channel)), 0) << channel;
+        EXPECT_NE(Mix_Playing(MixerIndex(channel)), 0) << channel;
+    }
+    EXPECT_EQ(library.GetChannelStatus(stopped), ChannelStopped);
+}
+
+TEST_F(MixerSoundLibraryTest, PausedChannelsKeepTheirPlaceUntilStoppedOrFreed) {
+    library.Pause(true);
+    int waiting = library.Play(tone, true, 2, true);
+    library.SetGroupVolume(2, 60);
+    EXPECT_EQ(library.GetChannelVolume(waiting), 60);
+    // The waiting sound's channel is not given to another.
+    int other = library.Play(tone, true, 2, true);
+    EXPECT_NE(MixerIndex(other), MixerIndex(waiting));
+    library.StopChannel(waiting);
+    EXPECT_EQ(library.GetChannelStatus(waiting), ChannelStopped);
+    int reused = library.Play(tone, true, 1, true);
+    EXPECT_EQ(MixerIndex(reused), MixerIndex(waiting));
+    EXPECT_EQ(library.GetChannelStatus(reused), ChannelPaused);
+
+    library.Free();
+    ASSERT_GE(library.Init(), 0);
+    int sample = library.LoadSample(kTone, {});
+    int fresh = library.Play(sample, true, 1, true);
+    EXPECT_EQ(library.GetChannelStatus(fresh), ChannelPlaying);  // a new start is not paused
+    EXPECT_EQ(MixerIndex(fresh), 0);
 }
 
 TEST_F(MixerSoundLibraryTest, HandlesStayInvalidAcrossFreeAndInit) {

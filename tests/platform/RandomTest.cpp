@@ -36,3 +36,18 @@ TEST(Random, FloatInRangeAndShuffleIsAPermutation) {
     std::sort(shuffled.begin(), shuffled.end());
     EXPECT_EQ(shuffled, v);
 }
+
+TEST(Random, ScriptedDrawsComeFirstThenTheSequenceCarriesOn) {
+    Platform::SeedRandom(1);
+    Platform::ScriptRandom({5, 32767, 32768, -1});
+    EXPECT_EQ(Platform::ScriptedDrawsLeft(), 4u);
+    EXPECT_EQ(Platform::Rand(), 5);
+    EXPECT_EQ(Platform::Rand(), 32767);
+    EXPECT_EQ(Platform::Rand(), 0);      // kept within the range
+    EXPECT_EQ(Platform::Rand(), 32767);
+    EXPECT_EQ(Platform::Rand(), 41);     // the seeded sequence, untouched
+    Platform::ScriptRandom({7});
+    Platform::SeedRandom(1);             // a seed drops what is left
+    EXPECT_EQ(Platform::ScriptedDrawsLeft(), 0u);
+    EXPECT_EQ(Platform::Rand(), 41);
+}

@@ -30,6 +30,8 @@ std::filesystem::path TempDir::Write(const std::string& relative, const std::str
     return path;
 }
 
+std::filesystem::path ContentDir() { return VT_CONTENT_DIR; }
+
 std::filesystem::path FixturesDir() { return VT_FIXTURES_DIR; }
 
 ContentRootScope::ContentRootScope(const std::filesystem::path& root) : m_previous(Platform::GetContentRoot()) {

@@ -26,6 +26,10 @@ private:
 // The folder of checked-in test fixtures.
 std::filesystem::path FixturesDir();
 
+// The sample content tree the build makes (tools/content_maker): a whole
+// content root the game can run on. Tests read it; none may change it.
+std::filesystem::path ContentDir();
+
 // Makes the content root a folder for the life of the object (the previous root comes back after).
 class ContentRootScope {
 public:

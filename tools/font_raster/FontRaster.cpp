@@ -6,13 +6,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <map>
 
+#include "ImageFiles.h"
 #include "core/io/DataOutputStream.h"
 #include "core/fonts/FontData.h"
 #include "core/text/StringUtils.h"
-#include "platform/Image.h"
 #include "platform/WideString.h"
 
 namespace FontRaster {
@@ -24,27 +23,14 @@ constexpr unsigned kLineFeed = 10;
 constexpr int kCellGap = 1;
 
 struct Page {
-    Platform::Image image;  // white, the coverage in alpha
+    ImageFiles::RgbaImage image;  // white, the coverage in alpha
 
-    explicit Page(int pageSize) {
-        image.width = image.height = pageSize;
-        image.pixels.assign(static_cast<std::size_t>(pageSize) * pageSize, 0x00FFFFFFu);
+    explicit Page(int pageSize) : image(pageSize, pageSize) {
+        for (std::size_t i = 0; i < image.pixels.size(); i += 4)
+            image.pixels[i] = image.pixels[i + 1] = image.pixels[i + 2] = 255;
     }
-    void SetAlpha(int x, int y, std::uint8_t alpha) {
-        std::uint32_t& pixel = image.pixels[static_cast<std::size_t>(y) * image.width + x];
-        pixel = (pixel & 0x00FFFFFFu) | (std::uint32_t(alpha) << 24);
-    }
+    void SetAlpha(int x, int y, std::uint8_t alpha) { image.At(x, y)[3] = alpha; }
 };
-
-bool WritePng(const std::string& path, const Platform::Image& image, std::string& error) {
-    std::vector<std::uint8_t> bytes;
-    if (!Platform::EncodePng(image, bytes, error)) return false;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) error = "cannot write '" + path + "'";
-    return static_cast<bool>(out);
-}
 
 // Row-by-row placement of cells on pages.
 class Packer {
@@ -208,9 +194,13 @@ bool Rasterise(const Options& options, std::string& error) {
         return false;
     }
     for (std::size_t p = 0; p < packer.Pages().size(); ++p) {
-        const Page& pageImage = packer.Pages()[p];
         const std::string path = PagePath(output.string(), static_cast<int>(p));
-        if (!WritePng(path, pageImage.image, error)) return false;
+        ImageFiles::Bytes png;
+        if (!ImageFiles::EncodePng(packer.Pages()[p].image, png, error) ||
+            !ImageFiles::WriteFileBytes(path, png, error)) {
+            error = "cannot write '" + path + "': " + error;
+            return false;
+        }
     }
     return true;
 }

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "support/Box.h"
 #include "support/DeviceFixture.h"
+#include "support/FrameworkState.h"
 #include "core/tree/DrawableBase.h"
 #include "core/input/InputManager.h"
 #include "core/anim/PlayingAnimations.h"
@@ -19,18 +21,7 @@ namespace CoreTest {
 
 using Log = std::vector<std::string>;
 
-// The unit quad: its scale is its size and its position its centre.
-class Box : public Core::CDrawableBase {
-public:
-    static Core::THolder<Box> Create(float x, float y, float w, float h) {
-        Core::THolder<Box> box(new Box);
-        box->SetPosition(x, y);
-        box->SetScale(w, h);
-        return box;
-    }
-    void Render() override {}
-    Core::THolder<Core::CComponent> Clone() override { return Create(0, 0, 1, 1); }
-};
+using TestSupport::Box;
 
 // Writes every event of one control into a shared log as "name.event".
 class EventRecorder {
@@ -76,16 +67,10 @@ class ControlTest : public TestSupport::DeviceTest {
 protected:
     void SetUp() override {
         DeviceTest::SetUp();
-        Core::PlayingAnimations::Clear();
-        Core::CInputManager::Instance().Reset();
-        Core::UI::CScreenManager::Instance().Reset();
-        Core::TextStore::Instance().Clear();
+        TestSupport::ResetFrameworkState();
     }
     void TearDown() override {
-        Core::UI::CScreenManager::Instance().Reset();
-        Core::CInputManager::Instance().Reset();
-        Core::PlayingAnimations::Clear();
-        Core::TextStore::Instance().Clear();
+        TestSupport::ResetFrameworkState();
         DeviceTest::TearDown();
     }
 

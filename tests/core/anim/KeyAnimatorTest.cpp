@@ -156,11 +156,28 @@ TEST(KeyAnimatorTest, HolderOfTheInterfaceKeepsTheAnimatorAndItsTarget) {
     {
         THolder<CKeyAnimator> animator = CKeyAnimator::Create(node, FourKeys());
         held = animator;
+        EXPECT_EQ(static_cast<void*>(held.Get()), static_cast<void*>(animator.Get()));  // its first base
         EXPECT_EQ(animator->GetRefCount(), 2);
     }
     EXPECT_EQ(node->GetRefCount(), 2);
     held = THolder<IUpdateble>();
     EXPECT_EQ(node->GetRefCount(), 1);
+}
+
+TEST(AddTransformKeyTest, AppendsAColourlessKeyAtTheEnd) {
+    Keys keys = {{0.0f, Pose(1)}};
+    AddTransformKey(keys, 0.5f, 1, 2, 3, 4, 5, 0.25f);
+    ASSERT_EQ(keys.size(), 2u);
+    EXPECT_EQ(keys.back().first, 0.5f);
+    const CTransformKey& key = keys.back().second;
+    EXPECT_EQ(key.x, 1);
+    EXPECT_EQ(key.y, 2);
+    EXPECT_EQ(key.scale.x, 3);
+    EXPECT_EQ(key.scale.y, 4);
+    EXPECT_EQ(key.angle, 5);
+    EXPECT_EQ(key.alpha, 0.25f);
+    EXPECT_FALSE(key.hasColour);
+    for (float c : key.colour) EXPECT_EQ(c, 0);
 }
 
 }  // namespace

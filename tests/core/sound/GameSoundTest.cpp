@@ -181,13 +181,18 @@ TEST(GameSoundOverMixer, AFixturePlaysToItsEndAndItsActionGoes) {
     ASSERT_TRUE(sound.IsInitialised());
     sound.SetFolder("Sounds");
     sound.SetSoundVolume(100);
+    sound.Pause(true);  // the tone waits for the resume, so it cannot end before the first look
     PlaySound("tone", false, 0.0f);
     ASSERT_EQ(sound.GetChannels("tone").size(), 1u);
     int channel = sound.GetChannels("tone").front();
     EXPECT_FALSE(sound.IsChannelStopped(channel));
     EXPECT_EQ(sound.GetChannelVolume(channel), 100);
+    sound.Pause(false);
 
-    for (int frame = 0; frame < 300 && !sound.GetActions().empty(); ++frame) {
+    // The mixer plays in real time on its own thread: wait as long as a
+    // loaded machine may need; a sound that never ends fails at the deadline.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!sound.GetActions().empty() && std::chrono::steady_clock::now() < deadline) {
         sound.Update(0.01f);
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }

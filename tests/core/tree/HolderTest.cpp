@@ -93,6 +93,36 @@ TEST(Holder, AssignmentFromAFieldOfTheReleasedObject) {
     EXPECT_EQ(LiveCount::Value(), before);
 }
 
+// Writes the count of another object into `seen` as it is destroyed.
+struct Watcher : CRefCount, Counted {
+    ~Watcher() override {
+        if (watched) *seen = watched->GetRefCount();
+    }
+    CRefCount* watched = nullptr;
+    int* seen = nullptr;
+};
+
+TEST(Holder, AssignmentTakesTheNewReferenceBeforeTheOldObjectGoes) {
+    int before = LiveCount::Value();
+    int countOfYWhenXWent = 0;
+    THolder<Watcher> a(new Watcher);  // X
+    THolder<Watcher> b(new Watcher);  // Y
+    a->watched = b.Get();
+    a->seen = &countOfYWhenXWent;
+    a = b;
+    EXPECT_EQ(countOfYWhenXWent, 2);
+    EXPECT_EQ(a.Get(), b.Get());
+    EXPECT_EQ(LiveCount::Value(), before + 1);
+}
+
+TEST(Holder, ConvertingAnEmptyHolderGivesAnEmptyOne) {
+    THolder<Derived> empty;
+    THolder<Base> converted = empty;
+    EXPECT_FALSE(converted);
+    THolder<IUpdate> none = THolder<Animator>();
+    EXPECT_FALSE(none);
+}
+
 TEST(Holder, AssigningAHolderOfTheSameObjectDoesNotFreeIt) {
     int before = LiveCount::Value();
     THolder<Derived> a = Derived::Create();

@@ -1,0 +1,42 @@
+#pragma once
+// CCheatClass: the hidden developer mode. Typing the code (any letter case)
+// anywhere in the game switches it on, typing it again off. While it is on,
+// the grave accent shows or hides the debug overlay and "*" switches
+// autoplay, in which screens advance by themselves (and the tutorial hints
+// go off); screens accept their own debug keys only while IsCheatMode is
+// true. Nothing of it is saved.
+//
+// The code is the setting VANTORELLE_CHEAT_CODE (upper-cased), else
+// "QUIRKSO".
+
+#include <cstdint>
+#include <string>
+
+class CCheatClass {
+public:
+    static constexpr const char* CodeSetting = "VANTORELLE_CHEAT_CODE";
+    static constexpr const wchar_t* DefaultCode = L"QUIRKSO";
+    static constexpr wchar_t OverlayKey = L'`';
+    static constexpr wchar_t AutoplayKey = L'*';
+
+    static CCheatClass& Instance();
+    // Tests: mode, autoplay and match off; the code read again.
+    static void ResetForTests();
+
+    bool IsCheatMode() const { return m_cheatMode; }
+    // Callers read the flag through the pointer.
+    bool* AutoplayFlag() { return &m_autoplay; }
+    const std::wstring& GetCode() const { return m_code; }
+
+    // The typed-character handler.
+    void OnChar(wchar_t c);
+
+private:
+    CCheatClass();
+    static std::wstring ReadCode();
+
+    std::wstring m_code;
+    bool m_cheatMode = false;
+    bool m_autoplay = false;
+    uint32_t m_matched = 0;
+};

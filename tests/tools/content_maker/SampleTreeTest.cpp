@@ -1,0 +1,126 @@
+// The tree the build made: the same as a fresh run writes, and the looks the
+// game's screens depend on (clear overlay centres, pictures hit by alpha).
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <cstring>
+#include <map>
+
+#include "ContentMaker.h"
+#include "PictureLooks.h"
+#include "platform/ContentFile.h"
+#include "platform/Image.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using TestSupport::ContentDir;
+
+// What the game itself writes in its working folder when it is played
+// there: the engine's log, crash reports, the fallback save folder.
+bool WrittenByTheGame(const fs::path& relative) {
+    const std::string first = relative.begin()->string();
+    return first == "Game.log" || first == "dump" || first == "Save";
+}
+
+std::map<std::string, std::vector<std::uint8_t>> FilesBelow(const fs::path& root) {
+    std::map<std::string, std::vector<std::uint8_t>> files;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file() || WrittenByTheGame(fs::relative(entry.path(), root))) continue;
+        std::vector<std::uint8_t> bytes;
+        std::string error;
+        EXPECT_TRUE(Platform::ReadWholeFile(entry.path(), bytes, error)) << error;
+        files[fs::relative(entry.path(), root).string()] = std::move(bytes);
+    }
+    return files;
+}
+
+TEST(SampleTreeTest, AFreshRunWritesTheSameTreeByteForByte) {
+    TestSupport::TempDir dir;
+    const ContentMaker::MakeContext context{ContentMaker::ContentTree(dir.Path() / "content"),
+                                            "/usr/share/fonts/truetype/dejavu", dir.Path() / "work"};
+    fs::create_directories(context.workFolder);
+    const auto errors = ContentMaker::WriteContent(context, 2);
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    fs::remove_all(context.workFolder);
+
+    const auto built = FilesBelow(ContentDir());
+    const auto fresh = FilesBelow(dir.Path() / "content");
+    ASSERT_GT(built.size(), 1500u);
+    ASSERT_EQ(built.size(), fresh.size());
+    for (const auto& [name, bytes] : built) {
+        auto found = fresh.find(name);
+        ASSERT_NE(found, fresh.end()) << name;
+        EXPECT_TRUE(found->second == bytes) << name << " differs between two runs";
+    }
+}
+
+Platform::Image Picture(const std::string& relative) {
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    Platform::Image image;
+    EXPECT_TRUE(Platform::ReadWholeFile(ContentDir() / relative, bytes, error)) << relative << ": " << error;
+    EXPECT_TRUE(Platform::DecodeImage(bytes, image, error)) << relative << ": " << error;
+    return image;
+}
+
+int AlphaAt(const Platform::Image& image, int x, int y) {
+    return static_cast<int>(image.pixels[static_cast<std::size_t>(y) * image.width + x] >> 24);
+}
+
+struct AlphaProbe {
+    const char* picture;
+    int x, y;  // negative: from the right or bottom edge
+    int alpha;
+};
+
+// Clicks must reach the board through the level's frame above its bottom
+// band; overlays leave the screen visible; alpha-hit pictures are solid in
+// the middle and clear in their corners; the upgrade items stand clear in
+// their pictures.
+TEST(SampleTreeTest, OverlaysAndAlphaHitPicturesHaveTheirAlpha) {
+    const AlphaProbe probes[] = {
+        {"Images/Ui/ISpyScreen/MainFrame.png", 512, 300, 0},
+        {"Images/Ui/ISpyScreen/MainFrame.png", 512, -20, 255},
+        {"Images/Ui/ISpyScreen/MainFrame.png", 2, 300, 255},
+        {"Images/MainScreen/MainFrame.png", 512, 384, 0},
+        {"Images/Minigames/MinigameScreen/UI.png", 512, 384, 0},
+        {"Images/Minigames/PartyPuzzle/PartyTop.dds", 512, 384, 0},
+        {"Images/Minigames/PartyPuzzle/PartyTop.dds", 1, 1, 255},
+        {"Images/Rooms/AnimatedObjects/AtticLight.png", 295, 336, 0},
+        {"Images/Intro/Intro/black.png", 512, 384, 0},
+        {"Images/Intro/Intro/black.png", 0, 0, 255},
+        {"Images/MainScreen/Water.png", 512, 384, 40},
+        {"Images/Ui/black_hole.png", 32, 32, 255},
+        {"Images/Ui/Button.png", 71, 33, 255},
+        {"Images/Ui/Button.png", 0, 0, 0},
+        {"Images/Ui/Button.png", -1, -1, 0},
+        {"Scenes/Entryway/Entryway_1/i_vase_a1_p1.png", 0, 0, 0},
+        {"Images/MainScreen/UpdateAnims/balcony1.png", 400, 149, 255},
+        {"Images/MainScreen/UpdateAnims/balcony1.png", 4, 149, 0},
+        {"Images/MainScreen/UpdateAnims/UpdateRoadds/Update_1_1.png", 256, 214, 255},
+        {"Images/MainScreen/UpdateAnims/UpdateRoadds/Update_1_1.png", 0, 0, 0},
+        {"Images/MainScreen/Map/Building/green.png", 411, 200, 255},
+        {"Images/MainScreen/Map/Building/green.png", 411, 2, 0},
+    };
+    for (const AlphaProbe& probe : probes) {
+        const Platform::Image image = Picture(probe.picture);
+        ASSERT_GT(image.width, 0) << probe.picture;
+        const int x = probe.x < 0 ? image.width + probe.x : probe.x, y = probe.y < 0 ? image.height + probe.y : probe.y;
+        EXPECT_EQ(AlphaAt(image, x, y), probe.alpha) << probe.picture << " at " << x << ", " << y;
+    }
+    const Platform::Image fader = Picture("Images/Ui/black_hole.png");
+    EXPECT_EQ(fader.pixels[0] & 0xFFFFFF, 0u);
+}
+
+TEST(SampleTreeTest, TheCausticPictureTiles) {
+    ContentMaker::GlyphPainter painter("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    const auto wide = ContentMaker::PaintCataloguePicture("Images/Effects/caust01.png", 1024, 1024, 1,
+                                                          ContentMaker::PictureLook::Caustic, painter);
+    for (int y = 0; y < 1024; y += 97)
+        for (int x = 0; x < 512; x += 31)
+            ASSERT_EQ(0, std::memcmp(wide.At(x, y), wide.At(x + 512, (y + 512) % 1024), 4)) << x << ", " << y;
+}
+
+}  // namespace

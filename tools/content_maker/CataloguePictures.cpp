@@ -1,0 +1,41 @@
+#include "CataloguePictures.h"
+
+#include <stdexcept>
+
+#include "PictureFiles.h"
+#include "platform/PathResolver.h"
+#include "registry/TextureCatalogue.h"
+
+namespace ContentMaker {
+
+std::vector<CataloguePicture> CataloguePictures() {
+    std::vector<CataloguePicture> pictures;
+    for (const Textures::CatalogueEntry& entry : Textures::CatalogueEntries()) {
+        CataloguePicture picture{entry.path, entry.width, entry.height, entry.hitMode};
+        if (const PictureRule* rule = FindPictureRule(Platform::NormaliseContentPath(entry.path))) {
+            picture.look = rule->look;
+            if (picture.width == 0 && picture.height == 0) {
+                picture.width = rule->width;
+                picture.height = rule->height;
+            }
+        }
+        if (picture.width <= 0 || picture.height <= 0)
+            throw std::runtime_error(std::string(entry.path) + ": the catalogue gives no size and no picture rule does");
+        pictures.push_back(picture);
+    }
+    return pictures;
+}
+
+void AddCataloguePictureJobs(const MakeContext& context, std::vector<Job>& jobs) {
+    for (const CataloguePicture& picture : CataloguePictures()) {
+        jobs.push_back({picture.path, static_cast<double>(picture.width) * picture.height, [&context, picture] {
+                            GlyphPainter& painter = ThreadGlyphPainter(context.LabelFont());
+                            const std::string path = Platform::NormaliseContentPath(picture.path);
+                            RgbaImage image = PaintCataloguePicture(path, picture.width, picture.height,
+                                                                    picture.hitMode, picture.look, painter);
+                            return WritePicture(context.tree, picture.path, image);
+                        }});
+    }
+}
+
+}  // namespace ContentMaker

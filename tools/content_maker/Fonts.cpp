@@ -1,0 +1,44 @@
+#include "Fonts.h"
+
+#include "FontRaster.h"
+
+namespace ContentMaker {
+
+const std::vector<FontEntry>& FontTable() {
+    static const std::vector<FontEntry> table = {
+        {"Fonts\\Boris_11.bin", "Sans", 11},
+        {"Fonts\\Boris_15.bin", "Sans", 15},
+        {"Fonts\\Boris_17W.bin", "Sans", 17},
+        {"Fonts\\Boris_18.bin", "Sans", 18},
+        {"Fonts\\Boris_20B.bin", "Sans-Bold", 20},
+        {"Fonts\\Boris_27W.bin", "Sans", 27},
+        {"Fonts\\Boris_34.bin", "Sans", 34},
+        {"Fonts\\garamond_16_regular.bin", "Serif", 16},
+        {"Fonts\\garamond_16_italic.bin", "Serif-Italic", 16},
+        {"Fonts\\garamond_25_regular.bin", "Serif", 25},
+        {"Fonts\\garamond_30_bold.bin", "Serif-Bold", 30},
+        {"Fonts\\debug_info.bin", "SansMono", 12},
+    };
+    return table;
+}
+
+int FontPageSize(const FontEntry& font) { return font.pixels <= 20 ? 256 : 512; }
+
+void AddFontJobs(const MakeContext& context, std::vector<Job>& jobs) {
+    for (const FontEntry& font : FontTable()) {
+        Job job{font.file, 0, [&context, font] {
+                    FontRaster::Options options;
+                    options.fontPath = context.FontFile(font.face);
+                    options.pixelSize = font.pixels;
+                    options.outputPath = context.tree.RealPath(font.file).string();
+                    options.pageSize = FontPageSize(font);
+                    std::string error;
+                    if (!FontRaster::Rasterise(options, error)) return font.file + ": " + error;
+                    return std::string();
+                }};
+        job.serial = true;  // the rasteriser writes through the game's stream
+        jobs.push_back(std::move(job));
+    }
+}
+
+}  // namespace ContentMaker

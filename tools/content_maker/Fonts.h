@@ -1,0 +1,24 @@
+#pragma once
+// The game's bitmap fonts, rasterised from the DejaVu faces by the font
+// rasteriser (tools/font_raster). To add a font, add a row to the table.
+
+#include <string>
+#include <vector>
+
+#include "MakeContext.h"
+
+namespace ContentMaker {
+
+struct FontEntry {
+    std::string file;  // the font file as the game names it; pages go beside it
+    std::string face;  // DejaVu<face>.ttf
+    int pixels = 0;
+};
+
+const std::vector<FontEntry>& FontTable();
+// Pages of 256 pixels hold fonts up to 20 pixels, larger ones get 512.
+int FontPageSize(const FontEntry& font);
+
+void AddFontJobs(const MakeContext& context, std::vector<Job>& jobs);
+
+}  // namespace ContentMaker

@@ -1,0 +1,93 @@
+#include "GameNames.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ContentMaker {
+
+const std::vector<NamedCaption>& Rooms() {
+    static const std::vector<NamedCaption> rooms = {
+        {"BackPorch", "Back Porch"},      {"Attic", "Attic"},
+        {"Treehouse", "Treehouse"},       {"Pergola", "Pergola"},
+        {"Basement", "Basement"},         {"Balcony", "Balcony"},
+        {"PlayRoom", "Play Room"},        {"ChildrensQuarters", "Children's Quarters"},
+        {"Garage", "Garage"},             {"Library", "Library"},
+        {"Kitchen", "Kitchen"},           {"DinningRoom", "Dining Room"},
+        {"LivingRoom", "Living Room"},    {"MusicRoom", "Music Room"},
+        {"Office", "Office"},             {"Gallery", "Gallery"},
+        {"Stairway", "Stairway"},         {"Entryway", "Entryway"},
+        {"RuvudazeesBedroom", "Ruvudazee's Bedroom"}, {"GardenShed", "Garden Shed"},
+    };
+    return rooms;
+}
+
+const std::vector<UpgradeItem>& UpgradeItems() {
+    // The first three start buyable and must be affordable after a level and
+    // a few sales; the rest climb from 300 to 800.
+    static const std::vector<UpgradeItem> items = [] {
+        const NamedCaption names[] = {
+            {"BuildingBalcony", "Balcony"},   {"BuildingChimney", "Chimney"},     {"BuildingColumns", "Columns"},
+            {"BuildingDoor", "Front Door"},   {"BuildingPaint", "Fresh Paint"},   {"BuildingRoof", "Roof"},
+            {"BuildingSteps", "Steps"},       {"BuildingWindows", "Windows"},     {"GardenBath", "Bird Bath"},
+            {"GardenBed", "Flower Bed"},      {"GardenBench", "Bench"},           {"GardenBridge", "Bridge"},
+            {"GardenBushes", "Bushes"},       {"GardenDoghouse", "Doghouse"},     {"GardenFence", "Fence"},
+            {"GardenFish", "Fish Pond"},      {"GardenFountain", "Fountain"},     {"GardenGardens", "Gardens"},
+            {"GardenGate", "Gate"},           {"GardenGazebo", "Gazebo"},         {"GardenHammock", "Hammock"},
+            {"GardenLamps", "Lamps"},         {"GardenMailbox", "Mailbox"},       {"GardenPathway", "Pathway"},
+            {"GardenPlants", "Plants"},       {"GardenSandbox", "Sandbox"},       {"GardenSeeSaw", "Seesaw"},
+            {"GardenShed", "Garden Shed"},    {"GardenShip", "Ship"},             {"GardenSlide", "Slide"},
+            {"GardenStatue", "Statue"},
+        };
+        std::vector<UpgradeItem> list;
+        for (int i = 0; i < 31; ++i) {
+            const float price = i < 3 ? 100.0f + 50 * i : 300.0f + std::round((i - 3) * 500.0f / 27 / 10) * 10;
+            list.push_back({names[i].id, names[i].caption, price});
+        }
+        return list;
+    }();
+    return items;
+}
+
+const std::vector<NamedCaption>& Speakers() {
+    static const std::vector<NamedCaption> speakers = {
+        {"Zoz", "Zoz"},           {"Bill", "Bill"},           {"DarivJo", "Dariv Jo"},
+        {"Ravuvaze", "Ravuvaze"}, {"Darby", "Darby"},         {"Zizir", "Zizir"},
+        {"Dizive", "Dizive"},     {"Zorareru", "Zorareru"},   {"Ruvudazee", "Ruvudazee"},
+        {"Malcolm", "Malcolm"},   {"Dezavod", "Dezavod"},     {"Zaroda", "Zaroda"},
+        {"Snipetooth", "Snipetooth"}, {"Darodari", "Darodari"}, {"Zizove", "Zizove"},
+    };
+    return speakers;
+}
+
+const std::vector<MiniGameKind>& MiniGameKinds() {
+    static const std::vector<MiniGameKind> kinds = {
+        {0, "Memory", "Turn two cards at a time and find every matching pair"},
+        {1, "Sudoku", "Fill the grid so that every row, column and box holds the digits 1 to 9 once"},
+        {2, "Jigsaw", "Drag the pieces onto the board until the picture is whole"},
+        {3, "Spot the Difference", "Click every place where the two pictures differ"},
+        {4, "Slider", "Slide the blocks until the marked one reaches its place"},
+        {6, "Piano", "Listen to the tune, then play the keys back in the same order"},
+        {7, "Pipes", "Turn the pipe pieces so that the water flows from start to end"},
+        {8, "Gears", "Place the gears so that every wheel turns"},
+        {9, "Party", "Seat the guests so that every table is happy"},
+        {10, "Invisible Painting", "Reveal the hidden picture using the numbers at the edges"},
+        {11, "Treasure Dig", "Dig for treasure and watch out for jellyfish"},
+        {12, "Two Match", "Match two of a kind to fill the orders before the moves run out"},
+        {13, "Carpet Samples", "Find the pairs of matching carpet samples"},
+        {14, "Bus Lines", "Connect every stop of each bus line"},
+        {15, "Squid", "Untangle the tentacles so that none of them cross"},
+        {16, "Corner Blocks", "Join blocks of a kind in the corners of the board"},
+        {17, "Light", "Turn the mirrors to lead the light beam to the gem"},
+        {18, "Trivia", "Tick the right answers to every question"},
+        {19, "Cards", "Play your cards to beat the score"},
+        {20, "Tangram", "Fit every shape into the outline"},
+    };
+    return kinds;
+}
+
+bool IsRoomId(const std::string& name) {
+    const auto& rooms = Rooms();
+    return std::any_of(rooms.begin(), rooms.end(), [&](const NamedCaption& room) { return room.id == name; });
+}
+
+}  // namespace ContentMaker

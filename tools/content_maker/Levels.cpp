@@ -1,0 +1,200 @@
+#include "Levels.h"
+
+#include <cctype>
+
+#include "PictureFiles.h"
+#include "PictureLooks.h"
+#include "XmlWriter.h"
+
+namespace ContentMaker {
+
+namespace {
+
+constexpr int BackgroundWidth = 1024, BackgroundHeight = 768;
+
+RgbaImage PaintBackground(const LevelPicture& picture, GlyphPainter& painter) {
+    RgbaImage image(BackgroundWidth, BackgroundHeight);
+    const float hue = static_cast<float>(NameHash(picture.location) % 360) / 360.0f;
+    FillVerticalGradient(image, HueColour(hue, 0.25f, 0.85f), HueColour(hue, 0.35f, 0.55f));
+    // A floor, and the room's name on the wall.
+    RgbaImage floor(BackgroundWidth, BackgroundHeight - 560);
+    FillVerticalGradient(floor, HueColour(hue + 0.08f, 0.4f, 0.45f), HueColour(hue + 0.08f, 0.4f, 0.3f));
+    for (int y = 0; y < floor.height; ++y)
+        std::copy(floor.At(0, y), floor.At(0, y) + floor.width * 4, image.At(0, 560 + y));
+    painter.DrawCentred(image, picture.SceneName(), 40, {255, 255, 255, 90}, BackgroundWidth / 2, 30);
+    return image;
+}
+
+RgbaImage PaintItem(const PlacedItem& placed, GlyphPainter& painter) {
+    RgbaImage image(placed.size, placed.size);
+    const Colour colour = HueColour(placed.hue, 0.75f, 0.9f);
+    const float s = static_cast<float>(placed.size);
+    FillShape(image, Shade(colour, 0.5f), ShapeInBox(placed.shape, 0, 0, s, s));
+    FillShape(image, colour, ShapeInBox(placed.shape, 3, 3, s - 6, s - 6));
+    const int size = painter.FitSize(placed.item.base, placed.size - 8, 7, 14);
+    if (size > 0) painter.DrawCentred(image, placed.item.base, size, {20, 20, 30, 255}, placed.size / 2, placed.size / 2);
+    return image;
+}
+
+std::string SceneFileText(const LevelPicture& picture, const std::vector<PlacedItem>& items) {
+    auto layer = [&](const std::string& name, int layerNumber, int x, int y, int w, int h) -> XmlAttributes {
+        return {{"name", name},
+                {"layer", std::to_string(layerNumber)},
+                {"posX", std::to_string(x)},
+                {"posY", std::to_string(y)},
+                {"opacity", "100"},
+                {"fillOpacity", "100"},
+                {"layerwidth", std::to_string(w)},
+                {"layerheight", std::to_string(h)},
+                {"filename", picture.LayerPicture(name)}};
+    };
+    XmlWriter xml;
+    xml.Open("Root").Open("Scene", {{"name", picture.SceneName()}}).Open("Layers");
+    xml.Leaf("L", layer("background", 0, 0, 0, BackgroundWidth, BackgroundHeight));
+    for (const PlacedItem& placed : items)
+        xml.Leaf("L", layer(placed.objectName, placed.layer, placed.left, placed.top, placed.size, placed.size));
+    xml.Close().Close().Close();
+    return xml.Text();
+}
+
+void WriteCard(XmlWriter& xml, int price, const std::vector<const LevelItem*>& items) {
+    xml.Open("Card", {{"Price", std::to_string(price)}, {"IconID", "0"}}).Open("Captions");
+    for (const LevelItem* item : items) xml.Leaf("C", {}, ItemCaption(*item));
+    xml.Close().Open("Items");
+    for (const LevelItem* item : items) xml.Leaf("I", {}, ItemObjectName(*item));
+    xml.Close().Close();
+}
+
+std::string DataFileText(const LevelPicture& picture) {
+    XmlWriter xml;
+    xml.Open("Data", {{"Background", picture.RoomAnimation()}}).Open("Objects");
+    for (const LevelItem& item : picture.items) {
+        xml.Open("O", {{"Name", ItemObjectName(item)}}).Open("K");
+        xml.Leaf("A", {{"Name", "ClickableObject"}}).Leaf("A", {{"Name", "GameObject"}});
+        xml.Close().Close();
+    }
+    xml.Close().Open("ShopperCards");
+    for (const LevelItem& item : picture.items) WriteCard(xml, item.price, {&item});
+    xml.Close().Open("SpecialShopperCards");
+    std::vector<const LevelItem*> special;
+    int price = 0;
+    for (const std::string& base : picture.specialCardItems) {
+        for (const LevelItem& item : picture.items) {
+            if (item.base != base) continue;
+            special.push_back(&item);
+            price += item.price;
+        }
+    }
+    WriteCard(xml, price, special);
+    xml.Close().Close();
+    return xml.Text();
+}
+
+std::string LevelFileText(const LevelFile& level) {
+    XmlWriter xml;
+    xml.Open("Level", {{"LevelType", level.levelType}});
+    xml.Leaf("LevelTime", {}, std::to_string(level.seconds)).Leaf("TimeBonus", {}, "0");
+    xml.Close();
+    return xml.Text();
+}
+
+std::string SceneProjectText() {
+    XmlWriter xml;
+    xml.Open("RootDocument").Open("Stages");
+    for (const auto& stage : SceneProjectStages()) {
+        xml.Open("Stage").Open("Scenes");
+        for (const std::string& scene : stage) xml.Leaf("Scene", {}, scene);
+        xml.Close().Close();
+    }
+    xml.Close().Close();
+    return xml.Text();
+}
+
+}  // namespace
+
+const std::vector<LevelPicture>& LevelPictures() {
+    static const std::vector<LevelPicture> pictures = {
+        {"Entryway",
+         1,
+         {
+             {"vase", "a1", 40},  {"clock", "a1", 55}, {"cup", "a2", 20},  {"lamp", "a2", 45},  {"hat", "a3", 25},
+             {"book", "a3", 30},  {"bell", "a4", 35},  {"shoe", "a4", 20}, {"drum", "a5", 50},  {"key", "a5", 25},
+             {"boot", "a6", 30},  {"comb", "a6", 20},  {"kite", "a7", 40}, {"mask", "a7", 45},  {"rope", "a8", 20},
+             {"sock", "a8", 20},  {"tape", "a9", 25},  {"fork", "a9", 20}, {"bowl", "a10", 30}, {"coin", "a10", 60},
+             {"jar", "b1", 25},   {"mug", "b1", 20},   {"harp", "b2", 60}, {"nut", "b2", 20},   {"fan", "b3", 30},
+             {"glove", "b3", 25}, {"dice", "b4", 30},  {"ladle", "b4", 35}, {"pot", "b5", 35},  {"box", "b5", 25},
+         },
+         // Groups a2 to a4 survive the special-task layout.
+         {"cup", "hat", "bell"},
+         {{"Entryway_1_1", "LT_RegularLevel", 600}, {"Entryway_1_add", "LT_SpecialTaskLevel", 300}}},
+    };
+    return pictures;
+}
+
+std::string ItemObjectName(const LevelItem& item) { return "i_" + item.base + "_" + item.group + "_p1"; }
+
+std::string ItemCaption(const LevelItem& item) {
+    std::string caption = item.base;
+    if (!caption.empty()) caption[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(caption[0])));
+    return caption;
+}
+
+std::vector<PlacedItem> PlaceItems(const LevelPicture& picture) {
+    constexpr int Columns = 6, Left = 60, Top = 60, Right = 964, Bottom = 560, MinSize = 56, MaxSize = 96;
+    const int rows = (static_cast<int>(picture.items.size()) + Columns - 1) / Columns;
+    const int cellWidth = (Right - Left) / Columns, cellHeight = (Bottom - Top) / std::max(rows, 1);
+    std::vector<PlacedItem> placed;
+    for (std::size_t i = 0; i < picture.items.size(); ++i) {
+        PlacedItem p;
+        p.item = picture.items[i];
+        p.objectName = ItemObjectName(p.item);
+        // Sizes and jitter come from the name, so every run places alike.
+        const std::uint32_t hash = NameHash(p.objectName);
+        p.size = std::min({MinSize + static_cast<int>(hash % (MaxSize - MinSize + 1)), cellWidth, cellHeight});
+        const int column = static_cast<int>(i) % Columns, row = static_cast<int>(i) / Columns;
+        p.left = Left + column * cellWidth + static_cast<int>((hash >> 8) % (cellWidth - p.size + 1));
+        p.top = Top + row * cellHeight + static_cast<int>((hash >> 16) % (cellHeight - p.size + 1));
+        p.layer = 10 + static_cast<int>(i);
+        p.shape = static_cast<Shape>(i % ShapeCount);
+        p.hue = static_cast<float>(i) * 0.618034f;
+        placed.push_back(p);
+    }
+    return placed;
+}
+
+std::vector<std::vector<std::string>> SceneProjectStages() {
+    std::vector<std::string> first;
+    for (const LevelPicture& picture : LevelPictures())
+        for (const LevelFile& level : picture.levels)
+            if (level.levelType == "LT_RegularLevel") first.push_back(level.name);
+    return {first};
+}
+
+void AddLevelJobs(const MakeContext& context, std::vector<Job>& jobs) {
+    jobs.push_back({SceneProjectFile, 0, [&context] { return context.tree.Write(SceneProjectFile, SceneProjectText()); }});
+    for (const LevelPicture& picture : LevelPictures()) {
+        jobs.push_back({picture.SceneFile(), 0, [&context, &picture] {
+                            const auto items = PlaceItems(picture);
+                            std::string error = context.tree.Write(picture.SceneFile(), SceneFileText(picture, items));
+                            if (error.empty()) error = context.tree.Write(picture.DataFile(), DataFileText(picture));
+                            for (const LevelFile& level : picture.levels)
+                                if (error.empty()) error = context.tree.Write(picture.LevelFileName(level), LevelFileText(level));
+                            return error;
+                        }});
+        jobs.push_back({picture.Folder() + picture.LayerPicture("background"), BackgroundWidth * BackgroundHeight,
+                        [&context, &picture] {
+                            GlyphPainter& painter = ThreadGlyphPainter(context.LabelFont());
+                            return WritePicture(context.tree, picture.Folder() + picture.LayerPicture("background"),
+                                                PaintBackground(picture, painter));
+                        }});
+        for (const PlacedItem& placed : PlaceItems(picture)) {
+            const std::string file = picture.Folder() + picture.LayerPicture(placed.objectName);
+            jobs.push_back({file, static_cast<double>(placed.size) * placed.size * 16, [&context, placed, file] {
+                                GlyphPainter& painter = ThreadGlyphPainter(context.LabelFont());
+                                return WritePicture(context.tree, file, PaintItem(placed, painter));
+                            }});
+        }
+    }
+}
+
+}  // namespace ContentMaker

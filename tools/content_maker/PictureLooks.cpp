@@ -1,0 +1,167 @@
+#include "PictureLooks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "Shapes.h"
+
+namespace ContentMaker {
+
+namespace {
+
+const PictureRule kPictureRules[] = {
+    // The level's HUD frame: its centre must let clicks through to the board;
+    // the band along the bottom holds the cards, and items stay above it.
+    {"Images/Ui/ISpyScreen/MainFrame.png", PictureLook::FrameWithBottomBand},
+    {"Images/MainScreen/MainFrame.png", PictureLook::Frame},
+    {"Images/Minigames/MinigameScreen/UI.png", PictureLook::Frame},
+    {"Images/Minigames/Difference/Difrences_UI_Frame.png", PictureLook::Frame},
+    {"Images/Minigames/PartyPuzzle/PartyTop.dds", PictureLook::Frame},
+    {"Images/Minigames/GearsPuzzle/ClockTop.png", PictureLook::Frame},
+    {"Images/Minigames/SliderPuzzle/top.png", PictureLook::Frame},
+    {"Images/MainMenu/Glass.png", PictureLook::Frame},
+    {"Images/MainScreen/Map/Building/Shadow.png", PictureLook::Frame},
+    {"Images/MainMenu/WallpaperScreen/Corners.png", PictureLook::Frame},
+    {"Images/MainMenu/WallpaperScreen/Shadow.png", PictureLook::Frame},
+    {"Images/TrophyScreen/BigFrameTop.png", PictureLook::Frame},
+    {"Images/Rooms/AnimatedObjects/*Light*.png", PictureLook::Frame},
+    {"Images/Ui/ISpyScreen/Light.png", PictureLook::Frame},
+    // Lies above every intro page.
+    {"Images/Intro/Intro/black.png", PictureLook::Vignette},
+    {"Images/MainScreen/Water.png", PictureLook::Water},
+    {"Images/Ui/black_hole.png", PictureLook::Black},
+    // Sampled with wrapping through sliding windows: any size works, 512 tiles.
+    {"Images/Effects/caust01.png", PictureLook::Caustic, 512, 512},
+    {"Images/Effects/star.png", PictureLook::Star, 32, 32},
+    // The upgrade items' stage pictures overlap on the main screen's map,
+    // which picks the item under the mouse by pixel alpha.
+    {"Images/MainScreen/UpdateAnims/*", PictureLook::Item},
+    {"Images/MainScreen/Map/Building/green.png", PictureLook::Item},
+};
+
+std::string FolderOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+std::string StemOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const auto dot = name.rfind('.');
+    return dot == std::string::npos ? name : name.substr(0, dot);
+}
+
+RgbaImage PaintVignette(int width, int height) {
+    RgbaImage image(width, height);
+    const float cx = width / 2.0f, cy = height / 2.0f, halfDiagonal = std::hypot(cx, cy);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const float r = std::hypot(x + 0.5f - cx, y + 0.5f - cy) / halfDiagonal;
+            const float t = std::clamp((r - 0.6f) / 0.4f, 0.0f, 1.0f);
+            image.At(x, y)[3] = static_cast<std::uint8_t>(std::lround(t * t * (3 - 2 * t) * 255));
+        }
+    }
+    return image;
+}
+
+// Sines with whole periods across 512 pixels, so the pattern tiles.
+RgbaImage PaintCaustic(int width, int height) {
+    RgbaImage image(width, height);
+    const float k = 2 * std::numbers::pi_v<float> / 512;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const float v = std::sin(k * (3 * x + 2 * y)) + std::sin(k * (-2 * x + 5 * y)) + std::sin(k * (4 * x - 3 * y));
+            const float light = std::pow(std::clamp((v + 3) / 6, 0.0f, 1.0f), 3.0f);
+            std::uint8_t* p = image.At(x, y);
+            p[0] = static_cast<std::uint8_t>(60 + 195 * light);
+            p[1] = static_cast<std::uint8_t>(110 + 145 * light);
+            p[2] = static_cast<std::uint8_t>(170 + 85 * light);
+            p[3] = 255;
+        }
+    }
+    return image;
+}
+
+}  // namespace
+
+bool MatchesPattern(const std::string& pattern, const std::string& text) {
+    const auto star = pattern.find('*');
+    if (star == std::string::npos) return pattern == text;
+    const std::string head = pattern.substr(0, star);
+    if (text.compare(0, head.size(), head) != 0) return false;
+    const std::string rest = pattern.substr(star + 1);
+    for (std::size_t at = head.size(); at <= text.size(); ++at)
+        if (MatchesPattern(rest, text.substr(at))) return true;
+    return false;
+}
+
+const PictureRule* FindPictureRule(const std::string& path) {
+    for (const PictureRule& rule : kPictureRules)
+        if (MatchesPattern(rule.pattern, path)) return &rule;
+    return nullptr;
+}
+
+RgbaImage PaintPanel(const std::string& path, int width, int height, GlyphPainter& painter) {
+    RgbaImage image(width, height);
+    const float hue = static_cast<float>(NameHash(FolderOf(path)) % 360) / 360.0f;
+    const Colour base = HueColour(hue, 0.35f, 0.8f);
+    const bool background = width >= 640 && height >= 480;
+    if (background) FillVerticalGradient(image, Shade(base, 1.15f), Shade(base, 0.6f));
+    else Fill(image, base);
+    DrawBorder(image, 2, Shade(base, 0.55f));
+
+    const std::string stem = StemOf(path);
+    const int maxSize = std::min(background ? 48 : width >= 300 ? 36 : 24, height * 2 / 5);
+    const int size = painter.FitSize(stem, width - 8, 7, std::max(maxSize, 0));
+    if (size > 0) {
+        const Colour ink = Brightness(base) > 140 ? Colour{30, 30, 40, 255} : Colour{245, 245, 245, 255};
+        painter.DrawCentred(image, stem, size, ink, width / 2, height / 2);
+    }
+    return image;
+}
+
+RgbaImage PaintCataloguePicture(const std::string& path, int width, int height, int hitMode, PictureLook look,
+                                GlyphPainter& painter) {
+    const int shorter = std::min(width, height);
+    switch (look) {
+        case PictureLook::Vignette: return PaintVignette(width, height);
+        case PictureLook::Caustic: return PaintCaustic(width, height);
+        case PictureLook::Water: {
+            RgbaImage image(width, height);
+            Fill(image, {40, 110, 170, 40});
+            return image;
+        }
+        case PictureLook::Black: {
+            RgbaImage image(width, height);
+            Fill(image, {0, 0, 0, 255});
+            return image;
+        }
+        case PictureLook::Star: {
+            RgbaImage image(width, height);
+            FillShape(image, {255, 250, 210, 255}, ShapeInBox(Shape::Star, 0, 0, static_cast<float>(width), static_cast<float>(height)));
+            return image;
+        }
+        case PictureLook::Frame:
+        case PictureLook::FrameWithBottomBand: {
+            RgbaImage image = PaintPanel(path, width, height, painter);
+            const int band = std::max(1, static_cast<int>(std::lround(shorter * 0.06)));
+            const int bottom = look == PictureLook::FrameWithBottomBand ? std::max(band, 150) : band;
+            ClearRectangle(image, band, band, width - band, height - bottom);
+            return image;
+        }
+        case PictureLook::Item: {
+            RgbaImage image = PaintPanel(path, width, height, painter);
+            const float margin = std::max(2.0f, shorter * 0.1f);
+            ClearOutside(image, ShapeInBox(Shape::Circle, margin, margin, width - 2 * margin, height - 2 * margin));
+            return image;
+        }
+        case PictureLook::Panel: break;
+    }
+    RgbaImage image = PaintPanel(path, width, height, painter);
+    // Pictures hit by pixel alpha: opaque, with clear rounded corners.
+    if (hitMode == 2 && shorter >= 8) ClearRoundedCorners(image, std::min(16, shorter / 6));
+    return image;
+}
+
+}  // namespace ContentMaker

@@ -1,0 +1,49 @@
+#pragma once
+// How each catalogue picture looks. Most are panels: a tint per folder, a
+// darker border and the file's stem written on it (a vertical gradient on
+// backgrounds); pictures hit by pixel alpha get transparent rounded corners.
+// Overlays that lie over the whole screen are transparent where the game
+// must see or click through them; the mansion's upgrade items stand clear
+// in their pictures. The rules are a table, first match wins.
+
+#include <string>
+
+#include "GlyphPainter.h"
+#include "PicturePainter.h"
+
+namespace ContentMaker {
+
+enum class PictureLook {
+    Panel,                // the default
+    Frame,                // alpha 0 inside an opaque band along the edges
+    FrameWithBottomBand,  // a frame that is also opaque 150 pixels up from the bottom
+    Vignette,             // black, clear in the middle, dark in the corners
+    Water,                // blue at alpha 40
+    Black,                // opaque black (the fader)
+    Caustic,              // a tileable light pattern
+    Star,                 // a small star on transparent ground
+    Item,                 // a panel cut to an ellipse, clear around it
+};
+
+struct PictureRule {
+    const char* pattern;  // a content path with forward slashes; "*" matches any run of characters
+    PictureLook look;
+    int width = 0;        // the size of a catalogue row that has none
+    int height = 0;
+};
+
+// The first rule matching the path (forward slashes, no leading "./"), or null.
+const PictureRule* FindPictureRule(const std::string& path);
+
+// The picture of a catalogue row. Width and height must be positive.
+RgbaImage PaintCataloguePicture(const std::string& path, int width, int height, int hitMode, PictureLook look,
+                                GlyphPainter& painter);
+
+// A panel of that size for any picture the game shows: folder tint, border,
+// the stem written on it.
+RgbaImage PaintPanel(const std::string& path, int width, int height, GlyphPainter& painter);
+
+// True when `pattern` ("*" for any run of characters) matches the whole text.
+bool MatchesPattern(const std::string& pattern, const std::string& text);
+
+}  // namespace ContentMaker

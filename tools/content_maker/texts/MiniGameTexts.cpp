@@ -1,0 +1,46 @@
+// Document "Minigames": the name of every mini-game and the texts of the
+// trivia, sudoku and other puzzles.
+#include "GameNames.h"
+#include "TextDocuments.h"
+
+namespace ContentMaker {
+
+TextDocument MiniGameTexts() {
+    TextDocument document{"Minigames", {}};
+    for (const MiniGameKind& game : MiniGameKinds())
+        document.entries.push_back({"minigame_" + std::to_string(game.index) + "_name", game.caption});
+    const TextEntry puzzleTexts[] = {
+        {"Trivia_button", "Check"},
+        {"TwoMachPuzzle_Orders", "Orders"},
+        {"TwoMachOutOfMoves", "Out of moves!"},
+        {"TreasureDigJellyFishShock", "Ouch! A jellyfish!"},
+        {"Trivia_FinalInfo", "You answered {0} of {1} questions right"},
+        {"BusPuzzleStuck", "No more moves: try again"},
+        {"CarpetLooseLabel", "No more pairs left"},
+        {"CardPuzzleYourScore", "Your score"},
+        {"CardPuzzleZarodaRecord", "Zaroda's record: {0}"},
+        {"SudokuMainArticleCaptionText", "Daily Sudoku"},
+        {"SudokuNoMagicText", "No magic, just logic!"},
+    };
+    document.entries.insert(document.entries.end(), std::begin(puzzleTexts), std::end(puzzleTexts));
+    // Eight trivia levels of three questions with three answers each.
+    for (int level = 1; level <= 8; ++level) {
+        for (int question = 1; question <= 3; ++question) {
+            const std::string id = "TriviaLvl" + std::to_string(level) + "Question" + std::to_string(question);
+            document.entries.push_back({id, "Question " + std::to_string(question) + " of quiz " + std::to_string(level)});
+            for (int answer = 1; answer <= 3; ++answer)
+                document.entries.push_back({id + "Answer" + std::to_string(answer), "Answer " + std::to_string(answer)});
+        }
+    }
+    // The newspaper articles beside the eight sudoku levels.
+    for (int n = 1; n <= 8; ++n) {
+        const std::string id = "SudokuArticle" + std::to_string(n);
+        document.entries.push_back({id + "CaptionText", "Mansion News, issue " + std::to_string(n)});
+        document.entries.push_back({id + "Text", "Work on the old mansion by the bay goes on, and the neighbours "
+                                                 "say the garden has never looked better"});
+        document.entries.push_back({id + "FooterText", "Puzzle " + std::to_string(n) + " of 8"});
+    }
+    return document;
+}
+
+}  // namespace ContentMaker
