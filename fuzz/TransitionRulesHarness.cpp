@@ -15,7 +15,8 @@ VT_FUZZ_ENTRY {
     std::vector<CTransitionInfo>& rules = CGameData::Instance().Transitions;
     RecordIo::ReadList(in, rules);
     if (in->IsDamaged()) return 0;
-    Application application;
+    Application& application = Application::Instance();
+    application.ResetForTests();
     for (std::size_t i = 0; i < rules.size(); ++i) {
         const CTransitionInfo rule = rules[i];
         application.ApplyTransition(nullptr, rule);
