@@ -26,14 +26,6 @@ bool CheckImageSize(std::uint64_t width, std::uint64_t height, std::string& erro
     return true;
 }
 
-void RgbaBytesToArgb(std::vector<std::uint32_t>& pixels) {
-    for (std::uint32_t& pixel : pixels) {
-        std::uint8_t p[4];
-        std::memcpy(p, &pixel, 4);
-        pixel = (std::uint32_t(p[3]) << 24) | (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2];
-    }
-}
-
 bool DecodeImage(const std::vector<std::uint8_t>& bytes, Image& out, std::string& error) {
     if (bytes.empty()) {
         error = "the image file is empty";

@@ -35,8 +35,4 @@ bool DecodeJpeg(const std::vector<std::uint8_t>& bytes, Image& out, std::string&
 // The small DDS reader: uncompressed 24/32-bit and DXT1, DXT3, DXT5.
 bool DecodeDds(const std::vector<std::uint8_t>& bytes, Image& out, std::string& error);
 
-// Turns pixels whose memory holds R, G, B, A bytes (as the decoders write
-// them) into ARGB values, in place.
-void RgbaBytesToArgb(std::vector<std::uint32_t>& pixels);
-
 }  // namespace Platform

@@ -13,7 +13,7 @@
 
 #include <csetjmp>
 
-#include "platform/Image.h"
+#include "platform/DecodedPicture.h"
 
 namespace Platform {
 
@@ -23,21 +23,21 @@ namespace {
 // the whole picture again.
 constexpr int kMaxScans = 100;
 
+// The error manager comes first, so the library's pointer to it is one to
+// the whole.
 struct JpegDecoding {
     jpeg_error_mgr errors{};
     jpeg_progress_mgr progress{};
     std::jmp_buf jump;
-    char message[JMSG_LENGTH_MAX] = {};
-    std::string sizeError;
-    std::uint32_t width = 0, height = 0;
-    std::vector<std::uint32_t> pixels;  // RGBA bytes until converted in place
+    DecodedPicture picture;
 };
+static_assert(sizeof(DecodedPicture::message) >= JMSG_LENGTH_MAX);
 
 JpegDecoding& DecodingOf(j_common_ptr info) { return *reinterpret_cast<JpegDecoding*>(info->err); }
 
 void OnJpegError(j_common_ptr info) {
     JpegDecoding& d = DecodingOf(info);
-    (*info->err->format_message)(info, d.message);
+    (*info->err->format_message)(info, d.picture.message);
     std::longjmp(d.jump, 1);
 }
 
@@ -49,16 +49,17 @@ void OnJpegProgress(j_common_ptr info) {
     if (!info->is_decompressor) return;
     if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > kMaxScans) {
         JpegDecoding& d = DecodingOf(info);
-        std::snprintf(d.message, sizeof d.message, "more than %d scans", kMaxScans);
+        std::snprintf(d.picture.message, sizeof d.picture.message, "more than %d scans", kMaxScans);
         std::longjmp(d.jump, 1);
     }
 }
 
 // The header first: the size is checked before the pixels are allocated.
-bool RunJpegDecoding(jpeg_decompress_struct& info, const std::vector<std::uint8_t>& bytes, JpegDecoding& d) {
-    if (setjmp(d.jump)) return false;
+bool RunJpegDecoding(jpeg_decompress_struct& info, const std::vector<std::uint8_t>& bytes, JpegDecoding& decoding) {
+    if (setjmp(decoding.jump)) return false;
+    DecodedPicture& d = decoding.picture;
     jpeg_create_decompress(&info);
-    info.progress = &d.progress;
+    info.progress = &decoding.progress;
     jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&info, TRUE);
     d.width = info.image_width;
@@ -107,17 +108,9 @@ bool DecodeJpeg(const std::vector<std::uint8_t>& bytes, Image& out, std::string&
     d.errors.error_exit = OnJpegError;
     d.errors.emit_message = OnJpegMessage;
     d.progress.progress_monitor = OnJpegProgress;
-    const bool ok = RunJpegDecoding(info, bytes, d);
+    const bool decoded = RunJpegDecoding(info, bytes, d);
     jpeg_destroy_decompress(&info);
-    if (!ok) {
-        error = d.sizeError.empty() ? std::string("damaged JPEG image: ") + d.message : d.sizeError;
-        return false;
-    }
-    RgbaBytesToArgb(d.pixels);
-    out.width = static_cast<int>(d.width);
-    out.height = static_cast<int>(d.height);
-    out.pixels = std::move(d.pixels);
-    return true;
+    return HandOverPicture(decoded, "JPEG", d.picture, out, error);
 }
 
 }  // namespace Platform

@@ -11,20 +11,16 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/Image.h"
+#include "platform/DecodedPicture.h"
 
 namespace Platform {
 
 namespace {
 
-struct PngDecoding {
+struct PngDecoding : DecodedPicture {
     const std::vector<std::uint8_t>* bytes = nullptr;
     std::size_t position = 0;
     std::jmp_buf jump;
-    char message[160] = {};
-    std::string sizeError;
-    std::uint32_t width = 0, height = 0;
-    std::vector<std::uint32_t> pixels;  // RGBA bytes until converted in place
     std::vector<png_bytep> rows;
 };
 
@@ -96,17 +92,9 @@ bool DecodePng(const std::vector<std::uint8_t>& bytes, Image& out, std::string& 
         error = "cannot start the PNG reader";
         return false;
     }
-    const bool ok = RunPngDecoding(png, info, d);
+    const bool decoded = RunPngDecoding(png, info, d);
     png_destroy_read_struct(&png, &info, nullptr);
-    if (!ok) {
-        error = d.sizeError.empty() ? std::string("damaged PNG image: ") + d.message : d.sizeError;
-        return false;
-    }
-    RgbaBytesToArgb(d.pixels);
-    out.width = static_cast<int>(d.width);
-    out.height = static_cast<int>(d.height);
-    out.pixels = std::move(d.pixels);
-    return true;
+    return HandOverPicture(decoded, "PNG", d, out, error);
 }
 
 }  // namespace Platform

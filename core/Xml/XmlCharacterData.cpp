@@ -3,29 +3,13 @@
 #include <cctype>
 #include <cstdint>
 
+#include "platform/WideString.h"
+
 namespace Core::Xml {
 
 namespace {
 
 bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
-
-void AppendUtf8(std::uint32_t code, std::string& out) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
 
 // The number of a reference "&#...;" or "&#x...;" starting at text[at];
 // 0 when it is not one. Digits are counted, so no value can overflow.
@@ -67,7 +51,7 @@ std::size_t AppendReference(std::string_view text, std::size_t at, std::string& 
     std::size_t length = 0;
     if (text.substr(at, 2) == "&#") {
         if (std::uint32_t code = NumericReference(text, at, length)) {
-            AppendUtf8(code, out);
+            out += Platform::WideToUtf8(std::wstring(1, static_cast<wchar_t>(code)));
             return length;
         }
     }
