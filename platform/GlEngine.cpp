@@ -4,6 +4,10 @@
 
 #include <SDL.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/ContentFile.h"
 #include "platform/KeyMap.h"
 #include "platform/Random.h"
@@ -17,6 +21,19 @@ constexpr int DefaultWidth = 1024;
 constexpr int DefaultHeight = 768;
 // Where the display does not pace the frames.
 constexpr std::uint64_t kMaxFramesPerSecond = 60;
+
+// Mesa's software renderer frees a few MiB at the top of the heap after
+// each busy frame; by default glibc hands anything above 128 KiB back to the
+// system at once, so every frame faulted fresh pages in again (seven times
+// the main thread's time at 2,000 sprites). Freed memory up to this much
+// stays for reuse instead.
+constexpr int HeapTrimThreshold = 64 << 20;
+
+void KeepFreedHeapForReuse() {
+#ifdef __GLIBC__
+    mallopt(M_TRIM_THRESHOLD, HeapTrimThreshold);
+#endif
+}
 
 }  // namespace
 
@@ -43,6 +60,7 @@ bool GlEngine::Initiate() {
     // Ctrl+C and termination signals end the process as usual, not as a
     // request to close the window (which the game answers with a question).
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    KeepFreedHeapForReuse();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Fail("The video system cannot start");
     m_videoStarted = true;
     // No joysticks is not an error: the game runs without them.

@@ -140,22 +140,24 @@ void GlRenderer::Queue(const BatchKey& key) {
     }
 }
 
-void GlRenderer::Append(const Vertex& v) {
-    GlVertex g;
-    g.x = v.x;
-    g.y = v.y;
-    g.u = v.u;
-    g.v = v.v;
-    g.rgba[0] = static_cast<std::uint8_t>(v.colour >> 16);
-    g.rgba[1] = static_cast<std::uint8_t>(v.colour >> 8);
-    g.rgba[2] = static_cast<std::uint8_t>(v.colour);
-    g.rgba[3] = static_cast<std::uint8_t>(v.colour >> 24);
-    m_queue.push_back(g);
+GlRenderer::GlVertex GlRenderer::ToGl(const Vertex& v) {
+    return {v.x, v.y, v.u, v.v,
+            {static_cast<std::uint8_t>(v.colour >> 16), static_cast<std::uint8_t>(v.colour >> 8),
+             static_cast<std::uint8_t>(v.colour), static_cast<std::uint8_t>(v.colour >> 24)}};
+}
+
+void GlRenderer::Append(const Vertex& v) { m_queue.push_back(ToGl(v)); }
+
+void GlRenderer::AppendQuad(const Vertex* v) {
+    // Each corner converted once, the two triangles appended in one step:
+    // this runs for every sprite of every frame.
+    const GlVertex c[4] = {ToGl(v[0]), ToGl(v[1]), ToGl(v[2]), ToGl(v[3])};
+    m_queue.insert(m_queue.end(), {c[0], c[1], c[2], c[0], c[2], c[3]});
 }
 
 void GlRenderer::RenderQuad(const Quad& quad) {
     Queue({quad.texture, ResolveBlend(quad.blendSrc, quad.blendDst), GL_TRIANGLES});
-    for (int i : {0, 1, 2, 0, 2, 3}) Append(quad.v[i]);
+    AppendQuad(quad.v);
 }
 
 Vertex* GlRenderer::StartBatch(Primitive kind, Texture texture, int blendSrc, int blendDst, int& capacity) {
@@ -183,7 +185,7 @@ void GlRenderer::FinishBatch(int count) {
     for (int p = 0; p < count; ++p) {
         const Vertex* v = &m_batch[static_cast<std::size_t>(p) * per];
         if (m_batchKind == Primitive::Quads) {
-            for (int i : {0, 1, 2, 0, 2, 3}) Append(v[i]);
+            AppendQuad(v);
         } else {
             for (int i = 0; i < per; ++i) Append(v[i]);
         }
@@ -197,11 +199,11 @@ void GlRenderer::RenderPoints(Texture texture, int blendSrc, int blendDst, const
     for (int i = 0; i < count; ++i) {
         const PointVertex& p = points[i];
         float h = p.size * 0.5f;
-        Vertex c[4] = {{p.x - h, p.y - h, 0, p.colour, 0, 0},
-                       {p.x + h, p.y - h, 0, p.colour, 1, 0},
-                       {p.x + h, p.y + h, 0, p.colour, 1, 1},
-                       {p.x - h, p.y + h, 0, p.colour, 0, 1}};
-        for (int k : {0, 1, 2, 0, 2, 3}) Append(c[k]);
+        const Vertex c[4] = {{p.x - h, p.y - h, 0, p.colour, 0, 0},
+                             {p.x + h, p.y - h, 0, p.colour, 1, 0},
+                             {p.x + h, p.y + h, 0, p.colour, 1, 1},
+                             {p.x - h, p.y + h, 0, p.colour, 0, 1}};
+        AppendQuad(c);
     }
 }
 

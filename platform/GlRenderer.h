@@ -86,7 +86,10 @@ private:
     };
 
     void Queue(const BatchKey& key);
+    static GlVertex ToGl(const Vertex& v);
     void Append(const Vertex& v);
+    // The quad's corners (top-left, top-right, bottom-right, bottom-left) as two triangles.
+    void AppendQuad(const Vertex* v);
     void Flush();
     void BindTexture(Texture texture);
     void ApplyBlend(const BlendMode& blend);

@@ -1,8 +1,24 @@
 #!/usr/bin/env bash
-# Configures and builds everything (game, tools, tests) in ./build with all
-# cores (JOBS=n limits the parallel jobs).
+# Configures and builds with all cores (JOBS=n limits the parallel jobs).
+#   bash scripts/build.sh [TARGET...]           the tests' build: ./build,
+#                                               quick to compile (-O0)
+#   bash scripts/build.sh release [TARGET...]   the player's build: ./build-release,
+#                                               optimised (-O2, with line tables
+#                                               for crash reports)
+# Without targets everything is built (game, tools, tests, benchmarks). The
+# two builds live in their own folders, so neither rebuilds the other's
+# objects. BUILD_DIR names another folder; CMAKE_ARGS adds configure options.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-BUILD_DIR=${BUILD_DIR:-build}
-cmake -S . -B "$BUILD_DIR" -G Ninja ${CMAKE_ARGS:-}
-cmake --build "$BUILD_DIR" --parallel "${JOBS:-$(nproc)}"
+if [ "${1:-}" = release ]; then
+  shift
+  BUILD_DIR=${BUILD_DIR:-build-release}
+  BUILD_TYPE=RelWithDebInfo
+else
+  BUILD_DIR=${BUILD_DIR:-build}
+  BUILD_TYPE=Debug
+fi
+targets=()
+for t in "$@"; do targets+=(--target "$t"); done
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="$BUILD_TYPE" ${CMAKE_ARGS:-}
+cmake --build "$BUILD_DIR" --parallel "${JOBS:-$(nproc)}" "${targets[@]}"

@@ -34,6 +34,8 @@ public:
 
     void SetHoverSound(const std::string& name) { m_hoverSound = name; }
     void SetPressSound(const std::string& name) { m_pressSound = name; }
+    const std::string& GetHoverSound() const { return m_hoverSound; }
+    const std::string& GetPressSound() const { return m_pressSound; }
     // Empty names: the button still asks for them, and nothing is heard.
     void MuteSounds();
 

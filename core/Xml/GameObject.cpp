@@ -125,19 +125,27 @@ void CGameObject::Load(std::string imagePath, const CSceneLayer& layer, const CS
     m_hitBounds = m_view->GetBounds();
 }
 
-THolder<CGameObject> CreateGameObject(const CSceneLayer& layer, THolder<CAdditionalObjectData> data,
-                                      const std::string& sceneFolder) {
-    THolder<CGameObject> object = CGameObject::Create();
-    if (data) object->SetAttributes(data->GetAttributeNames());
+Vector2 LayerCentre(const CSceneLayer& layer) {
     float cx = layer.posX + layer.layerWidth * 0.5f;
     float cy = layer.posY + layer.layerHeight * 0.5f;
     if (IsOddWhole(layer.layerWidth)) cx += 0.5f;
     if (IsOddWhole(layer.layerHeight)) cy += 0.5f;
+    return Vector2(cx, cy);
+}
+
+void PlaceOnLayer(CGameObject& object, const CSceneLayer& layer) {
+    object.AddChild(object.GetView());
+    object.SetAlpha(1);
+    object.SetPosition(LayerCentre(layer));
+    object.SetLayer(layer.layer);
+}
+
+THolder<CGameObject> CreateGameObject(const CSceneLayer& layer, THolder<CAdditionalObjectData> data,
+                                      const std::string& sceneFolder) {
+    THolder<CGameObject> object = CGameObject::Create();
+    if (data) object->SetAttributes(data->GetAttributeNames());
     object->Load(sceneFolder + layer.fileName, layer, CSheetEntry());
-    object->AddChild(object->GetView());
-    object->SetAlpha(1);
-    object->SetPosition(cx, cy);
-    object->SetLayer(layer.layer);
+    PlaceOnLayer(*object, layer);
     object->SetObjectName(layer.name);
     return object;
 }

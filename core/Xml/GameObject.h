@@ -68,10 +68,17 @@ private:
     std::vector<THolder<CContainer>> m_replacedViews;
 };
 
+// The centre of a layer: its top-left corner plus half its size, half a
+// pixel further on an axis whose whole size is odd, so that odd-sized
+// pictures land on whole pixels.
+Vector2 LayerCentre(const CSceneLayer& layer);
+// Adds the object's view as its child and poses it on the layer: alpha 1,
+// at the layer's centre, at the layer's drawing layer.
+void PlaceOnLayer(CGameObject& object, const CSceneLayer& layer);
+
 // A game object for a layer: its data's attribute names, the layer's
-// picture from sceneFolder + the layer's file name, centred on the layer
-// (half a pixel further on an axis whose whole size is odd), at the
-// layer's drawing layer, named after the layer.
+// picture from sceneFolder + the layer's file name, placed on the layer
+// (PlaceOnLayer), named after the layer.
 THolder<CGameObject> CreateGameObject(const CSceneLayer& layer, THolder<CAdditionalObjectData> data,
                                       const std::string& sceneFolder);
 

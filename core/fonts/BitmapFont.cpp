@@ -172,6 +172,7 @@ THolder<CContainer> CBitmapFont::BuildText(std::wstring text, int firstBlend, in
     wchar_t previous = 0;
     std::size_t lastSpace = kNone;
     std::size_t glyphsBeforeSpace = 0;  // glyphs on the line before the last space
+    bool lineAdvanced = false;          // a character (drawn or not) has moved x on this line
     std::uint32_t current = colour;
 
     auto breakLine = [&] {
@@ -181,6 +182,7 @@ THolder<CContainer> CBitmapFont::BuildText(std::wstring text, int firstBlend, in
         x = 0;
         previousWidth = 0;
         lastSpace = kNone;
+        lineAdvanced = false;
     };
 
     std::size_t i = 0;
@@ -212,9 +214,10 @@ THolder<CContainer> CBitmapFont::BuildText(std::wstring text, int firstBlend, in
         }
         if (wrapWidth > 0 && x > wrapWidth) {
             if (lastSpace == kNone) {
-                // A line always takes at least one glyph, so no wrap width
-                // can break lines without end.
-                if (!line->GetChildren().empty()) {
+                // The first character of a line stays on it even without
+                // room, so no wrap width can break lines without end. A
+                // character the font lacks still counts: it has moved x.
+                if (lineAdvanced) {
                     breakLine();
                     continue;  // c begins the new line
                 }
@@ -231,6 +234,7 @@ THolder<CContainer> CBitmapFont::BuildText(std::wstring text, int firstBlend, in
         }
         previousWidth = w;
         lineHeight = std::max(lineHeight, h);
+        lineAdvanced = true;
         if (glyph) {
             float sumW = 0, sumH = 0;
             THolder<CComponent> sprite = CreateGlyph(c, sumW, sumH, firstBlend, secondBlend, current);

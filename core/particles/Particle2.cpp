@@ -19,6 +19,7 @@ THolder<CParticle2> CParticle2::Create(const std::string& name, float lifeTime) 
 }
 
 bool CParticle2::Load(std::string name) {
+    m_name = name;
     const std::string base = "Particles\\" + name;
     if (!LoadFile(base + ".fgp2") && !LoadFile(base + ".fgp")) {
         Platform::DebugOutput("Particle effect '" + name + "' not loaded: neither '" + base + ".fgp2' nor '" + base +

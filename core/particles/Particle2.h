@@ -28,6 +28,8 @@ public:
     static THolder<CParticle2> Create(const std::string& name, float lifeTime);
 
     bool Load(std::string name);
+    // The name of the last Load, whether or not its files could be read.
+    const std::string& GetName() const { return m_name; }
     void SetLifeTime(float seconds);
     float GetLifeTime() const { return m_lifeTime; }
     bool HasLifeTime() const { return m_hasLifeTime; }
@@ -44,6 +46,7 @@ private:
     ParticleEvent m_finished;
     ParticleEvent m_timeOut;
     THolder<CTextureResource> m_textureResource;
+    std::string m_name;
     float m_lifeTime = 0;
     bool m_hasLifeTime = false;
 };

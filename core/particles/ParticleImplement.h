@@ -103,6 +103,7 @@ public:
     void SetActive(bool active) { m_active = active; }
     bool IsActive() const { return m_active; }
     void SetFollowEmitter(bool follow) { m_followEmitter = follow; }
+    bool IsFollowEmitter() const { return m_followEmitter; }
     bool IsFinished() const { return !m_emitting && m_liveCount <= 0; }
 
     Settings& GetSettings() { return m_settings; }

@@ -95,9 +95,11 @@ THolder<CComponent> CSprite::Clone() {
 void CSprite::Render() {
     if (!m_texture) return;
     // The alpha byte is the low byte of the truncated world alpha × 255, unclamped.
-    auto alpha = static_cast<std::uint32_t>(static_cast<std::int64_t>(255.0f * GetWorldAlpha()));
+    float worldAlpha = 0;
+    const Matrix3& world = GetWorldMatrixAndAlpha(worldAlpha);
+    auto alpha = static_cast<std::uint32_t>(static_cast<std::int64_t>(255.0f * worldAlpha));
     std::uint32_t colour = (m_colour & 0x00FFFFFFu) + (alpha << 24);
-    m_texture->RenderQuad(GetWorldMatrix(), m_srcBlend, m_dstBlend, colour);
+    m_texture->RenderQuad(world, m_srcBlend, m_dstBlend, colour);
 }
 
 }  // namespace Core

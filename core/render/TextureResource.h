@@ -39,6 +39,8 @@ public:
     int GetHeight() const;
     THolder<CSheet> GetSheet() const { return m_sheet; }
     int GetHitMode() const { return m_hitMode; }
+    // Shared: every sprite of this resource hit-tests by the new rule.
+    void SetHitMode(int hitMode) { m_hitMode = hitMode; }
     int GetAlphaThreshold() const { return m_alphaThreshold; }
 
     // flag != 0 locks for reading only.

@@ -99,6 +99,19 @@ std::string ReplaceAll(const std::string& text, const std::string& what, const s
     return result;
 }
 
+std::string Trim(const std::string& text, const std::string& set, int flags) {
+    std::size_t begin = 0, end = text.size();
+    if (flags & TrimTrailing) {
+        const std::size_t last = text.find_last_not_of(set);
+        end = last == std::string::npos ? 0 : last + 1;
+    }
+    if (flags & TrimLeading) {
+        const std::size_t first = text.find_first_not_of(set);
+        begin = first == std::string::npos ? text.size() : first;
+    }
+    return begin < end ? text.substr(begin, end - begin) : std::string();
+}
+
 int LeadingInt(const std::string& text) {
     std::size_t i = 0;
     while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;

@@ -24,6 +24,14 @@ bool StringEndsWith(const std::wstring& text, const std::wstring& suffix, bool i
 // An empty `what` changes nothing.
 std::string ReplaceAll(const std::string& text, const std::string& what, const std::string& with);
 
+// Trim flags: which ends of the text lose their characters of the set.
+enum TrimFlags { TrimLeading = 1, TrimTrailing = 2, TrimBoth = 3 };
+// The text without the characters of `set` at the ends the flags name: with
+// TrimTrailing everything after the last character not in the set goes, with
+// TrimLeading everything before the first one. A text made only of the set
+// comes back empty when either flag is given.
+std::string Trim(const std::string& text, const std::string& set, int flags);
+
 // The number atoi reads (leading white space, an optional sign, decimal
 // digits; 0 without digits), clamped to the int range rather than undefined
 // when it lies outside.

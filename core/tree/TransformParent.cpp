@@ -115,6 +115,17 @@ const Matrix3& CTransformParent::GetWorldMatrix() {
     return m_local;
 }
 
+const Matrix3& CTransformParent::GetWorldMatrixAndAlpha(float& worldAlpha) {
+    if (m_transformParent) {
+        UpdateWorldMatrix();
+        worldAlpha = m_worldAlpha;
+        return m_world;
+    }
+    if (m_dirty) UpdateLocalMatrix();
+    worldAlpha = m_alpha;
+    return m_local;
+}
+
 const float& CTransformParent::GetWorldAlpha() {
     if (!m_transformParent) return m_alpha;
     UpdateWorldMatrix();

@@ -50,6 +50,8 @@ public:
 
     const Matrix3& GetWorldMatrix();
     const float& GetWorldAlpha();
+    // Both at once, for drawing: the chain above is checked once, not twice.
+    const Matrix3& GetWorldMatrixAndAlpha(float& worldAlpha);
     void UpdateWorldMatrix();
     bool IsWorldMatrixStale();
     void UpdateLocalMatrix();

@@ -235,16 +235,19 @@ TEST_F(SceneFixtureTest, FamilyRowsMakeOneClassEachWithTheirOverrides) {
         THolder<Core::CContainer> made;
         THolder<Core::CTextureResource> texture;
         float x, y;
+        bool marked;
     };
-    const Row rows[] = {{CFixtureDigit1::Create(), Textures::Ui_black_hole, 0, -1},
-                        {CFixtureDigit2::Create(), Textures::Ui_blockedCursor, 12, -2},
-                        {CFixtureDigit3::Create(), Textures::Ui_handCursor, 0, -3}};
+    const Row rows[] = {{CFixtureDigit1::Create(), Textures::Ui_black_hole, 0, -1, false},
+                        {CFixtureDigit2::Create(), Textures::Ui_blockedCursor, 12, -2, true},
+                        {CFixtureDigit3::Create(), Textures::Ui_handCursor, 0, -3, false}};
     for (const Row& row : rows) {
         auto sprite = Child<CSprite>(row.made, 0);
         ASSERT_TRUE(sprite);
         EXPECT_EQ(sprite->GetTexture(), row.texture);
         EXPECT_EQ(sprite->GetPosition().x, row.x);
         EXPECT_EQ(sprite->GetPosition().y, row.y);
+        ASSERT_EQ(row.made->GetChildren().size(), row.marked ? 2u : 1u);
+        if (row.marked) EXPECT_EQ(Child<CPlace>(row.made, 1)->GetPosition().x, 7);
         row.made->Destroy();
     }
 }

@@ -10,7 +10,11 @@
 #include "core/anim/KeyAnimator.h"
 #include "core/anim/PlayingAnimations.h"
 #include "core/fonts/FontRegistry.h"
+#include "core/input/InputManager.h"
 #include "core/render/Sprite.h"
+#include "core/UI/ControlBase.h"
+#include "core/tree/ContainerR.h"
+#include "registry/ContainerRImplement.h"
 #include "registry/TextureCatalogue.h"
 #include "support/DeviceFixture.h"
 #include "support/FrameworkState.h"
@@ -48,12 +52,62 @@ protected:
     static void Play(float seconds, float dt = 0.05f) {
         for (float t = 0; t < seconds - 1e-6f; t += dt) Core::UpdatePlayingAnimations(dt);
     }
+    // One frame of a control: the input of the frame, its input pass, its
+    // update pass and the step of the playing animations.
+    void Frame(const Core::THolder<Core::UI::CControlBase>& control, const Platform::FrameInput& input, float dt) {
+        engine.Script(1) = input;
+        engine.BeginFrame();
+        Core::CInputManager::Instance().Update();
+        control->HandleInput(Core::CInputManager::Instance().GetMousePos());
+        control->UpdateTree(dt);
+        Core::UpdatePlayingAnimations(dt);
+    }
 };
+
+// A scene test that reads resource folders: each starts unfilled and is
+// emptied again afterwards, so every test fills it anew.
+template <class... Folders>
+class FolderSceneTest : public SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        (Folders::ResetForTests(), ...);
+    }
+    void TearDown() override {
+        (Folders::ResetForTests(), ...);
+        SceneTest::TearDown();
+    }
+};
+
+// A new X made through a factory object of its own, as cores that hold
+// their factories make their scenes.
+template <class X>
+Core::THolder<Core::CContainer> FromFactory() {
+    return Core::ContainerRImplement<X>::Make()->Create();
+}
+
+// Whether a folder's factory is there and makes an X; what it made is
+// destroyed again.
+template <class X>
+bool MakesA(const Core::THolder<Core::IContainerR>& factory) {
+    if (!factory) return false;
+    Core::THolder<Core::CContainer> made = factory->Create();
+    const bool right = Core::HolderDynamicCast<X>(made) != nullptr;
+    made->Destroy();
+    return right;
+}
 
 // x, y, scale x, scale y, angle, alpha of a node.
 inline std::vector<float> PoseOf(const Core::CTransformParent& node) {
     return {node.GetPosition().x, node.GetPosition().y, node.GetScale().x, node.GetScale().y, node.GetAngle(),
             node.GetAlpha()};
+}
+
+// Two poses equal but for float rounding (a blend of keys, a sum of frames);
+// `channels` compares only the first ones.
+inline void ExpectPoseNear(const std::vector<float>& actual, const std::vector<float>& expected,
+                           std::size_t channels = 6) {
+    for (std::size_t i = 0; i < channels; ++i) EXPECT_NEAR(actual[i], expected[i], 1e-3f) << "channel " << i;
 }
 
 }  // namespace AnimsTest

@@ -106,6 +106,12 @@ class DataErrorTest(SceneDataCase):
         ("family undeclared", "family C{n} : Core::CContainer\n  sprite " + HOLE + " at {q} 0\nrows n\n  1\nend\n",
          2, "{q} is neither a column"),
         ("family without rows line", "family C{n} : Core::CContainer\nend\n", 1, "needs a `rows` line"),
+        ("if without column", "family C{n} : Core::CContainer\n  if \"x\" sprite " + HOLE + "\nrows n\n  1\nend\n", 2,
+         "the column after `if` must be a name"),
+        ("if without line", "family C{n} : Core::CContainer\n  if m\nrows n\n  1\nend\n", 2,
+         "needs a line to keep"),
+        ("if outside a family", "class CA : Core::CContainer\n  if m sprite " + HOLE + "\nend\n", 2,
+         "unknown word if"),
     ]
 
     def test_each_mistake_names_its_line(self):
@@ -134,6 +140,24 @@ class DataErrorTest(SceneDataCase):
             self.load("family C{n} : Core::CContainer\n  sprite \".\\Images\\Ui\\{n}.png\"\nrows n\n"
                       "  black_hole\n  nothing\nend\n")
         self.assertEqual(caught.exception.where, "d0.scene:2 (row d0.scene:5)")
+
+    def test_family_if_lines_stay_only_in_the_rows_that_set_their_column(self):
+        project, _ = self.load(
+            "class CP : Core::CContainer\nend\nclass CQ : Core::CContainer\nend\n"
+            "family CA{n} : Core::CAnimation\n  timeline 1\n  sprite " + HOLE + "\n"
+            "  if mark scene {mark=CP} at {markX=0} 0\n    key 0\n    key 1 alpha 0\n"
+            "  if extra sprite " + HOLE + " scale 3\n"
+            "  sprite " + HOLE + " scale 9\n    key 0\n    key 1 alpha 0.5\n"
+            "rows n\n  1\n  2 markX=4\n  3 mark=CQ extra=yes\n  4 mark=\nend\n")
+        shapes = {}
+        for name in ("CA1", "CA2", "CA3", "CA4"):
+            children = project.classes[name].children
+            shapes[name] = [(c.scene_class or c.pose.get("scaleX"), len(c.keys)) for c in children]
+        self.assertEqual(shapes["CA1"], [(None, 0), ("CP", 2), ("9", 2)])
+        self.assertEqual(project.classes["CA2"].children[1].pose["x"], "4")
+        self.assertEqual(shapes["CA3"], [(None, 0), ("CQ", 2), ("3", 0), ("9", 2)])
+        # A row that empties the column drops the line and its keys.
+        self.assertEqual(shapes["CA4"], [(None, 0), ("9", 2)])
 
     def test_command_reports_and_writes_nothing(self):
         bad = self.write("bad.scene", "class CA : Core::CContainer\n  sprite " + HOLE + " sparkle\nend\n")

@@ -126,7 +126,10 @@ TEST_F(MiniGameTablesTest, LevelChecksFindWhatWouldCrashACore) {
         {"sudoku fewer digits than givens", withLevel(good.Sudoku[0], [](auto& l) { l.GivenDigits.pop_back(); }),
          true},
         {"sudoku digit 0", withLevel(good.Sudoku[0], [](auto& l) { l.GivenDigits[0] = 0; }), true},
-        {"memory any layout", FindLevelContentError(CMemoryLevelInfo{{2, -1}, {}}), false},
+        {"memory pair between gaps", FindLevelContentError(CMemoryLevelInfo{{2, 1, -1, 1}, {}}), false},
+        {"memory no card", FindLevelContentError(CMemoryLevelInfo{{2, -1}, {}}), true},
+        {"memory three cards", FindLevelContentError(CMemoryLevelInfo{{1, 1, 0, 1}, {}}), true},
+        {"memory 18 cards", FindLevelContentError(CMemoryLevelInfo{std::vector<int32_t>(18, 1), {}}), true},
     };
     for (const Case& c : cases) EXPECT_EQ(!c.error.empty(), c.expectError) << c.what << ": " << c.error;
 }

@@ -1,7 +1,7 @@
 // Checks of the scene project (through the profile store) and of each
-// level picture: the scene file through the game's layer reader, the data
-// file's objects through its object-data reader and its cards and the
-// level files by the rules of the level's readers.
+// level picture: the scene through the game's level scene loader, and the
+// data and level files through the level's board, as the game screen opens
+// them, with the cards read by the game's card reader.
 #include <algorithm>
 #include <cctype>
 #include <set>
@@ -13,7 +13,10 @@
 #include "core/Xml/SceneLayer.h"
 #include "core/Xml/XmlDocument.h"
 #include "core/text/StringUtils.h"
+#include "game/cards/ShopperCardData.h"
 #include "game/profile/ProfileManager.h"
+#include "ispy/ISpyBoard.h"
+#include "ispy/LevelScene.h"
 
 namespace ContentMaker {
 
@@ -58,37 +61,31 @@ bool SurvivesFirstLayout(const std::string& name) {
     return false;
 }
 
+// The scene through the game's level scene loader, built as the game builds it.
 void CheckSceneFile(CheckReport& report, const LevelPicture& picture, std::set<std::string>& layers) {
     const std::string file = picture.SceneFile();
     try {
-        const auto document = Core::Xml::CDocument::Load(file);
-        const Core::Xml::CSceneDescription scene = Core::Xml::ReadSceneDescription(document.Root().FirstChild());
-        for (const Core::Xml::CSceneLayer& layer : scene.layers) {
-            layers.insert(layer.name);
+        auto scene = ISpy::CLevelScene::Load(file, picture.DataFile(), false, 1);
+        for (const Core::Xml::CSceneLayer& layer : scene->GetDescription().layers)
             report.Expect({picture.Folder() + layer.fileName, static_cast<int>(layer.layerWidth),
                            static_cast<int>(layer.layerHeight)});
-        }
+        for (const auto& object : scene->GetObjects()) layers.insert(object->GetObjectName());
+        scene->Destroy();
         if (!layers.count("background")) report.Fail(file, "has no background layer");
     } catch (const Core::Xml::CXmlException& error) {
-        report.Fail(file, error.what());
+        report.Fail(error.File(), error.Reason());
     }
 }
 
-// One card list: Price, IconID, captions and items, every item a layer.
+// One card list through the game's card reader: every item a layer with an
+// item's name.
 int CheckCards(CheckReport& report, const std::string& file, const Core::Xml::CElement& list,
                const std::set<std::string>& layers, bool countFirstLayout) {
     int playable = 0;
     for (const Core::Xml::CElement card : list.Children()) {
-        card.Attribute<float>("Price");
-        card.Attribute<int>("IconID");
-        int captions = 0;
-        for (const Core::Xml::CElement caption : card.FirstChild("Captions").Children()) {
-            if (caption.Text().empty()) report.Fail(file, "a card has an empty caption");
-            ++captions;
-        }
-        std::vector<std::string> items;
-        for (const Core::Xml::CElement item : card.FirstChild("Items").Children()) items.push_back(item.Text());
-        if (captions == 0 || items.empty()) report.Fail(file, "a card needs captions and items");
+        const CShopperCardData data(card);
+        const std::vector<std::string>& items = data.GetItems();
+        if (items.empty()) report.Fail(file, "a card needs items");
         for (const std::string& item : items) {
             if (!layers.count(item)) report.Fail(file, "a card names '" + item + "', which the scene does not hold");
             if (std::string error = FindItemNameError(item); !error.empty()) report.Fail(file, error);
@@ -98,14 +95,15 @@ int CheckCards(CheckReport& report, const std::string& file, const Core::Xml::CE
     return playable;
 }
 
-void CheckDataFile(CheckReport& report, const LevelPicture& picture, const std::set<std::string>& layers) {
+// The data file as the level's board holds it.
+void CheckDataFile(CheckReport& report, const LevelPicture& picture, const ISpy::CISpyBoard& board,
+                   const std::set<std::string>& layers) {
     const std::string file = picture.DataFile();
     try {
-        const auto document = Core::Xml::CDocument::Load(file);
-        const Core::Xml::CElement root = document.Root();
-        const std::string background = root.Attribute<std::string>("Background");
+        const std::string background = board.GetBackground();
         if (!Core::StringEndsWith(background, "Anim", false) || !IsRoomId(background.substr(0, background.size() - 4)))
             report.Fail(file, "the background '" + background + "' is no room animation");
+        const Core::Xml::CElement root = board.GetDataDocument().Root();
         for (const auto& object : Core::Xml::ReadObjectDataList(root.FirstChild()))
             if (!layers.count(object->GetName())) report.Fail(file, "object '" + object->GetName() + "' is no layer of the scene");
         // A new player's level builds no card, and is won at once, with fewer
@@ -118,17 +116,33 @@ void CheckDataFile(CheckReport& report, const LevelPicture& picture, const std::
     }
 }
 
-void CheckLevelFile(CheckReport& report, const LevelPicture& picture, const LevelFile& level) {
+void CheckLevelFile(CheckReport& report, const LevelPicture& picture, const LevelFile& level,
+                    const ISpy::CISpyBoard& board) {
     const std::string file = picture.LevelFileName(level);
     try {
-        const auto document = Core::Xml::CDocument::Load(file);
-        const Core::Xml::CElement root = document.Root();
+        const Core::Xml::CElement root = board.GetLevelDocument().Root();
         if (root.AttributeOr<std::string>("LevelType", "") != level.levelType)
             report.Fail(file, "is not of the level type " + level.levelType);
         if (Core::LeadingInt(root.FirstChild("LevelTime").Text()) <= 0) report.Fail(file, "has no level time");
         root.FirstChild("TimeBonus");
     } catch (const Core::Xml::CXmlException& error) {
         report.Fail(file, error.what());
+    }
+}
+
+// Each level of the picture opens a board as the game screen does; the
+// shared data file is checked with the first.
+void CheckLevelBoards(CheckReport& report, const LevelPicture& picture, const std::set<std::string>& layers) {
+    bool dataChecked = false;
+    for (const LevelFile& level : picture.levels) {
+        try {
+            const ISpy::CISpyBoard board(picture.DataFile(), picture.LevelFileName(level));
+            if (!dataChecked) CheckDataFile(report, picture, board, layers);
+            dataChecked = true;
+            CheckLevelFile(report, picture, level, board);
+        } catch (const Core::Xml::CXmlException& error) {
+            report.Fail(error.File(), error.Reason());
+        }
     }
 }
 
@@ -139,8 +153,7 @@ void CheckLevels(CheckReport& report) {
     for (const LevelPicture& picture : LevelPictures()) {
         std::set<std::string> layers;
         CheckSceneFile(report, picture, layers);
-        CheckDataFile(report, picture, layers);
-        for (const LevelFile& level : picture.levels) CheckLevelFile(report, picture, level);
+        CheckLevelBoards(report, picture, layers);
     }
 }
 

@@ -83,6 +83,35 @@ std::vector<CMemoryLevelInfo> MemoryLevels() {
     return levels;
 }
 
+// Sudoku levels: a solved grid of the classic shifted pattern with its
+// digits relabelled per level, and fewer given cells as the levels rise.
+std::vector<CSudokuLevelInfo> SudokuLevels() {
+    const int relabel[8] = {1, 2, 4, 5, 7, 8, 1, 5};  // each coprime to 9
+    std::vector<CSudokuLevelInfo> levels;
+    for (int level = 0; level < 8; ++level) {
+        CSudokuLevelInfo info;
+        const int givenPercent = 56 - 3 * level;
+        for (int k = 0; k < 81; ++k) {
+            const int row = k / 9, column = k % 9;
+            const int pattern = (row * 3 + row / 3 + column) % 9;
+            const int digit = (pattern * relabel[level] + level) % 9 + 1;
+            const bool given = (k * 37 + level * 11) % 100 < givenPercent;
+            info.GivenCells.push_back(given ? 1 : 0);
+            if (given) info.GivenDigits.push_back(digit);
+        }
+        info.Reward = Gems(5);
+        levels.push_back(info);
+    }
+    return levels;
+}
+
+// Piano levels: the keyboard follows the level number; only the reward is read.
+std::vector<CPianoMemoryLevelInfo> PianoLevels() {
+    std::vector<CPianoMemoryLevelInfo> levels(8);
+    for (CPianoMemoryLevelInfo& level : levels) level.Reward = Gems(5);
+    return levels;
+}
+
 CQuestInfo Quest(int index, const std::string& title, const std::string& item, int required, const std::string& reward,
                  const std::string& description) {
     CQuestInfo quest;
@@ -154,8 +183,10 @@ CGameData MakeSampleGameData() {
     data.LevelRewards["Entryway_1_add"] = Gems(10);
 
     data.Lists.LocationNames = {"Entryway"};
-    data.Lists.MiniGameList = {{"Minigame_Memory", 0}};
+    data.Lists.MiniGameList = {{"Minigame_Memory", 0}, {"Minigame_Sudoku", 1}, {"Minigame_Piano", 6}};
     data.MiniGameTables.Memory = MemoryLevels();
+    data.MiniGameTables.Sudoku = SudokuLevels();
+    data.MiniGameTables.PianoMemory = PianoLevels();
 
     data.Quests = {
         Quest(0, "Lost vases", "vase", 2, "100", "Bill misses two vases from the hall: find them in the rooms"),
@@ -231,12 +262,6 @@ std::vector<std::string> FindGameDataErrors(const CGameData& data) {
         if (check.levels < 8)
             fail("mini-game '" + game.Name + "' has " + std::to_string(check.levels) + " levels; the gallery shows 8");
         if (!check.error.empty()) fail("mini-game '" + game.Name + "', " + check.error);
-    }
-    for (std::size_t i = 0; i < data.MiniGameTables.Memory.size(); ++i) {
-        const auto& layout = data.MiniGameTables.Memory[i].Layout;
-        const auto cards = std::count(layout.begin(), layout.end(), 1);
-        if (cards % 2 != 0 || cards > 16 || cards == 0)
-            fail("memory level " + std::to_string(i) + " has " + std::to_string(cards) + " cards; pairs of up to 16 are needed");
     }
 
     for (const std::string& location : data.Lists.LocationNames)

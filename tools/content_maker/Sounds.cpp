@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <numbers>
@@ -135,6 +136,29 @@ std::vector<float> Voice(const SoundEntry& sound, int count) {
     return out;
 }
 
+// The piano game's notes: "note1" to "note14" are its white keys from
+// middle C upwards, "note15" to "note24" the black keys between them.
+float NotePitch(const std::string& name) {
+    static const int white[14] = {0, 2, 4, 5, 7, 9, 11, 12, 14, 16, 17, 19, 21, 23};
+    static const int black[10] = {1, 3, 6, 8, 10, 13, 15, 18, 20, 22};
+    const int n = std::atoi(name.c_str() + 4);
+    const int semitone = n >= 1 && n <= 14 ? white[n - 1] : n >= 15 && n <= 24 ? black[n - 15] : 0;
+    return 261.63f * std::pow(2.0f, static_cast<float>(semitone) / 12);
+}
+
+std::vector<float> Note(const SoundEntry& sound, int count) {
+    const float pitch = NotePitch(sound.name);
+    std::vector<float> out(count);
+    for (int i = 0; i < count; ++i) {
+        const float t = static_cast<float>(i) / SoundRate;
+        const float envelope = std::min(1.0f, t / 0.004f) * std::exp(-5 * t);
+        float v = 0;
+        for (int h = 1; h <= 3; ++h) v += std::sin(2 * Pi * pitch * h * t) / static_cast<float>(h * h);
+        out[i] = 0.45f * envelope * v;
+    }
+    return out;
+}
+
 // Runs oggenc on raw 16-bit mono samples; an error names the sound file.
 std::string EncodeOgg(const std::vector<std::int16_t>& samples, const std::filesystem::path& rawFile,
                       const std::filesystem::path& oggFile, std::uint32_t serial, const std::string& name) {
@@ -162,11 +186,9 @@ std::string EncodeOgg(const std::vector<std::int16_t>& samples, const std::files
     return {};
 }
 
-}  // namespace
-
-const std::vector<SoundEntry>& SoundTable() {
+std::vector<SoundEntry> MakeSoundTable() {
     using K = SoundKind;
-    static const std::vector<SoundEntry> table = {
+    std::vector<SoundEntry> table = {
         // Effects.
         {"btnOver", K::Effect, 0.08f}, {"btnDown", K::Effect, 0.1f}, {"checkbox", K::Effect, 0.1f},
         {"Popups in", K::Effect, 0.25f}, {"Popups out", K::Effect, 0.25f}, {"Char_appear", K::Effect, 0.3f},
@@ -197,7 +219,17 @@ const std::vector<SoundEntry>& SoundTable() {
         // Voice-overs of the intro.
         {"Intro 1", K::Voice, 2.0f}, {"Intro 2", K::Voice, 2.0f}, {"Intro 3", K::Voice, 2.0f},
         {"Intro 4", K::Voice, 2.0f}, {"Intro 5", K::Voice, 2.0f},
+        // The piano game: a candle catching light, then the notes of its keys.
+        {"piano_light", K::Effect, 0.3f},
     };
+    for (int n = 1; n <= 24; ++n) table.push_back({"note" + std::to_string(n), K::Note, 0.6f});
+    return table;
+}
+
+}  // namespace
+
+const std::vector<SoundEntry>& SoundTable() {
+    static const std::vector<SoundEntry> table = MakeSoundTable();
     return table;
 }
 
@@ -214,6 +246,7 @@ std::vector<std::int16_t> SynthesiseSound(const SoundEntry& sound) {
         case SoundKind::Drip: wave = Drip(count); break;
         case SoundKind::Music: wave = Music(sound, count); break;
         case SoundKind::Voice: wave = Voice(sound, count); break;
+        case SoundKind::Note: wave = Note(sound, count); break;
     }
     std::vector<std::int16_t> samples(wave.size());
     for (std::size_t i = 0; i < wave.size(); ++i)

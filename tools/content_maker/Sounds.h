@@ -20,6 +20,7 @@ enum class SoundKind {
     Drip,    // a falling blip
     Music,   // slow chords that loop without a seam
     Voice,   // a murmur of syllables
+    Note,    // a plucked piano tone; "noteN" is the piano's key N (below)
 };
 
 struct SoundEntry {

@@ -553,23 +553,59 @@ def substitute(text, values, where):
     return VARIABLE.sub(replace, text)
 
 
+def conditional_columns(body):
+    """The columns that `if COLUMN` lines of a family's template test."""
+    names = []
+    for line in body:
+        if not line.tokens[0].quoted and line.tokens[0].text == "if":
+            name = expect_identifier(line.tokens[1] if len(line.tokens) > 1 else None, line.where,
+                                     "the column after `if`")
+            if len(line.tokens) < 3:
+                raise DataError(line.where, f"`if {name}` needs a line to keep after it")
+            names.append(name)
+    return names
+
+
+def lines_of_row(body, values):
+    """The template lines of one row: an `if COLUMN` line (with the key lines
+    that follow it) only where the row gives the column a value."""
+    kept = []
+    dropping = False
+    for line in body:
+        first = line.tokens[0]
+        if not first.quoted and first.text == "key" and dropping:
+            continue
+        dropping = False
+        if not first.quoted and first.text == "if":
+            if values[line.tokens[1].text] == "":
+                dropping = True
+                continue
+            line = Line(line.tokens[2:], line.where)
+        kept.append(line)
+    return kept
+
+
 def expand_family(header_line, body, rows_line, row_lines, placeholder, defaults, data_file):
     """One class per row of a family."""
     variables = [expect_identifier(t, rows_line.where, "a column") for t in rows_line.tokens[1:]]
     if len(set(variables)) != len(variables):
         raise DataError(rows_line.where, "a column is named twice")
     fallback = {}
+    tested = conditional_columns(body)
     for line in [header_line] + body:
         for token in line.tokens:
             for match in VARIABLE.finditer(token.text):
                 name, value = match.group(1), match.group(2)
                 if value is None:
-                    if name not in variables and name not in fallback:
+                    if name not in variables and name not in fallback and name not in tested:
                         raise DataError(line.where, f"{{{name}}} is neither a column nor given a default")
                     continue
                 if name in fallback and fallback[name] != value:
                     raise DataError(line.where, f"{{{name}}} has two defaults: {fallback[name]!r} and {value!r}")
                 fallback[name] = value
+    for name in tested:
+        if name not in variables:
+            fallback.setdefault(name, "")  # a column rows may set; the line is left out where none does
     classes = []
     for row in row_lines:
         values = {}
@@ -608,7 +644,7 @@ def expand_family(header_line, body, rows_line, row_lines, placeholder, defaults
         name_token, base, include = read_class_header(header, start)
         scene_class = new_class(name_token, base, include, placeholder, header.where, data_file)
         scene_class.row_where = row.where
-        read_class_body(scene_class, [expanded(line) for line in body], defaults)
+        read_class_body(scene_class, [expanded(line) for line in lines_of_row(body, values)], defaults)
         classes.append(scene_class)
     if not classes:
         raise DataError(rows_line.where, "a family without rows makes no class")

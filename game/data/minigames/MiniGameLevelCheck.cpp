@@ -1,5 +1,7 @@
 #include "game/data/minigames/MiniGameLevelCheck.h"
 
+#include <algorithm>
+
 #include "platform/DebugSink.h"
 
 namespace {
@@ -73,7 +75,14 @@ std::string FindLevelContentError(const CJigsawLevelInfo& level) {
 
 std::string FindLevelContentError(const CLightPuzzleLevelInfo&) { return {}; }
 
-std::string FindLevelContentError(const CMemoryLevelInfo&) { return {}; }
+std::string FindLevelContentError(const CMemoryLevelInfo& level) {
+    // Two cards of each of the eight pictures at most; a card without a
+    // partner could never be turned up for good.
+    const auto cards = std::count(level.Layout.begin(), level.Layout.end(), 1);
+    if (cards == 0 || cards % 2 != 0 || cards > 16)
+        return "the layout has " + std::to_string(cards) + " cards; pairs of up to 16 cards are needed";
+    return {};
+}
 
 std::string FindLevelContentError(const CPartyPuzzleLevelInfo& level) {
     if (std::string error = CheckBoard(level.BoardSize, level.Cells.size(), "the board"); !error.empty())

@@ -9,7 +9,6 @@
 #include "anims/intro/IntroPages.h"
 #include "anims/intro/SkipButton.h"
 #include "core/fonts/Label.h"
-#include "core/input/InputManager.h"
 #include "core/sound/GameSound.h"
 #include "core/tree/Scene.h"
 #include "registry/ResourceFolders.h"
@@ -38,17 +37,6 @@ protected:
     // Runs the playing animations until the page stops (at most `limit` s).
     static void PlayUntilStopped(const Core::CAnimation& page, float dt = 0.05f, float limit = 30) {
         for (float t = 0; page.IsPlaying() && t < limit; t += dt) Core::UpdatePlayingAnimations(dt);
-    }
-
-    // One frame of a control: the input of the frame, its input pass, its
-    // update pass and the step of the playing animations.
-    void Frame(const THolder<Core::UI::CControlBase>& control, const Platform::FrameInput& input, float dt) {
-        engine.Script(1) = input;
-        engine.BeginFrame();
-        Core::CInputManager::Instance().Update();
-        control->HandleInput(Core::CInputManager::Instance().GetMousePos());
-        control->UpdateTree(dt);
-        Core::UpdatePlayingAnimations(dt);
     }
 
 public:

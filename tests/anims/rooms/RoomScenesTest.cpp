@@ -15,6 +15,7 @@
 namespace {
 
 using namespace Anims;
+using AnimsTest::ExpectPoseNear;
 using AnimsTest::PoseOf;
 using Core::CSprite;
 using Core::THolder;
@@ -66,11 +67,6 @@ std::vector<Room> AllRooms() {
 }
 
 using RoomScenesTest = AnimsTest::OnScreenSceneTest;
-
-// Two poses equal but for float rounding (a blend of equal keys).
-void ExpectPoseNear(const std::vector<float>& actual, const std::vector<float>& expected, std::size_t channels = 6) {
-    for (std::size_t i = 0; i < channels; ++i) EXPECT_NEAR(actual[i], expected[i], 1e-3f) << "channel " << i;
-}
 
 // The index of a part among the room's children (the count when it is none).
 std::size_t IndexOf(const Core::CContainer& room, const Core::CComponent* part) {

@@ -90,6 +90,24 @@ TEST_F(TextLayoutTest, Wrapping) {
     for (const auto& c : cases) EXPECT_EQ(Layout(font, c.text, c.wrap), c.expected) << std::wstring(c.text).size();
 }
 
+TEST_F(TextLayoutTest, CharactersTheFontLacksCountForTheRoomOnALine) {
+    auto font = Font(4);  // no "?"
+    struct Case {
+        const wchar_t* text;
+        float wrap;
+        Lines expected;
+    } cases[] = {
+        // The missing characters took the room, so "a" starts a second line
+        // (at y 0: nothing with a height came before it).
+        {L"???a", 15, {{}, {{9, 0}}}},
+        {L"???a", 30, {{{21, 0}}}},
+        // The first character of a line stays even without room: no hang.
+        {L"?a", 1, {{}, {{9, 0}}}},
+        {L"a?a", 1, {{{9, 0}}, {}, {{9, 40}}}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Layout(font, c.text, c.wrap), c.expected) << std::wstring(c.text).size();
+}
+
 TEST_F(TextLayoutTest, WrappedGlyphsLeaveTheLine) {
     auto font = Font();
     auto text = font->BuildText(L"aa aa", 1, 6, 0xFFFFFFFF, 35, false);

@@ -67,6 +67,22 @@ TEST(ReplaceAll, Table) {
     for (const auto& c : cases) EXPECT_EQ(Core::ReplaceAll(c.text, c.what, c.with), c.result) << c.text;
 }
 
+TEST(Trim, Table) {
+    struct Case { const char* text; const char* set; int flags; const char* result; };
+    const Case cases[] = {
+        {";a;b;", ";", Core::TrimBoth, "a;b"},
+        {";;a;;", ";", Core::TrimLeading, "a;;"},
+        {";;a;;", ";", Core::TrimTrailing, ";;a"},
+        {"  vase  ", " ", Core::TrimBoth, "vase"},
+        {";;;", ";", Core::TrimLeading, ""},
+        {";;;", ";", Core::TrimTrailing, ""},
+        {" ;a; ", "; ", Core::TrimBoth, "a"},  // any character of the set
+        {"  a  ", " ", 0, "  a  "},
+        {"", " ", Core::TrimBoth, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Core::Trim(c.text, c.set, c.flags), c.result) << c.text << " / " << c.flags;
+}
+
 TEST(Compare, PrefixAndSuffix) {
     EXPECT_TRUE(Core::StartsWith(std::string("MGT_add"), std::string("mgt_"), true));
     EXPECT_FALSE(Core::StartsWith(std::string("MGT_add"), std::string("mgt_"), false));
@@ -124,6 +140,24 @@ TEST(TextConvert, Utf8ToWideTable) {
         {"\xF0\x9F\x98\x80", std::wstring(1, wchar_t(0xF600))},  // beyond 16 bits: low 16 bits
     };
     for (const auto& c : cases) EXPECT_EQ(Core::Utf8ToWide(c.in), c.out) << c.in;
+}
+
+TEST(TextConvert, WideToNarrowKeepsTheLowByteOfEachUnit) {
+    struct Case { std::wstring in; std::string out; };
+    const Case cases[] = {
+        {L"Vantorelle", "Vantorelle"},
+        {L"", ""},
+        {std::wstring(1, wchar_t(0x0141)), "A"},
+        {L"caf\u00E9", "caf\xE9"},  // one byte, not UTF-8's two
+        {L"Tom_\u4E2D", "Tom_-"},  // 0x4E2D: 0x2D is "-"
+        {std::wstring(L"a\0b", 3), std::string("a\0b", 3)},
+        {std::wstring(1, wchar_t(0x0100)), std::string(1, '\0')},
+    };
+    for (const auto& c : cases) {
+        const std::string narrow = Core::WideToNarrow(c.in);
+        EXPECT_EQ(narrow, c.out) << Platform::WideToUtf8(c.in);
+        EXPECT_EQ(narrow.size(), c.in.size());
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include "core/tree/TransformParent.h"
@@ -10,6 +11,15 @@ using namespace Core;
 namespace {
 
 THolder<CTransformParent> Node() { return THolder<CTransformParent>(new CTransformParent); }
+
+// root <- mid <- leaf, each the transform parent of the next.
+struct Chain {
+    THolder<CTransformParent> root = Node(), mid = Node(), leaf = Node();
+    Chain() {
+        mid->SetTransformParent(root);
+        leaf->SetTransformParent(mid);
+    }
+};
 
 void ExpectPoint(Vector2 p, float x, float y) {
     EXPECT_NEAR(p.x, x, 1e-4f);
@@ -70,11 +80,8 @@ TEST(Transform, ChildFollowsRotatedParent) {
 
 TEST(Transform, ChangesAboveAreSeenByEveryLaterQuery) {
     // Each change on the root, of either kind, must show at the first query below.
-    auto root = Node();
-    auto mid = Node();
-    auto leaf = Node();
-    mid->SetTransformParent(root);
-    leaf->SetTransformParent(mid);
+    Chain chain;
+    auto& [root, mid, leaf] = chain;
     ExpectPoint(leaf->LocalToWorld({0, 0}), 0, 0);
 
     root->SetPosition(10, 0);
@@ -95,6 +102,37 @@ TEST(Transform, ChangesAboveAreSeenByEveryLaterQuery) {
     ExpectPoint(mid->LocalToWorld({1, 0}), 3, 0);
     mid->SetAlpha(0.5f);
     EXPECT_FLOAT_EQ(leaf->GetWorldAlpha(), 0.25f);
+}
+
+TEST(Transform, MatrixAndAlphaTogetherSeeEveryChangeAbove) {
+    Chain chain;
+    auto& [root, mid, leaf] = chain;
+    leaf->SetPosition(1, 0);
+    // Each change above, then one combined query: it must agree with what
+    // the separate getters report afterwards.
+    const std::function<void()> changes[] = {
+        [&] { root->SetPosition(10, 5); },
+        [&] { root->SetScale(2, 2); },
+        [&] { mid->SetAngle(std::numbers::pi_v<float> / 2); },
+        [&] { root->SetAlpha(0.5f); },
+        [&] { mid->SetTransform(3, 0, 1, 1, 0, 0.5f); },
+        [&] { leaf->SetAlpha(0.5f); },
+    };
+    for (const auto& change : changes) {
+        change();
+        float alpha = -1;
+        const Matrix3 world = leaf->GetWorldMatrixAndAlpha(alpha);
+        const Matrix3& separate = leaf->GetWorldMatrix();
+        EXPECT_FLOAT_EQ(world.m20, separate.m20);
+        EXPECT_FLOAT_EQ(world.m21, separate.m21);
+        EXPECT_FLOAT_EQ(world.m00, separate.m00);
+        EXPECT_FLOAT_EQ(world.m10, separate.m10);
+        EXPECT_FLOAT_EQ(alpha, leaf->GetWorldAlpha());
+    }
+    float alpha = -1;
+    root->SetAlpha(0.25f);
+    root->GetWorldMatrixAndAlpha(alpha);
+    EXPECT_FLOAT_EQ(alpha, 0.25f);  // a root's own alpha
 }
 
 TEST(Transform, SiblingsBothSeeAParentChange) {

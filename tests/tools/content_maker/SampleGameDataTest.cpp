@@ -33,7 +33,7 @@ TEST(SampleGameDataTest, NamesWhatTheGameWouldTripOver) {
         {"two underscores", [](CGameData& d) { d.Lists.MiniGameList[0].Name = "Mini_game_Memory"; }, "exactly one '_'"},
         {"unknown game", [](CGameData& d) { d.Lists.MiniGameList[0].Index = 5; }, "unknown game index 5"},
         {"few levels", [](CGameData& d) { d.MiniGameTables.Memory.resize(7); }, "has 7 levels"},
-        {"odd cards", [](CGameData& d) { d.MiniGameTables.Memory[1].Layout.push_back(1); }, "memory level 1 has 7 cards"},
+        {"odd cards", [](CGameData& d) { d.MiniGameTables.Memory[1].Layout.push_back(1); }, "level 1: the layout has 7 cards"},
         {"no room", [](CGameData& d) { d.Lists.LocationNames.push_back("Cellar"); }, "'Cellar' is not a room id"},
         {"missing trophy", [](CGameData& d) { d.TrophyLevels.erase(d.TrophyLevels.begin() + 26); }, "trophy 26 has no level"},
         {"repeated upgrade", [](CGameData& d) { d.UpgradeItems[5].Index = 4; }, "upgrade index 4 is used twice"},

@@ -105,6 +105,9 @@ TEST_F(SelfCheckTest, NamesTheDamagedFile) {
         {"first level not in the first stage",
          [](const fs::path& root) { Replace(root / "Scenes/QuorvantProject.xml", "Entryway_1_1", "Attic_1_1"); },
          ContentMaker::CheckLevels, "Scenes\\QuorvantProject.xml: the first stage must hold Entryway_1_1"},
+        {"layer without its width",
+         [](const fs::path& root) { Replace(root / "Scenes/Entryway/Entryway_1.xml", "layerwidth", "width"); },
+         ContentMaker::CheckLevels, "Entryway_1.xml: layer '"},
         {"layer picture missing", [](const fs::path& root) { fs::remove(root / "Scenes/Entryway/Entryway_1/i_key_a5_p1.png"); },
          withPictures(ContentMaker::CheckLevels), "Scenes\\Entryway\\Entryway_1\\i_key_a5_p1.png: missing"},
     };

@@ -1,0 +1,3 @@
+#include "ispy/LevelScene.h"
+
+template class Core::Xml::CAnimFromXML2<CISpyGameObject>;
