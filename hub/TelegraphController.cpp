@@ -31,7 +31,7 @@ void CTelegraphController::OnButtonClick(Core::THolder<Core::UI::CControlBase> b
     float to = HandleAngle(index);
     float from = handle ? handle->GetAngle() : to;
     Core::THolder<Core::CActionBase> turn =
-        QueueAction(Core::CreateRotateAction(handle, TurnTime, Core::MakeLineStrategy(from, to), false));
+        QueueAction(Core::CreateRotateAction(handle, TurnTime, Core::MakeLineStrategy(from, to), true));
     turn->AddNext(Core::CreateExecuteAction(Core::MakeDelegate(this, &CTelegraphController::FireSelect)));
     m_selected = index;
 }

@@ -1,10 +1,11 @@
 #pragma once
 // CTelegraphController: the main menu's telegraph. Command buttons stand on
 // an arc and a handle points at the chosen one; a click on another button
-// turns the handle there in half a second and then reports the button's
-// index through the select event, a click on the button already chosen
-// reports at once, and clicks while the handle turns are ignored. The
-// generated telegraph scene supplies the buttons and the handle.
+// turns the handle there in half a second, easing in and out, and then
+// reports the button's index through the select event, a click on the
+// button already chosen reports at once, and clicks while the handle turns
+// are ignored. The generated telegraph scene supplies the buttons and the
+// handle.
 
 #include "anims/SceneBuild.h"
 #include "core/actions/ActionWorker.h"

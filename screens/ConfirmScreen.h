@@ -4,7 +4,7 @@
 // answers yes at its first update, so that closing the window still ends
 // the game. Its look is the generated layout's.
 
-#include "anims/menus/Placeholders.h"
+#include "anims/menus/Dialogs.h"
 
 class CConfirmScreen : public Anims::CConfirmScreen {
 public:

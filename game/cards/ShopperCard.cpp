@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "anims/gamehud/Placeholders.h"
+#include "anims/gamehud/ShopperCards.h"
 #include "game/data/GameData.h"
 #include "game/profile/ProfileManager.h"
 

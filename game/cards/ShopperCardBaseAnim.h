@@ -6,6 +6,7 @@
 
 #include "core/anim/Animation.h"
 #include "core/fonts/Label.h"
+#include "core/render/Sprite.h"
 #include "core/tree/Holder.h"
 
 class CShopperCardBaseAnim : public Core::CAnimation {
@@ -14,4 +15,7 @@ public:
     virtual Core::THolder<Core::CLabel> GetCaptionLabel() = 0;
     virtual void PlayFold() {}
     virtual void PlayUnfold() {}
+    // The picture the card row lights while the mouse is over the card;
+    // empty for a view that has none, which is then not highlighted.
+    virtual Core::THolder<Core::CSprite> GetHighlight() { return {}; }
 };

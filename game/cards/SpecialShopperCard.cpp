@@ -1,6 +1,6 @@
 #include "game/cards/SpecialShopperCard.h"
 
-#include "anims/gamehud/Placeholders.h"
+#include "anims/gamehud/ShopperCards.h"
 
 void CSpecialShopperCard::CreateView(Core::THolder<Core::CContainer> parent) {
     m_view = Anims::CSpecialShoperCardAnim::Create();

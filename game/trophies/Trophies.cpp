@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "anims/gamehud/TrophyPopUp.h"
 #include "core/actions/ExecuteAction.h"
 #include "core/actions/WaitActions.h"
 #include "core/render/Device.h"
@@ -12,7 +13,6 @@
 #include "core/text/Format.h"
 #include "core/text/TextStore.h"
 #include "game/data/GameData.h"
-#include "anims/gamehud/Placeholders.h"
 #include "game/profile/ProfileManager.h"
 #include "platform/DebugSink.h"
 

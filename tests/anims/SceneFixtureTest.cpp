@@ -197,9 +197,12 @@ TEST_F(SceneFixtureTest, ButtonSegmentsHitTargetAndGetters) {
     EXPECT_EQ(button->GetRangeEnd(), 0.2f);
     EXPECT_EQ(button->GetLoopCount(), -1);
     EXPECT_TRUE(button->IsPingPong());
+    button->SetSpeed(-1);
     button->PlaySecond();
     EXPECT_EQ(button->GetRangeStart(), 0.2496494f);
     EXPECT_EQ(button->GetRangeEnd(), 0.4f);
+    EXPECT_EQ(button->GetSpeed(), 1);
+    EXPECT_EQ(button->GetTime(), 0.2496494f);
     root->Destroy();
 }
 

@@ -6,12 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/anim/Animation.h"
 #include "core/anim/KeyAnimator.h"
 #include "core/anim/PlayingAnimations.h"
 #include "core/fonts/FontRegistry.h"
 #include "core/input/InputManager.h"
 #include "core/render/Sprite.h"
+#include "core/tree/Scene.h"
 #include "core/UI/ControlBase.h"
 #include "core/tree/ContainerR.h"
 #include "registry/ContainerRImplement.h"
@@ -48,9 +52,46 @@ protected:
         auto* animator = dynamic_cast<Core::CKeyAnimator*>(animation.GetAnimators().at(n).Get());
         return animator ? animator->GetTarget().Get() : nullptr;
     }
+    // The catalogue path of a sprite's picture ("" for none).
+    static std::string ImageOf(const Core::CComponent* component) {
+        auto* sprite = dynamic_cast<const Core::CSprite*>(component);
+        if (!sprite) return {};
+        for (const Textures::CatalogueEntry& entry : Textures::CatalogueEntries())
+            if (*entry.holder == sprite->GetTexture()) return entry.path;
+        return {};
+    }
     // Runs the playing animations through `seconds` in frames of `dt`.
     static void Play(float seconds, float dt = 0.05f) {
         for (float t = 0; t < seconds - 1e-6f; t += dt) Core::UpdatePlayingAnimations(dt);
+    }
+    // The clipping changes and quads of one drawing of `node` placed at
+    // `origin` on a screen of its own; the screen (and so the node) is
+    // destroyed afterwards.
+    std::vector<Platform::DrawCall> DrawAt(const Core::THolder<Core::CComponent>& node, Core::Vector2 origin) {
+        auto scene = Core::CScene::Create();
+        auto screen = Core::CContainer::Create();
+        screen->SetScene(scene);
+        screen->AddChild(node);
+        node->SetPosition(origin);
+        engine.ClearCalls();
+        scene->Render();
+        std::vector<Platform::DrawCall> calls;
+        for (const Platform::DrawCall& call : engine.Calls())
+            if (call.kind == Platform::DrawCall::Kind::Clip || call.kind == Platform::DrawCall::Kind::Quad)
+                calls.push_back(call);
+        screen->Destroy();
+        return calls;
+    }
+    // The centre of a quad.
+    static Core::Vector2 Centre(const Platform::DrawCall& call) {
+        float x = 0, y = 0;
+        for (const auto& v : call.quad.v) x += v.x / 4, y += v.y / 4;
+        return {x, y};
+    }
+    // Centre x, centre y, width and height of a quad.
+    static std::vector<float> QuadBox(const Platform::DrawCall& call) {
+        const auto& v = call.quad.v;
+        return {(v[0].x + v[2].x) / 2, (v[0].y + v[2].y) / 2, v[1].x - v[0].x, v[2].y - v[1].y};
     }
     // One frame of a control: the input of the frame, its input pass, its
     // update pass and the step of the playing animations.

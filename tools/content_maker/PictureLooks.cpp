@@ -38,6 +38,9 @@ const PictureRule kPictureRules[] = {
     // which picks the item under the mouse by pixel alpha.
     {"Images/MainScreen/UpdateAnims/*", PictureLook::Item},
     {"Images/MainScreen/Map/Building/green.png", PictureLook::Item},
+    // The telegraph's buttons lie about 63 pixels apart on the dial, closer
+    // than their pictures are wide, and each takes the mouse by pixel alpha.
+    {"Images/MainMenu/TelegraphButtons/*", PictureLook::Knob},
 };
 
 std::string FolderOf(const std::string& path) {
@@ -154,6 +157,13 @@ RgbaImage PaintCataloguePicture(const std::string& path, int width, int height, 
             RgbaImage image = PaintPanel(path, width, height, painter);
             const float margin = std::max(2.0f, shorter * 0.1f);
             ClearOutside(image, ShapeInBox(Shape::Circle, margin, margin, width - 2 * margin, height - 2 * margin));
+            return image;
+        }
+        case PictureLook::Knob: {
+            RgbaImage image = PaintPanel(path, width, height, painter);
+            const float diameter = std::min(56.0f, static_cast<float>(shorter));
+            ClearOutside(image, ShapeInBox(Shape::Circle, (width - diameter) / 2, (height - diameter) / 2, diameter,
+                                           diameter));
             return image;
         }
         case PictureLook::Panel: break;

@@ -3,8 +3,8 @@
 // darker border and the file's stem written on it (a vertical gradient on
 // backgrounds); pictures hit by pixel alpha get transparent rounded corners.
 // Overlays that lie over the whole screen are transparent where the game
-// must see or click through them; the mansion's upgrade items stand clear
-// in their pictures. The rules are a table, first match wins.
+// must see or click through them; the mansion's upgrade items and the
+// telegraph's buttons stand clear in their pictures. The rules are a table, first match wins.
 
 #include <string>
 
@@ -23,6 +23,7 @@ enum class PictureLook {
     Caustic,              // a tileable light pattern
     Star,                 // a small star on transparent ground
     Item,                 // a panel cut to an ellipse, clear around it
+    Knob,                 // a panel cut to a small disc at its centre, clear around it
 };
 
 struct PictureRule {

@@ -94,6 +94,7 @@ class Segment:
         self.end = end
         self.loop = "0"
         self.ping_pong = False
+        self.speed = None  # set before playing when written
         self.virtuality = "virtual"
         self.where = where
 
@@ -394,6 +395,8 @@ def read_segment(line):
             segment.loop = cursor.integer("the loop count")
         elif word == "pingpong":
             segment.ping_pong = True
+        elif word == "speed":
+            segment.speed = cursor.number("the speed")
         elif word == "override":
             segment.virtuality = "override"
         else:

@@ -170,7 +170,8 @@ class FileEmitter:
         for segment in c.segments:
             loop = segment.loop
             ping_pong = "true" if segment.ping_pong else "false"
-            out += [f"void {c.name}::{segment.name}() {{ PlaySegment(*this, {cpp_float(segment.start)}, "
+            speed = "" if segment.speed is None else f"SetSpeed({cpp_float(segment.speed)}); "
+            out += [f"void {c.name}::{segment.name}() {{ {speed}PlaySegment(*this, {cpp_float(segment.start)}, "
                     f"{cpp_float(segment.end)}, {loop}, {ping_pong}); }}", ""]
         body = []
         for index, child in enumerate(c.children):

@@ -26,30 +26,9 @@ class ItemCellsTest : public AnimsTest::SceneTest {
 protected:
     ItemCellsTest() : SceneTest(TestSupport::ContentDir()) {}
 
-    // The clipping changes and quads of one drawing of the cell at `origin`.
-    std::vector<DrawCall> DrawAt(const THolder<Core::CContainer>& cell, Core::Vector2 origin) {
-        auto scene = Core::CScene::Create();
-        auto screen = Core::CContainer::Create();
-        screen->SetScene(scene);
-        screen->AddChild(cell);
-        cell->SetPosition(origin);
-        engine.ClearCalls();
-        scene->Render();
-        std::vector<DrawCall> calls;
-        for (const DrawCall& call : engine.Calls())
-            if (call.kind == DrawCall::Kind::Clip || call.kind == DrawCall::Kind::Quad) calls.push_back(call);
-        screen->Destroy();
-        return calls;
-    }
     static bool IsClip(const DrawCall& call, int x, int y, int width, int height) {
         return call.kind == DrawCall::Kind::Clip && call.x == x && call.y == y && call.width == width &&
                call.height == height;
-    }
-    // The centre of a quad.
-    static Core::Vector2 Centre(const DrawCall& call) {
-        float x = 0, y = 0;
-        for (const auto& v : call.quad.v) x += v.x / 4, y += v.y / 4;
-        return {x, y};
     }
 };
 

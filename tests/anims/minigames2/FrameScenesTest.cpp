@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "anims/gamehud/Placeholders.h"
+#include "anims/gamehud/CommandButtons.h"
 #include "anims/minigames2/Frame.h"
 #include "core/fonts/Label.h"
 #include "tests/anims/SceneTest.h"

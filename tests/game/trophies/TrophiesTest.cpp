@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "../ShellTestSupport.h"
-#include "anims/gamehud/Placeholders.h"
+#include "anims/gamehud/TrophyPopUp.h"
 #include "platform/PathResolver.h"
 
 namespace {

@@ -77,8 +77,8 @@ struct AlphaProbe {
 
 // Clicks must reach the board through the level's frame above its bottom
 // band; overlays leave the screen visible; alpha-hit pictures are solid in
-// the middle and clear in their corners; the upgrade items stand clear in
-// their pictures.
+// the middle and clear in their corners; the upgrade items and the
+// telegraph's buttons stand clear in their pictures.
 TEST(SampleTreeTest, OverlaysAndAlphaHitPicturesHaveTheirAlpha) {
     const AlphaProbe probes[] = {
         {"Images/Ui/ISpyScreen/MainFrame.png", 512, 300, 0},
@@ -103,6 +103,8 @@ TEST(SampleTreeTest, OverlaysAndAlphaHitPicturesHaveTheirAlpha) {
         {"Images/MainScreen/UpdateAnims/UpdateRoadds/Update_1_1.png", 0, 0, 0},
         {"Images/MainScreen/Map/Building/green.png", 411, 200, 255},
         {"Images/MainScreen/Map/Building/green.png", 411, 2, 0},
+        {"Images/MainMenu/TelegraphButtons/TelegraphButton5.png", 59, 67, 255},
+        {"Images/MainMenu/TelegraphButtons/TelegraphButton5.png", 59 + 32, 67, 0},
     };
     for (const AlphaProbe& probe : probes) {
         const Platform::Image image = Picture(probe.picture);

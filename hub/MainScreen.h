@@ -1,0 +1,14 @@
+#pragma once
+// placeholder class CMainScreen
+// The mansion's main screen, standing in until the hub is built: an empty
+// screen that stays open, so that the screens leading to the mansion have
+// a screen to open. Like every hand-written screen, its Create only
+// constructs; opening it runs the rest.
+
+#include "core/tree/Holder.h"
+#include "core/UI/ScreenBase.h"
+
+class CMainScreen : public Core::UI::CScreenBase {
+public:
+    static Core::THolder<CMainScreen> Create() { return Core::THolder<CMainScreen>(new CMainScreen()); }
+};

@@ -1,0 +1,40 @@
+#pragma once
+// The menu scenes on the sample content (its fonts and "UI" texts), with a
+// fake sound library for the sounds their buttons ask for, and a host
+// control that takes a widget as its child control, as a dialog does.
+
+#include "support/FakeSoundLibrary.h"
+#include "tests/anims/SceneTest.h"
+
+namespace AnimsTest {
+
+class MenuSceneTest : public SceneTest {
+protected:
+    MenuSceneTest() : SceneTest(TestSupport::ContentDir()) {}
+
+    void TearDown() override {
+        host->Destroy();
+        SceneTest::TearDown();
+    }
+
+    // Makes the control a child control of the host, which runs its Init.
+    template <class T>
+    Core::THolder<T> Hosted(Core::THolder<T> control) {
+        host->AddChild(control);
+        host->AddControl(control);
+        return control;
+    }
+    // One frame of the host with the mouse at (x, y) in window coordinates.
+    void MouseAt(float x, float y, float dt = 0.05f) { Frame(host, Platform::FrameInput().Mouse(x, y), dt); }
+    // A press and a release there, then the frames until the delayed click.
+    void ClickAt(float x, float y) {
+        Frame(host, Platform::FrameInput().Mouse(x, y).Press(1), 0.05f);
+        Frame(host, Platform::FrameInput().Release(1), 0.05f);
+        Frame(host, {}, 0.1f);
+    }
+
+    Core::THolder<Core::UI::CControlBase> host{new Core::UI::CControlBase};
+    TestSupport::FakeSoundScope sound;
+};
+
+}  // namespace AnimsTest
