@@ -1,5 +1,6 @@
 #include "game/Application.h"
 
+#include "anims/menus/Cursors.h"
 #include "core/anim/PlayingAnimations.h"
 #include "core/fonts/FontRegistry.h"
 #include "core/input/InputManager.h"
@@ -32,13 +33,15 @@ Core::THolder<Core::IDelegate1<void, wchar_t>> CheatKeyHandler() {
     return Core::MakeDelegate(&CCheatClass::Instance(), &CCheatClass::OnChar);
 }
 
-// The profile store reports trophy progress through its hooks.
-void FillTrophyHooks() {
+// The profile store reports trophy progress through its hooks and asks
+// them for the game's own mouse pointer.
+void FillProfileHooks() {
     CProfileHooks& hooks = CProfileManager::Instance().GetHooks();
     hooks.IncrementTrophy = [](int32_t trophy) { CTrophies::Instance().Increment(static_cast<uint32_t>(trophy)); };
     hooks.AddTrophyProgress = [](int32_t trophy, float amount) {
         CTrophies::Instance().AddProgress(static_cast<uint32_t>(trophy), amount);
     };
+    hooks.MakeCursor = [] { return Core::THolder<Core::CComponent>(Anims::CCursor::Create()); };
 }
 
 }  // namespace
@@ -65,7 +68,7 @@ bool Application::Init(Platform::IEngine* engine) {
     Core::CInputManager::Instance().InitJoysticks();
     Core::CInputManager::Instance().GetCharEvent().Add(CheatKeyHandler());
     Core::CGameSound::Instance().SetFolder("Sounds");
-    FillTrophyHooks();
+    FillProfileHooks();
     InstallQuestHooks(CProfileManager::Instance().GetHooks());
     Textures::LoadCatalogue();
     if (!LoadData()) return false;

@@ -47,6 +47,11 @@ protected:
     static Core::THolder<T> Child(const Core::THolder<Core::CContainer>& parent, std::size_t n) {
         return Core::HolderDynamicCast<T>(parent->GetChildren().at(n));
     }
+    // The picture of a one-picture scene (a piece, a shadow): its first child.
+    static Core::THolder<Core::CSprite> Picture(const Core::THolder<Core::CComponent>& node) {
+        auto container = Core::HolderDynamicCast<Core::CContainer>(node);
+        return container ? Child<Core::CSprite>(container, 0) : nullptr;
+    }
     // The target of an animation's n-th key animator.
     static Core::CTransformParent* AnimatorTarget(const Core::CAnimation& animation, std::size_t n) {
         auto* animator = dynamic_cast<Core::CKeyAnimator*>(animation.GetAnimators().at(n).Get());
@@ -142,6 +147,13 @@ bool MakesA(const Core::THolder<Core::IContainerR>& factory) {
 inline std::vector<float> PoseOf(const Core::CTransformParent& node) {
     return {node.GetPosition().x, node.GetPosition().y, node.GetScale().x, node.GetScale().y, node.GetAngle(),
             node.GetAlpha()};
+}
+
+// The alpha of each child of a node, in child order.
+inline std::vector<float> AlphasOf(const Core::CContainer& parent) {
+    std::vector<float> alphas;
+    for (const auto& child : parent.GetChildren()) alphas.push_back(child->GetAlpha());
+    return alphas;
 }
 
 // Two poses equal but for float rounding (a blend of keys, a sum of frames);

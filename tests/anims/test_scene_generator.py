@@ -94,6 +94,7 @@ class DataErrorTest(SceneDataCase):
          " get GetA part B\nend\n", 3, "already defined"),
         ("unknown list", "class CA : Core::CContainer\n  sprite " + HOLE + " list Parts\nend\n", 2,
          "declares no list"),
+        ("list of no type", "class CA : Core::CContainer\n  list L of 3x\nend\n", 2, "is not a type"),
         ("map key twice", "class CA : Core::CContainer\n  map M\n  sprite " + HOLE + " map M \"a\"\n  sprite " + HOLE +
          " map M \"a\"\nend\n", 4, "already in the map"),
         ("not a default", "defaults sprite at 1 2\n", 1, "cannot be a default"),
@@ -110,6 +111,8 @@ class DataErrorTest(SceneDataCase):
          "the column after `if` must be a name"),
         ("if without line", "family C{n} : Core::CContainer\n  if m\nrows n\n  1\nend\n", 2,
          "needs a line to keep"),
+        ("range backwards", "family C{n} : Core::CContainer\nrows n\n  3..1\nend\n", 3, "runs backwards"),
+        ("two ranges", "family C{n}_{m} : Core::CContainer\nrows n m\n  1..2 1..2\nend\n", 3, "at most one range"),
         ("if outside a family", "class CA : Core::CContainer\n  if m sprite " + HOLE + "\nend\n", 2,
          "unknown word if"),
     ]
@@ -159,6 +162,14 @@ class DataErrorTest(SceneDataCase):
         # A row that empties the column drops the line and its keys.
         self.assertEqual(shapes["CA4"], [(None, 0), ("9", 2)])
 
+    def test_a_range_row_makes_one_class_per_number(self):
+        project, files = self.load(
+            "family CA{w}{n} : Core::CContainer\n  sprite " + HOLE + " at {n} {y=0}\n"
+            "rows w n\n  P 1..3 y=5\n  Q 7\nend\n")
+        self.assertEqual([c.name for c in files[0].classes], ["CAP1", "CAP2", "CAP3", "CAQ7"])
+        self.assertEqual(project.classes["CAP2"].children[0].pose, {"x": "2", "y": "5"})
+        self.assertEqual(project.classes["CAQ7"].children[0].pose, {"x": "7", "y": "0"})
+
     def test_command_reports_and_writes_nothing(self):
         bad = self.write("bad.scene", "class CA : Core::CContainer\n  sprite " + HOLE + " sparkle\nend\n")
         out = os.path.join(self.folder.name, "out")
@@ -197,6 +208,12 @@ class GeneratedCodeTest(SceneDataCase):
             "  sprite " + HOLE + " get GetA virtual\n  list L get GetL virtual\n  segment PlayC 0 1\nend\n")
         order = [header.index(name) for name in ("PlayB()", "GetA()", "GetL()", "PlayC()")]
         self.assertEqual(order, sorted(order))
+
+    def test_a_typed_list_holds_its_type_and_casts_what_it_takes(self):
+        header, source = self.generated(
+            "class CA : Core::CContainer\n  list L of Core::CSprite get GetL\n  sprite " + HOLE + " list L\nend\n")
+        self.assertIn("std::vector<Core::THolder<Core::CSprite>>& GetL()", header)
+        self.assertIn("m_L.push_back(Core::HolderStaticCast<Core::CSprite>(child));", source)
 
     def test_placeholders_are_listed_with_their_place(self):
         project, _ = self.load("class CA : Core::CContainer\nend\nplaceholder class CB : Core::CAnimation\nend\n"

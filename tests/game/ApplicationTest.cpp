@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ShellTestSupport.h"
+#include "anims/menus/Cursors.h"
 #include "core/UI/DialogResult.h"
 #include "screens/ConfirmScreen.h"
 #include "screens/PauseScreen.h"
@@ -261,7 +262,7 @@ TEST_F(ApplicationTest, ShutDownAddsTheRunsPlayTimeOnlyBelowTheLongPlayMark) {
     }
 }
 
-TEST_F(ApplicationTest, TheOverlayExistsHiddenAndTheTrophyHooksAreFilled) {
+TEST_F(ApplicationTest, TheOverlayExistsHiddenAndTheProfileHooksAreFilled) {
     StartGame();
     ASSERT_TRUE(App().GetDebugInfo());
     EXPECT_FLOAT_EQ(App().GetDebugInfo()->GetAlpha(), 0.0f);
@@ -273,6 +274,11 @@ TEST_F(ApplicationTest, TheOverlayExistsHiddenAndTheTrophyHooksAreFilled) {
     Store().GetHooks().AddTrophyProgress(25, 3.0f);
     EXPECT_EQ(Counter(5), 1);
     EXPECT_EQ(Counter(25), 3);
+    // The own-cursor option installs the arrow.
+    Store().SetCustomCursor(true);
+    EXPECT_TRUE(Core::HolderDynamicCast<Anims::CCursor>(Core::CInputManager::Instance().GetCursor()));
+    Store().SetCustomCursor(false);
+    EXPECT_FALSE(Core::CInputManager::Instance().GetCursor());
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ IDENTIFIER = re.compile(r"[A-Za-z_][A-Za-z0-9_]*$")
 CLASS_NAME = re.compile(r"C[A-Za-z0-9_]*$")
 TYPE_NAME = re.compile(r"[A-Za-z_][A-Za-z0-9_:<>, ]*$")
 VARIABLE = re.compile(r"\{([A-Za-z_][A-Za-z0-9_]*)(?:=([^{}]*))?\}")
+NUMBER_RANGE = re.compile(r"(\d+)\.\.(\d+)$")
 
 # The options `defaults` may give; the rest belong to one child only.
 DEFAULTABLE = {"blend", "colour", "font", "align", "valign", "wrap", "layer", "keys"}
@@ -105,6 +106,7 @@ class Collection:
     def __init__(self, kind, name, where):
         self.kind = kind  # "list" or "map"
         self.name = name
+        self.element = None  # a list's element type; None: Core::CComponent
         self.getter = None
         self.virtuality = None
         self.where = where
@@ -409,7 +411,11 @@ def read_collection(line, kind):
     collection = Collection(kind, cursor.identifier(f"the {kind}'s name"), line.where)
     while cursor.more():
         word = cursor.take_word()
-        if word == "get":
+        if word == "of" and kind == "list" and collection.element is None:
+            collection.element = cursor.take_word()
+            if not TYPE_NAME.match(collection.element):
+                raise DataError(line.where, f"{collection.element!r} is not a type")
+        elif word == "get":
             getter = read_getter(cursor)
             if getter.type_name is not None:
                 raise DataError(line.where, f"a {kind}'s getter returns the {kind} itself")
@@ -588,6 +594,27 @@ def lines_of_row(body, values):
     return kept
 
 
+def expand_ranges(row_lines):
+    """A row with one value written FIRST..LAST stands for a row per number
+    from FIRST to LAST, each with that number in the range's place."""
+    rows = []
+    for row in row_lines:
+        ranges = [i for i, t in enumerate(row.tokens) if not t.quoted and NUMBER_RANGE.match(t.text)]
+        if not ranges:
+            rows.append(row)
+            continue
+        if len(ranges) > 1:
+            raise DataError(row.where, "a row holds at most one range")
+        i = ranges[0]
+        first, last = (int(n) for n in NUMBER_RANGE.match(row.tokens[i].text).groups())
+        if first > last:
+            raise DataError(row.where, f"the range {row.tokens[i].text} runs backwards")
+        for n in range(first, last + 1):
+            tokens = row.tokens[:i] + [Token(str(n), False)] + row.tokens[i + 1:]
+            rows.append(Line(tokens, row.where))
+    return rows
+
+
 def expand_family(header_line, body, rows_line, row_lines, placeholder, defaults, data_file):
     """One class per row of a family."""
     variables = [expect_identifier(t, rows_line.where, "a column") for t in rows_line.tokens[1:]]
@@ -610,7 +637,7 @@ def expand_family(header_line, body, rows_line, row_lines, placeholder, defaults
         if name not in variables:
             fallback.setdefault(name, "")  # a column rows may set; the line is left out where none does
     classes = []
-    for row in row_lines:
+    for row in expand_ranges(row_lines):
         values = {}
         positional = 0
         tokens = row.tokens

@@ -44,6 +44,15 @@ def member(name):
     return "m_" + name
 
 
+def collection_type(collection):
+    """A part map, a part list, or a list of holders of the named type."""
+    if collection.kind == "map":
+        return "PartMap"
+    if collection.element is None:
+        return "PartList"
+    return f"std::vector<Core::THolder<{collection.element}>>"
+
+
 def getter_return(project, child, getter):
     return f"Core::THolder<{getter.type_name or project.part_type(child)}>"
 
@@ -99,7 +108,7 @@ class FileEmitter:
         if body:
             out += [""] + body
         out += ["", "private:", "    void BuildScene();"]
-        members = [f"    {'PartList' if k.kind == 'list' else 'PartMap'} {member(k.name)};" for k in c.collections]
+        members = [f"    {collection_type(k)} {member(k.name)};" for k in c.collections]
         members += [f"    Core::THolder<{self.project.part_type(child)}> {member(child.part)};" for child in parts]
         if members:
             out += [""] + members
@@ -128,8 +137,7 @@ class FileEmitter:
 
     def collection_getter(self, collection):
         prefix, suffix = self.virtual_words(collection.virtuality)
-        kind = "PartList" if collection.kind == "list" else "PartMap"
-        return f"    {prefix}{kind}& {collection.getter}(){suffix} {{ return {member(collection.name)}; }}"
+        return f"    {prefix}{collection_type(collection)}& {collection.getter}(){suffix} {{ return {member(collection.name)}; }}"
 
     # --- source ---------------------------------------------------------
 
@@ -234,7 +242,9 @@ class FileEmitter:
         statements.append("    {")
         statements.append(f"        Core::THolder<Core::CComponent> child = {place};")
         for name in child.lists:
-            statements.append(f"        {member(name)}.push_back(child);")
+            element = next(k.element for k in c.collections if k.name == name)
+            added = "child" if element is None else f"Core::HolderStaticCast<{element}>(child)"
+            statements.append(f"        {member(name)}.push_back({added});")
         for name, key in child.maps:
             statements.append(f"        {member(name)}[{cpp_string(key)}] = child;")
         statements.append("    }")

@@ -10,7 +10,7 @@
 #include "anims/hud/Places.h"
 #include "anims/hud/PopUps.h"
 #include "anims/hud/TutorialScroll.h"
-#include "anims/menus/Placeholders.h"
+#include "anims/menus/Widgets.h"
 #include "core/fonts/Label.h"
 #include "hub/HintButtonParent.h"
 #include "tests/anims/SceneTest.h"

@@ -15,17 +15,12 @@
 namespace {
 
 using namespace Anims;
+using AnimsTest::AlphasOf;
 using AnimsTest::PoseOf;
 using Core::CLabel;
 using Core::THolder;
 
 using MapWidgetsTest = AnimsTest::MapSceneTest;
-
-std::vector<float> Alphas(const Core::CContainer& tip) {
-    std::vector<float> alphas;
-    for (const auto& child : tip.GetChildren()) alphas.push_back(child->GetAlpha());
-    return alphas;
-}
 
 std::wstring TextOf(const THolder<Core::CComponent>& component) {
     auto label = Core::HolderDynamicCast<CLabel>(component);
@@ -49,7 +44,7 @@ TEST_F(MapWidgetsTest, TipsStartInvisibleAndFadeInAndOutByHalves) {
         ASSERT_EQ(children.size(), c.parts);
         EXPECT_FALSE(c.tip->IsPlaying());
         EXPECT_EQ(c.tip->GetLength(), 2 * c.half);
-        EXPECT_EQ(Alphas(*c.tip), std::vector<float>(c.parts, 0.0f));
+        EXPECT_EQ(AlphasOf(*c.tip), std::vector<float>(c.parts, 0.0f));
 
         // Shown within one frame's overshoot of the half.
         const float dt = 0.02f;
@@ -58,15 +53,15 @@ TEST_F(MapWidgetsTest, TipsStartInvisibleAndFadeInAndOutByHalves) {
         EXPECT_TRUE(c.tip->IsPlaying());
         Play(2 * dt, dt);
         EXPECT_FALSE(c.tip->IsPlaying());
-        for (float alpha : Alphas(*c.tip)) EXPECT_NEAR(alpha, 1, dt / c.half + 1e-4f);
+        for (float alpha : AlphasOf(*c.tip)) EXPECT_NEAR(alpha, 1, dt / c.half + 1e-4f);
 
         // Showing again restarts from the invisible pose.
         c.show();
         Play(c.half / 2, c.half / 2);
-        for (float alpha : Alphas(*c.tip)) EXPECT_NEAR(alpha, 0.5f, 1e-4f);
+        for (float alpha : AlphasOf(*c.tip)) EXPECT_NEAR(alpha, 0.5f, 1e-4f);
         c.hide();
         Play(c.half + dt, dt);
-        for (float alpha : Alphas(*c.tip)) EXPECT_NEAR(alpha, 0, dt / c.half + 1e-4f);
+        for (float alpha : AlphasOf(*c.tip)) EXPECT_NEAR(alpha, 0, dt / c.half + 1e-4f);
         c.tip->Destroy();
     }
 }

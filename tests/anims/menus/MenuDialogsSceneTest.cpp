@@ -15,6 +15,7 @@
 namespace {
 
 using namespace Anims;
+using AnimsTest::ExpectRows;
 using AnimsTest::PoseOf;
 using Core::CLabel;
 using Core::THolder;
@@ -120,21 +121,6 @@ TEST_F(MenuDialogsSceneTest, BareButtonsDrawNothingTakeNoMouseAndPlayTheirSegmen
     EXPECT_FALSE(play->HitTest({100, 100}));
     MouseAt(100, 100);
     EXPECT_FALSE(play->IsMouseOver());
-}
-
-// Each child's kind, pose and layer (relative to the dialog before it opens).
-struct Row {
-    std::vector<float> pose;
-    int layer;
-};
-
-void ExpectRows(const Core::CContainer& dialog, const std::vector<Row>& rows) {
-    ASSERT_EQ(dialog.GetChildren().size(), rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(PoseOf(*dialog.GetChildren()[i]), rows[i].pose);
-        EXPECT_EQ(dialog.GetChildren()[i]->GetLayer(), 10000 + rows[i].layer);
-    }
 }
 
 TEST_F(MenuDialogsSceneTest, TheConfirmationAsksLiterallyAndOpensAtTheDialogLayer) {

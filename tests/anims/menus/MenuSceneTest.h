@@ -3,6 +3,8 @@
 // fake sound library for the sounds their buttons ask for, and a host
 // control that takes a widget as its child control, as a dialog does.
 
+#include <vector>
+
 #include "support/FakeSoundLibrary.h"
 #include "tests/anims/SceneTest.h"
 
@@ -36,5 +38,22 @@ protected:
     Core::THolder<Core::UI::CControlBase> host{new Core::UI::CControlBase};
     TestSupport::FakeSoundScope sound;
 };
+
+// A child's pose and its layer relative to its parent's base layer (a
+// dialog's 10000 once it has opened).
+struct Row {
+    std::vector<float> pose;
+    int layer;
+};
+
+// The parent has exactly these children, in this order.
+inline void ExpectRows(const Core::CContainer& parent, const std::vector<Row>& rows, int baseLayer = 10000) {
+    ASSERT_EQ(parent.GetChildren().size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(PoseOf(*parent.GetChildren()[i]), rows[i].pose);
+        EXPECT_EQ(parent.GetChildren()[i]->GetLayer(), baseLayer + rows[i].layer);
+    }
+}
 
 }  // namespace AnimsTest

@@ -14,17 +14,12 @@
 namespace {
 
 using namespace Anims;
+using AnimsTest::AlphasOf;
 using AnimsTest::PoseOf;
 using Core::CLabel;
 using Core::THolder;
 
 using MenuWidgetsSceneTest = AnimsTest::MenuSceneTest;
-
-std::vector<float> Alphas(const Core::CContainer& widget) {
-    std::vector<float> alphas;
-    for (const auto& child : widget.GetChildren()) alphas.push_back(child->GetAlpha());
-    return alphas;
-}
 
 TEST_F(MenuWidgetsSceneTest, TheVolumeSlidersTrackRunsUnderItsThumb) {
     THolder<CVolumeSlider> slider = CVolumeSlider::Create();
@@ -75,13 +70,13 @@ TEST_F(MenuWidgetsSceneTest, TheCheckBoxShowsItsThreeLooksAndTogglesOnClick) {
     // Checked and enabled: the box and the mark; hovering and pressing change nothing.
     Play(0.25f);
     const std::vector<float> enabled{1, 1, 0, 0};
-    EXPECT_EQ(Alphas(*check), enabled);
+    EXPECT_EQ(AlphasOf(*check), enabled);
     EXPECT_TRUE(check->IsChecked());
     EXPECT_TRUE(mark->IsVisible());
     MouseAt(200, 200);
     Frame(host, Platform::FrameInput().Press(1), 0.05f);
     Play(0.25f);
-    EXPECT_EQ(Alphas(*check), enabled);
+    EXPECT_EQ(AlphasOf(*check), enabled);
     EXPECT_TRUE(mark->IsVisible());
     Frame(host, Platform::FrameInput().Release(1), 0.05f);
     EXPECT_FALSE(check->IsChecked());
@@ -99,11 +94,11 @@ TEST_F(MenuWidgetsSceneTest, TheCheckBoxShowsItsThreeLooksAndTogglesOnClick) {
         check->SetChecked(c.checked);
         check->SetEnabled(false);
         Play(0.25f);
-        EXPECT_EQ(Alphas(*check), c.disabled);
+        EXPECT_EQ(AlphasOf(*check), c.disabled);
         EXPECT_EQ(PoseOf(*pictures[2])[2], 32);
         check->SetEnabled(true);
         Play(0.25f);
-        EXPECT_EQ(Alphas(*check), enabled);
+        EXPECT_EQ(AlphasOf(*check), enabled);
     }
 }
 
