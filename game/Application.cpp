@@ -202,7 +202,7 @@ void Application::SetPaused(bool paused) {
 bool Application::OnFocusLost() {
     SetPaused(true);
     // One pause screen, however often the focus goes.
-    if (!m_pauseScreen) m_pauseScreen = Core::UI::CreateScreen<CPauseScreen>();
+    if (!m_pauseScreen) m_pauseScreen = ShowPauseScreen();
     Core::CGameSound::Instance().Pause(true);
     return false;
 }
@@ -224,7 +224,7 @@ bool Application::OnExitRequest() {
     const auto& screens = Core::UI::CScreenManager::Instance().GetScreens();
     if (screens.empty()) return false;
     Core::THolder<Core::UI::CScreenBase> owner = screens.front();
-    m_exitDialog = Core::UI::CreateChildScreen<CConfirmScreen>(owner);
+    m_exitDialog = ShowConfirmScreen(owner);
     m_exitDialog->GetDestroyEvent().Add(Core::MakeDelegate(this, &Application::OnExitConfirmClosed));
     m_exitDialog->SetLayer(ExitDialogLayer);
     m_exitDialog->SetPlaying(true);

@@ -26,3 +26,9 @@ void CMiniGameCoreBase::RefuseLevel() {
     m_contentError = true;
     m_inputLock = true;
 }
+
+void CMiniGameCoreBase::RefuseLevelContent(const std::string& gameName, const std::string& error) {
+    if (m_contentError) return;
+    ReportLevelContentError(gameName, m_level, error);
+    RefuseLevel();
+}

@@ -91,6 +91,10 @@ protected:
         return record;
     }
 
+    // Refuses a level whose scenes cannot be played: reported once, the
+    // input stays locked.
+    void RefuseLevelContent(const std::string& gameName, const std::string& error);
+
     // The reward of a level record; empty without one.
     template <class T>
     static CRewardInfo RewardOf(const T* record) {

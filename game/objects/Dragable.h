@@ -47,6 +47,8 @@ public:
     void SetStartDragSound(const std::string& name) { m_startSound = name; }
     void SetEndDragSound(const std::string& name) { m_endSound = name; }
 
+    // Where the piece stood when its last drag began.
+    Core::Vector2 GetDragStartPosition() const { return m_startPosition; }
     int GetPressState() const { return m_pressState; }
     int GetDragState() const { return m_dragState; }
 

@@ -186,8 +186,9 @@ TEST_F(ApplicationTest, ACloseRequestAsksOnceAndYesEndsTheGame) {
     EXPECT_EQ(App().GetExitDialog(), dialog);
     EXPECT_EQ(ScreenCount(), 2u);
 
-    // The stand-in dialog answers yes at its first update: every screen
-    // closes and the loop ends.
+    // Yes closes every screen and the loop ends.
+    dialog->OnYes(nullptr, Core::Vector2(), 0);
+    EXPECT_FALSE(App().GetExitDialog());
     EXPECT_EQ(engine.RunFrames(10), 1);
     EXPECT_EQ(ScreenCount(), 0u);
     EXPECT_FALSE(App().GetExitDialog());

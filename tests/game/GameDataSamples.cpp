@@ -128,7 +128,7 @@ CMiniGameTables MiniGameTables() {
     t.Pipe = {{{true, 2, 2}, true, {Range(20), 3.14f}, {{"elbow", Range(21), -1}, {"straight", Range(22), -3}},
                {0, 1, 1, 0}, Reward(15), {Range(23), -1.5f}}};
     t.SliderPuzzle = {{Range(24), {true, 4, 4}, true, Range(26),
-                       {{"piece", 5, {1, 1, 0, 1}, Range(27), {false, -1, -1}, {true, 2, 2}}}, Reward(16)}};
+                       {{"sliderpuzzle4", 5, {1, 1, 0, 1}, {true, 1, 2}, {false, -1, -1}, {true, 2, 2}}}, Reward(16)}};
     CSquidTentaclesLevelInfo squid;
     squid.Points = {{{1}, Range(29)}, {{}, Range(30)}};
     squid.Reward = Reward(17);

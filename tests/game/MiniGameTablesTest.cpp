@@ -121,6 +121,23 @@ TEST_F(MiniGameTablesTest, LevelChecksFindWhatWouldCrashACore) {
         {"slider sample", FindLevelContentError(good.SliderPuzzle[0]), false},
         {"slider short shape", withLevel(good.SliderPuzzle[0], [](auto& l) { l.Pieces[0].Shape.resize(1); }), true},
         {"slider zero board", withLevel(good.SliderPuzzle[0], [](auto& l) { l.BoardSize.First = 0; }), true},
+        {"slider block leaves the board at its start",
+         withLevel(good.SliderPuzzle[0], [](auto& l) { l.Pieces[0].StartCell.First = 3; }), true},
+        {"slider block above the board", withLevel(good.SliderPuzzle[0], [](auto& l) { l.Pieces[0].StartCell.Second = -1; }),
+         true},
+        {"slider target off the board", withLevel(good.SliderPuzzle[0], [](auto& l) { l.Pieces[0].TargetCell = {true, 2, 3}; }),
+         true},
+        {"slider target on the board", withLevel(good.SliderPuzzle[0], [](auto& l) { l.Pieces[0].TargetCell = {true, 2, 2}; }),
+         false},
+        {"slider blocks overlapping", withLevel(good.SliderPuzzle[0], [](auto& l) {
+             l.Pieces.push_back({"sliderpuzzle1", 0, {1}, {true, 2, 3}, {false, -1, -1}, {true, 1, 1}});
+         }), true},
+        {"slider block on the key's gap", withLevel(good.SliderPuzzle[0], [](auto& l) {
+             l.Pieces.push_back({"sliderpuzzle1", 0, {1}, {true, 1, 3}, {false, -1, -1}, {true, 1, 1}});
+         }), false},
+        {"slider unknown scene", withLevel(good.SliderPuzzle[0], [](auto& l) { l.Pieces[0].SceneName = "sliderpuzzle5"; }),
+         true},
+        {"slider without key", withLevel(good.SliderPuzzle[0], [](auto& l) { l.Pieces[0].Size = {true, 1, 2}; }), true},
         {"sudoku sample", FindLevelContentError(good.Sudoku[0]), false},
         {"sudoku 80 cells", withLevel(good.Sudoku[0], [](auto& l) { l.GivenCells.resize(80); }), true},
         {"sudoku fewer digits than givens", withLevel(good.Sudoku[0], [](auto& l) { l.GivenDigits.pop_back(); }),

@@ -112,6 +112,36 @@ std::vector<CPianoMemoryLevelInfo> PianoLevels() {
     return levels;
 }
 
+// Jigsaw levels: the pieces are scattered in bands 80 high and 120 wide.
+std::vector<CJigsawLevelInfo> JigsawLevels() {
+    std::vector<CJigsawLevelInfo> levels(8, CJigsawLevelInfo{80, 120, {}});
+    for (CJigsawLevelInfo& level : levels) level.Reward = Gems(5);
+    return levels;
+}
+
+// Difference levels: the pictures are the game's own; only the reward is read.
+std::vector<CDifferenceLevelInfo> DifferenceLevels() {
+    std::vector<CDifferenceLevelInfo> levels(8);
+    for (CDifferenceLevelInfo& level : levels) level.Reward = Gems(5);
+    return levels;
+}
+
+// Slider levels: a 4 x 4 grid of 90-pixel cells whose key must go two cells
+// right, once the small block has moved down out of its way.
+std::vector<CSliderPuzzleLevelInfo> SliderLevels() {
+    CSliderPuzzleLevelInfo level;
+    level.BoardOrigin = {true, 0, 0};
+    level.BoardSize = {true, 4, 4};
+    level.CellSize = {true, 90, 90};
+    level.Pieces = {
+        {"sliderpuzzle4", 0, {1, 1, 1, 1}, {true, 0, 1}, {true, 2, 1}, {true, 2, 2}},
+        {"sliderpuzzle1", 0, {1}, {true, 2, 2}, {false, -1, -1}, {true, 1, 1}},
+        {"sliderpuzzle3", 0, {1, 1}, {true, 0, 3}, {false, -1, -1}, {true, 2, 1}},
+    };
+    level.Reward = Gems(5);
+    return std::vector<CSliderPuzzleLevelInfo>(8, level);
+}
+
 CQuestInfo Quest(int index, const std::string& title, const std::string& item, int required, const std::string& reward,
                  const std::string& description) {
     CQuestInfo quest;
@@ -183,9 +213,14 @@ CGameData MakeSampleGameData() {
     data.LevelRewards["Entryway_1_add"] = Gems(10);
 
     data.Lists.LocationNames = {"Entryway"};
-    data.Lists.MiniGameList = {{"Minigame_Memory", 0}, {"Minigame_Sudoku", 1}, {"Minigame_Piano", 6}};
+    data.Lists.MiniGameList = {
+        {"Minigame_Memory", 0}, {"Minigame_Sudoku", 1}, {"Minigame_Jigsaw", 2}, {"Minigame_Difference", 3},
+        {"Minigame_Slider", 4}, {"Minigame_Piano", 6}};
     data.MiniGameTables.Memory = MemoryLevels();
     data.MiniGameTables.Sudoku = SudokuLevels();
+    data.MiniGameTables.Jigsaw = JigsawLevels();
+    data.MiniGameTables.Difference = DifferenceLevels();
+    data.MiniGameTables.SliderPuzzle = SliderLevels();
     data.MiniGameTables.PianoMemory = PianoLevels();
 
     data.Quests = {

@@ -206,7 +206,8 @@ std::vector<SoundEntry> MakeSoundTable() {
         {"memory_close", K::Effect, 0.1f},
         {"Memory_pair", K::Effect, 0.3f},  // the memory game waits for it between moves
         {"jellyfish", K::Effect, 0.3f}, {"reward", K::Effect, 0.4f}, {"StartDragDef", K::Effect, 0.1f},
-        {"EndDragDef", K::Effect, 0.1f},
+        {"EndDragDef", K::Effect, 0.1f}, {"placement", K::Effect, 0.15f},
+        {"slider_move", K::Effect, 0.1f}, {"slider_keyin", K::Effect, 0.3f},
         // Loops and ambience.
         {"Lowontime", K::Tick, 1.0f},
         {"Ambient\\EntrywayLoop", K::Noise, 6.0f},

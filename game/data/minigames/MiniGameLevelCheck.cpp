@@ -115,11 +115,36 @@ std::string FindLevelContentError(const CPipeLevelInfo& level) {
 
 std::string FindLevelContentError(const CSliderPuzzleLevelInfo& level) {
     if (std::string error = CheckBoardSize(level.BoardSize, "the board"); !error.empty()) return error;
+    const int64_t columns = level.BoardSize.First, rows = level.BoardSize.Second;
+    // The piece's rectangle of cells at that cell lies on the board.
+    auto fits = [&](const CSliderItemInfo& piece, const COptionalRange& cell) {
+        return cell.First >= 0 && cell.Second >= 0 && int64_t{cell.First} + piece.Size.First <= columns &&
+               int64_t{cell.Second} + piece.Size.Second <= rows;
+    };
+    static const char* const kScenes[] = {"sliderpuzzle1", "sliderpuzzle2", "sliderpuzzle3", "sliderpuzzle4"};
+    std::vector<size_t> owner(static_cast<size_t>(columns * rows), 0);  // piece + 1 over each cell at the start
+    bool key = false;
     for (size_t i = 0; i < level.Pieces.size(); ++i) {
         const CSliderItemInfo& piece = level.Pieces[i];
+        const std::string name = "piece " + std::to_string(i) + ": ";
         if (std::string error = CheckBoard(piece.Size, piece.Shape.size(), "a piece's shape"); !error.empty())
-            return "piece " + std::to_string(i) + ": " + error;
+            return name + error;
+        if (std::find(std::begin(kScenes), std::end(kScenes), piece.SceneName) == std::end(kScenes))
+            return name + "the scene '" + piece.SceneName + "' is none of the slider's blocks";
+        if (!fits(piece, piece.StartCell)) return name + "it leaves the board at its start";
+        const bool noTarget = piece.TargetCell.First == -1 && piece.TargetCell.Second == -1;
+        if (!noTarget && !fits(piece, piece.TargetCell)) return name + "it leaves the board at its target";
+        key = key || (piece.Size.First == 2 && piece.Size.Second == 2);
+        for (int32_t j = 0; j < piece.Size.Second; ++j) {
+            for (int32_t c = 0; c < piece.Size.First; ++c) {
+                if (piece.Shape[static_cast<size_t>(c + piece.Size.First * j)] == 0) continue;
+                size_t& cell = owner[static_cast<size_t>((piece.StartCell.Second + j) * columns + piece.StartCell.First + c)];
+                if (cell != 0) return name + "it overlaps piece " + std::to_string(cell - 1) + " at the start";
+                cell = i + 1;
+            }
+        }
     }
+    if (!key) return "no piece of 2 x 2 cells, the key";
     return {};
 }
 

@@ -1,0 +1,126 @@
+#include "screens/LoadingScreen.h"
+
+#include "anims/upgradestages/GardenMailboxToPlants.h"
+#include "core/render/Device.h"
+#include "core/sound/GameSound.h"
+#include "core/tree/Scene.h"
+#include "game/effects/FramedAnimation.h"
+#include "game/profile/ProfileManager.h"
+#include "game/transitions/FadeEffect.h"
+#include "game/transitions/TransitionQueue.h"
+#include "hub/MainScreen.h"
+#include "ispy/GameScreen.h"
+#include "minigames/PuzzlesScreen.h"
+#include "platform/Engine.h"
+#include "registry/ContainerRImplement.h"
+#include "screens/DialogRules.h"
+#include "screens/IntroScreen.h"
+#include "screens/MainMenuScreen.h"
+
+namespace {
+
+// The music tracks, loaded at steps 4 to 9.
+const char* const kMusic[] = {"Main_Final", "Ingame1Final", "Ingame2Final", "Ingame3Final", "Ingame4Final",
+                              "Ingame5Final"};
+constexpr int kFirstMusicStep = 4;
+
+void HideSystemCursor(bool hide) {
+    if (Platform::IEngine* engine = Core::CDevice::Instance().GetEngine())
+        engine->SetState(Platform::BoolState::HideCursor, hide);
+}
+
+}  // namespace
+
+Core::THolder<CLoadingScreen> CLoadingScreen::Create() { return Core::THolder<CLoadingScreen>(new CLoadingScreen()); }
+
+void CLoadingScreen::Init() {
+    Anims::CLoadingScreen::Init();
+    SetPosition(ScreenCentreX, ScreenCentreY);
+    GetProgressBar()->SetRange(0, LastStep);
+    GetProgressBar()->SetValue(0);
+    Core::CGameSound::Instance().SetSuppressed(true);
+    CProfileManager& store = CProfileManager::Instance();
+    m_savedStartScene = store.GetCommandLine();
+    m_savedCustomCursor = store.GetCurrentPlayer().CustomCursor;
+    if (m_savedCustomCursor) store.SetCustomCursor(false);
+    HideSystemCursor(true);
+}
+
+void CLoadingScreen::Update(const float& dt) {
+    Anims::CLoadingScreen::Update(dt);
+    RunStep(m_step);
+    GetProgressBar()->SetValue(static_cast<float>(m_step));
+    ++m_step;
+}
+
+void CLoadingScreen::OnDestroy() { Anims::CLoadingScreen::OnDestroy(); }
+
+void CLoadingScreen::RunStep(int step) {
+    CProfileManager& store = CProfileManager::Instance();
+    switch (step) {
+        case 0: WarmUpScreen(CPuzzlesScreen::Create()); break;
+        case 1:
+            WarmUpScreen(CMainMenuScreen::Create());
+            store.GetCommandLine() = WarmUpLevel;
+            break;
+        case 2: WarmUpScreen(ISpy::CGameScreen::Create()); break;
+        case 3: WarmUpScreen(CMainScreen::Create()); break;
+        case 4:
+        case 5:
+        case 6:
+        case 7:
+        case 8:
+        case 9:
+            Core::CGameSound::Instance().LoadSound(kMusic[step - kFirstMusicStep]);
+            if (step == 4) store.GetCommandLine() = m_savedStartScene;
+            break;
+        case 10: PreloadFramedAnimations(); break;
+        case 11:
+            WarmUpComponent(Anims::CGardenPathway1::Create());
+            WarmUpComponent(Anims::CGardenPathway2::Create());
+            WarmUpComponent(Anims::CGardenPathway3::Create());
+            WarmUpComponent(Anims::CGardenPathway4::Create());
+            break;
+        case LastStep: Finish(); break;
+        default: break;
+    }
+}
+
+template <class Screen>
+void CLoadingScreen::WarmUpScreen(Core::THolder<Screen> screen) {
+    screen->SetScene(Core::CScene::Create());
+    screen->OnCreate();
+    screen->Init();
+    screen->SetAlpha(0);
+    screen->GetScene()->Render();
+    screen->Destroy();
+}
+
+void CLoadingScreen::WarmUpComponent(Core::THolder<Core::CComponent> component) {
+    Core::THolder<Core::CScene> scene = Core::CScene::Create();
+    component->SetAlpha(0);
+    component->SetScene(scene);
+    scene->Render();
+    component->Destroy();
+}
+
+void CLoadingScreen::Finish() {
+    CProfileManager& store = CProfileManager::Instance();
+    store.SetCustomCursor(m_savedCustomCursor);
+    Core::CGameSound::Instance().SetSuppressed(false);
+    // The warmed screens may have changed the volumes, which run while silenced.
+    const CPlayerProfile& player = store.GetCurrentPlayer();
+    store.SetVolume(0, player.SoundVolume);
+    store.SetVolume(1, player.MusicVolume);
+    store.SetVolume(2, player.AmbientVolume);
+
+    Core::THolder<Core::IContainerR> next;
+    if (!store.GetCommandLine().empty())
+        next = Core::ContainerRImplement<ISpy::CGameScreen>::Make();
+    else if (player.Name.empty())
+        next = Core::ContainerRImplement<CIntroScreen>::Make();
+    else
+        next = Core::ContainerRImplement<CMainMenuScreen>::Make();
+    CTransitionQueue::Instance().ReplaceWithNew(Core::THolder<Core::UI::CScreenBase>(this), next,
+                                                CFadeEffect::Create(), true);
+}
