@@ -101,7 +101,16 @@ TEST_F(MiniGameTablesTest, LevelChecksFindWhatWouldCrashACore) {
         {"carpet sample", FindLevelContentError(good.CarpetSamples[0]), false},
         {"carpet zero rows", withLevel(good.CarpetSamples[0], [](auto& l) { l.BoardSize.Second = 0; }), true},
         {"carpet too many samples", withLevel(good.CarpetSamples[0], [](auto& l) { l.Pairs = 1000; }), true},
+        {"carpet no room for penalty samples",
+         withLevel(good.CarpetSamples[0], [](auto& l) { l.SingleSamples = 4; }), true},
+        {"carpet more patterns than samples", withLevel(good.CarpetSamples[0], [](auto& l) {
+             l.BoardSize = {true, 10, 10};
+             l.Pairs = 30;
+         }), true},
+        {"corner blocks sample", FindLevelContentError(good.CornerBlocks[0]), false},
         {"corner blocks zero columns", withLevel(good.CornerBlocks[0], [](auto& l) { l.BoardSize = {}; }), true},
+        {"corner blocks no kind", withLevel(good.CornerBlocks[0], [](auto& l) { l.HighestKind = 0; }), true},
+        {"corner blocks five kinds", withLevel(good.CornerBlocks[0], [](auto& l) { l.HighestKind = 5; }), true},
         {"gears sample", FindLevelContentError(good.Gears2[0]), false},
         {"gear on a pin without pins", withLevel(good.Gears2[0], [](auto& l) { l.Pins.clear(); }), true},
         {"painting sample", FindLevelContentError(good.InvisiblePainting[0]), false},
@@ -118,6 +127,10 @@ TEST_F(MiniGameTablesTest, LevelChecksFindWhatWouldCrashACore) {
         {"pipes sample", FindLevelContentError(good.Pipe[0]), false},
         {"pipes more slot cells than slots", withLevel(good.Pipe[0], [](auto& l) { l.Cells = {1, 1, 1, 0}; }), true},
         {"pipes short board", withLevel(good.Pipe[0], [](auto& l) { l.Cells.resize(3); }), true},
+        {"pipes no slot", withLevel(good.Pipe[0], [](auto& l) { l.Cells = {0, 0, 0, 0}; }), true},
+        {"pipes unknown piece", withLevel(good.Pipe[0], [](auto& l) { l.Slots[1].PieceName = "pipe4"; }), true},
+        {"pipes loose piece's name", withLevel(good.Pipe[0], [](auto& l) { l.Slots[0].PieceName = "pipe0_t"; }),
+         true},
         {"slider sample", FindLevelContentError(good.SliderPuzzle[0]), false},
         {"slider short shape", withLevel(good.SliderPuzzle[0], [](auto& l) { l.Pieces[0].Shape.resize(1); }), true},
         {"slider zero board", withLevel(good.SliderPuzzle[0], [](auto& l) { l.BoardSize.First = 0; }), true},

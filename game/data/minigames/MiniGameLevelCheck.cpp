@@ -41,15 +41,20 @@ std::string FindLevelContentError(const CCardsPuzzleLevelInfo&) { return {}; }
 std::string FindLevelContentError(const CCarpetSamplesLevelInfo& level) {
     if (std::string error = CheckBoardSize(level.BoardSize, "the board"); !error.empty()) return error;
     if (level.Pairs < 0 || level.SingleSamples < 0) return "a sample count is negative";
-    int64_t samples = 2 * static_cast<int64_t>(level.Pairs) + level.SingleSamples;
-    if (samples > static_cast<int64_t>(level.BoardSize.First) * level.BoardSize.Second)
-        return std::to_string(samples) + " samples do not fit the board";
+    // Every pair twice, every single sample once, and room for the three
+    // samples that wrong clicks add.
+    int64_t cells = 2 * static_cast<int64_t>(level.Pairs) + level.SingleSamples + 3;
+    if (cells > static_cast<int64_t>(level.BoardSize.First) * level.BoardSize.Second)
+        return std::to_string(cells) + " cells are needed and the board has fewer";
+    if (static_cast<int64_t>(level.Pairs) + level.SingleSamples > 32)
+        return "more patterns than the 32 samples";
     return {};
 }
 
 std::string FindLevelContentError(const CCornerBlocksLevelInfo& level) {
     if (std::string error = CheckBoardSize(level.BoardSize, "the net"); !error.empty()) return error;
-    if (level.HighestKind < 0) return "the highest kind is negative";
+    if (level.HighestKind < 1 || level.HighestKind > 4)
+        return "the kind count " + std::to_string(level.HighestKind) + " is not 1 to 4";
     return {};
 }
 
@@ -110,6 +115,11 @@ std::string FindLevelContentError(const CPipeLevelInfo& level) {
     if (slotCells > level.Slots.size())
         return "the board has " + std::to_string(slotCells) + " slot cells but " +
                std::to_string(level.Slots.size()) + " slots";
+    if (slotCells == 0) return "the board has no slot";
+    for (const CPipeSlotInfo& slot : level.Slots)
+        if (slot.PieceName.size() != 5 || slot.PieceName.compare(0, 4, "pipe") != 0 || slot.PieceName[4] < '0' ||
+            slot.PieceName[4] > '3')
+            return "a slot has the unknown pipe \"" + slot.PieceName + "\"";
     return {};
 }
 
