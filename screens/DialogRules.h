@@ -15,9 +15,11 @@ inline constexpr float ScreenCentreX = 512.0f;
 inline constexpr float ScreenCentreY = 384.0f;
 
 // Layers above the owner: the confirmation over everything else, the
-// message and lose dialogs over their screen.
+// message, lose and settings dialogs over their screen, the name dialog
+// closer to the screen that asks for the name.
 inline constexpr int ConfirmLayerStep = 15000;
 inline constexpr int DialogLayerStep = 10000;
+inline constexpr int NameDialogLayerStep = 1000;
 
 inline constexpr float DialogPopSeconds = 0.6f;
 

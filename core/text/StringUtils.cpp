@@ -99,18 +99,27 @@ std::string ReplaceAll(const std::string& text, const std::string& what, const s
     return result;
 }
 
-std::string Trim(const std::string& text, const std::string& set, int flags) {
+namespace {
+
+template <class S>
+S TrimSet(const S& text, const S& set, int flags) {
     std::size_t begin = 0, end = text.size();
     if (flags & TrimTrailing) {
         const std::size_t last = text.find_last_not_of(set);
-        end = last == std::string::npos ? 0 : last + 1;
+        end = last == S::npos ? 0 : last + 1;
     }
     if (flags & TrimLeading) {
         const std::size_t first = text.find_first_not_of(set);
-        begin = first == std::string::npos ? text.size() : first;
+        begin = first == S::npos ? text.size() : first;
     }
-    return begin < end ? text.substr(begin, end - begin) : std::string();
+    return begin < end ? text.substr(begin, end - begin) : S();
 }
+
+}  // namespace
+
+std::string Trim(const std::string& text, const std::string& set, int flags) { return TrimSet(text, set, flags); }
+
+std::wstring Trim(const std::wstring& text, int flags) { return TrimSet(text, std::wstring(L" "), flags); }
 
 int LeadingInt(const std::string& text) {
     std::size_t i = 0;

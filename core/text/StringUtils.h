@@ -31,6 +31,9 @@ enum TrimFlags { TrimLeading = 1, TrimTrailing = 2, TrimBoth = 3 };
 // TrimLeading everything before the first one. A text made only of the set
 // comes back empty when either flag is given.
 std::string Trim(const std::string& text, const std::string& set, int flags);
+// A player's name as the game compares it: without spaces (U+0020 only) at
+// the ends the flags name.
+std::wstring Trim(const std::wstring& text, int flags);
 
 // The number atoi reads (leading white space, an optional sign, decimal
 // digits; 0 without digits), clamped to the int range rather than undefined

@@ -83,6 +83,18 @@ TEST(Trim, Table) {
     for (const auto& c : cases) EXPECT_EQ(Core::Trim(c.text, c.set, c.flags), c.result) << c.text << " / " << c.flags;
 }
 
+TEST(Trim, WideTrimsSpacesOnly) {
+    struct Case { const wchar_t* text; int flags; const wchar_t* result; };
+    const Case cases[] = {
+        {L" Ann ", Core::TrimBoth, L"Ann"},
+        {L" Ann ", Core::TrimLeading, L"Ann "},
+        {L" Ann ", Core::TrimTrailing, L" Ann"},
+        {L"   ", Core::TrimBoth, L""},
+        {L"\tAnn\t", Core::TrimBoth, L"\tAnn\t"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Core::Trim(std::wstring(c.text), c.flags), c.result) << c.flags;
+}
+
 TEST(Compare, PrefixAndSuffix) {
     EXPECT_TRUE(Core::StartsWith(std::string("MGT_add"), std::string("mgt_"), true));
     EXPECT_FALSE(Core::StartsWith(std::string("MGT_add"), std::string("mgt_"), false));
