@@ -53,6 +53,9 @@ public:
     int GetDragState() const { return m_dragState; }
 
 private:
+    // The pipes game drives its pieces' drag state with its own step.
+    friend void UpdatePipeDrag(CDragable& piece);
+
     bool m_enabled = true;
     int m_pressState = PressIdle;
     int m_dragState = DragNone;

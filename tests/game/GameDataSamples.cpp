@@ -125,7 +125,7 @@ CMiniGameTables MiniGameTables() {
     t.Memory = {{{1, 1, 0, 2, -1, 1}, Reward(12)}};
     t.PartyPuzzle = {{{1, 0, 1, 1}, {true, 2, 2}, true, {{0}, {4}, {2}}, {{50, 60, 10, 20}, {5, 6, 7, 8}}, Reward(13)}};
     t.PianoMemory = {{{3, 1, 4}, Reward(14)}};
-    t.Pipe = {{{true, 2, 2}, true, {Range(20), 3.14f}, {{"elbow", Range(21), -1}, {"straight", Range(22), -3}},
+    t.Pipe = {{{true, 2, 2}, true, {Range(20), 3.14f}, {{"pipe0", Range(21), -1}, {"pipe1", Range(22), -3}},
                {0, 1, 1, 0}, Reward(15), {Range(23), -1.5f}}};
     t.SliderPuzzle = {{Range(24), {true, 4, 4}, true, Range(26),
                        {{"sliderpuzzle4", 5, {1, 1, 0, 1}, {true, 1, 2}, {false, -1, -1}, {true, 2, 2}}}, Reward(16)}};

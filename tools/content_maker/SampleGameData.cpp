@@ -6,6 +6,7 @@
 
 #include "GameNames.h"
 #include "Levels.h"
+#include "levels/BoardPuzzleLevels.h"
 #include "core/io/DataOutputStream.h"
 #include "game/data/minigames/MiniGameLevelCheck.h"
 #include "platform/WideString.h"
@@ -215,13 +216,17 @@ CGameData MakeSampleGameData() {
     data.Lists.LocationNames = {"Entryway"};
     data.Lists.MiniGameList = {
         {"Minigame_Memory", 0}, {"Minigame_Sudoku", 1}, {"Minigame_Jigsaw", 2}, {"Minigame_Difference", 3},
-        {"Minigame_Slider", 4}, {"Minigame_Piano", 6}};
+        {"Minigame_Slider", 4}, {"Minigame_Piano", 6}, {"Minigame_Pipes", 7}, {"Minigame_Party", 9},
+        {"Minigame_CornerBlocks", 16}};
     data.MiniGameTables.Memory = MemoryLevels();
     data.MiniGameTables.Sudoku = SudokuLevels();
     data.MiniGameTables.Jigsaw = JigsawLevels();
     data.MiniGameTables.Difference = DifferenceLevels();
     data.MiniGameTables.SliderPuzzle = SliderLevels();
     data.MiniGameTables.PianoMemory = PianoLevels();
+    data.MiniGameTables.Pipe = PipeLevels();
+    data.MiniGameTables.PartyPuzzle = PartyLevels();
+    data.MiniGameTables.CornerBlocks = CornerBlocksLevels();
 
     data.Quests = {
         Quest(0, "Lost vases", "vase", 2, "100", "Bill misses two vases from the hall: find them in the rooms"),

@@ -222,6 +222,8 @@ std::vector<SoundEntry> MakeSoundTable() {
         {"Intro 4", K::Voice, 2.0f}, {"Intro 5", K::Voice, 2.0f},
         // The piano game: a candle catching light, then the notes of its keys.
         {"piano_light", K::Effect, 0.3f},
+        // The pipes game: a pipe turning.
+        {"pipe", K::Effect, 0.15f},
     };
     for (int n = 1; n <= 24; ++n) table.push_back({"note" + std::to_string(n), K::Note, 0.6f});
     return table;

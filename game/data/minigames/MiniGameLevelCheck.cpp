@@ -49,7 +49,8 @@ std::string FindLevelContentError(const CCarpetSamplesLevelInfo& level) {
 
 std::string FindLevelContentError(const CCornerBlocksLevelInfo& level) {
     if (std::string error = CheckBoardSize(level.BoardSize, "the net"); !error.empty()) return error;
-    if (level.HighestKind < 0) return "the highest kind is negative";
+    if (level.HighestKind < 1 || level.HighestKind > 4)
+        return "the kind count " + std::to_string(level.HighestKind) + " is not 1 to 4";
     return {};
 }
 
@@ -110,6 +111,11 @@ std::string FindLevelContentError(const CPipeLevelInfo& level) {
     if (slotCells > level.Slots.size())
         return "the board has " + std::to_string(slotCells) + " slot cells but " +
                std::to_string(level.Slots.size()) + " slots";
+    if (slotCells == 0) return "the board has no slot";
+    for (const CPipeSlotInfo& slot : level.Slots)
+        if (slot.PieceName.size() != 5 || slot.PieceName.compare(0, 4, "pipe") != 0 || slot.PieceName[4] < '0' ||
+            slot.PieceName[4] > '3')
+            return "a slot has the unknown pipe \"" + slot.PieceName + "\"";
     return {};
 }
 
