@@ -19,6 +19,8 @@ inline constexpr const char* Diamond = "DiamondObject";
 inline constexpr const char* Effect = "EffectItem";          // a decoration: no find, no wrong click
 inline constexpr const char* Catalog = "CatalogObject";      // a catalog page, collected once
 inline constexpr const char* Shadow = "ShadowObject";        // goes when its item is found
+inline constexpr const char* ZoneOn = "InteractiveON";        // a switchable zone, switched on
+inline constexpr const char* ZoneOff = "InteractiveOFF";      // the same zone, switched off
 
 }  // namespace ISpy::Kinds
 

@@ -151,6 +151,8 @@ public:
 
     // Input of this frame. Keys are Windows virtual-key codes; 1 = left button.
     virtual void GetMousePos(float& x, float& y) const = 0;
+    // Moves the system pointer to a point in game pixels.
+    virtual void SetMousePos(float x, float y) = 0;
     virtual bool KeyDown(int key) const = 0;   // went down in this frame
     virtual bool KeyUp(int key) const = 0;     // went up in this frame
     virtual bool KeyHeld(int key) const = 0;

@@ -252,6 +252,18 @@ void GlEngine::MoveMouse(int windowX, int windowY) {
     m_mouseY = m_layout.ToGameY(py);
 }
 
+void GlEngine::SetMousePos(float x, float y) {
+    m_mouseX = x;
+    m_mouseY = y;
+    if (!m_window || m_layout.drawableWidth <= 0 || m_layout.drawableHeight <= 0) return;
+    // Game pixels to drawable pixels, then to window points (the reverse of MoveMouse).
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(m_window, &ww, &wh);
+    const float px = m_layout.ToDrawableX(x) * ww / m_layout.drawableWidth;
+    const float py = m_layout.ToDrawableY(y) * wh / m_layout.drawableHeight;
+    SDL_WarpMouseInWindow(m_window, static_cast<int>(px), static_cast<int>(py));
+}
+
 bool GlEngine::IsPointerInClient() const { return m_window && SDL_GetMouseFocus() == m_window; }
 
 // --- states ---

@@ -64,6 +64,7 @@ public:
     float RandomFloat(float min, float max) override;
 
     void GetMousePos(float& x, float& y) const override { x = m_mouseX; y = m_mouseY; }
+    void SetMousePos(float x, float y) override;
     bool KeyDown(int key) const override { return m_input.Down(key); }
     bool KeyUp(int key) const override { return m_input.Up(key); }
     bool KeyHeld(int key) const override { return m_input.Held(key); }

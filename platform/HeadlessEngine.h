@@ -107,6 +107,7 @@ public:
     float RandomFloat(float min, float max) override;
 
     void GetMousePos(float& x, float& y) const override { x = m_mouseX; y = m_mouseY; }
+    void SetMousePos(float x, float y) override { m_mouseX = x; m_mouseY = y; }
     bool KeyDown(int key) const override { return m_down.count(key) > 0; }
     bool KeyUp(int key) const override { return m_up.count(key) > 0; }
     bool KeyHeld(int key) const override { return m_held.count(key) > 0; }

@@ -5,7 +5,10 @@
 // sender back to the tagged type and reads the number, so it knows which
 // control spoke. Used over Core::UI::CButton (the mini-game level buttons,
 // the upgrade item buttons and the upgrade panel's stage buttons) and over
-// Core::UI::CControlBase (the wallpaper icons).
+// Core::UI::CControlBase (the wallpaper icons), so both come with it.
+
+#include "core/UI/Button.h"
+#include "core/UI/ControlBase.h"
 
 template <class Base, class TagType>
 class CTaggedContainer : public Base {

@@ -17,6 +17,7 @@
 #include "ispy/ISpyBoard.h"
 #include "ispy/ObjectKinds.h"
 #include "ispy/RemoveGameObjectAction.h"
+#include "ispy/SpriteShapedParticles.h"
 
 namespace ISpy {
 
@@ -121,22 +122,9 @@ void CCollectItemStrategy::SpawnBubbles(const ObjectHolder& item) {
     Core::THolder<Core::CContainer> view = item->GetView();
     if (!view) return;
     for (const auto& child : view->GetChildren()) {
-        auto sprite = Core::HolderDynamicCast<Core::CSprite>(child);
-        if (!sprite || !sprite->GetTexture()) continue;
-        auto texture = sprite->GetTexture();
-        const float width = texture->GetRect().GetWidth(), height = texture->GetRect().GetHeight();
-        // A picture without a rectangle has no pixels to bubble from.
-        if (width <= 0 || height <= 0) continue;
-        const Core::Rect bounds = sprite->GetBounds();
-
-        auto bubbles = Core::CParticle2::Create("bubblesUp", -1);
-        bubbles->SetShapeFromTexture(texture, 100);
         // 20 a second per 64 × 64 pixels of picture.
-        bubbles->GetSettings().emissionRate = std::min(width * height / 4096.0f * 20.0f, 1000.0f);
-        bubbles->SetLayer(sprite->GetLayer() + 1);
-        bubbles->SetScale(sprite->GetScale().x / width, sprite->GetScale().y / height);
-        const Core::Vector2 at = sprite->GetPosition();
-        bubbles->SetPosition(at.x - bounds.GetWidth() / 2, at.y - bounds.GetHeight() / 2);
+        auto bubbles = MakeSpriteShapedParticles("bubblesUp", -1, Core::HolderDynamicCast<Core::CSprite>(child), 20.0f);
+        if (!bubbles) continue;
         bubbles->SetFollowEmitter(false);
         item->AddChild(bubbles);
         m_bubbles.push_back(bubbles);

@@ -115,6 +115,8 @@ protected:
 template <class... Folders>
 class FolderSceneTest : public SceneTest {
 protected:
+    using SceneTest::SceneTest;
+
     void SetUp() override {
         SceneTest::SetUp();
         (Folders::ResetForTests(), ...);

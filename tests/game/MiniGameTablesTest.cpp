@@ -101,6 +101,12 @@ TEST_F(MiniGameTablesTest, LevelChecksFindWhatWouldCrashACore) {
         {"carpet sample", FindLevelContentError(good.CarpetSamples[0]), false},
         {"carpet zero rows", withLevel(good.CarpetSamples[0], [](auto& l) { l.BoardSize.Second = 0; }), true},
         {"carpet too many samples", withLevel(good.CarpetSamples[0], [](auto& l) { l.Pairs = 1000; }), true},
+        {"carpet no room for penalty samples",
+         withLevel(good.CarpetSamples[0], [](auto& l) { l.SingleSamples = 4; }), true},
+        {"carpet more patterns than samples", withLevel(good.CarpetSamples[0], [](auto& l) {
+             l.BoardSize = {true, 10, 10};
+             l.Pairs = 30;
+         }), true},
         {"corner blocks sample", FindLevelContentError(good.CornerBlocks[0]), false},
         {"corner blocks zero columns", withLevel(good.CornerBlocks[0], [](auto& l) { l.BoardSize = {}; }), true},
         {"corner blocks no kind", withLevel(good.CornerBlocks[0], [](auto& l) { l.HighestKind = 0; }), true},

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "core/anim/PlayingAnimations.h"
+#include "core/tree/Container.h"
 #include "core/tree/Holder.h"
 #include "game/data/GameData.h"
 #include "game/profile/ProfileManager.h"
@@ -63,6 +65,12 @@ private:
     bool m_initResult;
 };
 
+// A HUD for the click filter: it takes every point right of x 500.
+class HudArea : public Core::CContainer {
+public:
+    bool HitTest(const Core::Vector2& point) override { return point.x >= 500; }
+};
+
 inline Core::THolder<RecordingStrategy> Recorder(const std::string& name, std::vector<int> events, Log& log,
                                                  bool initResult = true) {
     return Core::THolder<RecordingStrategy>(new RecordingStrategy(name, std::move(events), log, initResult));
@@ -87,11 +95,7 @@ protected:
         files.WriteLevel("LevelType=\"LT_RegularLevel\"");
     }
     void TearDown() override {
-        if (board) {
-            board->Shutdown();
-            if (board->GetScene()) board->GetScene()->Destroy();
-            board = nullptr;
-        }
+        EndLevel();
         ResetGame();
         TempRootDeviceTest::TearDown();
     }
@@ -105,6 +109,13 @@ protected:
     static CPlayerProfile& Player() { return CProfileManager::Instance().GetCurrentPlayer(); }
     static int32_t TrophyCount(int trophy) { return *Player().TrophyCounter(trophy); }
 
+    // The board shut down and dropped with its scene; a test may start another.
+    void EndLevel() {
+        if (!board) return;
+        board->Shutdown();
+        if (board->GetScene()) board->GetScene()->Destroy();
+        board = nullptr;
+    }
     void MakeBoard() { board = Core::THolder<ISpy::CISpyBoard>(new ISpy::CISpyBoard(LevelFiles::DataFile, LevelFiles::LevelFile)); }
     // The level's scene from the files written, the board made and started
     // with the strategies, in order, and playing.
@@ -130,6 +141,13 @@ protected:
     // Whole frames of dt making up the time.
     void Run(float seconds, float dt = 0.1f) {
         for (long frames = std::lround(seconds / dt); frames > 0; --frames) board->Update(dt);
+    }
+    // Run, with the playing animations stepped after the board in every frame.
+    void RunFrames(float seconds, float dt = 0.1f) {
+        for (long frames = std::lround(seconds / dt); frames > 0; --frames) {
+            board->Update(dt);
+            Core::UpdatePlayingAnimations(dt);
+        }
     }
 };
 

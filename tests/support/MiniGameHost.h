@@ -93,6 +93,14 @@ protected:
 
     static Core::Vector2 ToWindow(Core::Vector2 rootPoint) { return rootPoint + Core::Vector2(512, 384); }
 
+    // The hosted core's first root child that is a T (a pop-up), or none.
+    template <class T>
+    Core::THolder<T> FindRootChild() const {
+        for (const auto& child : screen->core->GetRoot()->GetChildren())
+            if (auto found = Core::HolderDynamicCast<T>(child)) return found;
+        return nullptr;
+    }
+
     // The names of the sounds played so far, in order ("memory_open").
     std::vector<std::string> PlayedSounds() const;
     int PlayCount(const std::string& name) const;

@@ -73,6 +73,11 @@ std::string DataFileText(const LevelPicture& picture) {
         xml.Leaf("A", {{"Name", "ClickableObject"}}).Leaf("A", {{"Name", "GameObject"}});
         xml.Close().Close();
     }
+    for (const BonusObject& bonus : PlaceBonusObjects(picture)) {
+        xml.Open("O", {{"Name", bonus.placed.objectName}}).Open("K");
+        for (const std::string& kind : bonus.kinds) xml.Leaf("A", {{"Name", kind}});
+        xml.Close().Close();
+    }
     xml.Close().Open("ShopperCards");
     for (const LevelItem& item : picture.items) WriteCard(xml, item.price, {&item});
     xml.Close().Open("SpecialShopperCards");
@@ -131,6 +136,40 @@ const std::vector<LevelPicture>& LevelPictures() {
     return pictures;
 }
 
+std::vector<BonusObject> PlaceBonusObjects(const LevelPicture&) {
+    struct Kind {
+        const char* name;
+        const char* label;
+        const char* kind;
+        int left;
+        Shape shape;
+        float hue;
+    };
+    // The two zone states share a place: only one shows at a time.
+    static const Kind kinds[] = {
+        {"fairy", "fairy", "FairyHintObject", 180, Shape::Circle, 0.85f},
+        {"diamond", "gem", "DiamondObject", 420, Shape::Diamond, 0.55f},
+        {"lamp_off", "lamp", "InteractiveOFF", 700, Shape::Square, 0.12f},
+        {"lamp_on", "LAMP", "InteractiveON", 700, Shape::Square, 0.16f},
+    };
+    constexpr int Size = 72, Top = 600, FirstLayer = 60;
+    std::vector<BonusObject> objects;
+    for (const Kind& kind : kinds) {
+        BonusObject bonus;
+        bonus.placed.item.base = kind.label;
+        bonus.placed.objectName = kind.name;
+        bonus.placed.left = kind.left;
+        bonus.placed.top = Top;
+        bonus.placed.size = Size;
+        bonus.placed.layer = FirstLayer + static_cast<int>(objects.size());
+        bonus.placed.shape = kind.shape;
+        bonus.placed.hue = kind.hue;
+        bonus.kinds = {"ClickableObject", kind.kind};
+        objects.push_back(bonus);
+    }
+    return objects;
+}
+
 std::string ItemObjectName(const LevelItem& item) { return "i_" + item.base + "_" + item.group + "_p1"; }
 
 std::string ItemCaption(const LevelItem& item) {
@@ -174,7 +213,8 @@ void AddLevelJobs(const MakeContext& context, std::vector<Job>& jobs) {
     jobs.push_back({SceneProjectFile, 0, [&context] { return context.tree.Write(SceneProjectFile, SceneProjectText()); }});
     for (const LevelPicture& picture : LevelPictures()) {
         jobs.push_back({picture.SceneFile(), 0, [&context, &picture] {
-                            const auto items = PlaceItems(picture);
+                            auto items = PlaceItems(picture);
+                            for (const BonusObject& bonus : PlaceBonusObjects(picture)) items.push_back(bonus.placed);
                             std::string error = context.tree.Write(picture.SceneFile(), SceneFileText(picture, items));
                             if (error.empty()) error = context.tree.Write(picture.DataFile(), DataFileText(picture));
                             for (const LevelFile& level : picture.levels)
@@ -187,7 +227,9 @@ void AddLevelJobs(const MakeContext& context, std::vector<Job>& jobs) {
                             return WritePicture(context.tree, picture.Folder() + picture.LayerPicture("background"),
                                                 PaintBackground(picture, painter));
                         }});
-        for (const PlacedItem& placed : PlaceItems(picture)) {
+        auto placedObjects = PlaceItems(picture);
+        for (const BonusObject& bonus : PlaceBonusObjects(picture)) placedObjects.push_back(bonus.placed);
+        for (const PlacedItem& placed : placedObjects) {
             const std::string file = picture.Folder() + picture.LayerPicture(placed.objectName);
             jobs.push_back({file, static_cast<double>(placed.size) * placed.size * 16, [&context, placed, file] {
                                 GlyphPainter& painter = ThreadGlyphPainter(context.LabelFont());

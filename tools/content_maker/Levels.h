@@ -35,6 +35,14 @@ struct PlacedItem {
     float hue = 0;
 };
 
+// A bonus object of a picture (a fairy, a diamond, one state of a
+// switchable zone): not an item of the cards, placed on the floor strip
+// below the items, with the kinds its data entry lists.
+struct BonusObject {
+    PlacedItem placed;  // placed.item.base is the label painted on it
+    std::vector<std::string> kinds;
+};
+
 struct LevelPicture {
     std::string location;  // a room id
     int picture = 1;
@@ -56,6 +64,9 @@ const std::vector<LevelPicture>& LevelPictures();
 // The items of a picture placed on a jittered grid inside x 60-964, y 60-560,
 // none overlapping, each 56-96 pixels, layers from 10 up.
 std::vector<PlacedItem> PlaceItems(const LevelPicture& picture);
+// Every picture's fairy, diamond and switchable zone ("InteractiveOFF" and
+// "InteractiveON" at one place), inside x 60-964, y 580-700, layers from 60 up.
+std::vector<BonusObject> PlaceBonusObjects(const LevelPicture& picture);
 std::string ItemObjectName(const LevelItem& item);
 std::string ItemCaption(const LevelItem& item);
 

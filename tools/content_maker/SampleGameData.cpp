@@ -7,6 +7,7 @@
 #include "GameNames.h"
 #include "Levels.h"
 #include "levels/BoardPuzzleLevels.h"
+#include "levels/PathAndCardLevels.h"
 #include "core/io/DataOutputStream.h"
 #include "game/data/minigames/MiniGameLevelCheck.h"
 #include "platform/WideString.h"
@@ -175,11 +176,14 @@ CGameData MakeSampleGameData() {
     // Expressions, text records and transition rules: none.
     data.DeformAnimations["causticMain"] = CausticAnimation();
 
-    for (CFlyPathInfo path : {Path("MoneyRewardClock", {{300, 500}, {600, 650}}),
-                              Path("MoneyRewardClock2", {{250, 450}, {650, 600}}),
-                              Path("DiamondMove", {{512, 200}, {800, 600}}),
-                              Path("FairyMove", {{400, 200}, {600, 300}}),
-                              Path("FairyOutMove", {{700, 100}, {1100, -100}}),
+    // The coin's two trails from the hint button to the money counter bow to
+    // either side; level flights likewise. Points are in the flight's own
+    // frame ((0, 0) the start, (1, 0) the end), so they bend the way between.
+    for (CFlyPathInfo path : {Path("MoneyRewardClock", {{0, 0}, {0.5f, 0.25f}, {1, 0}}),
+                              Path("MoneyRewardClock2", {{0, 0}, {0.5f, -0.25f}, {1, 0}}),
+                              Path("DiamondMove", {{0, 0}, {0.5f, -0.3f}, {1, 0}}),
+                              Path("FairyMove", {{0, 0}, {0.3f, 0.25f}, {0.7f, -0.25f}, {1, 0}}),
+                              Path("FairyOutMove", {{0, 0}, {0.5f, 0.35f}, {1, 0}}),
                               Path("RainbowFishMove", {{300, 350}, {700, 450}})})
         data.FlyPaths[path.Name] = path;
 
@@ -217,13 +221,17 @@ CGameData MakeSampleGameData() {
     data.Lists.MiniGameList = {
         {"Minigame_Memory", 0}, {"Minigame_Sudoku", 1}, {"Minigame_Jigsaw", 2}, {"Minigame_Difference", 3},
         {"Minigame_Slider", 4}, {"Minigame_Piano", 6}, {"Minigame_Pipes", 7}, {"Minigame_Party", 9},
-        {"Minigame_CornerBlocks", 16}};
+        {"Minigame_CarpetSamples", 13}, {"Minigame_BusLines", 14}, {"Minigame_CornerBlocks", 16},
+        {"Minigame_Cards", 19}};
     data.MiniGameTables.Memory = MemoryLevels();
     data.MiniGameTables.Sudoku = SudokuLevels();
     data.MiniGameTables.Jigsaw = JigsawLevels();
     data.MiniGameTables.Difference = DifferenceLevels();
     data.MiniGameTables.SliderPuzzle = SliderLevels();
     data.MiniGameTables.PianoMemory = PianoLevels();
+    data.MiniGameTables.BusPuzzle = BusLevels();
+    data.MiniGameTables.CarpetSamples = CarpetSamplesLevels();
+    data.MiniGameTables.CardsPuzzle = CardsLevels();
     data.MiniGameTables.Pipe = PipeLevels();
     data.MiniGameTables.PartyPuzzle = PartyLevels();
     data.MiniGameTables.CornerBlocks = CornerBlocksLevels();

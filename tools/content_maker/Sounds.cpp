@@ -222,6 +222,8 @@ std::vector<SoundEntry> MakeSoundTable() {
         {"Intro 4", K::Voice, 2.0f}, {"Intro 5", K::Voice, 2.0f},
         // The piano game: a candle catching light, then the notes of its keys.
         {"piano_light", K::Effect, 0.3f},
+        // The cards game: the record beaten.
+        {"card_end", K::Effect, 0.4f},
         // The pipes game: a pipe turning.
         {"pipe", K::Effect, 0.15f},
     };

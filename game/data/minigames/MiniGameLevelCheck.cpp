@@ -41,9 +41,13 @@ std::string FindLevelContentError(const CCardsPuzzleLevelInfo&) { return {}; }
 std::string FindLevelContentError(const CCarpetSamplesLevelInfo& level) {
     if (std::string error = CheckBoardSize(level.BoardSize, "the board"); !error.empty()) return error;
     if (level.Pairs < 0 || level.SingleSamples < 0) return "a sample count is negative";
-    int64_t samples = 2 * static_cast<int64_t>(level.Pairs) + level.SingleSamples;
-    if (samples > static_cast<int64_t>(level.BoardSize.First) * level.BoardSize.Second)
-        return std::to_string(samples) + " samples do not fit the board";
+    // Every pair twice, every single sample once, and room for the three
+    // samples that wrong clicks add.
+    int64_t cells = 2 * static_cast<int64_t>(level.Pairs) + level.SingleSamples + 3;
+    if (cells > static_cast<int64_t>(level.BoardSize.First) * level.BoardSize.Second)
+        return std::to_string(cells) + " cells are needed and the board has fewer";
+    if (static_cast<int64_t>(level.Pairs) + level.SingleSamples > 32)
+        return "more patterns than the 32 samples";
     return {};
 }
 
