@@ -46,8 +46,10 @@ TEST_F(LoadingScreenTest, ItFillsItsBarOverThirteenSilentFramesWithoutCursorOrSe
         Frame();
         EXPECT_EQ(bar->GetValue(), frame - 1);
         EXPECT_EQ(ScreenCount(), 1u);  // no warmed screen is ever registered
-        // The warm-up level stands as the start scene from step 1 to step 4.
-        const bool warmUp = frame >= 2 && frame <= 4;
+        // The warm-up level stands as the start scene from step 1 until the
+        // warmed game screen closes in step 2 (closing clears it); step 4
+        // puts the saved start scene back.
+        const bool warmUp = frame == 2;
         EXPECT_EQ(Store().GetCommandLine(), warmUp ? CLoadingScreen::WarmUpLevel : "");
         if (frame < 13) {
             Core::PlaySound("Lost", false, 0);
