@@ -385,7 +385,6 @@ void CGameScreen::FinishLevel() {
     }
     CLevelRequest& request = store.GetLevelRequest();
     CLevelResult result;
-    result.Won = true;
     result.Kind = m_board->GetLevelType();
     result.Money = static_cast<float>(request.SecondValue + request.ThirdValue + request.FourthValue + request.FifthValue);
     result.Key = m_levelName;

@@ -128,13 +128,16 @@ public:
     const Core::THolder<CCatalogUnlockScreen>& GetCatalogDialog() const { return m_catalogDialog; }
     const Core::THolder<CRewardScreen>& GetRewardWindow() const { return m_rewardWindow; }
 
+protected:
+    // Creates the level's rules in their fixed order and adds each to the board.
+    virtual void AddStrategies(const std::string& location);
+
 private:
     // Leaves for a new screen of the factory's class, with a fade.
     void LeaveTo(Core::THolder<Core::IContainerR> factory);
     // The common opening of a dialog over the level: kept by the caller,
     // told here when it closes, popped in over the screen.
     void PopIn(Core::THolder<Core::UI::CScreenBase> dialog);
-    void AddStrategies(const std::string& location);
     void ApplyAmbience(const std::string& location);
     void StartMusic();
     void OpenLoseScreen();
