@@ -151,6 +151,7 @@ std::vector<BonusObject> PlaceBonusObjects(const LevelPicture&) {
         {"diamond", "gem", "DiamondObject", 420, Shape::Diamond, 0.55f},
         {"lamp_off", "lamp", "InteractiveOFF", 700, Shape::Square, 0.12f},
         {"lamp_on", "LAMP", "InteractiveON", 700, Shape::Square, 0.16f},
+        {"catalog", "catalog", "CatalogObject", 860, Shape::Square, 0.02f},
     };
     constexpr int Size = 72, Top = 600, FirstLayer = 60;
     std::vector<BonusObject> objects;

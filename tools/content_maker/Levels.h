@@ -64,8 +64,9 @@ const std::vector<LevelPicture>& LevelPictures();
 // The items of a picture placed on a jittered grid inside x 60-964, y 60-560,
 // none overlapping, each 56-96 pixels, layers from 10 up.
 std::vector<PlacedItem> PlaceItems(const LevelPicture& picture);
-// Every picture's fairy, diamond and switchable zone ("InteractiveOFF" and
-// "InteractiveON" at one place), inside x 60-964, y 580-700, layers from 60 up.
+// Every picture's fairy, diamond, switchable zone ("InteractiveOFF" and
+// "InteractiveON" at one place) and catalog page, inside x 60-964, y 580-700,
+// layers from 60 up.
 std::vector<BonusObject> PlaceBonusObjects(const LevelPicture& picture);
 std::string ItemObjectName(const LevelItem& item);
 std::string ItemCaption(const LevelItem& item);
