@@ -131,6 +131,7 @@ void Application::ResetForTests() {
     m_currentTransition.reset();
     m_transitionState = 0;
     m_transitionScreenNumber = 0;
+    m_rulesWithCutText.clear();
 }
 
 // ---- The frame ------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_set>
 
 #include "core/tree/Holder.h"
 #include "game/data/TransitionInfo.h"
@@ -128,8 +129,11 @@ private:
     Application& operator=(const Application&) = delete;
 
     // Whether the rule's conditions hold for the player; creates the
-    // variables that simple clauses name.
-    static bool ConditionsHold(const CTransitionInfo& rule, CPlayerProfile& player);
+    // variables that simple clauses name. textCut is set when a text had to
+    // be cut to the rules' limit.
+    static bool ConditionsHold(const CTransitionInfo& rule, CPlayerProfile& player, bool& textCut);
+    // A rule whose texts outgrow the limit is reported once, by its number.
+    void ReportCutText(const CTransitionInfo& rule);
     static CPlayerProfile& CurrentPlayer();
 
     // The unpaused part of a frame; the exit dialog's turn while paused.
@@ -150,6 +154,7 @@ private:
     std::optional<CTransitionInfo> m_currentTransition;
     int32_t m_transitionState = 0;
     int32_t m_transitionScreenNumber = 0;
+    std::unordered_set<int32_t> m_rulesWithCutText;
 };
 
 // Opens the web link of ".\\Texts\\Url.xml" (nothing in the game calls it).

@@ -9,7 +9,7 @@ Application& Application::Instance() {
 }
 
 bool Application::LoadData() {
-    ReadGameData(CGameData::Instance(), L"gamedata.bin");
+    ReadGameData(CGameData::Instance(), kGameDataFile);
     return CProfileManager::Instance().Load();
 }
 

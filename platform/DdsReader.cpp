@@ -12,7 +12,6 @@ namespace Platform {
 namespace {
 
 constexpr std::size_t HeaderSize = 128;  // magic + 124-byte header
-constexpr int MaxSide = 16384;
 
 constexpr std::uint32_t FlagAlphaPixels = 0x1;
 constexpr std::uint32_t FlagFourCC = 0x4;
@@ -167,10 +166,7 @@ bool DecodeDds(const std::vector<std::uint8_t>& bytes, Image& out, std::string& 
     }
     const std::uint8_t* header = bytes.data() + 4;
     std::uint32_t height = Read32(header + 8), width = Read32(header + 12);
-    if (width == 0 || height == 0 || width > MaxSide || height > MaxSide) {
-        error = "DDS image size " + std::to_string(width) + " x " + std::to_string(height) + " is out of range";
-        return false;
-    }
+    if (!CheckImageSize(width, height, error)) return false;
     const std::uint8_t* pf = header + 72;
     std::uint32_t pfFlags = Read32(pf + 4);
     const std::uint8_t* data = bytes.data() + HeaderSize;

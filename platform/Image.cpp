@@ -1,27 +1,41 @@
 #include "platform/Image.h"
 
-#include <stb/stb_image.h>
+#include <cstring>
 
 namespace Platform {
 
-bool DecodeImage(const std::vector<std::uint8_t>& bytes, Image& out, std::string& error) {
-    if (bytes.size() >= 4 && bytes[0] == 'D' && bytes[1] == 'D' && bytes[2] == 'S' && bytes[3] == ' ')
-        return DecodeDds(bytes, out, error);
-    int w = 0, h = 0, channels = 0;
-    unsigned char* rgba = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
-    if (!rgba) {
-        error = stbi_failure_reason() ? stbi_failure_reason() : "unknown image format";
+namespace {
+
+bool StartsWith(const std::vector<std::uint8_t>& bytes, const char* signature, std::size_t length) {
+    return bytes.size() >= length && std::memcmp(bytes.data(), signature, length) == 0;
+}
+
+}  // namespace
+
+bool CheckImageSize(std::uint64_t width, std::uint64_t height, std::string& error) {
+    const std::string size = std::to_string(width) + " x " + std::to_string(height);
+    if (width == 0 || height == 0) {
+        error = "the picture size " + size + " is empty";
         return false;
     }
-    out.width = w;
-    out.height = h;
-    out.pixels.resize(static_cast<std::size_t>(w) * h);
-    for (std::size_t i = 0; i < out.pixels.size(); ++i) {
-        const unsigned char* p = rgba + 4 * i;
-        out.pixels[i] = (std::uint32_t(p[3]) << 24) | (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2];
+    if (width > kMaxImageSide || height > kMaxImageSide || width * height * 4 > kMaxImagePixelBytes) {
+        error = "the picture size " + size + " is above the largest accepted, " + std::to_string(kMaxImageSide) +
+                " x " + std::to_string(kMaxImageSide);
+        return false;
     }
-    stbi_image_free(rgba);
     return true;
+}
+
+bool DecodeImage(const std::vector<std::uint8_t>& bytes, Image& out, std::string& error) {
+    if (bytes.empty()) {
+        error = "the image file is empty";
+        return false;
+    }
+    if (StartsWith(bytes, "\x89PNG\r\n\x1a\n", 8)) return DecodePng(bytes, out, error);
+    if (StartsWith(bytes, "\xFF\xD8\xFF", 3)) return DecodeJpeg(bytes, out, error);
+    if (StartsWith(bytes, "DDS ", 4)) return DecodeDds(bytes, out, error);
+    error = "not a PNG, JPEG or DDS image";
+    return false;
 }
 
 }  // namespace Platform

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include "platform/ContentFile.h"
+#include "platform/DebugSink.h"
 #include "platform/PathResolver.h"
 
 namespace Platform {
@@ -15,7 +16,13 @@ Texture TextureStore::Load(const std::string& fileName, std::string& error) {
     std::vector<std::uint8_t> bytes;
     if (!ReadWholeFile(*path, bytes, error)) return 0;
     Image image;
-    if (!DecodeImage(bytes, image, error)) return 0;
+    if (!DecodeImage(bytes, image, error)) {
+        // The file is there but is no picture we take: a content fault worth
+        // naming, once per file, as sheets retry their load at every use.
+        if (m_refused.insert(fileName).second)
+            DebugOutput("The image '" + fileName + "' cannot be used: " + error + ".\n");
+        return 0;
+    }
     return Add(std::move(image));
 }
 

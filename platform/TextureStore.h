@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/Engine.h"
@@ -17,7 +18,8 @@ namespace Platform {
 class TextureStore {
 public:
     // Loads an image file below the content root; 0 when missing or unreadable
-    // (the reason goes to `error`).
+    // (the reason goes to `error`). A file that is there but cannot be
+    // decoded is also reported on the debug sink, once per name.
     Texture Load(const std::string& fileName, std::string& error);
     Texture Add(Image image);
     Texture Create(int width, int height);  // fully transparent black
@@ -49,6 +51,7 @@ private:
         Lock_ lock;
     };
     std::unordered_map<Texture, Entry> m_textures;
+    std::unordered_set<std::string> m_refused;
     Texture m_next = 1;
 };
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every package the game and its tests need on Debian 12.
 # Both README commands call this; nothing is installed by hand.
+# `install-deps.sh fuzz` adds clang and its libFuzzer for scripts/fuzz.sh.
 set -euo pipefail
 
 PACKAGES=(
@@ -8,11 +9,15 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev valgrind
   libsdl2-dev libsdl2-mixer-dev
   libgl-dev libegl-dev libgl1-mesa-dri libegl-mesa0
-  libstb-dev libfreetype-dev fonts-dejavu-core fonts-dejavu-extra
+  libfreetype-dev fonts-dejavu-core fonts-dejavu-extra
   libpng-dev libjpeg62-turbo-dev
-  libtinyxml-dev libxerces-c-dev xsdcxx libloki-dev
+  libtinyxml2-dev libxerces-c-dev xsdcxx libloki-dev
   imagemagick vorbis-tools
 )
+FUZZ_PACKAGES=(clang libclang-rt-dev)
+if [ "${1:-}" = fuzz ]; then
+  PACKAGES+=("${FUZZ_PACKAGES[@]}")
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

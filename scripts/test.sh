@@ -1,8 +1,18 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test.
+# VT_SANITIZE=1 builds in ./build-asan with AddressSanitizer, LeakSanitizer
+# and UndefinedBehaviorSanitizer; any report fails the test that made it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
+if [ "${VT_SANITIZE:-0}" = 1 ]; then
+  export BUILD_DIR=${BUILD_DIR:-build-asan}
+  export CMAKE_ARGS="${CMAKE_ARGS:-} -DVT_SANITIZE=ON"
+  # Set before the build too: listing the tests runs the test programs.
+  export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:strict_init_order=1
+  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan-graphics-driver.supp:print_suppressions=0
+fi
 bash scripts/build.sh
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 cd "${BUILD_DIR:-build}"

@@ -47,19 +47,46 @@ THolder<CSprite> MakePicture(const std::string& file, float left, float top, flo
 
 THolder<CGameObject> CGameObject::Create() { return THolder<CGameObject>(new CGameObject); }
 
-CGameObject::~CGameObject() = default;
+// Released without Destroy, the object still frees the views it owns.
+CGameObject::~CGameObject() {
+    for (auto& view : TakeOwnViews()) view->Destroy();
+}
 
 void CGameObject::WriteAttributes(THolder<CAdditionalObjectData>) {}
 
 void CGameObject::SetHitArea(THolder<CContainer> view) {
-    m_view = view;
+    ReplaceView(view);
     m_hitBounds = m_view ? m_view->GetBounds() : Rect();
 }
 
 bool CGameObject::HitTest(const Vector2& point) { return IsVisible() && CAnimation::HitTest(point); }
 
+void CGameObject::Destroy() {
+    THolder<CGameObject> self(this);
+    // Told apart first: the base destroys the children, the view among them
+    // when it is one, and a destroyed child has no parent left.
+    std::vector<THolder<CContainer>> views = TakeOwnViews();
+    CAnimation::Destroy();
+    for (auto& view : views) view->Destroy();
+}
+
+void CGameObject::ReplaceView(THolder<CContainer> view) {
+    if (m_view && m_view != view && !m_view->GetParent()) m_replacedViews.push_back(m_view);
+    m_view = view;
+}
+
+std::vector<THolder<CContainer>> CGameObject::TakeOwnViews() {
+    std::vector<THolder<CContainer>> views;
+    views.swap(m_replacedViews);
+    if (m_view && !m_view->GetParent()) {
+        views.push_back(m_view);
+        m_view = nullptr;
+    }
+    return views;
+}
+
 void CGameObject::Load(std::string imagePath, const CSceneLayer& layer, const CSheetEntry& sheetEntry) {
-    m_view = CContainer::Create();
+    ReplaceView(CContainer::Create());
     float x = 0, y = 0, w = layer.layerWidth, h = layer.layerHeight;
     const int hitMode = HitModeFor(layer);
 

@@ -5,6 +5,7 @@
 // the object-data file. The game's level objects derive from it.
 
 #include <string>
+#include <vector>
 
 #include "core/anim/Animation.h"
 #include "core/Xml/AttributeTemplate.h"
@@ -41,6 +42,10 @@ public:
 
     // Never hit while invisible.
     bool HitTest(const Vector2& point) override;
+    // Also destroys the views that belong to no tree: the current one when
+    // it is not a child (the object lets go of it), and those that SetHitArea
+    // or a later Load replaced, which the object keeps until then.
+    void Destroy() override;
 
     const std::string& GetObjectName() const { return m_objectName; }
     void SetObjectName(const std::string& name) { m_objectName = name; }
@@ -52,6 +57,15 @@ protected:
     std::string m_objectName;
     THolder<CContainer> m_view;
     Rect m_hitBounds;
+
+private:
+    // The view gives way to another; one outside any tree is kept, so that
+    // Destroy frees it (its pictures and it hold each other).
+    void ReplaceView(THolder<CContainer> view);
+    // The views outside any tree, handed over for destruction.
+    std::vector<THolder<CContainer>> TakeOwnViews();
+
+    std::vector<THolder<CContainer>> m_replacedViews;
 };
 
 // The centre of a layer: its top-left corner plus half its size, half a

@@ -8,7 +8,9 @@
 
 #include "core/Xml/XmlElement.h"
 
-class TiXmlDocument;
+namespace tinyxml2 {
+class XMLDocument;
+}
 
 namespace Core::Xml {
 
@@ -29,7 +31,7 @@ public:
 private:
     CDocument();
 
-    std::unique_ptr<TiXmlDocument> m_document;
+    std::unique_ptr<tinyxml2::XMLDocument> m_document;
     // Held apart so element views keep a stable pointer after a move.
     std::unique_ptr<std::string> m_file;
 };

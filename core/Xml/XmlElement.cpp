@@ -1,9 +1,10 @@
-#define TIXML_USE_STL
-#include <tinyxml.h>
+#include <tinyxml2.h>
 
 #include "core/Xml/XmlElement.h"
 
 #include <sstream>
+
+#include "core/Xml/XmlCharacterData.h"
 
 namespace Core::Xml {
 
@@ -11,7 +12,7 @@ namespace {
 
 const std::string kNoFile = "(no document)";
 
-const TiXmlElement* NextSibling(const TiXmlElement* element, const std::string& name) {
+const tinyxml2::XMLElement* NextSibling(const tinyxml2::XMLElement* element, const std::string& name) {
     return name.empty() ? element->NextSiblingElement() : element->NextSiblingElement(name.c_str());
 }
 
@@ -28,14 +29,22 @@ bool ParseNumber(const std::string& text, T& out) {
 
 const std::string& CElement::File() const { return m_file ? *m_file : kNoFile; }
 
-std::string CElement::Name() const { return m_element ? m_element->ValueStr() : std::string(); }
+std::string CElement::Name() const { return m_element ? m_element->Name() : std::string(); }
 
-int CElement::Line() const { return m_element ? m_element->Row() : 0; }
+int CElement::Line() const { return m_element ? m_element->GetLineNum() : 0; }
 
 std::string CElement::Text() const {
     if (!m_element) return {};
-    const char* text = m_element->GetText();
-    return text ? text : "";
+    // The first child that is not blank text decides: its text when it is
+    // text (a CDATA section as written), else there is none.
+    for (const tinyxml2::XMLNode* node = m_element->FirstChild(); node; node = node->NextSibling()) {
+        const tinyxml2::XMLText* text = node->ToText();
+        if (!text) return {};
+        if (text->CData()) return text->Value();
+        std::string condensed = CondenseText(text->Value());
+        if (!IsBlankText(condensed)) return condensed;
+    }
+    return {};
 }
 
 CXmlException CElement::Error(const std::string& reason) const {
@@ -45,7 +54,7 @@ CXmlException CElement::Error(const std::string& reason) const {
 
 CElement CElement::FindFirstChild(const std::string& name) const {
     if (!m_element) return {};
-    const TiXmlElement* child = m_element->FirstChildElement(name.c_str());
+    const tinyxml2::XMLElement* child = m_element->FirstChildElement(name.c_str());
     return child ? CElement(child, m_file) : CElement();
 }
 
@@ -58,7 +67,7 @@ CElement CElement::FirstChild(const std::string& name) const {
 
 CElement CElement::FirstChild() const {
     if (!m_element) throw Error("no element to look for a child element in");
-    const TiXmlElement* child = m_element->FirstChildElement();
+    const tinyxml2::XMLElement* child = m_element->FirstChildElement();
     if (!child) throw Error("missing child element");
     return CElement(child, m_file);
 }
@@ -71,7 +80,7 @@ std::optional<std::string> CElement::FindAttribute(const std::string& name) cons
     if (!m_element) return std::nullopt;
     const char* value = m_element->Attribute(name.c_str());
     if (!value) return std::nullopt;
-    return std::string(value);
+    return DecodeAttributeValue(value);
 }
 
 std::string CElement::RawAttribute(const std::string& name) const {

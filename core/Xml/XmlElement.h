@@ -9,7 +9,9 @@
 
 #include "core/Xml/XmlException.h"
 
-class TiXmlElement;
+namespace tinyxml2 {
+class XMLElement;
+}
 
 namespace Core::Xml {
 
@@ -58,11 +60,11 @@ public:
 private:
     friend class CDocument;
     friend class CChildIterator;
-    CElement(const TiXmlElement* element, const std::string* file) : m_element(element), m_file(file) {}
+    CElement(const tinyxml2::XMLElement* element, const std::string* file) : m_element(element), m_file(file) {}
     const std::string& File() const;
     std::string RawAttribute(const std::string& name) const;  // throws when absent
 
-    const TiXmlElement* m_element = nullptr;
+    const tinyxml2::XMLElement* m_element = nullptr;
     const std::string* m_file = nullptr;
 };
 
@@ -75,7 +77,7 @@ public:
 
 private:
     friend class CElement;
-    const TiXmlElement* m_element = nullptr;
+    const tinyxml2::XMLElement* m_element = nullptr;
     const std::string* m_file = nullptr;
     std::string m_name;  // empty: every child
 };

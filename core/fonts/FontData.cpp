@@ -5,6 +5,12 @@
 
 namespace Core {
 
+bool CFontData::IsUsableGlyphRectangle(const CFontGlyphRecord& g) {
+    const std::int64_t width = std::int64_t(g.right) - g.left;
+    const std::int64_t height = std::int64_t(g.bottom) - g.top;
+    return width >= 0 && height >= 0 && width <= kMaxGlyphSide && height <= kMaxGlyphSide;
+}
+
 void CFontData::Read(CInputStream& in) {
     in.ReadString(kerningFile);
     glyphs.clear();
@@ -16,6 +22,13 @@ void CFontData::Read(CInputStream& in) {
         g.right = in.ReadInt32();
         g.page = in.ReadInt32();
         g.top = in.ReadInt32();
+    }
+    for (const CFontGlyphRecord& g : glyphs) {
+        if (!IsUsableGlyphRectangle(g)) {
+            in.MarkDamaged("the glyph rectangle of character " + std::to_string(g.character & 0xFFFF) +
+                           " is not a rectangle of a page image");
+            break;
+        }
     }
     letterSpacing = in.ReadInt32();
     ReadKernings(in, kernings);

@@ -34,6 +34,8 @@ class CFontData {
 public:
     static constexpr std::uint32_t kGlyphRecordSize = 24;
     static constexpr std::uint32_t kKerningRecordSize = 12;
+    // No page image is wider or taller; a larger glyph is damage.
+    static constexpr std::int64_t kMaxGlyphSide = 65536;
 
     std::string kerningFile;  // relative to the font file's folder; empty: none
     std::vector<CFontGlyphRecord> glyphs;
@@ -41,10 +43,14 @@ public:
     std::vector<CFontKerningRecord> kernings;
     std::int32_t lineSpacing = 0;
 
-    // Replaces every field. A count that cannot fit in the bytes left damages
-    // the stream (reported with its name), after which everything reads as
-    // zero: the data comes out empty, never a huge allocation.
+    // Replaces every field. A count that cannot fit in the bytes left, or a
+    // glyph rectangle that is not usable, damages the stream (reported with
+    // its name), after which everything reads as zero: the data comes out
+    // empty, never a huge allocation.
     void Read(CInputStream& in);
+    // The right edge not left of the left one, the bottom not above the top,
+    // and neither side longer than kMaxGlyphSide.
+    static bool IsUsableGlyphRectangle(const CFontGlyphRecord& glyph);
     void Write(COutputStream& out) const;
 
     // A kerning count and its records: fields 5 and 6 of the font file, and

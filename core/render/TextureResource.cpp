@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/render/Device.h"
+#include "core/tree/FloatToInt.h"
 
 namespace Core {
 
@@ -39,9 +40,9 @@ THolder<CTextureResource> CTextureResource::CreateFromTexture(THolder<CTextureRe
     return THolder<CTextureResource>(new CTextureResource(sheet, source, hitMode, 128, 3, 3));
 }
 
-int CTextureResource::GetWidth() const { return static_cast<int>(std::fabs(m_source.maxX - m_source.minX)); }
+int CTextureResource::GetWidth() const { return TruncateToInt(std::fabs(m_source.maxX - m_source.minX)); }
 
-int CTextureResource::GetHeight() const { return static_cast<int>(std::fabs(m_source.maxY - m_source.minY)); }
+int CTextureResource::GetHeight() const { return TruncateToInt(std::fabs(m_source.maxY - m_source.minY)); }
 
 std::uint32_t* CTextureResource::Lock(int flag) {
     if (!m_sheet) return nullptr;
@@ -103,8 +104,8 @@ bool CTextureResource::IsOpaqueAt(const Vector2& uv) {
     int height = std::min(m_sheet->GetHeight(), engine->GetTextureHeight(texture));
     bool opaque = false;
     if (width > 0 && height > 0) {
-        int x = static_cast<int>(std::fabs(m_source.maxX - m_source.minX) * uv.x + m_source.minX);
-        int y = static_cast<int>(std::fabs(m_source.maxY - m_source.minY) * uv.y + m_source.minY);
+        int x = TruncateToInt(std::fabs(m_source.maxX - m_source.minX) * uv.x + m_source.minX);
+        int y = TruncateToInt(std::fabs(m_source.maxY - m_source.minY) * uv.y + m_source.minY);
         x = std::clamp(x, 0, width - 1);
         y = std::clamp(y, 0, height - 1);
         int rowPixels = engine->GetTextureWidth(texture);

@@ -5,9 +5,11 @@
 #include "game/Application.h"
 #include "game/debug/CheatClass.h"
 #include "game/data/GameData.h"
+#include "game/data/GameDataFile.h"
 #include "game/profile/ProfileManager.h"
 #include "game/rules/ExpressionEvaluator.h"
 #include "platform/DebugSink.h"
+#include "platform/WideString.h"
 
 namespace {
 
@@ -59,7 +61,7 @@ bool Application::CompareText(int32_t op, const std::string& variable, const std
 
 CPlayerProfile& Application::CurrentPlayer() { return CProfileManager::Instance().GetCurrentPlayer(); }
 
-bool Application::ConditionsHold(const CTransitionInfo& rule, CPlayerProfile& player) {
+bool Application::ConditionsHold(const CTransitionInfo& rule, CPlayerProfile& player, bool& textCut) {
     // Clauses in a group are joined by "and", groups by "or".
     bool any = false;
     bool all = true;
@@ -68,7 +70,7 @@ bool Application::ConditionsHold(const CTransitionInfo& rule, CPlayerProfile& pl
             any = any || all;
             all = true;
         } else if (IsExpressionClause(clause)) {
-            if (all) all = EvaluateCondition(clause.Node, player);
+            if (all) all = EvaluateCondition(clause.Node, player, &textCut);
         } else if (clause.ValueType == kNumberType) {
             const float variable = player.NumericVariables[clause.VariableId];
             if (all) all = CompareNumber(clause.Operator, variable, clause.NumberValue);
@@ -92,7 +94,10 @@ bool Application::ProcessTransitions(Core::THolder<Core::UI::CButton> button, co
         if (rule.Trigger != 0 && rule.Trigger != wanted) continue;
         if (rule.SecondFilter != 0) continue;
         if (rule.StateFilter != 0 && rule.StateFilter != m_transitionState) continue;
-        if (!ConditionsHold(rule, CurrentPlayer())) continue;
+        bool textCut = false;
+        const bool holds = ConditionsHold(rule, CurrentPlayer(), textCut);
+        if (textCut) ReportCutText(rule);
+        if (!holds) continue;
         ApplyTransition(button, rule);
         fired = true;
     }
@@ -101,19 +106,30 @@ bool Application::ProcessTransitions(Core::THolder<Core::UI::CButton> button, co
 
 void Application::ApplyTransition(Core::THolder<Core::UI::CButton> /*button*/, const CTransitionInfo& rule) {
     CPlayerProfile& player = CurrentPlayer();
+    bool textCut = false;
     for (const auto& clause : rule.Actions) {
         if (IsExpressionClause(clause)) {
-            EvaluateCondition(clause.Node, player);  // for its assignments
+            EvaluateCondition(clause.Node, player, &textCut);  // for its assignments
         } else if (clause.ValueType == kNumberType) {
             if (clause.Operator == kActionSet)
                 player.NumericVariables[clause.VariableId] = clause.NumberValue;
             else if (clause.Operator == kActionAdd)
                 player.NumericVariables[clause.VariableId] += clause.NumberValue;
         } else {
-            player.StringVariables[clause.VariableId] = clause.TextValue;
+            std::string& variable = player.StringVariables[clause.VariableId];
+            variable = clause.TextValue;
+            if (CutRuleText(variable)) textCut = true;
         }
     }
+    if (textCut) ReportCutText(rule);
     if (rule.KeepFlag != 0) m_currentTransition = rule;
+}
+
+void Application::ReportCutText(const CTransitionInfo& rule) {
+    if (!m_rulesWithCutText.insert(rule.Number).second) return;
+    Platform::DebugOutput("Transition rule " + std::to_string(rule.Number) + " of '" +
+                          Platform::WideToUtf8(kGameDataFile) + "' makes a text longer than " +
+                          std::to_string(kMaxRuleTextBytes) + " bytes; it was cut to that length.\n");
 }
 
 void Application::DumpTransition(int32_t number, std::string name) {

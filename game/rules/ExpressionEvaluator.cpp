@@ -4,7 +4,11 @@
 #include <cmath>
 #include <limits>
 
+#include "core/tree/FloatToInt.h"
+
 namespace {
+
+using Core::TruncateToInt;
 
 constexpr int32_t kNumberType = 1;
 
@@ -14,13 +18,15 @@ struct COperand {
     std::string Text;
 };
 
-// Float to int32 toward zero; values out of range saturate and NaN gives 0,
-// where a plain conversion would be undefined.
-int32_t TruncateToInt(float value) {
-    if (std::isnan(value)) return 0;
-    if (value >= 2147483648.0f) return std::numeric_limits<int32_t>::max();
-    if (value <= -2147483648.0f) return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(value);
+// Sets the flag (when there is one) as the cut happens.
+void NoteCut(bool cut, bool* textCut) {
+    if (cut && textCut) *textCut = true;
+}
+
+// A copy of a text from outside the evaluation, cut to the limit.
+void AssignCut(std::string& out, const std::string& text, bool* textCut) {
+    out.assign(text, 0, std::min(text.size(), kMaxRuleTextBytes));
+    NoteCut(text.size() > kMaxRuleTextBytes, textCut);
 }
 
 int32_t Yield(const COperand& operand, std::string& text, float& number) {
@@ -60,6 +66,12 @@ bool Chain(const std::vector<T>& v, Pred pred) {
 float Truth(bool value) { return value ? 1.0f : 0.0f; }
 
 }  // namespace
+
+bool CutRuleText(std::string& text) {
+    if (text.size() <= kMaxRuleTextBytes) return false;
+    text.resize(kMaxRuleTextBytes);
+    return true;
+}
 
 float EvaluateNumberOperator(int32_t kind, const std::vector<float>& v) {
     if (v.empty()) return 0;
@@ -131,14 +143,24 @@ float EvaluateNumberOperator(int32_t kind, const std::vector<float>& v) {
 }
 
 int32_t EvaluateTextOperator(int32_t kind, const std::vector<std::string>& v, int32_t textType, std::string& text,
-                             float& number) {
+                             float& number, bool* textCut) {
     switch (kind) {
         case 0:
-            text = v.empty() ? std::string() : v.back();
+            if (v.empty())
+                text.clear();
+            else
+                AssignCut(text, v.back(), textCut);
             return textType;
         case 3:
             text.clear();
-            for (const auto& s : v) text += s;
+            for (const auto& s : v) {
+                const size_t room = kMaxRuleTextBytes - text.size();
+                text.append(s, 0, std::min(s.size(), room));
+                if (s.size() > room) {
+                    NoteCut(true, textCut);
+                    break;
+                }
+            }
             return textType;
         case 14:
             number = Truth(AllAgainstFirst(v, [](const std::string& a, const std::string& b) { return a == b; }));
@@ -152,17 +174,22 @@ int32_t EvaluateTextOperator(int32_t kind, const std::vector<std::string>& v, in
     }
 }
 
-int32_t EvaluateExpression(const CExpressionNode& node, CPlayerProfile& player, std::string& text, float& number) {
+int32_t EvaluateExpression(const CExpressionNode& node, CPlayerProfile& player, std::string& text, float& number,
+                           bool* textCut) {
     if (node.Kind == ExpressionConstant) {
-        COperand constant{node.ValueType, node.Number, node.Text};
-        return Yield(constant, text, number);
+        if (node.ValueType == kNumberType) {
+            number = node.Number;
+            return kNumberType;
+        }
+        AssignCut(text, node.Text, textCut);
+        return node.ValueType;
     }
     if (node.Kind == ExpressionVariable) {
         if (node.ValueType == kNumberType) {
             number = player.NumericVariables[node.Variable];
             return kNumberType;
         }
-        text = player.StringVariables[node.Variable];
+        AssignCut(text, player.StringVariables[node.Variable], textCut);
         return node.ValueType;
     }
 
@@ -171,7 +198,8 @@ int32_t EvaluateExpression(const CExpressionNode& node, CPlayerProfile& player, 
     std::vector<COperand> operands(children.size());
     for (size_t i = 0; i < children.size(); ++i) {
         COperand& operand = operands[i];
-        operand.Type = EvaluateExpression(children[children.size() - 1 - i], player, operand.Text, operand.Number);
+        operand.Type =
+            EvaluateExpression(children[children.size() - 1 - i], player, operand.Text, operand.Number, textCut);
     }
     if (operands.empty()) return YieldNothing(kNumberType, text, number);
 
@@ -210,14 +238,15 @@ int32_t EvaluateExpression(const CExpressionNode& node, CPlayerProfile& player, 
         number = EvaluateNumberOperator(node.Kind, numbers);
         return kNumberType;
     }
+    const int32_t textType = last.Type;
     std::vector<std::string> texts;
     texts.reserve(count);
-    for (const auto& operand : operands) texts.push_back(operand.Text);
-    return EvaluateTextOperator(node.Kind, texts, last.Type, text, number);
+    for (auto& operand : operands) texts.push_back(std::move(operand.Text));
+    return EvaluateTextOperator(node.Kind, texts, textType, text, number, textCut);
 }
 
-bool EvaluateCondition(const CExpressionNode& node, CPlayerProfile& player) {
+bool EvaluateCondition(const CExpressionNode& node, CPlayerProfile& player, bool* textCut) {
     std::string text;
     float number = 0;
-    return EvaluateExpression(node, player, text, number) == kNumberType && number != 0;
+    return EvaluateExpression(node, player, text, number, textCut) == kNumberType && number != 0;
 }

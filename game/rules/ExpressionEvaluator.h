@@ -20,17 +20,28 @@ enum EExpressionKind : int32_t {
     ExpressionSelect = 26,
 };
 
+// The longest text a rule works with. Longer texts (from the file, a saved
+// variable or a concatenation) are cut to it, so no rule can double a text
+// until memory runs out, and every step of an evaluation is bounded.
+constexpr size_t kMaxRuleTextBytes = 64 * 1024;
+
+// Cuts the text to kMaxRuleTextBytes; true when it was longer.
+bool CutRuleText(std::string& text);
+
 // Evaluates the node; the number is set for value type 1, the text otherwise.
-int32_t EvaluateExpression(const CExpressionNode& node, CPlayerProfile& player, std::string& text, float& number);
+// textCut (when given) is set once a text had to be cut.
+int32_t EvaluateExpression(const CExpressionNode& node, CPlayerProfile& player, std::string& text, float& number,
+                           bool* textCut = nullptr);
 
 // True when the node yields a number other than 0; a text is never true.
-bool EvaluateCondition(const CExpressionNode& node, CPlayerProfile& player);
+bool EvaluateCondition(const CExpressionNode& node, CPlayerProfile& player, bool* textCut = nullptr);
 
 // An operator over numbers (operand 1 first, at least one operand). Truth
 // values come back as 1 or 0.
 float EvaluateNumberOperator(int32_t kind, const std::vector<float>& operands);
 
 // An operator over texts (operand 1 first, at least one operand). Returns
-// 1 with the number 1 or 0 for a truth value, else textType with the text.
+// 1 with the number 1 or 0 for a truth value, else textType with the text;
+// a concatenation stops at kMaxRuleTextBytes and sets textCut (when given).
 int32_t EvaluateTextOperator(int32_t kind, const std::vector<std::string>& operands, int32_t textType,
-                             std::string& text, float& number);
+                             std::string& text, float& number, bool* textCut = nullptr);

@@ -200,6 +200,30 @@ TEST(ExpressionEvaluatorTest, TextOperatorsFollowTheLastOperand) {
     }
 }
 
+TEST(ExpressionEvaluatorTest, TextsStopAtTheLimit) {
+    CPlayerProfile player;
+    const std::string half(kMaxRuleTextBytes / 2, 'a');
+    struct Case {
+        CExpressionNode node;
+        size_t length;
+        bool cut;
+    } cases[] = {
+        {Op(3, {Text(half), Text(half)}), kMaxRuleTextBytes, false},
+        {Op(3, {Text(half), Text(half), Text("b"), Text(half)}), kMaxRuleTextBytes, true},
+        {Text(half + half + "b"), kMaxRuleTextBytes, true},
+        {Op(0, {Text("x"), Text(half + half + half)}), kMaxRuleTextBytes, true},
+    };
+    for (const auto& c : cases) {
+        std::string text;
+        float number = 0;
+        bool cut = false;
+        EvaluateExpression(c.node, player, text, number, &cut);
+        EXPECT_EQ(text.size(), c.length) << "kind " << c.node.Kind;
+        EXPECT_EQ(cut, c.cut) << "kind " << c.node.Kind;
+        EXPECT_EQ(text.find('b'), std::string::npos);
+    }
+}
+
 TEST(ExpressionEvaluatorTest, ConditionIsANonZeroNumberNeverAText) {
     CPlayerProfile player;
     EXPECT_TRUE(EvaluateCondition(Num(2), player));

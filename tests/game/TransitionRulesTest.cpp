@@ -8,7 +8,11 @@
 #include "game/Application.h"
 #include "game/debug/CheatClass.h"
 #include "game/data/GameData.h"
+#include "core/io/DataInputStream.h"
+#include "game/rules/ExpressionEvaluator.h"
 #include "platform/DebugSink.h"
+#include "support/AllocationWatch.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -219,6 +223,48 @@ TEST_F(TransitionRulesTest, DumpNamesTheRuleAndTheStageAndLevelVariables) {
     Platform::DebugCapture cheating;
     app.DumpTransition(12, "ToAttic");
     EXPECT_NE(cheating.Joined().find("\nCheatEnabled\t\t= true\n"), std::string::npos);
+}
+
+TEST_F(TransitionRulesTest, TextsBeyondTheLimitAreCutAndEachRuleReportedOnce) {
+    const std::string longText(kMaxRuleTextBytes + 10, 'x');
+    CExpressionNode constant;
+    constant.Kind = ExpressionConstant;
+    constant.Text = longText;
+    CTransitionClause compare;  // an expression clause: the long text equals itself
+    compare.Node.Kind = 14;
+    compare.Node.Children = {constant, constant};
+    CTransitionInfo rule = Rule(5, {compare});
+    rule.Actions.push_back(TextClause(0, 7, longText));
+    Rules() = {rule};
+    Platform::DebugCapture capture;
+    Process(0);
+    Process(0);
+    EXPECT_TRUE(Fired(5));
+    EXPECT_EQ(Player().StringVariables[7], longText.substr(0, kMaxRuleTextBytes));
+    EXPECT_EQ(capture.Count("Transition rule 5 of 'gamedata.bin'"), 1);
+}
+
+// Rules found by fuzzing (the transition list as "gamedata.bin" stores it):
+// forty assignments v = v + v, which once doubled a text until memory ran out.
+TEST_F(TransitionRulesTest, RulesFromAFuzzedFileStayWithinTheLimit) {
+    TestSupport::ContentRootScope root(TestSupport::FixturesDir() / "bad-inputs");
+    InStream in = Core::CDataInputStream::Create();
+    ASSERT_TRUE(in->Open(L"transitions-string-doubling.bin"));
+    RecordIo::ReadList(in, Rules());
+    ASSERT_FALSE(in->IsDamaged());
+    ASSERT_EQ(Rules().size(), 1u);
+    Platform::DebugCapture capture;
+    TestSupport::AllocationWatch watch;
+    for (const CTransitionInfo& rule : Rules()) {
+        app.ApplyTransition(nullptr, rule);
+        Process(rule.Trigger);
+    }
+    for (const auto& [id, text] : Player().StringVariables) EXPECT_LE(text.size(), kMaxRuleTextBytes) << id;
+    EXPECT_EQ(capture.Count("of 'gamedata.bin' makes a text longer than 65536 bytes"), 1);
+    // The work is bounded by what it may allocate: each step copies at most
+    // the limit, and a few hundred steps stay far below 64 MiB.
+    EXPECT_LT(watch.PeakBytes(), 64u << 20);
+    EXPECT_LT(watch.TotalBytes(), 64u << 20);
 }
 
 }  // namespace

@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "support/GraphicsDriverPin.h"
+
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    TestSupport::PinGraphicsDriverUnderSanitizer();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

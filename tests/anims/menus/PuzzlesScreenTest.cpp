@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "anims/menus/PuzzlesScreen.h"
-#include "anims/panels/Placeholders.h"
+#include "anims/panels/MainScreenPictures.h"
 #include "support/FakeSoundLibrary.h"
 #include "tests/anims/SceneTest.h"
 

@@ -236,7 +236,29 @@ TEST_F(SceneXmlTest, SetHitAreaReplacesTheViewWithoutAddingIt) {
     EXPECT_EQ(object->GetView().Get(), area.Get());
     EXPECT_EQ(object->GetHitBounds(), Rect(1, 2, 9, 10));
     EXPECT_TRUE(object->GetChildren().empty());
-    EXPECT_EQ(old->GetRefCount(), oldRefs - 1);
+    // The replaced view, in no tree, stays with the object until it is
+    // destroyed, which frees it and the new view with their pictures.
+    EXPECT_EQ(old->GetRefCount(), oldRefs);
+    object->Destroy();
+    EXPECT_TRUE(old->GetChildren().empty());
+    EXPECT_TRUE(area->GetChildren().empty());
+    EXPECT_EQ(old->GetRefCount(), 1);
+    EXPECT_EQ(area->GetRefCount(), 1);
+}
+
+TEST_F(SceneXmlTest, AnObjectLoadedTwiceFreesBothViews) {
+    auto object = CGameObject::Create();
+    object->Load(".\\Scenes\\room\\back.png", Layer(8, 8, 1), CSheetEntry());
+    Core::THolder<CComponent> first = Pictures(object).at(0);
+    object->Load(".\\Scenes\\room\\back.png", Layer(8, 8, 1), CSheetEntry());
+    Core::THolder<CComponent> second = Pictures(object).at(0);
+    EXPECT_NE(first, second);
+    object = nullptr;
+    // Only the test's holders are left: each picture is out of its view.
+    EXPECT_FALSE(first->GetParent());
+    EXPECT_FALSE(second->GetParent());
+    EXPECT_EQ(first->GetRefCount(), 1);
+    EXPECT_EQ(second->GetRefCount(), 1);
 }
 
 TEST_F(SceneXmlTest, ObjectListIsSeparateFromTheChildren) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Xml/XmlDocument.h"
+#include "support/AllocationWatch.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -111,6 +112,67 @@ TEST_F(XmlTest, DocumentMovesKeepElementsValid) {
     EXPECT_EQ(moved.File(), "a.xml");
     auto error = Thrown([&] { child.FirstChild("x"); });
     EXPECT_EQ(error.File(), "a.xml");
+}
+
+TEST_F(XmlTest, TextIsCondensedAndEntitiesDecodedAsTheContentExpects) {
+    dir.Write("t.xml",
+              "<R>\r\n"
+              "  <E a=\"  two  spaces &amp; &lt;&#65;&#x42;&gt; &foo; &#xZZ; &#0;\">\r\n  Hello \t  world\r\n  </E>\n"
+              "  <E>&#32; kept&#32;space &amp;&amp; &bogus; &#233;</E>\n"
+              "  <E><![CDATA[  raw  &amp; ]]></E>\n"
+              "  <E>  <!-- first --> after a comment</E>\n"
+              "  <E>   \n  <Child/>text after a child</E>\n"
+              "  <E>  &#32;  </E>\n"
+              "  <E a=\"line\r\nbreak\"/>\n"
+              "</R>\n");
+    CDocument doc = CDocument::Load("t.xml");
+    std::vector<std::string> texts;
+    for (CElement e : doc.Root().Children("E")) texts.push_back(e.Text());
+    EXPECT_EQ(texts, (std::vector<std::string>{
+                         "Hello world",
+                         "  kept space && &bogus; \xC3\xA9",  // an entity space is no whitespace to condense
+                         "  raw  &amp; ",                      // CDATA as written
+                         "",                                   // a comment comes first
+                         "",                                   // blank text is skipped, then an element
+                         "",                                   // only an entity space: blank
+                         "",
+                     }));
+    CElement first = doc.Root().FirstChild("E");
+    EXPECT_EQ(first.Attribute<std::string>("a"), "  two  spaces & <AB> &foo; &#xZZ; &#0;");
+    EXPECT_EQ(first.Line(), 2);
+    CElement last;
+    for (CElement e : doc.Root().Children("E")) last = e;
+    EXPECT_EQ(last.Attribute<std::string>("a"), "line\nbreak");
+}
+
+TEST_F(XmlTest, MalformedDocumentsGiveLineAndColumn) {
+    struct Case {
+        const char* text;
+        const char* where;
+    } cases[] = {
+        {"<Scene>\n  <Layer name=\"a\">\n</Scene>\n", "line 2, column 3"},
+        {"<Scene>\n\t<Layer name=\"a\" name=\"b\"/>\n</Scene>\n", "line 2, column 2"},
+        {"<Scene>\n  <Layer name=a/>\n</Scene>\n", "line 2, column 3"},
+        {"", "line 0, column 0"},
+        {"   ", "line 0, column 0"},
+    };
+    for (const auto& c : cases) {
+        dir.Write("bad.xml", c.text);
+        const CXmlException error = Thrown([] { CDocument::Load("bad.xml"); });
+        EXPECT_EQ(error.File(), "bad.xml");
+        EXPECT_NE(error.Reason().find(std::string("malformed XML at ") + c.where), std::string::npos)
+            << error.Reason();
+    }
+}
+
+// A file found by fuzzing that made the former parser read past its buffer.
+TEST_F(XmlTest, FuzzedDocumentIsRefusedByName) {
+    TestSupport::ContentRootScope fixtures(TestSupport::FixturesDir() / "bad-inputs");
+    TestSupport::AllocationWatch watch;
+    const CXmlException error = Thrown([] { CDocument::Load("xml-tinyxml-overread.xml"); });
+    EXPECT_EQ(error.File(), "xml-tinyxml-overread.xml");
+    EXPECT_NE(error.Reason().find("malformed XML at line 1"), std::string::npos) << error.Reason();
+    EXPECT_LT(watch.PeakBytes(), 1u << 20);
 }
 
 }  // namespace

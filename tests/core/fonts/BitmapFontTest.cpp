@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "FontFixture.h"
+#include "support/AllocationWatch.h"
 
 using namespace Core;
 
@@ -142,10 +145,12 @@ TEST_F(BitmapFontTest, RegistrySharesOneFontPerSpelling) {
     // A private font's line spacing leaves the shared one alone.
     auto own = CBitmapFont::Create("Fonts/Boris_15.bin");
     own->SetSpacing(-4);
-    auto lines = CoreTest::Lines(own->BuildText(L"A\nA", 1, 6, 0xFFFFFFFF, 0, false));
-    EXPECT_EQ(lines.at(1).at(0)->GetPosition().y, 20 - 4);
-    auto sharedLines = CoreTest::Lines(first->BuildText(L"A\nA", 1, 6, 0xFFFFFFFF, 0, false));
-    EXPECT_EQ(sharedLines.at(1).at(0)->GetPosition().y, 20);
+    auto ownText = own->BuildText(L"A\nA", 1, 6, 0xFFFFFFFF, 0, false);
+    EXPECT_EQ(CoreTest::Lines(ownText).at(1).at(0)->GetPosition().y, 20 - 4);
+    auto sharedText = first->BuildText(L"A\nA", 1, 6, 0xFFFFFFFF, 0, false);
+    EXPECT_EQ(CoreTest::Lines(sharedText).at(1).at(0)->GetPosition().y, 20);
+    ownText->Destroy();
+    sharedText->Destroy();
 
     // A file that fails to load stays registered, empty.
     auto none = GetFont("Fonts/none.bin");
@@ -156,6 +161,24 @@ TEST_F(BitmapFontTest, RegistrySharesOneFontPerSpelling) {
     EXPECT_TRUE(FontRegistry().empty());
     EXPECT_TRUE(first->HasGlyph('A'));  // holders keep their fonts
     EXPECT_NE(GetFont(".\\Fonts\\Boris_15.bin"), first);
+}
+
+// A file found by fuzzing: a glyph rectangle with corners about 2^30 apart,
+// whose size once reached an int conversion that could not hold it.
+TEST_F(BitmapFontTest, FontWithAnImpossibleGlyphRectangleIsEmptyAndNamed) {
+    std::filesystem::copy_file(TestSupport::FixturesDir() / "bad-inputs" / "font-glyph-rect-overflow.bin",
+                               dir.Path() / "Fonts" / "fuzzed.bin");
+    TestSupport::AllocationWatch watch;
+    auto font = HolderDynamicCast<CBitmapFont>(CBitmapFont::Create("Fonts/fuzzed.bin"));
+    ASSERT_TRUE(font);
+    EXPECT_TRUE(font->GetPageTextures().empty());
+    EXPECT_FALSE(font->HasGlyph(0x1E));
+    auto text = font->BuildText(L"\x1E" L"C", 2, 6, 0xFFFFFFFFu, 0, false);
+    for (const auto& line : CoreTest::Lines(text)) EXPECT_TRUE(line.empty());
+    text->Destroy();
+    EXPECT_EQ(font->MeasureText(L"\x1E" L"C"), Vector2(0, 0));
+    EXPECT_EQ(debug.Count("Fonts/fuzzed.bin"), 1);
+    EXPECT_LT(watch.PeakBytes(), 1u << 20);
 }
 
 }  // namespace

@@ -99,4 +99,33 @@ TEST_F(FontDataTest, ACountBeyondTheDataGivesAnEmptyFontAndNamesTheFile) {
     EXPECT_EQ(capture.Count("font.bin"), 1);
 }
 
+TEST_F(FontDataTest, GlyphRectanglesThatFitNoPageImageDamageTheFont) {
+    constexpr std::int32_t kMax = 65536;
+    struct Case {
+        const char* what;
+        Core::CFontGlyphRecord glyph;  // bottom, character, left, right, page, top
+        bool damaged;
+    } cases[] = {
+        {"ordinary", {20, 'A', 1, 11, 0, 2}, false},
+        {"empty, as a line feed", {2, 10, 5, 5, 0, 2}, false},
+        {"largest", {kMax, 'A', 0, kMax, 0, 0}, false},
+        {"right of left", {20, 'A', 11, 1, 0, 2}, true},
+        {"bottom above top", {2, 'A', 1, 11, 0, 20}, true},
+        {"too wide", {20, 'A', -1, kMax, 0, 2}, true},
+        {"too tall", {kMax + 1, 'A', 1, 11, 0, 0}, true},
+        {"corners far apart", {INT32_MAX, 'A', INT32_MIN, INT32_MAX, 0, INT32_MIN}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Core::CFontData data;
+        data.glyphs = {{20, 'B', 1, 11, 0, 2}, c.glyph};
+        data.letterSpacing = 3;
+        Platform::DebugCapture capture;
+        const Core::CFontData back = ReadFile(WriteFile(data));
+        EXPECT_EQ(back.glyphs.empty(), c.damaged);
+        EXPECT_EQ(back.letterSpacing, c.damaged ? 0 : 3);
+        EXPECT_EQ(capture.Count("font.bin"), c.damaged ? 1 : 0);
+    }
+}
+
 }  // namespace

@@ -1,0 +1,16 @@
+// "Setting": the players' save file, read at start-up, then the players'
+// options applied as the game does after loading.
+#include "FuzzSupport.h"
+#include "game/data/GameData.h"
+#include "game/profile/ProfileManager.h"
+
+VT_FUZZ_ENTRY {
+    Fuzz::Prepare();
+    CGameData::Instance() = CGameData();
+    CProfileManager::ResetForTests();
+    CProfileManager& store = CProfileManager::Instance();
+    Fuzz::WriteContent("data/Vantorelle/" + std::string(CProfileManager::SaveFileName), Fuzz::AsString(data, size));
+    store.Load();
+    store.GetCurrentPlayer();
+    return 0;
+}
