@@ -53,7 +53,10 @@ void CChangePlayerScreen::Update(const float& dt) {
     SyncFullScreenOption();
 }
 
-void CChangePlayerScreen::OnDestroy() { Anims::CChangePlayerScreen::OnDestroy(); }
+void CChangePlayerScreen::OnDestroy() {
+    m_destroyed = true;
+    Anims::CChangePlayerScreen::OnDestroy();
+}
 
 void CChangePlayerScreen::FillPlayerList(std::wstring selected) {
     Core::THolder<Anims::CListBox> list = GetListBox();
@@ -138,6 +141,17 @@ void CChangePlayerScreen::PopUpDialog(Core::THolder<Core::UI::CScreenBase> dialo
 }
 
 void CChangePlayerScreen::OnScreenClosed(Core::THolder<Core::UI::CControlBase> closed) {
+    if (m_destroyed) {
+        // Its dialogs close after it (they were opened later) and were left
+        // unanswered: a new name, a rename or a deletion happens only by a
+        // button, and no dialog opens again.
+        m_newNameDialog = nullptr;
+        m_renameDialog = nullptr;
+        m_deleteConfirm = nullptr;
+        m_newNameTaken = nullptr;
+        m_renameTaken = nullptr;
+        return;
+    }
     CProfileManager& profiles = CProfileManager::Instance();
     Core::THolder<Anims::CListBox> list = GetListBox();
     if (Is(m_newNameDialog, closed)) {

@@ -27,7 +27,9 @@ public:
     void Init() override;
     void Update(const float& dt) override;
     void OnDestroy() override;
-    // One of its own dialogs has gone: acts on its answer.
+    // One of its own dialogs has gone: acts on its answer. Once this dialog
+    // itself is destroyed (all screens closing), its dialogs go unanswered:
+    // nothing is created, renamed or asked again.
     void OnScreenClosed(Core::THolder<Core::UI::CControlBase> closed) override;
 
     virtual void OnOk(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& mouse, Core::Input::Key key);
@@ -49,6 +51,7 @@ public:
     void PopUpDialog(Core::THolder<Core::UI::CScreenBase> dialog);
 
 private:
+    bool m_destroyed = false;
     std::wstring m_pendingName;
     Core::THolder<CNewPlayerScreen> m_newNameDialog;
     Core::THolder<CNewPlayerScreen> m_renameDialog;

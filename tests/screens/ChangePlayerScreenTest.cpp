@@ -117,6 +117,7 @@ TEST_F(ChangePlayerScreenTest, ATakenNewNameIsReportedAndAskedForAgainAFreeOneIs
 }
 
 TEST_F(ChangePlayerScreenTest, ARenameKeepsTheNameAsTypedAndATakenOneIsAskedForAgain) {
+    // Cancel renames nothing.
     Click(*dialog->GetRenameButton());
     RunSeconds(0.7f);
     THolder<CNewPlayerScreen> ask = OpenScreenOf<CNewPlayerScreen>();
@@ -124,17 +125,60 @@ TEST_F(ChangePlayerScreenTest, ARenameKeepsTheNameAsTypedAndATakenOneIsAskedForA
     EXPECT_EQ(ask->GetTextBox()->GetText(), L"Bob");
     EXPECT_FALSE(ask->GetRelaxedModeCheck()->IsVisible());
     EXPECT_FALSE(ask->GetTimedModeLabel()->IsVisible());
-    ask->SetResult(Core::UI::ResultCancel);
+    Click(*ask->GetCancelButton());
+    RunSeconds(0.7f);
+    EXPECT_FALSE(OpenScreenOf<CNewPlayerScreen>());
+    EXPECT_TRUE(Exists(L"Bob"));
+    EXPECT_TRUE(dialog->IsEnabled());
+
+    // A taken name is reported and offered again.
+    Click(*dialog->GetRenameButton());
     Answer(L"Cid");
+    EXPECT_TRUE(Exists(L"Bob"));
     THolder<CMessageScreen> taken = OpenScreenOf<CMessageScreen>();
     ASSERT_TRUE(taken);
+    EXPECT_FALSE(dialog->IsEnabled());
+    RunSeconds(0.7f);
     Click(*taken->GetOkButton());
+    RunSeconds(0.7f);
+    THolder<CNewPlayerScreen> again = OpenScreenOf<CNewPlayerScreen>();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->GetTextBox()->GetText(), L"Cid");
+    EXPECT_FALSE(again->GetRelaxedModeCheck()->IsVisible());
+
     Answer(L" Ann2 ");
     EXPECT_TRUE(Exists(L" Ann2 "));
     EXPECT_FALSE(Exists(L"Bob"));
     EXPECT_EQ(Listed(), (std::vector<std::wstring>{L"Cid", L" Ann2 ", L"Ann"}));
     EXPECT_EQ(dialog->GetListBox()->GetSelectedText(), L" Ann2 ");
     EXPECT_EQ(CProfileManager::Instance().GetCurrentPlayer().Name, L" Ann2 ");
+    EXPECT_TRUE(dialog->IsEnabled());
+}
+
+TEST_F(ChangePlayerScreenTest, ClosingAllScreensLeavesItsOpenDialogsUnanswered) {
+    // A name dialog or a taken-name message that goes with all screens
+    // neither creates nor renames a player, nor opens a dialog again.
+    for (const bool rename : {false, true}) {
+        SCOPED_TRACE(rename);
+        for (const bool message : {false, true}) {
+            SCOPED_TRACE(message);
+            THolder<CChangePlayerScreen> list = Core::UI::CreateChildScreen<CChangePlayerScreen>(owner);
+            list->AskName(L"", rename);
+            if (message) {
+                Answer(L"Ann");
+                ASSERT_TRUE(OpenScreenOf<CMessageScreen>());
+            } else {
+                RunSeconds(0.7f);
+                OpenScreenOf<CNewPlayerScreen>()->GetTextBox()->SetText(L"Dan");
+            }
+            Core::UI::CScreenManager::Instance().CloseAll();
+            CTransitionQueue::Instance().Clear();
+            EXPECT_EQ(ScreenCount(), 0u);
+            EXPECT_FALSE(Exists(L"Dan"));
+            EXPECT_TRUE(Exists(L"Ann") && Exists(L"Bob") && Exists(L"Cid"));
+            owner = Core::UI::CreateScreen<Opener>();
+        }
+    }
 }
 
 TEST_F(ChangePlayerScreenTest, DeleteAsksAboveEverythingAndYesRemovesThePlayer) {
