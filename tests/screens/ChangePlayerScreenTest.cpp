@@ -62,6 +62,19 @@ protected:
         RunSeconds(0.7f);
         return ask;
     }
+    // The taken-name message is up (the list waits disabled); its OK offers
+    // the name dialog again, which is returned.
+    THolder<CNewPlayerScreen> AcknowledgeTaken(const std::wstring& name) {
+        THolder<CMessageScreen> taken = OpenScreenOf<CMessageScreen>();
+        EXPECT_TRUE(taken);
+        if (!taken) return nullptr;
+        EXPECT_EQ(taken->GetTextLabel()->GetText(), Core::Format(Core::GetText(L"ProfileExists", L"UI"), name));
+        EXPECT_FALSE(dialog->IsEnabled());
+        RunSeconds(0.7f);
+        Click(*taken->GetOkButton());
+        RunSeconds(0.7f);
+        return OpenScreenOf<CNewPlayerScreen>();
+    }
     bool Exists(const std::wstring& name) { return CProfileManager::Instance().PlayerExists(name); }
 
     TestSupport::TempDir temp;
@@ -92,14 +105,7 @@ TEST_F(ChangePlayerScreenTest, ATakenNewNameIsReportedAndAskedForAgainAFreeOneIs
     dialog->AskName(L"", false);
     THolder<CNewPlayerScreen> first = Answer(L" Ann ");
     ASSERT_TRUE(first);
-    THolder<CMessageScreen> taken = OpenScreenOf<CMessageScreen>();
-    ASSERT_TRUE(taken);
-    EXPECT_EQ(taken->GetTextLabel()->GetText(), Core::Format(Core::GetText(L"ProfileExists", L"UI"), std::wstring(L"Ann")));
-    EXPECT_FALSE(dialog->IsEnabled());
-    RunSeconds(0.7f);
-    Click(*taken->GetOkButton());
-    RunSeconds(0.7f);
-    THolder<CNewPlayerScreen> again = OpenScreenOf<CNewPlayerScreen>();
+    THolder<CNewPlayerScreen> again = AcknowledgeTaken(L"Ann");
     ASSERT_TRUE(again);
     EXPECT_NE(again, first);
     EXPECT_EQ(again->GetTextBox()->GetText(), L"Ann");
@@ -135,13 +141,7 @@ TEST_F(ChangePlayerScreenTest, ARenameKeepsTheNameAsTypedAndATakenOneIsAskedForA
     Click(*dialog->GetRenameButton());
     Answer(L"Cid");
     EXPECT_TRUE(Exists(L"Bob"));
-    THolder<CMessageScreen> taken = OpenScreenOf<CMessageScreen>();
-    ASSERT_TRUE(taken);
-    EXPECT_FALSE(dialog->IsEnabled());
-    RunSeconds(0.7f);
-    Click(*taken->GetOkButton());
-    RunSeconds(0.7f);
-    THolder<CNewPlayerScreen> again = OpenScreenOf<CNewPlayerScreen>();
+    THolder<CNewPlayerScreen> again = AcknowledgeTaken(L"Cid");
     ASSERT_TRUE(again);
     EXPECT_EQ(again->GetTextBox()->GetText(), L"Cid");
     EXPECT_FALSE(again->GetRelaxedModeCheck()->IsVisible());
