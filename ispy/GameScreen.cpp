@@ -186,7 +186,8 @@ void CGameScreen::AddStrategies(const std::string& location) {
 
     board.AddStrategy(Core::THolder<CBoardStrategyBase>(new CPlacementGroupStrategy(m_levelName)));
     m_boardHelp = Core::THolder<CBoardHelpStrategy>(new CBoardHelpStrategy(
-        hud->GetCentrePlace()->GetPosition(), hud->GetHintButton()->GetPosition(), this));
+        hud->GetCentrePlace()->GetPosition(), hud->GetHintButton()->GetPosition(),
+        Core::THolder<Core::UI::CControlBase>(this)));
     board.AddStrategy(m_boardHelp);
     board.AddStrategy(Core::THolder<CBoardStrategyBase>(new CDoNothingHintStrategy()));
     board.AddStrategy(Core::THolder<CBoardStrategyBase>(new CLevelStatisticStrategy(hud->GetClock(), hud->GetMoney())));
@@ -236,7 +237,8 @@ void CGameScreen::Build() {
         QueueAction(Core::CreateExecuteAction(Core::MakeDelegate(this, &CGameScreen::RunAutoplay)));
     }
     Core::StopMusic("Main_Final", MenuMusicFadeOut);
-    StartMusic();
+    // A refused level is already on its way out.
+    if (m_board) StartMusic();
 }
 
 void CGameScreen::StartMusic() {
@@ -521,8 +523,12 @@ void CGameScreen::OnDialogResult(Core::THolder<Core::UI::CControlBase> closed) {
         }
         if (release)
             m_storyWindow = nullptr;
-        else if (m_storyWindow)
-            m_storyWindow->GetDestroyEvent().Add(Core::MakeDelegate(this, &CGameScreen::OnScreenClosed));
+        else if (m_storyWindow) {
+            // A kept window fires its event again when it ends next; one subscription, never two.
+            auto& ended = m_storyWindow->GetDestroyEvent();
+            ended.Remove(Core::MakeDelegate(this, &CGameScreen::OnScreenClosed));
+            ended.Add(Core::MakeDelegate(this, &CGameScreen::OnScreenClosed));
+        }
     }
 }
 
