@@ -13,6 +13,7 @@
 #include "game/debug/CheatClass.h"
 #include "hub/MainScreen.h"
 #include "ispy/GameScreen.h"
+#include "ispy/strategies/BoardHelpStrategy.h"
 #include "ispy/strategies/BonusStrategy.h"
 #include "ispy/strategies/CatalogStrategy.h"
 #include "ispy/strategies/ClickPenaltyStrategy.h"
@@ -22,6 +23,7 @@
 #include "ispy/strategies/FairyHintStrategy.h"
 #include "ispy/strategies/HintStrategy.h"
 #include "ispy/strategies/InteractiveZoneStrategy.h"
+#include "ispy/strategies/RainbowFishStrategy.h"
 #include "ispy/strategies/TrophyUnlockStrategy.h"
 #include "minigames/MiniGameScreen.h"
 #include "platform/DebugSink.h"
@@ -113,12 +115,14 @@ TEST_F(GameScreenTest, TheCommandLineLevelIsBuiltWithItsRulesInOrderAndStartsAft
     // The rules that stay keep the table's order.
     auto rank = [](const THolder<CBoardStrategyBase>& s) {
         const CBoardStrategyBase* p = s.Get();
+        if (dynamic_cast<const CBoardHelpStrategy*>(p)) return 2;
         if (dynamic_cast<const CDoNothingHintStrategy*>(p)) return 3;
         if (dynamic_cast<const CFairyHintStrategy*>(p)) return 5;
         if (dynamic_cast<const CHintStrategy*>(p)) return 6;
         if (dynamic_cast<const CClickPenaltyStrategy*>(p)) return 7;
         if (dynamic_cast<const CDiamondStrategy*>(p)) return 8;
         if (dynamic_cast<const CBonusStrategy*>(p)) return 9;
+        if (dynamic_cast<const CRainbowFishStrategy*>(p)) return 10;
         if (dynamic_cast<const CCatalogStrategy*>(p)) return 11;
         if (dynamic_cast<const CCollectItemStrategy*>(p)) return 13;
         if (dynamic_cast<const CInteractiveZoneStrategy*>(p)) return 14;
@@ -188,7 +192,10 @@ TEST_F(GameScreenTest, TheMusicAvoidsTheLastTrackAndNothingStartsWhileSoundsAreS
             TestSupport::FakeSoundLibrary& fresh = soundScope.Install([](TestSupport::FakeSoundLibrary&) {});
             Core::CGameSound::Instance().SetSuppressed(c.suppressed);
             Store().GetLevelRequest().MusicList = c.last;
+            Store().GetCommandLine() = "Entryway_1_1";  // each closed level clears it
+            Platform::DebugCapture capture;
             THolder<RecordingGameScreen> screen = Open();
+            ASSERT_TRUE(screen->GetBoard()) << capture.Joined();
             std::vector<std::string> played;
             for (const std::string& call : fresh.Calls())
                 if (call.rfind("LoadSample ", 0) == 0) played.push_back(call.substr(11, call.size() - 15));
