@@ -15,4 +15,9 @@ public:
     // After the credits that end the story: the tutorial hints go back on
     // (the hints themselves come with the mansion).
     void ShowEndGameHints() { CProfileManager::Instance().GetCurrentPlayer().ShowTutorial = true; }
+
+    // Closing the market's tutorial hint starts the market's guaranteed
+    // first sale through this; the main screen hands it to the market window
+    // of its HUD.
+    virtual void StartMarketFirstSale() {}
 };
