@@ -4,8 +4,6 @@
 
 #include "core/actions/ExecuteAction.h"
 #include "core/actions/WaitActions.h"
-#include "core/paths/DoLineStrategy.h"
-#include "core/paths/FlyAction.h"
 #include "core/render/Sprite.h"
 #include "core/text/StringUtils.h"
 #include "core/UI/CreateScreen.h"
@@ -17,16 +15,13 @@
 #include "hub/MainScreen.h"
 #include "registry/ContainerRImplement.h"
 #include "screens/DialogRules.h"
+#include "screens/LinearFade.h"
 #include "screens/MainMenuScreen.h"
 
 namespace {
 
 constexpr float kPictureWidth = 1024;
 constexpr float kPictureHeight = 768;
-
-Core::THolder<Core::CActionBase> Fade(Core::THolder<Core::CTransformParent> node, float seconds, float from, float to) {
-    return Core::CreateFadeAction(std::move(node), seconds, Core::DoLineStrategy<float>::Create(from, to), false);
-}
 
 }  // namespace
 
@@ -79,7 +74,7 @@ void CCreditsScreen::ShowNextPicture() {
         HidePictures();
         m_currentPicture = 0;
     }
-    QueueAction(Fade(m_shown[m_currentPicture], PictureFadeSeconds, 0, 1))
+    QueueAction(LinearFade(m_shown[m_currentPicture], PictureFadeSeconds, 0, 1))
         ->AddNext(Core::CWaitAction::Create(PictureStaySeconds))
         ->AddNext(Core::CreateExecuteAction(Core::MakeDelegate(this, &CCreditsScreen::ShowNextPicture)));
 }
@@ -103,7 +98,7 @@ void CCreditsScreen::OnClick(const Core::Vector2& mouse, Core::Input::Key key) {
         Leave();
         return;
     }
-    QueueAction(Fade(Core::THolder<Core::CTransformParent>(this), CloseFadeSeconds, 1, 0));
+    QueueAction(LinearFade(Core::THolder<Core::CTransformParent>(this), CloseFadeSeconds, 1, 0));
     QueueAction(Core::CreateExecuteAction(Core::MakeDelegate(this, &CCreditsScreen::Destroy)));
 }
 

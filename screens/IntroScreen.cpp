@@ -5,8 +5,6 @@
 #include "core/actions/ExecuteAction.h"
 #include "core/actions/WaitActions.h"
 #include "core/input/InputManager.h"
-#include "core/paths/DoLineStrategy.h"
-#include "core/paths/FlyAction.h"
 #include "core/sound/GameSound.h"
 #include "core/sound/SoundActions.h"
 #include "core/text/Format.h"
@@ -17,14 +15,11 @@
 #include "registry/ContainerRImplement.h"
 #include "registry/ResourceFolders.h"
 #include "screens/DialogRules.h"
+#include "screens/LinearFade.h"
 
 namespace {
 
 constexpr float kMusicFadeOutSeconds = 2.0f;
-
-Core::THolder<Core::CActionBase> Fade(Core::THolder<Core::CTransformParent> node, float seconds, float from, float to) {
-    return Core::CreateFadeAction(std::move(node), seconds, Core::DoLineStrategy<float>::Create(from, to), false);
-}
 
 }  // namespace
 
@@ -58,7 +53,7 @@ bool CIntroScreen::ShowPage() {
     m_clickable = true;
     AddChild(made);
     m_voiceOver << "Intro " << m_chapter;
-    RunAction(Fade(m_fader, RevealSeconds, m_fader->GetWorldAlpha(), 0));
+    RunAction(LinearFade(m_fader, RevealSeconds, m_fader->GetWorldAlpha(), 0));
     RunAction(Core::CWaitAction::Create(VoiceDelaySeconds))
         ->AddNext(Core::CreateExecuteAction(Core::MakeDelegate(this, &CIntroScreen::PlayPageSound)));
     QueueAction(Core::CAnimationWaitAction::Create(m_current, nullptr, false, false, 1.0f))
@@ -78,7 +73,7 @@ void CIntroScreen::EndPage() {
         Core::StopSound(m_voiceOver.str(), 0.0f);
         m_voiceOver.str("");
     }
-    QueueAction(Fade(m_fader, DarkenSeconds, 0, 1))
+    QueueAction(LinearFade(m_fader, DarkenSeconds, 0, 1))
         ->AddNext(Core::CreateExecuteAction(Core::MakeDelegate(this, &CIntroScreen::NextPage)));
 }
 
@@ -141,11 +136,11 @@ void CIntroScreen::Update(const float& dt) {
 }
 
 void CIntroScreen::ShowSkipButton() {
-    RunAction(Fade(GetHeldChild(), SkipFadeSeconds, GetHeldChild()->GetWorldAlpha(), 1));
+    RunAction(LinearFade(GetHeldChild(), SkipFadeSeconds, GetHeldChild()->GetWorldAlpha(), 1));
 }
 
 void CIntroScreen::HideSkipButton() {
-    RunAction(Fade(GetHeldChild(), SkipFadeSeconds, GetHeldChild()->GetWorldAlpha(), 0));
+    RunAction(LinearFade(GetHeldChild(), SkipFadeSeconds, GetHeldChild()->GetWorldAlpha(), 0));
 }
 
 void CIntroScreen::Finish() {
