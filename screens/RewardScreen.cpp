@@ -13,7 +13,7 @@
 
 namespace {
 
-void Show(std::initializer_list<Core::THolder<Core::CComponent>> parts) {
+void MakeVisible(std::initializer_list<Core::THolder<Core::CComponent>> parts) {
     for (const auto& part : parts) part->SetAlpha(1);
 }
 
@@ -41,7 +41,7 @@ void CRewardScreen::ShowReward(CRewardInfo reward) {
     CPlayerProfile& player = profiles.GetCurrentPlayer();
     switch (reward.Kind) {
         case CRewardInfo::KindItems: {
-            Show({GetItemIcon(), GetItemRewardLabel(), GetMarketValueLabel(), GetItemNameLabel(), GetItemValueLabel()});
+            MakeVisible({GetItemIcon(), GetItemRewardLabel(), GetMarketValueLabel(), GetItemNameLabel(), GetItemValueLabel()});
             const std::wstring name = Core::GetText(Core::Utf8ToWide(reward.Item), L"RewardItems");
             GetItemNameLabel()->SetText(name);
             FormatLabel(GetItemValueLabel(), reward.SecondCount);
@@ -50,7 +50,7 @@ void CRewardScreen::ShowReward(CRewardInfo reward) {
             break;
         }
         case CRewardInfo::KindAmount: {
-            Show({GetMoneyIcon(), GetRewardLabel(), GetMoneyLabel()});
+            MakeVisible({GetMoneyIcon(), GetRewardLabel(), GetMoneyLabel()});
             FormatLabel(GetMoneyLabel(), reward.Amount);
             // The caption and the amount read as one line centred on the window.
             const float amountWidth = GetMoneyLabel()->GetBounds().GetWidth();
@@ -61,11 +61,11 @@ void CRewardScreen::ShowReward(CRewardInfo reward) {
             break;
         }
         case CRewardInfo::KindGems: {
-            Show({GetGemsPicture(), GetRewardLabel(), GetGemIcon(), GetGemsLabel()});
+            MakeVisible({GetGemsPicture(), GetRewardLabel(), GetGemIcon(), GetGemsLabel()});
             FormatLabel(GetGemsLabel(), reward.Amount);
             if (profiles.AllRoomsOpened()) {
                 const int32_t worth = reward.Amount * GemWorth;
-                Show({GetWorthLabel()});
+                MakeVisible({GetWorthLabel()});
                 FormatLabel(GetWorthLabel(), worth);
                 MoveUp(GetRewardLabel(), WorthLift);
                 MoveUp(GetGemIcon(), WorthLift);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "anims/hud/Buttons.h"
+#include "core/text/TextConvert.h"
 #include "core/text/TextStore.h"
 #include "game/data/GameData.h"
 #include "registry/ResourceFolders.h"
@@ -64,11 +65,12 @@ TEST_F(CatalogUnlockScreenTest, EachPageUnlocksTheFirstLockedItemAndShowsIt) {
         THolder<CCatalogUnlockScreen> dialog = Open();
         EXPECT_EQ(States(), page.states);
         EXPECT_EQ(Unlocked(), (std::vector<std::wstring>{page.item}));
+        // The place's own marker, then the icon.
         const auto& icons = dialog->GetIconPlace()->GetChildren();
-        ASSERT_EQ(icons.size(), 1u);
+        ASSERT_EQ(icons.size(), 2u);
         const std::string iconName = Core::WideToNarrow(page.item) + "_icon_1";
         THolder<Core::CContainer> expected = Anims::UpdateIcons::Get(iconName)->Create();
-        EXPECT_EQ(typeid(*icons[0]), typeid(*expected));
+        EXPECT_EQ(typeid(*icons[1]), typeid(*expected));
         expected->Destroy();
         EXPECT_EQ(dialog->GetItemLabel()->GetText(), Core::GetText(page.item, L"Upgrades"));
         EXPECT_NE(dialog->GetItemLabel()->GetText(), std::wstring(L"Upgrades.") + page.item);
@@ -82,7 +84,7 @@ TEST_F(CatalogUnlockScreenTest, WithNothingLockedNothingChanges) {
     THolder<CCatalogUnlockScreen> dialog = Open();
     EXPECT_EQ(States(), (std::vector<int16_t>{1, -1, 2, -1}));
     EXPECT_EQ(Unlocked(), (std::vector<std::wstring>{L"Old", L"Older"}));
-    EXPECT_TRUE(dialog->GetIconPlace()->GetChildren().empty());
+    EXPECT_EQ(dialog->GetIconPlace()->GetChildren().size(), 1u);
     const THolder<Anims::CCatalogFoundDialog> layout = Anims::CCatalogFoundDialog::Create();
     EXPECT_EQ(dialog->GetItemLabel()->GetText(), layout->GetItemLabel()->GetText());
     layout->Destroy();
@@ -91,7 +93,7 @@ TEST_F(CatalogUnlockScreenTest, WithNothingLockedNothingChanges) {
 TEST_F(CatalogUnlockScreenTest, AnItemWithoutIconIsUnlockedAndNamedWithoutOne) {
     CGameData::Instance().UpgradeItems[2].Name = L"Attic";
     THolder<CCatalogUnlockScreen> dialog = Open();
-    EXPECT_TRUE(dialog->GetIconPlace()->GetChildren().empty());
+    EXPECT_EQ(dialog->GetIconPlace()->GetChildren().size(), 1u);
     EXPECT_EQ(States(), (std::vector<int16_t>{1, -1, -1, 0}));
     EXPECT_EQ(Unlocked(), (std::vector<std::wstring>{L"Attic"}));
     EXPECT_EQ(dialog->GetItemLabel()->GetText(), L"Upgrades.Attic");

@@ -93,6 +93,9 @@ TEST_F(FitzScreenTest, EachClickShowsTheNextLineAndTheEndFadesOutAndCloses) {
     RunSeconds(0.4f);
     EXPECT_EQ(overlay->GetAlpha(), 1);
 
+    // The viewer's own actions (a first meeting is counted a moment later)
+    // hold the next line back.
+    RunSeconds(0.6f);
     ClickOverlay();
     RunSeconds(1);
     EXPECT_NE(Line(), first);
@@ -110,7 +113,7 @@ TEST_F(FitzScreenTest, EachClickShowsTheNextLineAndTheEndFadesOutAndCloses) {
 
 TEST_F(FitzScreenTest, WithoutCloseOnEndTheEndOnlyTellsTheOpener) {
     Open(L"AfterHOlevel1", false);
-    RunSeconds(0.4f);
+    RunSeconds(1);
     ClickOverlay();
     RunSeconds(1);
     ClickOverlay();
