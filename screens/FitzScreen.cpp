@@ -9,8 +9,6 @@
 #include "core/text/TextStore.h"
 #include "core/UI/CreateScreen.h"
 #include "game/profile/ProfileManager.h"
-#include "game/transitions/RubberEffect.h"
-#include "game/transitions/TransitionQueue.h"
 #include "hub/dialogs/StoryDialogSelection.h"
 #include "screens/DialogRules.h"
 
@@ -19,14 +17,6 @@ namespace {
 Core::THolder<Core::CActionBase> Fade(Core::UI::CScreenBase& overlay, float from, float to) {
     return Core::CreateFadeAction(Core::THolder<Core::CComponent>(&overlay), CFitzScreen::FadeSeconds,
                                   Core::MakeLineStrategy(from, to), false);
-}
-
-// The overlay stays open under the dialog that pops in over it.
-void PopOver(Core::THolder<Core::UI::CScreenBase> overlay, Core::THolder<Core::UI::CScreenBase> dialog,
-             bool hideShown) {
-    CTransitionQueue::Instance().SwitchTo(std::move(overlay), std::move(dialog),
-                                          CRubberEffect::Create(false, true, DialogPopSeconds, true), false,
-                                          hideShown);
 }
 
 }  // namespace
@@ -94,7 +84,7 @@ void CFitzScreen::AskName() {
     m_nameDialog = Core::UI::CreateScreen<CNewPlayerScreen>();
     m_nameDialog->GetDestroyEvent().Add(Core::MakeDelegate(this, &CFitzScreen::OnScreenClosed));
     m_nameDialog->HideCancelButton();
-    PopOver(Core::THolder<Core::UI::CScreenBase>(this), m_nameDialog, true);
+    PopInDialog(Core::THolder<Core::UI::CScreenBase>(this), m_nameDialog, true);
 }
 
 void CFitzScreen::ShowProfileExists(std::wstring name) {
@@ -102,7 +92,7 @@ void CFitzScreen::ShowProfileExists(std::wstring name) {
     m_message = Core::UI::CreateChildScreen<CMessageScreen>(Core::THolder<Core::UI::CScreenBase>(this));
     m_message->GetDestroyEvent().Add(Core::MakeDelegate(this, &CFitzScreen::OnScreenClosed));
     m_message->GetTextLabel()->SetText(Core::Format(Core::GetText(L"ProfileExists", L"UI"), name));
-    PopOver(Core::THolder<Core::UI::CScreenBase>(this), m_message, false);
+    PopInDialog(Core::THolder<Core::UI::CScreenBase>(this), m_message);
 }
 
 void CFitzScreen::OnScreenClosed(Core::THolder<Core::UI::CControlBase> closed) {
