@@ -427,7 +427,8 @@ TEST_F(GameScreenTest, AFoundCatalogOpensItsDialogOverTheLevelUnderTheFader) {
     EXPECT_TRUE(screen->GetCatalogDialog());
     ASSERT_TRUE(screen->GetFader());
     EXPECT_EQ(screen->GetFader()->GetLayer(), screen->GetHud()->GetLayer() + CGameScreen::FaderLayer);
-    // The stand-in dialog closes in its first frame; the fader goes with it.
+    RunSeconds(0.7f);
+    screen->GetCatalogDialog()->OnOk(nullptr, Core::Vector2(0, 0), Core::Input::Key(1));
     RunSeconds(1.5f);
     EXPECT_FALSE(screen->GetCatalogDialog());
     EXPECT_FALSE(screen->GetFader());
