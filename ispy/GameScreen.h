@@ -16,7 +16,7 @@
 
 #include <string>
 
-#include "anims/gamehud/Placeholders.h"
+#include "anims/gamehud/GameScreen.h"
 #include "anims/intro/Fader.h"
 #include "core/actions/ActionWorker.h"
 #include "core/input/InputKey.h"
