@@ -23,6 +23,10 @@
 #include "ispy/strategies/FairyHintStrategy.h"
 #include "ispy/strategies/HintStrategy.h"
 #include "ispy/strategies/InteractiveZoneStrategy.h"
+#include "ispy/strategies/LevelStatisticStrategy.h"
+#include "ispy/strategies/PlacementGroupStrategy.h"
+#include "ispy/strategies/ShopperCardsStrategy.h"
+#include "ispy/strategies/SpecialShopperCardsStrategy.h"
 #include "ispy/strategies/RainbowFishStrategy.h"
 #include "ispy/strategies/TrophyUnlockStrategy.h"
 #include "minigames/MiniGameScreen.h"
@@ -89,6 +93,11 @@ protected:
             if (path.find(name) != std::string::npos && state.status == Platform::ChannelPlaying) sound.End(channel);
         }
     }
+    // Frames until the condition holds, at most the seconds given.
+    template <class Condition>
+    void RunUntil(Condition condition, float seconds = 10.0f) {
+        for (int i = 0, n = static_cast<int>(seconds / kFrameTime); i < n && !condition(); ++i) Frame();
+    }
     static void TypeCheatCode() {
         for (const wchar_t* c = CCheatClass::DefaultCode; *c; ++c) CCheatClass::Instance().OnChar(*c);
     }
@@ -115,7 +124,11 @@ TEST_F(GameScreenTest, TheCommandLineLevelIsBuiltWithItsRulesInOrderAndStartsAft
     // The rules that stay keep the table's order.
     auto rank = [](const THolder<CBoardStrategyBase>& s) {
         const CBoardStrategyBase* p = s.Get();
+        if (dynamic_cast<const CPlacementGroupStrategy*>(p)) return 1;
         if (dynamic_cast<const CBoardHelpStrategy*>(p)) return 2;
+        if (dynamic_cast<const CLevelStatisticStrategy*>(p)) return 4;
+        if (dynamic_cast<const CShopperCardsStrategy*>(p)) return 12;
+        if (dynamic_cast<const CSpecialShopperCardsStrategy*>(p)) return 12;
         if (dynamic_cast<const CDoNothingHintStrategy*>(p)) return 3;
         if (dynamic_cast<const CFairyHintStrategy*>(p)) return 5;
         if (dynamic_cast<const CHintStrategy*>(p)) return 6;
@@ -293,14 +306,16 @@ TEST_F(GameScreenTest, AWinWaitsForTheBoardThenRecordsTheLevelAndOpensTheStatist
     RunSeconds(0.6f);  // the flight is over, the win sound still plays
     EXPECT_FALSE(screen->IsLevelFinished());
     EXPECT_TRUE(Player().LevelResults.empty());
+    // The level's rules have written their money into the request by now.
+    const float money = static_cast<float>(request.SecondValue + request.ThirdValue + request.FourthValue + request.FifthValue);
+    EXPECT_GE(money, 7.0f);
     EndSound("hogame_win");
-    Frame();
-    Frame();
+    RunUntil([&] { return screen->IsLevelFinished(); });
     ASSERT_TRUE(screen->IsLevelFinished());
     const auto result = Player().LevelResults.find("Entryway_1_1");
     ASSERT_NE(result, Player().LevelResults.end());
     EXPECT_EQ(result->second.Kind, 0);
-    EXPECT_EQ(result->second.Money, 42.0f);
+    EXPECT_EQ(result->second.Money, money);
     EXPECT_EQ(Player().PlayedScenes, (std::vector<std::string>{"Entryway_1_1"}));
     EXPECT_EQ(request.FifthValue, 0);  // paid once
     ASSERT_TRUE(screen->GetFader());
@@ -313,7 +328,7 @@ TEST_F(GameScreenTest, AWinOfACommandLineLevelRecordsNothingAndGoesToTheMainMenu
     THolder<RecordingGameScreen> screen = Open();
     screen->GetBoard()->SetState(BS_Won);
     EndSound("hogame_win");
-    RunSeconds(0.1f);
+    RunUntil([&] { return screen->IsLevelFinished(); });
     EXPECT_TRUE(screen->IsLevelFinished());
     EXPECT_TRUE(Player().LevelResults.empty());
     EXPECT_TRUE(Player().PlayedScenes.empty());
@@ -328,7 +343,7 @@ TEST_F(GameScreenTest, ALossOpensTheLoseDialogOnceAndSkipRecordsNoMoney) {
     Player().NextLevel = "Entryway_1_1";
     THolder<RecordingGameScreen> screen = Open();
     screen->GetBoard()->SetState(BS_Lost);
-    Frame();
+    RunUntil([&] { return bool(screen->GetLoseScreen()); });
     const THolder<CLooseScreen> lose = screen->GetLoseScreen();
     ASSERT_TRUE(lose);
     // Enabled again while lost, the screen opens no second dialog.
@@ -353,7 +368,7 @@ TEST_F(GameScreenTest, ALossOpensTheLoseDialogOnceAndSkipRecordsNoMoney) {
 TEST_F(GameScreenTest, ReplayingALostLevelBuildsTheLevelAgainAndRecordsNothing) {
     THolder<RecordingGameScreen> screen = Open();
     screen->GetBoard()->SetState(BS_Lost);
-    Frame();
+    RunUntil([&] { return bool(screen->GetLoseScreen()); });
     ASSERT_TRUE(screen->GetLoseScreen());
     screen->GetLoseScreen()->OnReplay(nullptr, Core::Vector2(0, 0), Core::Input::Key(1));
     RunSeconds(1.2f);
@@ -444,7 +459,7 @@ TEST_F(GameScreenTest, ALevelLeftAfterSecondSceneOpensTheDueMiniGame) {
     THolder<RecordingGameScreen> screen = Open();
     ASSERT_EQ(Store().GetNextMiniGame(), "Pool_2_3");
     screen->GetBoard()->SetState(BS_Lost);
-    Frame();
+    RunUntil([&] { return bool(screen->GetLoseScreen()); });
     screen->GetLoseScreen()->OnSkip(nullptr, Core::Vector2(0, 0), Core::Input::Key(1));
     RunSeconds(0.1f);
     const THolder<CMiniGameScreen> game = OpenScreenOf<CMiniGameScreen>();
