@@ -183,7 +183,6 @@ bool CCardsPuzzleMiniGameCore::CanStack(const Card& a, const Card& b) {
 void CCardsPuzzleMiniGameCore::OnCardDragStart(CDragable* scene) {
     Card card = FindCard(scene);
     if (!card) return;
-    m_dragStart = scene->GetPosition();
     card->SetLayer(kDraggedLayer);
 }
 
@@ -228,7 +227,7 @@ void CCardsPuzzleMiniGameCore::OnCardDragEnd(CDragable* scene) {
         return;
     }
     RunAction(SetDraggable(card, false))
-        ->AddNext(Fly(card, m_dragStart, kDealSeconds))
+        ->AddNext(Fly(card, scene->GetDragStartPosition(), kDealSeconds))
         ->AddNext(SetDraggable(card, true))
         ->AddNext(Core::CreateExecuteAction(Core::MakeDelegate(card.Get(), &CCardPuzzlePlayingCard::RestoreLayer)));
 }

@@ -103,5 +103,4 @@ private:
     int32_t m_stockCount = 0;
     int32_t m_record = 0;
     Core::THolder<Anims::CCardLabelScore> m_scoreLabel;
-    Core::Vector2 m_dragStart{0, 0};  // where the card being dragged lay
 };
