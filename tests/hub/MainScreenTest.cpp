@@ -70,9 +70,10 @@ TEST_F(MainScreenTest, PlayOpensTheRoomsMapWhenNoExtraLevelIsDue) {
 }
 
 TEST_F(MainScreenTest, PlayStoresADueExtraLevelAndOpensTheGame) {
-    CGameData::Instance().Lists.LocationNames = {"Attic"};
-    player().PlayedScenes = {"Attic_1_1", "Attic_1_2", "Attic_1_3", "Attic_1_4"};
-    player().OpenedRooms = {"Attic_1_1"};
+    // The sample content's own extra level, so the game screen can build it.
+    CGameData::Instance().Lists.LocationNames = {"Entryway"};
+    player().PlayedScenes = {"Entryway_1_1", "Entryway_1_2", "Entryway_1_3", "Entryway_1_4"};
+    player().OpenedRooms = {"Entryway_1_1"};
     const std::string extra = CProfileManager::Instance().GetExtraLevel();
     ASSERT_FALSE(extra.empty());
     THolder<CMainScreen> screen = Open();
