@@ -6,9 +6,12 @@
 // never changes it). The generated market window builds the look and
 // supplies the bubble anchors, the customer's stand point and the open and
 // closed looks. The level's HUD locks its hover look and closes it when the
-// level is won.
+// level is won. Every sale runs on the stall's own worker: the price rises
+// from the stall, stands and fades before the next one; a price still
+// waiting when the stall is destroyed is paid then, so no sale is lost.
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -31,8 +34,20 @@ class CMarketWindowParent : public Core::UI::CButton, public Core::CActionWorker
 public:
     using SoldEvent = Core::CEvent1<void, int>;
 
-    // The control's update, then the stall's own worker.
+    static constexpr const char* BubblesEffect = "marketBubblesUp";
+    static constexpr const char* SoldSound = "new_goodsold";
+    static constexpr int CustomerLayer = 904;
+    static constexpr int SaleLayer = 900;
+
+    // Bubbles at every anchor, the goods, the mode (closed for a player with
+    // one level played or nothing to sell) and the passers-by.
+    void Init() override;
+    // The control's update, then the stall's own worker, the bubbles, the
+    // passers-by and the customer; without a customer the next one is tried
+    // once the delay has passed (never by the timer while closed).
     void Update(const float& dt) override;
+    // Pays the sales still waiting, then leaves the tree.
+    void Destroy() override;
     // The button's hover handling, unless the hover look is locked.
     void OnMouseEnter() override;
     void OnMouseLeave() override;
@@ -45,6 +60,14 @@ public:
     virtual void ShowOpen() = 0;
     virtual void ShowClosed() = 0;
 
+    // The goods again from the player's found items, less those an accepted
+    // quest needs; shows the open or the closed look. The mode stays.
+    void LoadGoods();
+    // Brings a buying customer, unless one is at the stall.
+    void SpawnCustomer();
+    // The next customer buys one item at once, at a price that affords the
+    // first upgrade.
+    void StartFirstSale();
     // No customer comes by the timer any more.
     void CloseMarket() { m_mode = MM_Closed; }
     void SetHoverLocked(bool locked) { m_hoverLocked = locked; }
@@ -59,7 +82,23 @@ public:
     // 100 still fails on the generator's highest value).
     static bool RollChance(int percent);
 
+    const std::vector<CInventoryItem>& GetGoods() const { return m_goods; }
+    Core::THolder<CFramedAnimation> GetCustomer() const { return m_customer; }
+    Core::THolder<CBackAnimationPlayer> GetCustomerPlayer() const { return m_customerPlayer; }
+    const std::vector<Core::THolder<Core::CParticle2>>& GetBubbles() const { return m_bubbles; }
+    float GetSpawnDelay() const { return m_spawnDelay; }
+
 private:
+    void CreateCustomerPlayer();
+    // The customer stands at the stall: the sales, then the walk away.
+    void OnCustomerArrived(Core::THolder<Core::CActionBase> leave);
+    void OnItemSold(int price);
+    void OnCustomerLeft();
+    // One sale of goods[index]: its price, queued show, trophies, and the
+    // item gone from the goods and the player's found items.
+    void Sell(size_t index, bool firstSale);
+
+
     SoldEvent m_soldEvent;
     // The items on sale: copies of the player's found items.
     std::vector<CInventoryItem> m_goods;
@@ -75,4 +114,6 @@ private:
     float m_spawnDelay = 1.0f;
     MarketMode m_mode = MM_Regular;
     bool m_hoverLocked = false;
+    // Prices of the queued sales whose sold event has not fired yet.
+    std::deque<int> m_unpaid;
 };

@@ -7,6 +7,8 @@
 #include "GameNames.h"
 #include "Levels.h"
 #include "levels/BoardPuzzleLevels.h"
+#include "levels/GearsSquidTangramLevels.h"
+#include "levels/MatchDigTriviaLevels.h"
 #include "levels/PathAndCardLevels.h"
 #include "core/io/DataOutputStream.h"
 #include "game/data/minigames/MiniGameLevelCheck.h"
@@ -184,7 +186,7 @@ CGameData MakeSampleGameData() {
                               Path("DiamondMove", {{0, 0}, {0.5f, -0.3f}, {1, 0}}),
                               Path("FairyMove", {{0, 0}, {0.3f, 0.25f}, {0.7f, -0.25f}, {1, 0}}),
                               Path("FairyOutMove", {{0, 0}, {0.5f, 0.35f}, {1, 0}}),
-                              Path("RainbowFishMove", {{300, 350}, {700, 450}})})
+                              Path("RainbowFishMove", {{0, 0}, {0.35f, 0.08f}, {0.7f, -0.08f}, {1, 0}})})
         data.FlyPaths[path.Name] = path;
 
     // Flip-book flights: the main menu's fish (centre origin), the market's
@@ -220,9 +222,9 @@ CGameData MakeSampleGameData() {
     data.Lists.LocationNames = {"Entryway"};
     data.Lists.MiniGameList = {
         {"Minigame_Memory", 0}, {"Minigame_Sudoku", 1}, {"Minigame_Jigsaw", 2}, {"Minigame_Difference", 3},
-        {"Minigame_Slider", 4}, {"Minigame_Piano", 6}, {"Minigame_Pipes", 7}, {"Minigame_Party", 9},
-        {"Minigame_CarpetSamples", 13}, {"Minigame_BusLines", 14}, {"Minigame_CornerBlocks", 16},
-        {"Minigame_Cards", 19}};
+        {"Minigame_Slider", 4}, {"Minigame_Piano", 6}, {"Minigame_Pipes", 7}, {"Minigame_Gears", 8},
+        {"Minigame_Party", 9}, {"Minigame_TreasureDig", 11}, {"Minigame_TwoMatch", 12}, {"Minigame_CarpetSamples", 13}, {"Minigame_BusLines", 14}, {"Minigame_Squid", 15},
+        {"Minigame_CornerBlocks", 16}, {"Minigame_Trivia", 18}, {"Minigame_Cards", 19}, {"Minigame_Tangram", 20}};
     data.MiniGameTables.Memory = MemoryLevels();
     data.MiniGameTables.Sudoku = SudokuLevels();
     data.MiniGameTables.Jigsaw = JigsawLevels();
@@ -235,6 +237,12 @@ CGameData MakeSampleGameData() {
     data.MiniGameTables.Pipe = PipeLevels();
     data.MiniGameTables.PartyPuzzle = PartyLevels();
     data.MiniGameTables.CornerBlocks = CornerBlocksLevels();
+    data.MiniGameTables.Gears2 = GearsLevels();
+    data.MiniGameTables.SquidTentacles = SquidTentaclesLevels();
+    data.MiniGameTables.Tanagram = TanagramLevels();
+    data.MiniGameTables.TwoMach = TwoMachLevels();
+    data.MiniGameTables.TreasureDig = TreasureDigLevels();
+    data.MiniGameTables.TriviaPuzzle = TriviaLevels();
 
     data.Quests = {
         Quest(0, "Lost vases", "vase", 2, "100", "Bill misses two vases from the hall: find them in the rooms"),

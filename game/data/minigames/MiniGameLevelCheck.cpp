@@ -61,9 +61,19 @@ std::string FindLevelContentError(const CCornerBlocksLevelInfo& level) {
 std::string FindLevelContentError(const CDifferenceLevelInfo&) { return {}; }
 
 std::string FindLevelContentError(const CGears2LevelInfo& level) {
-    if (level.Pins.empty())
-        for (const CGearItemInfo& gear : level.Gears)
-            if (gear.Placement > 0) return "a gear starts on a pin but the level has no pins";
+    bool driver = false;
+    for (size_t i = 0; i < level.Gears.size(); ++i) {
+        const CGearItemInfo& gear = level.Gears[i];
+        const std::string name = "gear " + std::to_string(i) + ": ";
+        if (gear.Placement > 0 && level.Pins.empty()) return name + "it starts on a pin but the level has no pins";
+        // Sizes and looks name the gear's scene.
+        if (gear.Kind < 1 || gear.Kind > 4) return name + "the size " + std::to_string(gear.Kind) + " is not 1 to 4";
+        if (gear.Variant < 1 || gear.Variant > 2)
+            return name + "the look " + std::to_string(gear.Variant) + " is not 1 or 2";
+        driver = driver || gear.Placement == 1;
+    }
+    // The turning chain starts at the driving gear.
+    if (!driver) return "the level has no driving gear";
     return {};
 }
 
@@ -173,9 +183,23 @@ std::string FindLevelContentError(const CSudokuLevelInfo& level) {
     return {};
 }
 
-std::string FindLevelContentError(const CTreasureDigLevelInfo&) { return {}; }
+std::string FindLevelContentError(const CTreasureDigLevelInfo& level) {
+    const int64_t columns = level.BoardSize.First, rows = level.BoardSize.Second;
+    if (columns < 4 || rows < 4)
+        return "the board of " + std::to_string(columns) + " x " + std::to_string(rows) +
+               " has fewer than 4 columns or rows";
+    // The jellyfish keep off the first dig's row and column.
+    const int64_t room = (columns - 1) * (rows - 1);
+    if (level.Jellyfish < 0 || level.Jellyfish > room)
+        return std::to_string(level.Jellyfish) + " jellyfish where 0 to " + std::to_string(room) + " fit";
+    return {};
+}
 
-std::string FindLevelContentError(const CTriviaPuzzleLevelInfo&) { return {}; }
+std::string FindLevelContentError(const CTriviaPuzzleLevelInfo& level) {
+    // The quiz plays three questions.
+    if (level.Questions.size() < 3) return std::to_string(level.Questions.size()) + " questions where 3 are played";
+    return {};
+}
 
 std::string FindLevelContentError(const CTwoMachLevelInfo&) { return {}; }
 
