@@ -8,6 +8,8 @@
 #include "Levels.h"
 #include "levels/BoardPuzzleLevels.h"
 #include "levels/PathAndCardLevels.h"
+#include "levels/LightLevels.h"
+#include "levels/PaintingLevels.h"
 #include "core/io/DataOutputStream.h"
 #include "game/data/minigames/MiniGameLevelCheck.h"
 #include "platform/WideString.h"
@@ -222,7 +224,7 @@ CGameData MakeSampleGameData() {
         {"Minigame_Memory", 0}, {"Minigame_Sudoku", 1}, {"Minigame_Jigsaw", 2}, {"Minigame_Difference", 3},
         {"Minigame_Slider", 4}, {"Minigame_Piano", 6}, {"Minigame_Pipes", 7}, {"Minigame_Party", 9},
         {"Minigame_CarpetSamples", 13}, {"Minigame_BusLines", 14}, {"Minigame_CornerBlocks", 16},
-        {"Minigame_Cards", 19}};
+        {"Minigame_Cards", 19}, {"Minigame_Light", 17}, {"Minigame_Painting", 10}};
     data.MiniGameTables.Memory = MemoryLevels();
     data.MiniGameTables.Sudoku = SudokuLevels();
     data.MiniGameTables.Jigsaw = JigsawLevels();
@@ -235,6 +237,8 @@ CGameData MakeSampleGameData() {
     data.MiniGameTables.Pipe = PipeLevels();
     data.MiniGameTables.PartyPuzzle = PartyLevels();
     data.MiniGameTables.CornerBlocks = CornerBlocksLevels();
+    data.MiniGameTables.LightPuzzle = LightLevels();
+    data.MiniGameTables.InvisiblePainting = PaintingLevels();
 
     data.Quests = {
         Quest(0, "Lost vases", "vase", 2, "100", "Bill misses two vases from the hall: find them in the rooms"),
