@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "core/render/Sprite.h"
 #include "minigames/painting/InvisiblePaintingMiniGameCore.h"
 #include "support/MiniGameHost.h"
 
