@@ -11,4 +11,9 @@
 class CMainScreen : public Core::UI::CScreenBase {
 public:
     static Core::THolder<CMainScreen> Create() { return Core::THolder<CMainScreen>(new CMainScreen()); }
+
+    // Closing the market's tutorial hint starts the market's guaranteed
+    // first sale through this; the main screen hands it to the market window
+    // of its HUD.
+    virtual void StartMarketFirstSale() {}
 };

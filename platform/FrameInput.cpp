@@ -26,6 +26,7 @@ void FrameInputQueue::Press(int key) {
     if (key == 0) return;
     m_down.insert(key);
     m_held.insert(key);
+    if (IsClickButton(key)) m_keys.push_back(key);
 }
 
 void FrameInputQueue::Release(int key) {

@@ -10,6 +10,10 @@
 
 namespace Platform {
 
+// The left (1) and right (2) mouse buttons: a press of either is also the
+// key of its frame, so that key handlers see clicks.
+constexpr bool IsClickButton(int key) { return key == 1 || key == 2; }
+
 class FrameInputQueue {
 public:
     // Starts a new frame: nothing has gone down or up in it yet.
@@ -17,7 +21,7 @@ public:
     // Takes this frame's key and character from the queues.
     void TakeQueued();
 
-    void Press(int key);                    // a key or button went down
+    void Press(int key);                    // a key or button went down (a click is queued as a key)
     void Release(int key);                  // it went up
     void QueueKey(int key);                 // a key of the frame (repeats too)
     void QueueText(const std::string& utf8);  // typed characters

@@ -1,6 +1,7 @@
 #include "platform/HeadlessEngine.h"
 
 #include "platform/ContentFile.h"
+#include "platform/FrameInput.h"
 #include "platform/Random.h"
 
 namespace Platform {
@@ -33,6 +34,7 @@ void HeadlessEngine::BeginFrame() {
         for (int k : in.press) {
             m_down.insert(k);
             m_held.insert(k);
+            if (IsClickButton(k)) m_keyQueue.push_back(k);
         }
         for (int k : in.release) {
             m_up.insert(k);

@@ -117,6 +117,11 @@ public:
     }
     ObjectList CollectObjectsWith(const std::string& name) const { return CollectObjectsWithAll({name}); }
 
+    // Appends an object made during play (it joins the look-ups above); the
+    // caller adds it to the tree.
+    void AddObject(ObjectHolder object) {
+        if (object) m_objects.push_back(std::move(object));
+    }
     // Takes the object out of the list only: it stays in the tree and on screen.
     void RemoveObject(const ObjectHolder& object) {
         const T* target = object.Get();

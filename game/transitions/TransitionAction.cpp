@@ -94,6 +94,10 @@ void CTransitionAction::OnInFinished() {
     SetFinished();
 }
 
+void CTransitionAction::Start() {
+    if (m_leave && !IsFinished()) m_leave->SetEnabled(false);
+}
+
 void CTransitionAction::Update(const float& dt) {
     if (IsFinished() || !m_effect) return;
     // Held for the call: a callback of the effect may stop this transition.

@@ -29,6 +29,9 @@ public:
     // Stops a transition that the queue dropped before it ran.
     ~CTransitionAction() override;
 
+    // When its turn comes: the screen to leave is disabled again, since a
+    // transition before it may have shown (and enabled) that same screen.
+    void Start() override;
     // Advances the effect while the transition is not over.
     void Update(const float& dt) override;
     // Stops the effect (a fade's cover goes) and lets go of everything.

@@ -103,6 +103,7 @@ TEST_F(GlEngineTest, LeftButtonIsKeyOneWentDownHeldAndWentUp) {
     EXPECT_TRUE(engine.KeyDown(1));
     EXPECT_TRUE(engine.KeyHeld(1));
     EXPECT_FALSE(engine.KeyUp(1));
+    EXPECT_EQ(engine.GetKey(), 1);  // the press is the key of its frame
     float x = 0, y = 0;
     engine.GetMousePos(x, y);
     EXPECT_FLOAT_EQ(x, 300);
@@ -111,6 +112,7 @@ TEST_F(GlEngineTest, LeftButtonIsKeyOneWentDownHeldAndWentUp) {
     ASSERT_TRUE(engine.RunFrame());
     EXPECT_FALSE(engine.KeyDown(1));
     EXPECT_TRUE(engine.KeyHeld(1));
+    EXPECT_EQ(engine.GetKey(), 0);
 
     PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 310, 205);
     ASSERT_TRUE(engine.RunFrame());
@@ -124,6 +126,13 @@ TEST_F(GlEngineTest, LeftButtonIsKeyOneWentDownHeldAndWentUp) {
     EXPECT_TRUE(engine.KeyDown(2));
     EXPECT_TRUE(engine.KeyUp(2));
     EXPECT_FALSE(engine.KeyHeld(2));
+    EXPECT_EQ(engine.GetKey(), 2);
+
+    // The middle button is no key.
+    PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE, 0, 0);
+    ASSERT_TRUE(engine.RunFrame());
+    EXPECT_TRUE(engine.KeyDown(4));
+    EXPECT_EQ(engine.GetKey(), 0);
 }
 
 TEST_F(GlEngineTest, KeysAndCharactersArriveOnePerFrameWithoutLoss) {

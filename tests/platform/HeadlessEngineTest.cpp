@@ -15,10 +15,12 @@ TEST(HeadlessEngine, ScriptedFrameReportsKeyDownAndCharacterOnce) {
     EXPECT_TRUE(engine.KeyHeld(1));
     EXPECT_FALSE(engine.KeyUp(1));
     EXPECT_EQ(engine.GetChar(), 'a');
+    EXPECT_EQ(engine.GetKey(), 1);  // a left or right press is the key of its frame
     engine.BeginFrame();
     EXPECT_FALSE(engine.KeyDown(1));
     EXPECT_TRUE(engine.KeyHeld(1));
     EXPECT_EQ(engine.GetChar(), 0);
+    EXPECT_EQ(engine.GetKey(), 0);
     engine.Script(1).Release(1);
     engine.BeginFrame();
     EXPECT_TRUE(engine.KeyUp(1));

@@ -186,7 +186,7 @@ CGameData MakeSampleGameData() {
                               Path("DiamondMove", {{0, 0}, {0.5f, -0.3f}, {1, 0}}),
                               Path("FairyMove", {{0, 0}, {0.3f, 0.25f}, {0.7f, -0.25f}, {1, 0}}),
                               Path("FairyOutMove", {{0, 0}, {0.5f, 0.35f}, {1, 0}}),
-                              Path("RainbowFishMove", {{300, 350}, {700, 450}})})
+                              Path("RainbowFishMove", {{0, 0}, {0.35f, 0.08f}, {0.7f, -0.08f}, {1, 0}})})
         data.FlyPaths[path.Name] = path;
 
     // Flip-book flights: the main menu's fish (centre origin), the market's

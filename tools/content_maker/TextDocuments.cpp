@@ -27,6 +27,7 @@ std::string FindTextRuleError(const TextEntry& entry) {
         return "'" + entry.id + "' holds one full stop, which reads as a reference";
     static const std::vector<unsigned> characters = FontRaster::DefaultCharacters();
     for (wchar_t c : text) {
+        if (c == L'\n') continue;  // every font carries the line break
         if (std::find(characters.begin(), characters.end(), static_cast<unsigned>(c)) == characters.end())
             return "'" + entry.id + "' holds the character U+" + std::to_string(static_cast<unsigned>(c)) +
                    ", which no font carries";

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "anims/hub/Placeholders.h"
 #include "anims/hud/BonusPopups.h"
 #include "anims/hud/Places.h"
 #include "anims/hud/PopUps.h"
 #include "anims/hud/TutorialScroll.h"
 #include "anims/menus/Widgets.h"
+#include "anims/panels/QuestPanel.h"
 #include "core/fonts/Label.h"
 #include "hub/HintButtonParent.h"
 #include "tests/anims/SceneTest.h"

@@ -16,6 +16,7 @@ namespace {
 
 using namespace Anims;
 using AnimsTest::ExpectRows;
+using AnimsTest::IsA;
 using AnimsTest::PoseOf;
 using Core::CLabel;
 using Core::THolder;
@@ -30,11 +31,6 @@ THolder<CLabel> CaptionOf(const THolder<Core::CComponent>& body) {
     if (auto b = Core::HolderDynamicCast<CLongButtonBase>(body)) return b->GetLabel();
     if (auto b = Core::HolderDynamicCast<CLongButtonBase2>(body)) return b->GetLabel();
     return nullptr;
-}
-
-template <class T>
-bool IsA(const THolder<Core::CComponent>& component) {
-    return bool(Core::HolderDynamicCast<T>(component));
 }
 
 TEST_F(MenuDialogsSceneTest, CaptionedButtonsWrapTheirBodyAtTheirLayer) {

@@ -46,6 +46,12 @@ struct Row {
     int layer;
 };
 
+// Whether a part is a T (a generated class, a label, ...).
+template <class T>
+bool IsA(const Core::THolder<Core::CComponent>& component) {
+    return bool(Core::HolderDynamicCast<T>(component));
+}
+
 // The parent has exactly these children, in this order.
 inline void ExpectRows(const Core::CContainer& parent, const std::vector<Row>& rows, int baseLayer = 10000) {
     ASSERT_EQ(parent.GetChildren().size(), rows.size());

@@ -19,16 +19,12 @@ namespace {
 
 using namespace Anims;
 using AnimsTest::ExpectRows;
+using AnimsTest::IsA;
 using AnimsTest::PoseOf;
 using Core::CLabel;
 using Core::THolder;
 
 using PlayerDialogsSceneTest = AnimsTest::MenuSceneTest;
-
-template <class T>
-bool IsA(const THolder<Core::CComponent>& component) {
-    return bool(Core::HolderDynamicCast<T>(component));
-}
 
 TEST_F(PlayerDialogsSceneTest, ThePlayerSelectionHoldsItsListOfFourRowsAndFourButtons) {
     THolder<CChangePlayerScreen> dialog = CChangePlayerScreen::Create();

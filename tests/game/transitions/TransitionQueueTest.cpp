@@ -155,6 +155,33 @@ TEST_F(TransitionQueueTest, OpeningADialogPopsItInAtTheRequestWhileItsOpenerStay
     EXPECT_FALSE(opener->IsEnabled());
 }
 
+TEST_F(TransitionQueueTest, APopUpThatAClosingDialogsOpenerRequestsKeepsTheOpenerDisabled) {
+    // The opener answers the first dialog's close with a second dialog: the
+    // close then shows (enables) the opener, which must be disabled again
+    // while the second dialog is up.
+    struct Answer {
+        void OnClosed(THolder<UI::CControlBase>) {
+            second = UI::CreateChildScreen<Dialog>(opener);
+            second->name = "second";
+            CTransitionQueue::Instance().SwitchTo(opener, second, CRubberEffect::Create(false, true, 0.6f, true),
+                                                  false, false);
+        }
+        THolder<Screen> opener;
+        THolder<Dialog> second;
+    } answer;
+    answer.opener = Open("opener");
+    auto first = OpenChild("first", answer.opener);
+    first->GetDestroyEvent().Add(MakeDelegate(&answer, &Answer::OnClosed));
+    answer.opener->SetEnabled(false);
+
+    Queue().SwitchTo(first, answer.opener, CRubberEffect::Create(true, false, 0.6f, true), true, false);
+    FramesUntil("opener.shown", Frame60);
+    ASSERT_TRUE(answer.second);
+    FramesUntil("second.shown", Frame60);
+    EXPECT_TRUE(answer.second->IsEnabled());
+    EXPECT_FALSE(answer.opener->IsEnabled());
+}
+
 TEST_F(TransitionQueueTest, SwitchToNewMakesTheDialogAsItsOwnersChildAtTheRequest) {
     auto menu = Open("menu");
     auto options = ScreenFactory<Dialog>::Make("options");

@@ -79,7 +79,7 @@ TEST_F(SelfCheckTest, NamesTheDamagedFile) {
          ContentMaker::CheckParticles, "Particles\\hintStars.fgp2: starts invisible"},
         {"missing text", [](const fs::path& root) { Replace(root / "Texts/Help.xml", "\"tutorial_5\"", "\"tutorial_x\""); },
          ContentMaker::CheckTextDocuments, "Texts\\Help.xml: 'tutorial_5' reads back as 'Help.tutorial_5'"},
-        {"damaged game data", [](const fs::path& root) { fs::resize_file(root / "gamedata.bin", 2016); },
+        {"damaged game data", [](const fs::path& root) { fs::resize_file(root / "gamedata.bin", 2032); },
          ContentMaker::CheckGameData, "gamedata.bin: reads back different from what was written"},
         {"font page missing", [](const fs::path& root) { fs::remove(root / "Fonts/Boris_15_0.png"); },
          withPictures(ContentMaker::CheckFonts), "Fonts\\Boris_15_0.png: missing"},

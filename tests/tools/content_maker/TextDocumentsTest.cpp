@@ -24,6 +24,7 @@ TEST(TextDocumentsTest, TextRules) {
         {"Price", "Costs 2,50 €™", true},
         {"LoneStop", "Welcome.", false},  // would read as the reference "Welcome" + ""
         {"Arrow", "Go →", false},         // no font carries it
+        {"Lines", "Story\n\nThe writers", true},  // line breaks need no glyph
         {"BtnLong", "A caption too long", false},
         {"BtnShort", "Twelve chars", true},
     };

@@ -122,8 +122,10 @@ TextDocument UiTexts() {
                 {"ShowTutorial", "Show tips"},
                 {"WideScrTip", "Wide screen keeps the picture's shape on wide displays"},
                 {"BtnSet", "Set"},
-                {"Credits", "Credits"},
-                {"CreditsCaptions", "Made by the Vantorelle team"},
+                // The credits scroll the two texts together, line by line: each
+                // caption's line stands over the blank line of the credits.
+                {"Credits", "\nThe Vantorelle design team\n\n\n\nThe Vantorelle writers\n\n\n\nThe Vantorelle engine crew\n\n\n\nThe Vantorelle artists\n\n\n\nThe Vantorelle animators\n\n\n\nThe Vantorelle band\n\n\n\nThe Vantorelle sound room\n\n\n\nThe Vantorelle puzzle makers\n\n\n\nThe Vantorelle testers\n\n\n\nThe Vantorelle studio\n\n\n"},
+                {"CreditsCaptions", "Game design\n\n\n\nStory\n\n\n\nProgramming\n\n\n\nPictures\n\n\n\nAnimation\n\n\n\nMusic\n\n\n\nSound\n\n\n\nPuzzles\n\n\n\nTesting\n\n\n\nProduction\n\n\n\nThank you for playing!"},
             }};
 }
 
