@@ -9,9 +9,11 @@ void PlaceDialog(Core::UI::CScreenBase& dialog, int layerStep) {
     dialog.SetLayer((owner ? owner->GetLayer() : 0) + layerStep);
 }
 
-void PopInDialog(Core::THolder<Core::UI::CScreenBase> opener, Core::THolder<Core::UI::CScreenBase> dialog) {
+void PopInDialog(Core::THolder<Core::UI::CScreenBase> opener, Core::THolder<Core::UI::CScreenBase> dialog,
+                 bool hideShown) {
     CTransitionQueue::Instance().SwitchTo(std::move(opener), std::move(dialog),
-                                          CRubberEffect::Create(false, true, DialogPopSeconds, true), false, false);
+                                          CRubberEffect::Create(false, true, DialogPopSeconds, true), false,
+                                          hideShown);
 }
 
 void PopOutDialog(Core::THolder<Core::UI::CScreenBase> dialog) {

@@ -26,7 +26,9 @@ inline constexpr float DialogPopSeconds = 0.6f;
 // Centres the dialog and sets its layer to the owner's plus the step.
 void PlaceDialog(Core::UI::CScreenBase& dialog, int layerStep);
 // The dialog grows in over the opener, which is disabled until it closes.
-void PopInDialog(Core::THolder<Core::UI::CScreenBase> opener, Core::THolder<Core::UI::CScreenBase> dialog);
+// With hideShown the dialog stays invisible until its pop-in begins.
+void PopInDialog(Core::THolder<Core::UI::CScreenBase> opener, Core::THolder<Core::UI::CScreenBase> dialog,
+                 bool hideShown = false);
 // The dialog shrinks away and is destroyed (which tells its opener); its
 // owner is enabled again.
 void PopOutDialog(Core::THolder<Core::UI::CScreenBase> dialog);

@@ -3,8 +3,6 @@
 #include <optional>
 
 #include "core/actions/ExecuteAction.h"
-#include "core/paths/DoLineStrategy.h"
-#include "core/paths/FlyAction.h"
 #include "core/render/Sheet.h"
 #include "core/render/TextureResource.h"
 #include "core/sound/SoundActions.h"
@@ -15,6 +13,7 @@
 #include "game/transitions/TransitionQueue.h"
 #include "registry/ContainerRImplement.h"
 #include "screens/DialogRules.h"
+#include "screens/LinearFade.h"
 #include "screens/LoadingScreen.h"
 
 namespace {
@@ -24,8 +23,7 @@ constexpr int kPageWidth = 1024;
 constexpr int kPageHeight = 768;
 
 Core::THolder<Core::CActionBase> Fade(const Core::THolder<Core::CSprite>& picture, float from, float to) {
-    return Core::CreateFadeAction(picture, CSplashScreen::FadeSeconds, Core::DoLineStrategy<float>::Create(from, to),
-                                  false);
+    return LinearFade(picture, CSplashScreen::FadeSeconds, from, to);
 }
 
 }  // namespace

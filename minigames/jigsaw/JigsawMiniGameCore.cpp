@@ -6,29 +6,15 @@
 #include "anims/jigsaw/Levels.h"
 #include "core/actions/ExecuteAction.h"
 #include "core/actions/WaitActions.h"
-#include "core/paths/DoLineStrategy.h"
-#include "core/paths/DoNothingStrategy.h"
-#include "core/paths/FlyAction.h"
 #include "core/sound/SoundActions.h"
 #include "game/data/GameData.h"
+#include "minigames/PieceFlights.h"
 #include "platform/Random.h"
 #include "registry/ContainerRImplement.h"
 
 namespace {
 
 using Core::THolder;
-
-// A straight flight of the node's position only.
-THolder<Core::CFlyAction> Fly(THolder<Core::CTransformParent> node, float seconds, Core::Vector2 to) {
-    const Core::Vector2 from = node->GetPosition();
-    return Core::CFlyAction::Create(std::move(node), seconds, Core::MakeLineStrategy(from, to),
-                                    Core::MakeDoNothingStrategy<Core::Vector2>(), Core::MakeDoNothingStrategy<float>(),
-                                    Core::MakeDoNothingStrategy<float>(), false);
-}
-
-THolder<Core::CActionBase> SetDragEnabled(CDragable* piece, bool enabled) {
-    return Core::CreateExecuteAction<bool>(Core::MakeDelegate(piece, &CDragable::SetDragEnabled), enabled);
-}
 
 // An offset of 0 up to `span` (exclusive); none for a span under a pixel.
 float RandomOffset(float span) {
@@ -183,13 +169,13 @@ void CJigsawMiniGameCore::OnPieceDragEnd(CDragable* piece) {
         Core::PlaySound("placement", false, 0);
         piece->SetDragEnabled(false);
         // Snaps wait for the flights queued before them.
-        QueueAction(Fly(held, kSnapSeconds, slot->Position))
+        QueueAction(MakePositionFlight(held, kSnapSeconds, slot->Position))
             ->AddNext(Core::CreateExecuteAction(Core::MakeDelegate(slot.Get(), &CJigsawSlot::SetPuzzle), puzzle))
             ->AddNext(Core::CreateExecuteAction(Core::MakeDelegate(this, &CJigsawMiniGameCore::CheckComplete)));
     } else {
-        RunAction(SetDragEnabled(piece, false))
-            ->AddNext(Fly(held, kReturnSeconds, piece->GetDragStartPosition()))
-            ->AddNext(SetDragEnabled(piece, true));
+        RunAction(MakeSetDragEnabled(piece, false))
+            ->AddNext(MakePositionFlight(held, kReturnSeconds, piece->GetDragStartPosition()))
+            ->AddNext(MakeSetDragEnabled(piece, true));
     }
 }
 

@@ -56,8 +56,9 @@ public:
     void MovePuzzleToEnd(Puzzle puzzle);
     // State 1 once every slot holds its piece.
     void CheckComplete();
-    void OnPieceDragStart(CDragable* piece);
-    void OnPieceDragEnd(CDragable* piece);
+    // The pieces' drag listeners; the tangram has rules of its own.
+    virtual void OnPieceDragStart(CDragable* piece);
+    virtual void OnPieceDragEnd(CDragable* piece);
 
     const std::vector<Slot>& GetSlots() const { return m_slots; }
     const std::vector<Puzzle>& GetPuzzles() const { return m_puzzles; }

@@ -25,6 +25,8 @@ public:
     // The end that is not p; empty when p is neither end.
     Core::THolder<CPuzzlePoint> GetOtherEnd(const Core::THolder<CPuzzlePoint>& p) const;
     Core::THolder<Core::CContainer> GetVisual() const { return m_visual; }
+    Core::THolder<CPuzzlePoint> GetEndA() const { return m_endA; }
+    Core::THolder<CPuzzlePoint> GetEndB() const { return m_endB; }
     bool IsMarked() const { return m_marked; }
 
     void MarkUsed();

@@ -118,7 +118,7 @@ CMiniGameTables MiniGameTables() {
     t.CarpetSamples = {{{true, 6, 3}, 6, Reward(4), 3}};
     t.CornerBlocks = {{{true, 5, 6}, 4, Reward(5)}};
     t.Difference = {{Reward(6)}, {Reward(7)}};
-    t.Gears2 = {{{{0, 1, Range(6), 2}, {1, 3, Range(7), 1}}, {Range(8), Range(9)}, Reward(8)}};
+    t.Gears2 = {{{{0, 1, Range(6), 2}, {1, 2, Range(7), 1}}, {Range(8), Range(9)}, Reward(8)}};
     t.InvisiblePainting = {{9, {{1, 0, 0, 1, 1, 0}, 2, 3}, Reward(9)}};
     t.Jigsaw = {{40, 60, Reward(10)}};
     t.LightPuzzle = {{{1.5707964f, Range(13), {Range(14), Range(15)}, Range(16), Range(17)}, Reward(11)}};

@@ -11,7 +11,7 @@ namespace ContentMaker {
 
 std::vector<TextDocument> TextDocuments() {
     return {UiTexts(),     HelpTexts(),          CharacterTexts(), RoomTexts(),      UpgradeTexts(),
-            TrophyTexts(), FunFactAndTipTexts(), IntroTexts(),     MiniGameTexts(), VersionTexts()};
+            TrophyTexts(), FunFactAndTipTexts(), IntroTexts(),     MiniGameTexts(), RewardItemTexts(), VersionTexts()};
 }
 
 std::string TextDocumentFile(const std::string& document) { return "Texts\\" + document + ".xml"; }

@@ -30,6 +30,7 @@ TextDocument HelpTexts();
 TextDocument CharacterTexts();
 TextDocument RoomTexts();
 TextDocument UpgradeTexts();
+TextDocument RewardItemTexts();
 TextDocument TrophyTexts();
 TextDocument FunFactAndTipTexts();
 TextDocument IntroTexts();

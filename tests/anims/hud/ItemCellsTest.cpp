@@ -150,7 +150,7 @@ TEST_F(ItemCellsTest, RewardWindowShowsItsFrameAndKeepsTheRewardLinesTransparent
     EXPECT_EQ(window->GetItemRewardLabel()->GetText(), L"Reward");
     EXPECT_NE(window->GetItemRewardLabel(), window->GetRewardLabel());
     EXPECT_EQ(window->GetMarketValueLabel()->GetText(), L"Market value");
-    EXPECT_EQ(window->GetWorthLabel()->GetText(), L"Worth");
+    EXPECT_EQ(window->GetWorthLabel()->GetText(), L"Worth ${0}");
     EXPECT_EQ(window->GetItemValueLabel()->GetText(), L"${0}");
     EXPECT_EQ(window->GetMoneyLabel()->GetText(), L"${0}");
     EXPECT_EQ(window->GetGemsLabel()->GetText(), L"{0}");

@@ -2,16 +2,11 @@
 
 #include <utility>
 
+#include "levels/GemReward.h"
+
 namespace ContentMaker {
 
 namespace {
-
-CRewardInfo GemReward(int count) {
-    CRewardInfo reward;
-    reward.Amount = count;
-    reward.Kind = CRewardInfo::KindGems;
-    return reward;
-}
 
 struct Figure {
     std::vector<std::pair<int, int>> points;  // window pixels

@@ -1,5 +1,6 @@
 // Documents of names: "Characters" (by speaker), "Rooms" (by room id),
-// "Upgrades" (by upgrade item) and "Version".
+// "Upgrades" (by upgrade item), "RewardItems" (by the item a level's reward
+// gives) and "Version".
 #include "GameNames.h"
 #include "TextDocuments.h"
 
@@ -23,6 +24,11 @@ TextDocument UpgradeTexts() {
     TextDocument document{"Upgrades", {}};
     for (const UpgradeItem& item : UpgradeItems()) document.entries.push_back({item.name, item.caption});
     return document;
+}
+
+TextDocument RewardItemTexts() {
+    // The quests' items, so a reward can bring one that a quest asks for.
+    return {"RewardItems", {{"vase", "Vase"}, {"clock", "Clock"}, {"lamp", "Lamp"}}};
 }
 
 TextDocument VersionTexts() { return {"Version", {{"ID", "Sample content 1"}}}; }

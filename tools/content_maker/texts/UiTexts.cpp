@@ -105,7 +105,7 @@ TextDocument UiTexts() {
                 {"RewardPuzzleCompletedCaption", "Puzzle solved!"},
                 {"Reward", "Reward"},
                 {"MarketValue", "Market value"},
-                {"WorthText", "Worth"},
+                {"WorthText", "Worth ${0}"},
                 // Mini-games.
                 {"BtnReset", "Reset"},
                 {"MinigameComplete", "Puzzle complete!"},

@@ -1,0 +1,170 @@
+// The tangram played through the test host on level 4 (seven pieces): the
+// scatter bands, snapping flush with the square's edges, the flight back
+// from outside without a check, the win a moment after the last drop, and
+// refused levels.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "minigames/tangram/TanagramMiniGameCore.h"
+#include "platform/DebugSink.h"
+#include "support/MiniGameHost.h"
+
+namespace {
+
+using Core::THolder;
+using Core::Vector2;
+using Puzzle = CJigsawMiniGameCore::Puzzle;
+
+constexpr int32_t kLevel = 4;
+constexpr int kTop = 80, kSide = 120;
+
+class TanagramMiniGameCoreTest : public TestSupport::MiniGameHostTest {
+protected:
+    void SetUp() override {
+        MiniGameHostTest::SetUp();
+        Tables().Tanagram.assign(8, CJigsawLevelInfo{kTop, kSide, {}});
+        Tables().Tanagram[kLevel].Reward.Amount = 6;
+    }
+    THolder<CTanagramMiniGameCore> Play(int32_t level = kLevel) {
+        return Host(THolder<CTanagramMiniGameCore>(new CTanagramMiniGameCore(level)));
+    }
+
+    // A window point on the piece and on no other piece.
+    Vector2 GrabPoint(const THolder<CTanagramMiniGameCore>& core, const Puzzle& puzzle) const {
+        const Core::Rect box = puzzle->GetPiece()->GetBounds();
+        for (float x = box.minX + 1; x < box.maxX; x += 2) {
+            for (float y = box.minY + 1; y < box.maxY; y += 2) {
+                if (!puzzle->GetPiece()->HitTest({x, y})) continue;
+                bool alone = true;
+                for (const Puzzle& other : core->GetPuzzles())
+                    if (other != puzzle && other->GetPiece()->HitTest({x, y})) alone = false;
+                if (alone) return {x, y};
+            }
+        }
+        ADD_FAILURE() << "no free point on piece " << puzzle->GetId();
+        return {};
+    }
+    // Drags the piece so that it lies at `to` (root coordinates) and lets go.
+    void DragTo(const THolder<CTanagramMiniGameCore>& core, const Puzzle& puzzle, Vector2 to) {
+        const Vector2 grab = GrabPoint(core, puzzle);
+        MoveMouse(grab);
+        Press(grab);
+        MoveMouse(grab + (to - puzzle->GetPiece()->GetPosition()));
+        Release();
+    }
+    static Core::Rect SnapFrame(const THolder<CTanagramMiniGameCore>& core) {
+        return core->GetBackground()->GetInnerPlace()->GetBounds();
+    }
+    // The piece of the level whose bounds are narrowest.
+    static Puzzle Smallest(const THolder<CTanagramMiniGameCore>& core) {
+        Puzzle smallest;
+        for (const Puzzle& puzzle : core->GetPuzzles())
+            if (!smallest || puzzle->GetPiece()->GetBounds().GetWidth() < smallest->GetPiece()->GetBounds().GetWidth())
+                smallest = puzzle;
+        return smallest;
+    }
+};
+
+TEST_F(TanagramMiniGameCoreTest, ScattersEveryPieceIntoTheBandsOnItsOwnLayer) {
+    auto core = Play();
+    ASSERT_EQ(core->GetPuzzles().size(), 7u);
+    EXPECT_EQ(core->GetSlots().size(), 7u);
+    EXPECT_EQ(core->GetReward().Amount, 6);
+    EXPECT_EQ(core->GetGameIndex(), 20);
+    const Core::Rect area = kPlayRect;
+    for (const Puzzle& puzzle : core->GetPuzzles()) {
+        const Vector2 at = puzzle->GetPiece()->GetPosition();
+        const bool topOrBottom = at.y <= area.minY + kTop || at.y >= area.maxY - kTop;
+        const bool side = at.x <= area.minX + kSide || at.x >= area.maxX - kSide;
+        EXPECT_TRUE(topOrBottom || side) << at.x << ", " << at.y;
+        EXPECT_EQ(puzzle->GetPiece()->GetLayer(), 30 + 35 + 2 * puzzle->GetId());
+    }
+    // The box: the outer anchor's square around the middle, in root coordinates.
+    const Core::Rect box = core->GetFigureRect();
+    EXPECT_NEAR(box.GetWidth(), 64 * 8.15f, 0.01f);
+    EXPECT_NEAR((box.minX + box.maxX) / 2, -1, 0.01f);
+    EXPECT_NEAR((box.minY + box.maxY) / 2, -5, 0.01f);
+    EXPECT_FALSE(core->IsInputLocked());
+}
+
+TEST_F(TanagramMiniGameCoreTest, APieceInsideTheBoxSnapsFlushFromUpToTwentyPixelsOff) {
+    const struct {
+        float offset;  // the piece's left edge right of the square's left edge
+        bool snaps;
+    } cases[] = {{20, true}, {21, false}, {-20, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.offset);
+        auto core = Play();
+        const Puzzle piece = Smallest(core);
+        const Core::Rect frame = SnapFrame(core), bounds = piece->GetPiece()->GetBounds();
+        const Vector2 at = piece->GetPiece()->GetPosition();
+        // Left edge `offset` from the frame's; vertically in the middle of the square.
+        const Vector2 to(at.x + (frame.minX + c.offset - bounds.minX),
+                         at.y + ((frame.minY + frame.maxY) / 2 - (bounds.minY + bounds.maxY) / 2));
+        // Dropped there: the drop's rules alone (the drags are played below).
+        piece->GetPiece()->SetPosition(to);
+        core->OnPieceDragEnd(piece->GetPiece().Get());
+        EXPECT_TRUE(core->IsPieceInside(piece));
+        RunSeconds(0.1f);
+        if (c.snaps) EXPECT_NE(piece->GetPiece()->GetPosition(), to);
+        RunSeconds(0.1f);
+        const float left = piece->GetPiece()->GetBounds().minX;
+        EXPECT_NEAR(left, c.snaps ? frame.minX : frame.minX + c.offset, 1e-3);
+        EXPECT_EQ(piece->GetPiece()->GetPosition().y, to.y);
+        EXPECT_EQ(core->GetPuzzles().back(), piece);
+        screen->core = nullptr;
+    }
+}
+
+TEST_F(TanagramMiniGameCoreTest, AnOutsideDropFliesBackUncheckedAndTheLastDropInsideWins) {
+    auto core = Play();
+    // Every piece shrunk into a cell of a 3 x 3 grid in the box, apart from
+    // the others, but no drop has been checked yet.
+    const std::vector<Puzzle> puzzles = core->GetPuzzles();
+    for (std::size_t i = 0; i < puzzles.size(); ++i) {
+        puzzles[i]->GetPiece()->SetScale(0.25f, 0.25f);
+        puzzles[i]->GetPiece()->SetPosition(-150 + 150 * static_cast<float>(i % 3), -150 + 150 * static_cast<float>(i / 3));
+    }
+    const Puzzle piece = puzzles.front();
+    const Vector2 home = piece->GetPiece()->GetPosition();
+    ASSERT_TRUE(core->IsPieceInside(piece));
+
+    DragTo(core, piece, {kPlayRect.maxX + 1, home.y});
+    RunSeconds(0.1f);
+    EXPECT_NE(piece->GetPiece()->GetPosition(), home);
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_EQ(piece->GetPiece()->GetPosition(), home);
+    EXPECT_EQ(core->GetState(), CMiniGameCoreBase::Playing);
+
+    // Half onto its neighbour: checked, not won.
+    const float neighbourLeft = puzzles[1]->GetPiece()->GetBounds().minX - 512;
+    DragTo(core, piece, {neighbourLeft, home.y});
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_EQ(core->GetState(), CMiniGameCoreBase::Playing);
+    DragTo(core, piece, home);
+    RunSeconds(0.1f);
+    EXPECT_EQ(core->GetState(), CMiniGameCoreBase::Playing);
+    RunSeconds(0.1f);
+    EXPECT_EQ(core->GetState(), CMiniGameCoreBase::Won);
+    EXPECT_TRUE(core->IsInputLocked());
+}
+
+TEST_F(TanagramMiniGameCoreTest, LevelsPastTheScenesAndPlayRectanglesUnderAPixelAreRefused) {
+    Tables().Tanagram.assign(9, CJigsawLevelInfo{kTop, kSide, {}});
+    auto past = Play(8);
+    EXPECT_TRUE(past->HasContentError());
+    EXPECT_TRUE(past->GetPuzzles().empty());
+    EXPECT_EQ(debug.Count("scenes for levels 0 to 7"), 1);
+    screen->core = nullptr;
+
+    auto core = THolder<CTanagramMiniGameCore>(new CTanagramMiniGameCore(kLevel));
+    core->SetPlayRect(Core::Rect(10, 20, 10.5f, 40));
+    core->Start();
+    EXPECT_TRUE(core->HasContentError());
+    EXPECT_TRUE(core->IsInputLocked());
+    EXPECT_TRUE(core->GetPuzzles().empty());
+    EXPECT_EQ(debug.Count("the play rectangle is under a pixel"), 1);
+}
+
+}  // namespace
