@@ -164,7 +164,9 @@ TEST_F(MarketAndTabTest, TheTabsArrowsPageAndShowThePageNumber) {
     EXPECT_EQ(tab->GetCurrentPage(), 1);
     EXPECT_EQ(tab->label->GetText(), L"Page 1 of 1");
     EXPECT_FALSE(tab->prev->IsEnabled());
-    EXPECT_FALSE(tab->GetListCreator());
+    // Every page shown gets a list, an empty one without records.
+    ASSERT_TRUE(tab->GetListCreator());
+    EXPECT_TRUE(tab->GetListCreator()->GetListControl()->GetChildren().empty());
     tab->Destroy();
 }
 
