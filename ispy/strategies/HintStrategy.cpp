@@ -29,6 +29,7 @@
 #include "ispy/BoardEvent.h"
 #include "ispy/BoardState.h"
 #include "ispy/ISpyBoard.h"
+#include "ispy/MoneyRewardFlight.h"
 #include "registry/TextureCatalogue.h"
 
 namespace ISpy {
@@ -39,16 +40,6 @@ namespace {
 constexpr const char* ShownWhenInteractiveOn = "InteractiveON";
 
 void Play(const char* sound) { Core::PlaySound(sound, false, 0); }
-
-// The flight from `from` to `to` through the named path's control points;
-// straight when the game data has no points for it.
-Core::THolder<Core::DoBaseStrategy<Core::Vector2>> PathBetween(const std::string& name, const Core::Vector2& from,
-                                                               const Core::Vector2& to) {
-    const auto& paths = CGameData::Instance().FlyPaths;
-    const auto path = paths.find(name);
-    if (path == paths.end() || path->second.Points.empty()) return Core::MakeLineStrategy(from, to);
-    return Core::MakeLineSplineStrategy(from, to, path->second.Points);
-}
 
 }  // namespace
 
@@ -247,43 +238,14 @@ void CHintStrategy::OnLevelWon() {
 
 void CHintStrategy::ShowNoHintsBonus(int bonus) {
     CISpyBoard* board = GetBoard();
-    Core::THolder<Core::CContainer> overlay = board->GetOverlay();
-    const Core::Vector2 from = m_button->GetPosition(), to = m_money->GetPosition();
-
     // The gauge empties and fills once.
     Core::THolder<Core::CAnimation> filler = m_button->GetFiller();
     filler->SetPingPong(true);
     board->QueueAction(Core::CreateExecuteAction(Core::MakeDelegate(filler.Get(), &Core::CAnimation::Play)));
     board->QueueAction(Core::CWaitAction::Create(BonusWaitSeconds));
 
-    const std::pair<const char*, const char*> flights[] = {{"MoneyReward", "MoneyRewardClock"},
-                                                           {"MoneyReward2", "MoneyRewardClock2"}};
-    for (const auto& [effect, path] : flights)
-        board->RunAction(Core::CFlyParticle2Action::Create(overlay, effect, PathBetween(path, from, to), BonusLayer,
-                                                           CoinSeconds));
-
-    auto coin = Core::CSprite::Create(Textures::TrophyScreen_Coin, 2, 0xFFFFFFFF);
-    coin->SetTransform(33, 34, 20, 24, 0, 1);
-    coin->SetLayer(BonusLayer);
-    coin->SetPosition(from);
-    overlay->AddChild(coin);
-
-    auto popup = Anims::CEndLevelBonusAnim::Create();
-    popup->SetPosition(0, -20);
-    popup->SetLayer(BonusLayer);
-    popup->SetPlaying(false);
-    popup->SetDestroyOnStop(true);
-    popup->GetLabel()->SetText(Core::Format(Core::GetText(L"NoHintsBonus", L"UI"), bonus));
-
-    auto fly = Core::CFlyAction::Create(coin, CoinSeconds, PathBetween("MoneyRewardClock", from, to),
-                                        Core::MakeDoNothingStrategy<Core::Vector2>(),
-                                        Core::MakeDoNothingStrategy<float>(), Core::MakeDoNothingStrategy<float>(),
-                                        false);
-    Core::THolder<Core::CAnimation> shown = popup;
-    fly->AddNext(Core::CRemoveComponentAction::Create(coin, overlay, true))
-        ->AddNext(Core::CAddComponentAction::Create(popup, m_money))
-        ->AddNext(Core::CreateExecuteAction(Core::MakeDelegate(shown.Get(), &Core::CAnimation::Play)));
-    board->RunAction(fly);
+    FlyMoneyReward(*board, m_button->GetPosition(), m_money,
+                   Core::Format(Core::GetText(L"NoHintsBonus", L"UI"), bonus));
 
     board->QueueAction(MakeActionOnBoardValue(board, BE_AddMoney, CBoardValueData(static_cast<float>(bonus))));
 }

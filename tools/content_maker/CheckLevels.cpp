@@ -17,10 +17,14 @@
 #include "game/profile/ProfileManager.h"
 #include "ispy/ISpyBoard.h"
 #include "ispy/LevelScene.h"
+#include "ispy/strategies/PlacementGroupStrategy.h"
 
 namespace ContentMaker {
 
 namespace {
+
+// The most cards a regular level deals.
+constexpr long MostCards = 20;
 
 void CheckSceneProject(CheckReport& report) {
     CProfileManager& store = CProfileManager::Instance();
@@ -54,11 +58,11 @@ std::string FindItemNameError(const std::string& name) {
     return {};
 }
 
-// A level never won keeps the items whose name holds a1 to a8.
-bool SurvivesFirstLayout(const std::string& name) {
-    for (int group = 1; group <= 8; ++group)
-        if (name.find("a" + std::to_string(group)) != std::string::npos) return true;
-    return false;
+// The item stays in the room under the layout: its name holds one of the
+// layout's groups, as the level's placement rule keeps items.
+bool SurvivesLayout(const std::string& name, const std::vector<std::string>& layout) {
+    return std::any_of(layout.begin(), layout.end(),
+                       [&](const std::string& group) { return name.find(group) != std::string::npos; });
 }
 
 // The scene through the game's level scene loader, built as the game builds it.
@@ -78,10 +82,10 @@ void CheckSceneFile(CheckReport& report, const LevelPicture& picture, std::set<s
 }
 
 // One card list through the game's card reader: every item a layer with an
-// item's name.
-int CheckCards(CheckReport& report, const std::string& file, const Core::Xml::CElement& list,
-               const std::set<std::string>& layers, bool countFirstLayout) {
-    int playable = 0;
+// item's name. Gives the first item of each card.
+std::vector<std::string> CheckCards(CheckReport& report, const std::string& file, const Core::Xml::CElement& list,
+                                    const std::set<std::string>& layers) {
+    std::vector<std::string> firstItems;
     for (const Core::Xml::CElement card : list.Children()) {
         const CShopperCardData data(card);
         const std::vector<std::string>& items = data.GetItems();
@@ -90,9 +94,9 @@ int CheckCards(CheckReport& report, const std::string& file, const Core::Xml::CE
             if (!layers.count(item)) report.Fail(file, "a card names '" + item + "', which the scene does not hold");
             if (std::string error = FindItemNameError(item); !error.empty()) report.Fail(file, error);
         }
-        if (countFirstLayout && !items.empty() && SurvivesFirstLayout(items.front())) ++playable;
+        if (!items.empty()) firstItems.push_back(items.front());
     }
-    return playable;
+    return firstItems;
 }
 
 // The data file as the level's board holds it.
@@ -106,11 +110,18 @@ void CheckDataFile(CheckReport& report, const LevelPicture& picture, const ISpy:
         const Core::Xml::CElement root = board.GetDataDocument().Root();
         for (const auto& object : Core::Xml::ReadObjectDataList(root.FirstChild()))
             if (!layers.count(object->GetName())) report.Fail(file, "object '" + object->GetName() + "' is no layer of the scene");
-        // A new player's level builds no card, and is won at once, with fewer
-        // than 10 cards whose first item the first layout keeps.
-        const int playable = CheckCards(report, file, root.FirstChild("ShopperCards"), layers, true);
-        if (playable < 10) report.Fail(file, "only " + std::to_string(playable) + " cards are playable before the first win");
-        CheckCards(report, file, root.FirstChild("SpecialShopperCards"), layers, false);
+        // Under every layout the level deals its full count of cards, up to
+        // 20 for a player of 40 levels, without a quest card among them.
+        const std::vector<std::string> firstItems = CheckCards(report, file, root.FirstChild("ShopperCards"), layers);
+        for (int index = 0; index < ISpy::CPlacementGroupStrategy::LayoutCount; ++index) {
+            const auto layout = ISpy::CPlacementGroupStrategy::Layout(index);
+            const auto playable = std::count_if(firstItems.begin(), firstItems.end(),
+                                                [&](const std::string& item) { return SurvivesLayout(item, layout); });
+            if (playable < MostCards)
+                report.Fail(file, "only " + std::to_string(playable) + " cards are playable under layout " +
+                                      std::to_string(index));
+        }
+        CheckCards(report, file, root.FirstChild("SpecialShopperCards"), layers);
     } catch (const Core::Xml::CXmlException& error) {
         report.Fail(file, error.what());
     }

@@ -128,6 +128,10 @@ const std::vector<LevelPicture>& LevelPictures() {
              {"sock", "a8", 20},  {"tape", "a9", 25},  {"fork", "a9", 20}, {"bowl", "a10", 30}, {"coin", "a10", 60},
              {"jar", "b1", 25},   {"mug", "b1", 20},   {"harp", "b2", 60}, {"nut", "b2", 20},   {"fan", "b3", 30},
              {"glove", "b3", 25}, {"dice", "b4", 30},  {"ladle", "b4", 35}, {"pot", "b5", 35},  {"box", "b5", 25},
+             // A third item in the groups the first layouts keep: every layout
+             // keeps 20 cards or more.
+             {"pen", "a1", 20},   {"brush", "a2", 25}, {"flute", "a3", 45}, {"pipe", "a4", 30}, {"ring", "a5", 60},
+             {"scarf", "a6", 25}, {"spoon", "a7", 20}, {"candle", "a8", 30},
          },
          // Groups a2 to a4 survive the special-task layout.
          {"cup", "hat", "bell"},

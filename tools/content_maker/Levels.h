@@ -1,7 +1,7 @@
 #pragma once
 // The hidden-object levels and the scene project. Entryway picture 1 is
 // every new player's first level and the loading screen's: a background and
-// thirty items ("i_<base>_<group>_p1", two per group), one shopper card per
+// thirty-eight items ("i_<base>_<group>_p1", two or three per group), one shopper card per
 // item and one special card, its regular level and its extra ("_add")
 // level. To add a picture, add a LevelPicture with its items; its scenes
 // join the scene project through SceneProjectStages.

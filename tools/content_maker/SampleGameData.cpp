@@ -8,6 +8,7 @@
 #include "Levels.h"
 #include "levels/BoardPuzzleLevels.h"
 #include "levels/GearsSquidTangramLevels.h"
+#include "levels/MatchDigTriviaLevels.h"
 #include "levels/PathAndCardLevels.h"
 #include "levels/LightLevels.h"
 #include "levels/PaintingLevels.h"
@@ -224,7 +225,7 @@ CGameData MakeSampleGameData() {
     data.Lists.MiniGameList = {
         {"Minigame_Memory", 0}, {"Minigame_Sudoku", 1}, {"Minigame_Jigsaw", 2}, {"Minigame_Difference", 3},
         {"Minigame_Slider", 4}, {"Minigame_Piano", 6}, {"Minigame_Pipes", 7}, {"Minigame_Gears", 8},
-        {"Minigame_Party", 9}, {"Minigame_CarpetSamples", 13}, {"Minigame_BusLines", 14}, {"Minigame_Squid", 15},
+        {"Minigame_Party", 9}, {"Minigame_TwoMatch", 12}, {"Minigame_CarpetSamples", 13}, {"Minigame_BusLines", 14}, {"Minigame_Squid", 15},
         {"Minigame_CornerBlocks", 16}, {"Minigame_Cards", 19}, {"Minigame_Tangram", 20}, {"Minigame_Light", 17},
         {"Minigame_Painting", 10}};
     data.MiniGameTables.Memory = MemoryLevels();
@@ -242,6 +243,7 @@ CGameData MakeSampleGameData() {
     data.MiniGameTables.Gears2 = GearsLevels();
     data.MiniGameTables.SquidTentacles = SquidTentaclesLevels();
     data.MiniGameTables.Tanagram = TanagramLevels();
+    data.MiniGameTables.TwoMach = TwoMachLevels();
     data.MiniGameTables.LightPuzzle = LightLevels();
     data.MiniGameTables.InvisiblePainting = PaintingLevels();
 

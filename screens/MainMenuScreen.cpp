@@ -1,0 +1,187 @@
+#include "screens/MainMenuScreen.h"
+
+#include <charconv>
+#include <cwctype>
+#include <string>
+
+#include "core/actions/ExecuteAction.h"
+#include "core/actions/WaitActions.h"
+#include "core/fonts/Label.h"
+#include "core/sound/SoundActions.h"
+#include "core/text/Format.h"
+#include "core/text/StringUtils.h"
+#include "core/text/TextStore.h"
+#include "core/UI/CreateScreen.h"
+#include "game/debug/CheatClass.h"
+#include "game/profile/ProfileManager.h"
+#include "game/transitions/FadeEffect.h"
+#include "game/transitions/RubberEffect.h"
+#include "game/transitions/TransitionQueue.h"
+#include "hub/MainScreen.h"
+#include "hub/dialogs/DialogsScreen.h"
+#include "hub/dialogs/StoryDialogSelection.h"
+#include "minigames/PuzzlesScreen.h"
+#include "registry/ContainerRImplement.h"
+#include "screens/ChangePlayerScreen.h"
+#include "screens/ConfirmScreen.h"
+#include "screens/CreditsScreen.h"
+#include "screens/DialogRules.h"
+#include "screens/IntroScreen.h"
+#include "screens/OptionsScreen.h"
+#include "screens/WallpapersScreen.h"
+
+using Core::THolder;
+
+namespace {
+
+// Flag list of a player's one-time marks ("FirstPlay").
+constexpr int32_t kOnceFlags = 1;
+// Flag lists of the story dialogs seen.
+constexpr int32_t kSeenDialogFlags = 5;
+constexpr int32_t kSeenConversationFlags = 7;
+constexpr int32_t kMiniGameResult = 2;
+
+// Leaves the menu for a new screen of the factory's class, through a fade.
+void LeaveFor(CMainMenuScreen& menu, THolder<Core::IContainerR> factory) {
+    CTransitionQueue::Instance().ReplaceWithNew(THolder<Core::UI::CScreenBase>(&menu), std::move(factory),
+                                                CFadeEffect::Create(), true);
+}
+
+}  // namespace
+
+THolder<CMainMenuScreen> CMainMenuScreen::Create() { return THolder<CMainMenuScreen>(new CMainMenuScreen()); }
+
+CMainMenuScreen::~CMainMenuScreen() = default;
+
+void CMainMenuScreen::Init() {
+    Anims::CMainMenuScreen::Init();
+    SetPosition(ScreenCentreX, ScreenCentreY);
+    GetChangeButton()->GetClickEvent().Add(Core::MakeDelegate(this, &CMainMenuScreen::OnChangePlayer));
+    GetTelegraph()->GetSelectEvent().Add(Core::MakeDelegate(this, &CMainMenuScreen::OnTelegraphCommand));
+    UpdateGreeting();
+    StartBubbles();
+    CheckFirstPlay();
+    StartLeavesAndWaves();
+    StartFishAndCaustics();
+    Update(PreRollSeconds);
+}
+
+void CMainMenuScreen::OnClick(const Core::Vector2& mouse, Core::Input::Key key) {
+    Anims::CMainMenuScreen::OnClick(mouse, key);
+}
+
+void CMainMenuScreen::SetEnabled(bool enabled) { Anims::CMainMenuScreen::SetEnabled(enabled); }
+
+void CMainMenuScreen::UpdateGreeting() {
+    const std::wstring& name = CProfileManager::Instance().GetCurrentPlayer().Name;
+    GetChangeButton()->GetLabel()->SetText(Core::Format(Core::GetText(L"GreatingsText", L"UI"), name));
+}
+
+void CMainMenuScreen::CheckFirstPlay() {
+    if (!CProfileManager::Instance().TestFlag(kOnceFlags, L"FirstPlay", true)) return;
+    SetEnabled(false);
+    THolder<Core::CActionBase> wait = QueueAction(Core::CWaitAction::Create(FirstPlayLockSeconds));
+    wait->AddNext(Core::CreateExecuteAction<bool>(Core::MakeDelegate(this, &CMainMenuScreen::SetEnabled), true));
+}
+
+void CMainMenuScreen::OnTelegraphCommand(int command) {
+    switch (command) {
+        case Wallpapers: LeaveFor(*this, Core::ContainerRImplement<CWallpapersScreen>::Make()); break;
+        case Puzzles: LeaveFor(*this, Core::ContainerRImplement<CPuzzlesScreen>::Make()); break;
+        case Play: LeaveFor(*this, Core::ContainerRImplement<CMainScreen>::Make()); break;
+        case Options:
+            CTransitionQueue::Instance().SwitchToNew(
+                THolder<Core::UI::CScreenBase>(this), Core::ContainerRImplement<COptionsScreen>::Make(),
+                THolder<Core::UI::CScreenBase>(this), CRubberEffect::Create(false, true, DialogPopSeconds, true),
+                false);
+            break;
+        case Credits: LeaveFor(*this, Core::ContainerRImplement<CCreditsScreen>::Make()); break;
+        case Exit: AskExit(); break;
+        default: break;
+    }
+}
+
+void CMainMenuScreen::AskExit() {
+    m_exitConfirm = Core::UI::CreateScreen<CConfirmScreen>();
+    m_exitConfirm->GetDestroyEvent().Add(Core::MakeDelegate(this, &CMainMenuScreen::OnScreenClosed));
+    m_exitConfirm->GetTextLabel()->SetText(Core::GetText(L"ExitGameConfirm", L"UI"));
+    PopInDialog(THolder<Core::UI::CScreenBase>(this), m_exitConfirm);
+}
+
+void CMainMenuScreen::OnChangePlayer(THolder<Core::UI::CControlBase>, const Core::Vector2&, Core::Input::Key) {
+    m_changePlayer = Core::UI::CreateChildScreen<CChangePlayerScreen>(THolder<Core::UI::CScreenBase>(this));
+    m_changePlayer->GetDestroyEvent().Add(Core::MakeDelegate(this, &CMainMenuScreen::OnScreenClosed));
+    PopInDialog(THolder<Core::UI::CScreenBase>(this), m_changePlayer);
+}
+
+void CMainMenuScreen::OnScreenClosed(THolder<Core::UI::CControlBase> closed) {
+    if (!closed) return;
+    if (m_changePlayer && closed == THolder<Core::UI::CControlBase>(m_changePlayer)) {
+        OnChangePlayerClosed();
+    } else if (m_exitConfirm && closed == THolder<Core::UI::CControlBase>(m_exitConfirm)) {
+        OnExitAnswered();
+    }
+}
+
+void CMainMenuScreen::OnChangePlayerClosed() {
+    if (CProfileManager::Instance().GetCurrentPlayer().Name.empty()) {
+        // The last player was given up: a new game begins with the intro.
+        Core::StopMusic("Main_Final", MusicFadeSeconds);
+        Core::PlayMusic("Ingame4Final", true, MusicFadeSeconds);
+        LeaveFor(*this, Core::ContainerRImplement<CIntroScreen>::Make());
+    } else {
+        UpdateGreeting();
+        SetEnabled(true);
+    }
+    m_changePlayer = nullptr;
+}
+
+void CMainMenuScreen::OnExitAnswered() {
+    if (m_exitConfirm->GetResult() == Core::UI::ResultYes) {
+        CTransitionQueue::Instance().Close(THolder<Core::UI::CScreenBase>(this), CFadeEffect::Create(), true);
+        return;
+    }
+    SetEnabled(true);
+    m_exitConfirm = nullptr;
+}
+
+void CMainMenuScreen::FireShown() { Core::PlayMusic("Main_Final", true, MusicFadeSeconds); }
+
+void CMainMenuScreen::OnChar(wchar_t c) {
+    if (!IsEnabled() || !CCheatClass::Instance().IsCheatMode()) return;
+    if (c == L'+') MarkProgress();
+    if (c == L'-') DropLastPlayedScene();
+    if (std::towupper(static_cast<wint_t>(c)) == L'D') ReplayStoryDialogs();
+}
+
+void CMainMenuScreen::MarkProgress() {
+    CProfileManager& store = CProfileManager::Instance();
+    store.GetCurrentPlayer().PlayedScenes.push_back(store.GetNextLevelName());
+    const std::string next = store.GetNextMiniGame();
+    if (next.empty()) return;
+    // A key of game, variant and level: the level after it counts as won.
+    const std::vector<std::string> parts = Core::Split(next, "_", -1);
+    if (parts.size() < 3) return;
+    const std::string& number = parts[2];
+    int32_t level = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), level);
+    if (error != std::errc() || end != number.data() + number.size() || level < 0) return;
+    CLevelResult result;
+    result.Won = true;
+    result.Kind = kMiniGameResult;
+    result.Key = parts[0] + "_" + parts[1] + "_" + std::to_string(static_cast<int64_t>(level) + 1);
+    store.AddLevelResult(result);
+}
+
+void CMainMenuScreen::DropLastPlayedScene() {
+    std::vector<std::string>& played = CProfileManager::Instance().GetCurrentPlayer().PlayedScenes;
+    if (!played.empty()) played.pop_back();
+}
+
+void CMainMenuScreen::ReplayStoryDialogs() {
+    SelectStoryDialog(L"Empty", true);
+    CPlayerProfile& player = CProfileManager::Instance().GetCurrentPlayer();
+    player.FlagLists[kSeenDialogFlags].clear();
+    player.FlagLists[kSeenConversationFlags].clear();
+    LeaveFor(*this, Core::ContainerRImplement<CDialogsScreen>::Make());
+}
