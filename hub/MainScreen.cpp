@@ -1,0 +1,203 @@
+#include "hub/MainScreen.h"
+
+#include <cmath>
+
+#include "core/actions/ExecuteAction.h"
+#include "core/actions/WaitActions.h"
+#include "core/input/InputManager.h"
+#include "core/text/TextStore.h"
+#include "game/debug/CheatClass.h"
+#include "game/profile/ProfileManager.h"
+#include "game/transitions/FadeEffect.h"
+#include "game/transitions/RubberEffect.h"
+#include "game/transitions/TransitionQueue.h"
+#include "game/trophies/Trophies.h"
+#include "hub/MapScreen.h"
+#include "hub/quests/QuestsData.h"
+#include "ispy/GameScreen.h"
+#include "platform/Random.h"
+#include "registry/ContainerRImplement.h"
+#include "screens/MainMenuScreen.h"
+#include "screens/OutroScreen.h"
+#include "screens/TrophyScreen.h"
+
+namespace {
+
+CPlayerProfile& Player() { return CProfileManager::Instance().GetCurrentPlayer(); }
+
+}  // namespace
+
+CMainScreen::~CMainScreen() { m_hud = nullptr; }
+
+void CMainScreen::Init() {
+    Core::UI::CControlBase::Init();
+    SetPosition(ScreenX, ScreenY);
+
+    m_hud = CMainScreenUIController::Create();
+    AddControl(m_hud);
+    AddChild(m_hud);
+
+    m_hud->GetPlayButton()->GetClickEvent().Add(Core::MakeDelegate(this, &CMainScreen::OnPlayClicked));
+    m_hud->GetPlayButton()->GetCaptionLabel()->SetText(Core::GetText(L"BtnPlay", L"UI"));
+    m_hud->GetMainMenuButton()->GetClickEvent().Add(Core::MakeDelegate(this, &CMainScreen::OnMenuClicked));
+    m_hud->GetMainMenuButton()->GetCaptionLabel()->SetText(Core::GetText(L"BtnMenu", L"UI"));
+    m_hud->GetTrophyButton()->GetClickEvent().Add(Core::MakeDelegate(this, &CMainScreen::OnTrophiesClicked));
+
+    m_hud->GetQuestPanel()->SetMoneyTarget(m_hud->GetMoneyAnim()->GetPosition());
+    GetMapLayer()->SetPosition(MapStartX, MapStartY);
+
+    if (*CCheatClass::Instance().AutoplayFlag()) {
+        QueueAction(Core::CWaitAction::Create(AutoPlayDelay))
+            ->AddNext(Core::CreateExecuteAction(Core::MakeDelegate(this, &CMainScreen::AutoPlay)));
+    }
+    m_help.Start(Core::THolder<Core::UI::CControlBase>(this));
+    m_mapHome = GetMapLayer()->GetPosition();
+}
+
+void CMainScreen::Update(const float& dt) {
+    Core::THolder<CMainScreen> self(this);
+    for (Core::THolder<Core::CComponent>& retired : m_destroyQueue) retired->Destroy();
+    m_destroyQueue.clear();
+
+    Anims::CMainScreen::Update(dt);
+    for (Core::THolder<Core::CParticle2>& emitter : m_bubbleEmitters) emitter->Update(dt);
+    m_help.Update(dt);
+    if (!m_hud) return;  // destroyed by its own actions
+
+    Core::THolder<Anims::CMainScreenMapLayer> map = GetMapLayer();
+    if (m_mapScrollHintPending) {
+        const Core::Vector2 moved = m_mapHome - map->GetPosition();
+        if (std::fabs(moved.x) > ScrollHintDistanceX || std::fabs(moved.y) > ScrollHintDistanceY) {
+            m_mapScrollHintPending = false;
+            m_help.ShowHelp(ScrollDoneHint, Core::Vector2(0, 0), false);
+        }
+    }
+
+    const Core::Vector2 mouse = Core::CInputManager::Instance().GetMousePos();
+    if (IsMouseOverHud(mouse)) {
+        if (map->IsEnabled()) {
+            map->SetEnabled(false);
+            SetMapItemsEnabled(false, false);
+        }
+    } else if (!map->IsEnabled() && map->GetScale().x == 1.0f) {
+        map->SetEnabled(true);
+        SetMapItemsEnabled(true, false);
+    }
+
+    const float money = Player().Money;
+    if (money != static_cast<float>(m_shownMoney)) {
+        m_shownMoney = static_cast<std::int32_t>(money);
+        CTrophies::Instance().CheckMoneyTrophy();
+        m_hud->RefreshMoney();
+    }
+}
+
+bool CMainScreen::IsMouseOverHud(const Core::Vector2& point) { return m_hud && m_hud->HitTest(point); }
+
+void CMainScreen::SetMapItemsEnabled(bool enabled, bool itemsOnly) {
+    const auto items = m_placedItems;
+    for (const auto& [name, control] : items) {
+        if (!control) continue;
+        control->SetEnabled(enabled);
+        if (!enabled) control->HideName();
+    }
+    if (itemsOnly) return;
+    for (const Core::THolder<CBaseUpgradeButton>& button : m_upgradeButtons) button->SetEnabled(enabled);
+}
+
+void CMainScreen::OnMouseDown(const Core::Vector2& mouse, Core::Input::Key key) {
+    Anims::CMainScreen::OnMouseDown(mouse, key);
+    if (m_hud->HitTest(mouse)) return;
+    GetMapLayer()->BeginPress(mouse);
+    Core::THolder<CQuestPanelParent> quests = m_hud->GetQuestPanel();
+    const std::int32_t closing = m_help.GetClosingHint();
+    // The press that dismisses the hints about the quest panel leaves it open.
+    if (quests->IsOpen() && closing != 19 && closing != 18 && quests->IsEnabled()) quests->Close();
+}
+
+void CMainScreen::OnDestroy() {
+    m_help.Stop();
+    Anims::CMainScreen::OnDestroy();
+}
+
+void CMainScreen::OnChar(wchar_t c) {
+    if (!IsEnabled() || !CCheatClass::Instance().IsCheatMode()) return;
+    switch (c) {
+        case L'+':
+            Player().Money += CheatMoney;
+            m_hud->RefreshMoney();
+            break;
+        case L's': m_hud->GetMarketWindow()->SpawnCustomer(); break;
+        case L'u':
+            SetAllUpgradeStates(-1, -1);
+            Reload();
+            break;
+        case L'b':
+            SetAllUpgradeStates(1, -1);
+            Reload();
+            break;
+        case L'o': OpenOutro(); break;
+        case L'a':
+            Player().Inventory.push_back(CInventoryItem{L"Trumpet", Platform::Rand() % 150});
+            CProfileManager::Instance().GetQuests().UpdateQuestItems();
+            m_hud->GetMarketWindow()->LoadGoods();
+            break;
+        default: break;
+    }
+}
+
+void CMainScreen::SetAllUpgradeStates(std::int16_t state, std::int16_t lastState) {
+    CPlayerProfile& player = Player();
+    player.ExtendIndexedLists();
+    const auto last = static_cast<std::int32_t>(CPlayerProfile::kUpgradeStateCount) - 1;
+    for (std::int32_t index = 0; index <= last; ++index)
+        if (std::int16_t* stored = player.UpgradeState(index)) *stored = index == last ? lastState : state;
+}
+
+void CMainScreen::Reload() {
+    CTransitionQueue::Instance().ReplaceWithNew(Core::THolder<Core::UI::CScreenBase>(this),
+                                                Core::ContainerRImplement<CMainScreen>::Make(), CFadeEffect::Create(),
+                                                true);
+}
+
+void CMainScreen::ShowEndGameHints() {
+    Player().ShowTutorial = true;
+    if (CProfileManager::Instance().AllMiniGamesDone()) m_help.ShowHelp(34, Core::Vector2(0, 0), false);
+    else if (!CProfileManager::Instance().AllUpgradeItemsBought()) m_help.ShowHelp(33, Core::Vector2(0, 0), false);
+}
+
+void CMainScreen::StartMarketFirstSale() { m_hud->GetMarketWindow()->StartFirstSale(); }
+
+void CMainScreen::AutoPlay() { OnPlayClicked(Core::THolder<Core::UI::CControlBase>(), Core::Vector2(0, 0), Core::Input::Key(0)); }
+
+void CMainScreen::OnPlayClicked(Core::THolder<Core::UI::CControlBase>, const Core::Vector2&, Core::Input::Key) {
+    const std::string extra = CProfileManager::Instance().GetExtraLevel();
+    Core::THolder<Core::IContainerR> factory;
+    if (!extra.empty()) {
+        Player().NextLevel = extra;
+        factory = Core::ContainerRImplement<ISpy::CGameScreen>::Make();
+    } else {
+        factory = Core::ContainerRImplement<CMapScreen>::Make();
+    }
+    CTransitionQueue::Instance().ReplaceWithNew(Core::THolder<Core::UI::CScreenBase>(this), factory,
+                                                CFadeEffect::Create(), true);
+}
+
+void CMainScreen::OnMenuClicked(Core::THolder<Core::UI::CControlBase>, const Core::Vector2&, Core::Input::Key) {
+    CTransitionQueue::Instance().ReplaceWithNew(Core::THolder<Core::UI::CScreenBase>(this),
+                                                Core::ContainerRImplement<CMainMenuScreen>::Make(),
+                                                CFadeEffect::Create(), true);
+}
+
+void CMainScreen::OnTrophiesClicked(Core::THolder<Core::UI::CControlBase>, const Core::Vector2&, Core::Input::Key) {
+    Core::THolder<Core::UI::CScreenBase> self(this);
+    CTransitionQueue::Instance().SwitchToNew(self, Core::ContainerRImplement<CTrophyScreen>::Make(), self,
+                                             CRubberEffect::Create(false, true, 0.6f, true), false);
+}
+
+void CMainScreen::OpenOutro() {
+    Player().OutroReached = true;
+    CTransitionQueue::Instance().ReplaceWithNew(Core::THolder<Core::UI::CScreenBase>(this),
+                                                Core::ContainerRImplement<COutroScreen>::Make(), CFadeEffect::Create(),
+                                                true);
+}

@@ -1,0 +1,114 @@
+// The mansion's main screen on the sample content: its layout after
+// opening, play, the drag hint, the HUD over the map and the prefix
+// selection its item lookups use.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <unordered_map>
+
+#include "core/text/SelectByPrefix.h"
+#include "core/text/TextStore.h"
+#include "hub/MainScreen.h"
+#include "hub/MapScreen.h"
+#include "ispy/GameScreen.h"
+#include "screens/ScreenTest.h"
+
+namespace {
+
+using Core::THolder;
+
+TEST(SelectByPrefixTest, KeepsOnlyNamesThatBeginWithThePrefix) {
+    const std::unordered_map<std::string, int> folder{
+        {"BuildingBalcony1", 1}, {"BuildingBalcony2", 2}, {"GardenBench2", 3}, {"OldBuildingBalcony1", 4}};
+    const struct {
+        std::string prefix;
+        std::unordered_map<std::string, int> expected;
+    } cases[] = {
+        {"BuildingBalcony", {{"BuildingBalcony1", 1}, {"BuildingBalcony2", 2}}},
+        {"BuildingBalcony2", {{"BuildingBalcony2", 2}}},
+        {"Balcony", {}},  // found inside a name, not at its start
+        {"GardenBench2x", {}},
+        {"", folder},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Core::SelectByPrefix(folder, c.prefix), c.expected) << c.prefix;
+
+    const std::unordered_map<std::wstring, int> placed{{L"GardenLamps3", 1}, {L"GardenLake1", 2}};
+    EXPECT_EQ(Core::SelectByPrefix(placed, std::wstring(L"GardenLamps")),
+              (std::unordered_map<std::wstring, int>{{L"GardenLamps3", 1}}));
+}
+
+class MainScreenTest : public ScreensTest::ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        MakePlayer();
+        player().ShowTutorial = true;
+    }
+    static CPlayerProfile& player() { return CProfileManager::Instance().GetCurrentPlayer(); }
+    THolder<CMainScreen> Open() { return Core::UI::CreateScreen<CMainScreen>(); }
+};
+
+TEST_F(MainScreenTest, OpensCentredWithTheHudAndTheMapAtItsStart) {
+    THolder<CMainScreen> screen = Open();
+    EXPECT_EQ(screen->GetPosition(), Core::Vector2(512, 384));
+    ASSERT_TRUE(screen->GetUIController());
+    EXPECT_EQ(screen->GetUIController()->GetPlayButton()->GetCaptionLabel()->GetText(),
+              Core::GetText(L"BtnPlay", L"UI"));
+    EXPECT_EQ(screen->GetUIController()->GetMainMenuButton()->GetCaptionLabel()->GetText(),
+              Core::GetText(L"BtnMenu", L"UI"));
+    EXPECT_EQ(screen->GetMapLayer()->GetPosition(), Core::Vector2(-233, -208));
+    EXPECT_EQ(screen->GetMapHome(), Core::Vector2(-233, -208));
+}
+
+TEST_F(MainScreenTest, PlayOpensTheRoomsMapWhenNoExtraLevelIsDue) {
+    THolder<CMainScreen> screen = Open();
+    screen->OnPlayClicked(nullptr, Core::Vector2(0, 0), 0);
+    RunSeconds(2.0f);
+    EXPECT_TRUE(OpenScreenOf<CMapScreen>());
+    EXPECT_FALSE(OpenScreenOf<CMainScreen>());
+    EXPECT_TRUE(player().NextLevel.empty());
+}
+
+TEST_F(MainScreenTest, PlayStoresADueExtraLevelAndOpensTheGame) {
+    CGameData::Instance().Lists.LocationNames = {"Attic"};
+    player().PlayedScenes = {"Attic_1_1", "Attic_1_2", "Attic_1_3", "Attic_1_4"};
+    player().OpenedRooms = {"Attic_1_1"};
+    const std::string extra = CProfileManager::Instance().GetExtraLevel();
+    ASSERT_FALSE(extra.empty());
+    THolder<CMainScreen> screen = Open();
+    screen->OnPlayClicked(nullptr, Core::Vector2(0, 0), 0);
+    EXPECT_EQ(player().NextLevel, extra);
+    RunSeconds(2.0f);
+    EXPECT_TRUE(OpenScreenOf<ISpy::CGameScreen>());
+}
+
+TEST_F(MainScreenTest, TheDragHintFollowsOnlyADragBeyondHalfTheScreen) {
+    const struct {
+        Core::Vector2 moved;
+        bool shown;
+    } cases[] = {{{-512, 0}, false}, {{-513, 0}, true}, {{0, -384}, false}, {{0, -385}, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.moved.x << "," << c.moved.y);
+        THolder<CMainScreen> screen = Open();
+        screen->SetMapScrollHintPending(true);
+        screen->GetMapLayer()->SetPosition(screen->GetMapHome() - c.moved);
+        Frame();
+        EXPECT_EQ(screen->IsMapScrollHintPending(), !c.shown);
+        EXPECT_EQ(screen->GetHelp().GetCurrentHint() == CMainScreen::ScrollDoneHint, c.shown);
+        Core::UI::CScreenManager::Instance().CloseAll();
+        player().ShownHints.clear();
+    }
+}
+
+TEST_F(MainScreenTest, TheMapIsDisabledWhileTheMouseRestsOnTheHud) {
+    THolder<CMainScreen> screen = Open();
+    const Core::Vector2 play = CentreOf(*screen->GetUIController()->GetPlayButton());
+    engine.Script().Mouse(play.x, play.y);
+    Frame();
+    EXPECT_FALSE(screen->GetMapLayer()->IsEnabled());
+    engine.Script().Mouse(300, 300);
+    Frame();
+    EXPECT_TRUE(screen->GetMapLayer()->IsEnabled());
+}
+
+}  // namespace
