@@ -226,6 +226,8 @@ std::vector<SoundEntry> MakeSoundTable() {
         {"card_end", K::Effect, 0.4f},
         // The pipes game: a pipe turning.
         {"pipe", K::Effect, 0.15f},
+        // The treasure dig: the shovel in the sand.
+        {"hole", K::Effect, 0.15f},
     };
     for (int n = 1; n <= 24; ++n) table.push_back({"note" + std::to_string(n), K::Note, 0.6f});
     return table;

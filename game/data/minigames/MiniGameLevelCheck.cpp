@@ -205,9 +205,23 @@ std::string FindLevelContentError(const CSudokuLevelInfo& level) {
     return {};
 }
 
-std::string FindLevelContentError(const CTreasureDigLevelInfo&) { return {}; }
+std::string FindLevelContentError(const CTreasureDigLevelInfo& level) {
+    const int64_t columns = level.BoardSize.First, rows = level.BoardSize.Second;
+    if (columns < 4 || rows < 4)
+        return "the board of " + std::to_string(columns) + " x " + std::to_string(rows) +
+               " has fewer than 4 columns or rows";
+    // The jellyfish keep off the first dig's row and column.
+    const int64_t room = (columns - 1) * (rows - 1);
+    if (level.Jellyfish < 0 || level.Jellyfish > room)
+        return std::to_string(level.Jellyfish) + " jellyfish where 0 to " + std::to_string(room) + " fit";
+    return {};
+}
 
-std::string FindLevelContentError(const CTriviaPuzzleLevelInfo&) { return {}; }
+std::string FindLevelContentError(const CTriviaPuzzleLevelInfo& level) {
+    // The quiz plays three questions.
+    if (level.Questions.size() < 3) return std::to_string(level.Questions.size()) + " questions where 3 are played";
+    return {};
+}
 
 std::string FindLevelContentError(const CTwoMachLevelInfo&) { return {}; }
 
