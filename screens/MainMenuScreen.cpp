@@ -10,6 +10,7 @@
 #include "core/sound/SoundActions.h"
 #include "core/text/Format.h"
 #include "core/text/StringUtils.h"
+#include "core/text/TextConvert.h"
 #include "core/text/TextStore.h"
 #include "core/UI/CreateScreen.h"
 #include "game/debug/CheatClass.h"
@@ -20,6 +21,8 @@
 #include "hub/MainScreen.h"
 #include "hub/dialogs/DialogsScreen.h"
 #include "hub/dialogs/StoryDialogSelection.h"
+#include "ispy/GameScreen.h"
+#include "minigames/MiniGameScreen.h"
 #include "minigames/PuzzlesScreen.h"
 #include "registry/ContainerRImplement.h"
 #include "screens/ChangePlayerScreen.h"
@@ -28,6 +31,7 @@
 #include "screens/DialogRules.h"
 #include "screens/IntroScreen.h"
 #include "screens/OptionsScreen.h"
+#include "screens/SelectLevelScreen.h"
 #include "screens/WallpapersScreen.h"
 
 using Core::THolder;
@@ -120,6 +124,8 @@ void CMainMenuScreen::OnScreenClosed(THolder<Core::UI::CControlBase> closed) {
         OnChangePlayerClosed();
     } else if (m_exitConfirm && closed == THolder<Core::UI::CControlBase>(m_exitConfirm)) {
         OnExitAnswered();
+    } else if (m_selectLevel && closed == THolder<Core::UI::CControlBase>(m_selectLevel)) {
+        OnLevelChosen();
     }
 }
 
@@ -145,10 +151,33 @@ void CMainMenuScreen::OnExitAnswered() {
     m_exitConfirm = nullptr;
 }
 
+void CMainMenuScreen::OpenLevelChooser() {
+    m_selectLevel = Core::UI::CreateScreen<CSelectLevelScreen>();
+    m_selectLevel->GetDestroyEvent().Add(Core::MakeDelegate(this, &CMainMenuScreen::OnScreenClosed));
+    PopInDialog(THolder<Core::UI::CScreenBase>(this), m_selectLevel);
+}
+
+// The chooser has only OK: its chosen name becomes the start scene, and a
+// mini-game key opens the mini-game screen, any other name the level.
+void CMainMenuScreen::OnLevelChosen() {
+    std::string& startScene = CProfileManager::Instance().GetCommandLine();
+    startScene = Core::WideToNarrow(m_selectLevel->GetListBox()->GetSelectedText());
+    if (Core::StartsWith(startScene, "Minigame", false)) {
+        THolder<CMiniGameScreen> miniGame = CreateMiniGameScreen();
+        miniGame->StartFromSceneKey(startScene);
+        CTransitionQueue::Instance().SwitchTo(THolder<Core::UI::CScreenBase>(this), miniGame, CFadeEffect::Create(),
+                                              true, true);
+    } else {
+        LeaveFor(*this, Core::ContainerRImplement<ISpy::CGameScreen>::Make());
+    }
+    m_selectLevel = nullptr;
+}
+
 void CMainMenuScreen::FireShown() { Core::PlayMusic("Main_Final", true, MusicFadeSeconds); }
 
 void CMainMenuScreen::OnChar(wchar_t c) {
     if (!IsEnabled() || !CCheatClass::Instance().IsCheatMode()) return;
+    if (c == L'l' || c == L'L') OpenLevelChooser();
     if (c == L'+') MarkProgress();
     if (c == L'-') DropLastPlayedScene();
     if (std::towupper(static_cast<wint_t>(c)) == L'D') ReplayStoryDialogs();

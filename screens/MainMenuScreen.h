@@ -21,6 +21,7 @@
 
 class CChangePlayerScreen;
 class CConfirmScreen;
+class CSelectLevelScreen;
 
 class CMainMenuScreen : public Anims::CMainMenuScreen {
 public:
@@ -79,18 +80,22 @@ public:
     float GetCausticOffset(int index) const { return index == 0 ? m_grid1Offset : m_grid2Offset; }
     const Core::THolder<CChangePlayerScreen>& GetChangePlayerDialog() const { return m_changePlayer; }
     const Core::THolder<CConfirmScreen>& GetExitConfirm() const { return m_exitConfirm; }
+    const Core::THolder<CSelectLevelScreen>& GetSelectLevelDialog() const { return m_selectLevel; }
 
 private:
     // The fish and the two caustic layers.
     void StartFishAndCaustics();
     void OnChangePlayerClosed();
     void OnExitAnswered();
+    void OpenLevelChooser();
+    void OnLevelChosen();
     void MarkProgress();
     void DropLastPlayedScene();
     void ReplayStoryDialogs();
 
     Core::THolder<CChangePlayerScreen> m_changePlayer;
     Core::THolder<CConfirmScreen> m_exitConfirm;
+    Core::THolder<CSelectLevelScreen> m_selectLevel;
     std::vector<Core::THolder<Core::CParticle2>> m_bubbles;
     Core::THolder<CBackAnimationPlayer> m_fish;
     Core::THolder<CDeformGrid> m_grid1;

@@ -20,4 +20,11 @@ inline std::string WideToNarrow(const std::wstring& text) {
     return narrow;
 }
 
+// The inverse of WideToNarrow: each byte becomes one character.
+inline std::wstring NarrowToWide(const std::string& text) {
+    std::wstring wide(text.size(), L'\0');
+    for (std::size_t i = 0; i < text.size(); ++i) wide[i] = static_cast<unsigned char>(text[i]);
+    return wide;
+}
+
 }  // namespace Core

@@ -17,6 +17,8 @@
 #include "game/transitions/FadeEffect.h"
 #include "hub/MainScreen.h"
 #include "hub/dialogs/DialogsScreen.h"
+#include "ispy/GameScreen.h"
+#include "minigames/MiniGameScreen.h"
 #include "minigames/PuzzlesScreen.h"
 #include "platform/DebugSink.h"
 #include "registry/ContainerRImplement.h"
@@ -26,6 +28,7 @@
 #include "screens/IntroScreen.h"
 #include "screens/MainMenuScreen.h"
 #include "screens/OptionsScreen.h"
+#include "screens/SelectLevelScreen.h"
 #include "screens/WallpapersScreen.h"
 #include "support/TestSupport.h"
 #include "tests/screens/ScreenTest.h"
@@ -380,6 +383,51 @@ TEST_F(MainMenuScreenTest, MissingOrEmptyCausticLightIsReportedOnceAndLeftOut) {
         Frame();
         Core::UI::CScreenManager::Instance().CloseAll();
     }
+}
+
+TEST_F(MainMenuScreenTest, TheLevelChooserStartsTheChosenLevelOrMiniGame) {
+    const struct {
+        const char* name;
+        wchar_t key;
+        const wchar_t* choice;  // none: as the chooser opens
+        const char* startScene;
+        bool miniGame;
+    } cases[] = {
+        {"l, the first choice", L'l', nullptr, "Attic_1_1", false},
+        {"L, a mini-game", L'L', L"Minigame_2_1", "Minigame_2_1", true},
+        {"the word in other letters names a level", L'l', L"minigame_x_1", "minigame_x_1", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CCheatClass::ResetForTests();
+        Store().GetCommandLine().clear();
+        Store().GetStages() = {{"Attic_1_1", "Minigame_2_1", "minigame_x_1"}};
+        THolder<CMainMenuScreen> menu = OpenMenu();
+        menu->OnChar(c.key);
+        EXPECT_FALSE(menu->GetSelectLevelDialog());  // not without the cheat mode
+        CheatModeOn();
+        menu->OnChar(c.key);
+        THolder<CSelectLevelScreen> chooser = menu->GetSelectLevelDialog();
+        ASSERT_TRUE(chooser);
+        EXPECT_FALSE(chooser->GetOwnerScreen());
+        RunSeconds(0.8f);
+        EXPECT_FALSE(menu->IsEnabled());
+        if (c.choice) chooser->GetListBox()->SelectItem(c.choice);
+        chooser->OnOk(nullptr, Core::Vector2(), 0);
+        RunSeconds(0.8f);
+        EXPECT_FALSE(menu->GetSelectLevelDialog());
+        EXPECT_EQ(Store().GetCommandLine(), c.startScene);
+        RunSeconds(1.2f);
+        EXPECT_FALSE(OpenScreenOf<CMainMenuScreen>());
+        EXPECT_EQ(ScreenCount(), 1u);
+        EXPECT_EQ(bool(OpenScreenOf<ISpy::CGameScreen>()), !c.miniGame);
+        THolder<CMiniGameScreen> miniGame = OpenScreenOf<CMiniGameScreen>();
+        EXPECT_EQ(bool(miniGame), c.miniGame);
+        if (miniGame) EXPECT_EQ(miniGame->GetSceneKey(), c.startScene);
+        Core::UI::CScreenManager::Instance().CloseAll();
+        CTransitionQueue::Instance().Clear();
+    }
+    Store().GetCommandLine().clear();
 }
 
 }  // namespace
