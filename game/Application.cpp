@@ -121,6 +121,7 @@ void Application::ReleaseInstanceMutex() { m_instanceLock.Release(); }
 void Application::ResetForTests() {
     ReleaseInstanceMutex();
     m_engine = nullptr;
+    if (m_overlay) m_overlay->Destroy();
     m_overlay = nullptr;
     m_exitDialog = nullptr;
     m_pauseScreen = nullptr;

@@ -80,6 +80,12 @@ void CISpyBoard::DetachStrategies() {
 
 void CISpyBoard::Shutdown() {
     DetachStrategies();
+    // The root and the overlay end with the board; the level scene leaves
+    // them and stays with whoever holds it.
+    if (m_root) {
+        if (m_scene && m_scene->GetParent() == m_root) m_root->RemoveChild(m_scene);
+        m_root->Destroy();
+    }
     m_root = nullptr;
 }
 

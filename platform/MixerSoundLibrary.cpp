@@ -57,7 +57,12 @@ int MixerSoundLibrary::LoadSample(const std::string& path, const SampleDefaults&
     // Silent lookup: the caller reports a sound it cannot load, with its name.
     auto real = FindPath(path);
     if (!real) return -2;
-    Mix_Chunk* chunk = Mix_LoadWAV(real->string().c_str());
+    // The stream stays ours and is closed here: the mixer does not free it
+    // on every path where it refuses a damaged file.
+    SDL_RWops* stream = SDL_RWFromFile(real->string().c_str(), "rb");
+    if (!stream) return -3;
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(stream, 0);
+    SDL_RWclose(stream);
     if (!chunk) return -3;
     m_samples.push_back({chunk, ClampVolume(defaults.volume)});
     return static_cast<int>(m_samples.size());

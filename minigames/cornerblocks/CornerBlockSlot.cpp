@@ -20,6 +20,10 @@ CCornerBlockSlot::CCornerBlockSlot(int32_t column, int32_t row, int32_t kind)
     : m_scene(MakeJellyfish(kind)), m_marker(Anims::CCornerHitAnim::Create()), m_column(column), m_row(row),
       m_kind(kind) {}
 
+CCornerBlockSlot::~CCornerBlockSlot() {
+    if (!m_marker->GetParent()) m_marker->Destroy();
+}
+
 void CCornerBlockSlot::SetScale(float sx, float sy) {
     m_scene->SetScale(sx, sy);
     m_marker->SetScale(sx, sy);
@@ -33,6 +37,7 @@ void CCornerBlockSlot::SetKind(int32_t kind) {
     m_scene = MakeJellyfish(kind);
     m_scene->SetScale(old->GetScale().x, old->GetScale().y);
     m_scene->SetPosition(old->GetPosition());
+    m_marker->Destroy();
     m_marker = Anims::CCornerHitAnim::Create();
     m_marker->SetLayer(-1);
     m_scene->AddChild(m_marker);

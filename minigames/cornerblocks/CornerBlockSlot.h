@@ -17,6 +17,8 @@ public:
 
     // The block's jellyfish at layer 10; its marker is made but not shown.
     CCornerBlockSlot(int32_t column, int32_t row, int32_t kind);
+    // A marker never shown is the slot's own to free.
+    ~CCornerBlockSlot() override;
 
     Core::THolder<Core::CAnimation> GetScene() const { return m_scene; }
     Core::THolder<Anims::CCornerHitAnim> GetMarker() const { return m_marker; }

@@ -59,6 +59,7 @@ bool CJigsawMiniGameCore::SetLevelScene(Core::THolder<CLelevAnim> scene, const s
     for (std::size_t i = 0; i < parts.size(); ++i) {
         if (Core::HolderDynamicCast<CDragable>(parts[i])) continue;
         RefuseLevelContent(gameName, "part " + std::to_string(i) + " of the level scene is no drag piece");
+        m_levelScene->Destroy();  // a scene tree is freed only by destroying it
         m_levelScene = nullptr;
         return false;
     }

@@ -13,8 +13,12 @@
 
 CPipe::CPipe(const std::string& name, int32_t avoidTurn) : m_name(name) {
     SetOpeningsFromName(name);
-    if (Core::THolder<Core::IContainerR> factory = Anims::PipesPuzzle::Get(name))
-        m_scene = Core::HolderDynamicCast<CPipeItemBaseAnim>(factory->Create());
+    if (Core::THolder<Core::IContainerR> factory = Anims::PipesPuzzle::Get(name)) {
+        const Core::THolder<Core::CContainer> made = factory->Create();
+        m_scene = Core::HolderDynamicCast<CPipeItemBaseAnim>(made);
+        // A scene of another kind is no view: it is freed at once.
+        if (made && !m_scene) made->Destroy();
+    }
     int32_t turn = 0;
     do {
         turn = Platform::Rand() % 3 + 1;

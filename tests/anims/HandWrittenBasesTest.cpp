@@ -41,6 +41,7 @@ TEST_F(HandWrittenBasesTest, MapLayerAndTelegraphTakeTheirPartsFromTheGeneratedS
     layer->Init();
     EXPECT_EQ(layer->GetLimitX(), 512);
     EXPECT_EQ(layer->GetLimitY(), 384);
+    layer->Destroy();
 
     auto telegraph = CBasesTelegraph::Create();
     telegraph->Init();
@@ -71,6 +72,9 @@ TEST_F(HandWrittenBasesTest, UpgradeButtonsHitWithTheirBodyAndHandOutTheirPlaceh
     stage->Tag = 3;
     stage->SetPurchasable(false);
     EXPECT_FALSE(stage->IsPurchasable());
+    button->Destroy();
+    plain->Destroy();
+    stage->Destroy();
 }
 
 TEST_F(HandWrittenBasesTest, HintButtonsMakeTheirTipsAndAPuzzleButtonLocksItsHover) {
@@ -96,6 +100,10 @@ TEST_F(HandWrittenBasesTest, HintButtonsMakeTheirTipsAndAPuzzleButtonLocksItsHov
     EXPECT_TRUE(puzzle->IsPlaying());
     EXPECT_FLOAT_EQ(puzzle->GetRangeEnd(), 0.2f);
     EXPECT_TRUE(puzzle->IsHoverLocked());
+    hint->Destroy();
+    buy->Destroy();
+    lock->Destroy();
+    puzzle->Destroy();
 }
 
 TEST_F(HandWrittenBasesTest, MarketTabAndItemCellBuildOnTheirBases) {
@@ -121,6 +129,8 @@ TEST_F(HandWrittenBasesTest, MarketTabAndItemCellBuildOnTheirBases) {
     auto cell = CBasesItemCell::Create();
     cell->SetItem(CItemCellInfo{L"Vase", 100, true, true, 2, 2});
     EXPECT_EQ(cell->GetNameLabel()->GetText(), L"Text Label");
+    market->Destroy();
+    cell->Destroy();
 }
 
 TEST_F(HandWrittenBasesTest, TheTriviaButtonPlaysItsLeaveLookOnlyWhileTheFlagIsSet) {
@@ -137,6 +147,7 @@ TEST_F(HandWrittenBasesTest, TheTriviaButtonPlaysItsLeaveLookOnlyWhileTheFlagIsS
     EXPECT_FLOAT_EQ(button->GetRangeStart(), 0.3f);
     EXPECT_FLOAT_EQ(button->GetRangeEnd(), 0.4f);
     EXPECT_EQ(leaves, 2);
+    button->Destroy();
 }
 
 TEST_F(HandWrittenBasesTest, AJigsawLevelListsItsPiecesAndKeepsThemAfterItsTreeIsDestroyed) {
@@ -167,6 +178,8 @@ TEST_F(HandWrittenBasesTest, TaggedControlsKeepTheirOwnTags) {
     auto icon = CBasesWallpaperIcon::Create();
     icon->Tag = 4;
     EXPECT_EQ(icon->Tag, 4);
+    for (const auto& button : buttons) button->Destroy();
+    icon->Destroy();
 }
 
 }  // namespace

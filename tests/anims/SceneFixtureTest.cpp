@@ -70,6 +70,7 @@ TEST_F(SceneFixtureTest, ContainerBuildsEveryKindOfChildInOrderWithItsValues) {
     EXPECT_EQ(place->GetPosition().x, -5);
     EXPECT_EQ(place->GetPosition().y, 6);
     EXPECT_EQ(place->GetChildren().size(), 1u);  // its own build ran
+    still->Destroy();
 }
 
 TEST_F(SceneFixtureTest, PartsListsAndMapsHoldTheChildrenThemselves) {
@@ -271,7 +272,9 @@ TEST_F(SceneFixtureTest, DerivedHandWrittenClassRunsTheBuildWithoutTheCreationHo
     THolder<CHandWrittenStill> object(new CHandWrittenStill());
     EXPECT_EQ(object->GetChildren().size(), 6u);
     EXPECT_FALSE(object->HasRunOnCreate());
-    EXPECT_TRUE(CFixtureStill::Create()->HasRunOnCreate());
+    THolder<CFixtureStill> created = CFixtureStill::Create();
+    EXPECT_TRUE(created->HasRunOnCreate());
+    created->Destroy();
     object->Destroy();
 }
 

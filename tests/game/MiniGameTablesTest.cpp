@@ -130,6 +130,15 @@ TEST_F(MiniGameTablesTest, LevelChecksFindWhatWouldCrashACore) {
         {"painting sample", FindLevelContentError(good.InvisiblePainting[0]), false},
         {"painting short grid", withLevel(good.InvisiblePainting[0], [](auto& l) { l.Picture.Cells.pop_back(); }),
          true},
+        {"painting run of 10", withLevel(good.InvisiblePainting[0], [](auto& l) {
+             l.Picture = {std::vector<int32_t>(20, 1), 2, 10};
+         }), false},
+        {"painting run of 11", withLevel(good.InvisiblePainting[0], [](auto& l) {
+             l.Picture = {std::vector<int32_t>(11, 1), 11, 1};
+         }), true},
+        {"light sample", FindLevelContentError(good.LightPuzzle[0]), false},
+        {"light ray without direction",
+         withLevel(good.LightPuzzle[0], [](auto& l) { l.Board.RayDirection = {true, 0, 0}; }), true},
         {"jigsaw sample", FindLevelContentError(good.Jigsaw[0]), false},
         {"jigsaw zero side band", withLevel(good.Jigsaw[0], [](auto& l) { l.SideBand = 0; }), true},
         {"tangram negative band", withLevel(good.Tanagram[0], [](auto& l) { l.TopBottomBand = -1; }), true},

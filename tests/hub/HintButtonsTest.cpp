@@ -138,6 +138,9 @@ TEST_F(HintButtonsTest, AnEmptySlotMakesNoTipAndTheButtonsWorkWithout) {
     lock->SetHintText(L"12");
     buy->PlayPriceWarning();
     EXPECT_EQ(lock->GetHintText(), L"12");
+    hint->Destroy();
+    buy->Destroy();
+    lock->Destroy();
 }
 
 TEST_F(HintButtonsTest, EachMapButtonUsesTheTipOfItsOwnClass) {
@@ -151,6 +154,7 @@ TEST_F(HintButtonsTest, EachMapButtonUsesTheTipOfItsOwnClass) {
 
     SlotScope buyScope(CHintMapButton::BuyTipSlot(), TestTipSlot());
     SlotScope lockScope(CLockMapButton::LockTipSlot(), TestTipSlot());
+    buy->Destroy();
     buy = MakeHint<CHintMapButton>();
     auto lock = MakeHint<CLockMapButton>();
     buy->Init();

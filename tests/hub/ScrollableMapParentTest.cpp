@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "core/UI/ControlFixture.h"
 #include "hub/ScrollableMapParent.h"
@@ -19,7 +20,12 @@ protected:
         picture->AddChild(Box::Create(512, 384, w, h));
         layer->AddChild(picture);
         layer->Init();
+        layers.push_back(layer);
         return layer;
+    }
+    void TearDown() override {
+        for (const THolder<CScrollableMapParent>& layer : layers) layer->Destroy();
+        ControlTest::TearDown();
     }
     // One frame with the mouse at (x, y).
     void Step(const THolder<CScrollableMapParent>& layer, float x, float y) {
@@ -39,6 +45,7 @@ protected:
     }
 
     THolder<CContainer> picture;
+    std::vector<THolder<CScrollableMapParent>> layers;  // destroyed when the test ends
 };
 
 TEST_F(ScrollableMapTest, LimitsAreHalfTheOverhangOfTheBoundsAtInit) {

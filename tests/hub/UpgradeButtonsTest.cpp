@@ -52,6 +52,7 @@ TEST_F(UpgradeButtonsTest, AnUnaffordableButtonLightsUpOnlyWhileEnabledAndUnderT
         EXPECT_FLOAT_EQ(button->GetAlpha(), c.onEnter) << c.affordable << c.enabled;
         button->OnMouseLeave();
         EXPECT_FLOAT_EQ(button->GetAlpha(), c.onLeave) << c.affordable << c.enabled;
+        button->Destroy();
     }
 }
 
@@ -80,6 +81,7 @@ TEST_F(UpgradeButtonsTest, PlacesAndTagOfANewButton) {
     EXPECT_TRUE(button->IsAffordable());
     EXPECT_EQ(button->GetPanelPlace(), button->panelPlace);
     EXPECT_FALSE(button->GetFocusPlace());
+    button->Destroy();
 }
 
 TEST_F(UpgradeButtonsTest, AStageThePlayerCannotPayForHoversButTakesNoPress) {

@@ -8,6 +8,8 @@
 namespace TestSupport {
 
 void ResetFrameworkState() {
+    // Screens a test left open are destroyed, so their trees are freed.
+    Core::UI::CScreenManager::Instance().CloseAll();
     Core::UI::CScreenManager::Instance().Reset();
     Core::CInputManager::Instance().Reset();
     Core::PlayingAnimations::Clear();

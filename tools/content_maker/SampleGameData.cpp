@@ -10,6 +10,8 @@
 #include "levels/GearsSquidTangramLevels.h"
 #include "levels/MatchDigTriviaLevels.h"
 #include "levels/PathAndCardLevels.h"
+#include "levels/LightLevels.h"
+#include "levels/PaintingLevels.h"
 #include "core/io/DataOutputStream.h"
 #include "game/data/minigames/MiniGameLevelCheck.h"
 #include "platform/WideString.h"
@@ -223,8 +225,9 @@ CGameData MakeSampleGameData() {
     data.Lists.MiniGameList = {
         {"Minigame_Memory", 0}, {"Minigame_Sudoku", 1}, {"Minigame_Jigsaw", 2}, {"Minigame_Difference", 3},
         {"Minigame_Slider", 4}, {"Minigame_Piano", 6}, {"Minigame_Pipes", 7}, {"Minigame_Gears", 8},
-        {"Minigame_Party", 9}, {"Minigame_TreasureDig", 11}, {"Minigame_TwoMatch", 12}, {"Minigame_CarpetSamples", 13}, {"Minigame_BusLines", 14}, {"Minigame_Squid", 15},
-        {"Minigame_CornerBlocks", 16}, {"Minigame_Trivia", 18}, {"Minigame_Cards", 19}, {"Minigame_Tangram", 20}};
+        {"Minigame_Party", 9}, {"Minigame_Painting", 10}, {"Minigame_TreasureDig", 11}, {"Minigame_TwoMatch", 12},
+        {"Minigame_CarpetSamples", 13}, {"Minigame_BusLines", 14}, {"Minigame_Squid", 15}, {"Minigame_CornerBlocks", 16},
+        {"Minigame_Light", 17}, {"Minigame_Trivia", 18}, {"Minigame_Cards", 19}, {"Minigame_Tangram", 20}};
     data.MiniGameTables.Memory = MemoryLevels();
     data.MiniGameTables.Sudoku = SudokuLevels();
     data.MiniGameTables.Jigsaw = JigsawLevels();
@@ -241,6 +244,8 @@ CGameData MakeSampleGameData() {
     data.MiniGameTables.SquidTentacles = SquidTentaclesLevels();
     data.MiniGameTables.Tanagram = TanagramLevels();
     data.MiniGameTables.TwoMach = TwoMachLevels();
+    data.MiniGameTables.LightPuzzle = LightLevels();
+    data.MiniGameTables.InvisiblePainting = PaintingLevels();
     data.MiniGameTables.TreasureDig = TreasureDigLevels();
     data.MiniGameTables.TriviaPuzzle = TriviaLevels();
 

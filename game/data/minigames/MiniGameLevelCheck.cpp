@@ -79,7 +79,25 @@ std::string FindLevelContentError(const CGears2LevelInfo& level) {
 
 std::string FindLevelContentError(const CInvisiblePaintingLevelInfo& level) {
     const CInvisiblePaintGridInfo& grid = level.Picture;
-    return CheckBoard(COptionalRange{false, grid.Columns, grid.Rows}, grid.Cells.size(), "the picture");
+    if (std::string error = CheckBoard(COptionalRange{false, grid.Columns, grid.Rows}, grid.Cells.size(), "the picture");
+        !error.empty())
+        return error;
+    // The clue digits go from 1 to 10.
+    constexpr int32_t kLongestRun = 10;
+    auto painted = [&](int32_t column, int32_t row) {
+        return grid.Cells[static_cast<size_t>(row) * static_cast<size_t>(grid.Columns) + static_cast<size_t>(column)] == 1;
+    };
+    for (int32_t row = 0; row < grid.Rows; ++row)
+        for (int32_t column = 0, run = 0; column < grid.Columns; ++column) {
+            run = painted(column, row) ? run + 1 : 0;
+            if (run > kLongestRun) return "row " + std::to_string(row) + " has a run longer than 10";
+        }
+    for (int32_t column = 0; column < grid.Columns; ++column)
+        for (int32_t row = 0, run = 0; row < grid.Rows; ++row) {
+            run = painted(column, row) ? run + 1 : 0;
+            if (run > kLongestRun) return "column " + std::to_string(column) + " has a run longer than 10";
+        }
+    return {};
 }
 
 std::string FindLevelContentError(const CJigsawLevelInfo& level) {
@@ -88,7 +106,11 @@ std::string FindLevelContentError(const CJigsawLevelInfo& level) {
     return {};
 }
 
-std::string FindLevelContentError(const CLightPuzzleLevelInfo&) { return {}; }
+std::string FindLevelContentError(const CLightPuzzleLevelInfo& level) {
+    // The ray's direction is normalised.
+    if (level.Board.RayDirection.First == 0 && level.Board.RayDirection.Second == 0) return "the ray has no direction";
+    return {};
+}
 
 std::string FindLevelContentError(const CMemoryLevelInfo& level) {
     // Two cards of each of the eight pictures at most; a card without a

@@ -178,6 +178,7 @@ TEST_F(GaugesTest, ChooseItemLightPulsesEveryTwoSecondsUntilStopped) {
     Play(0.5f, 0.25f);
     EXPECT_NEAR(band->GetAlpha(), 0, 1e-3f);
     EXPECT_FALSE(light->IsPlaying());
+    light->Destroy();
 }
 
 TEST_F(GaugesTest, StarRingHoldsFifteenStarsClockwiseFromTheTop) {
@@ -195,6 +196,7 @@ TEST_F(GaugesTest, StarRingHoldsFifteenStarsClockwiseFromTheTop) {
     }
     EXPECT_EQ(stars->GetLength(), 1);
     EXPECT_FALSE(stars->IsPlaying());
+    stars->Destroy();
 }
 
 TEST_F(GaugesTest, ItemsCounterShowsTheFormatUnfilledInItsFrame) {
@@ -216,6 +218,7 @@ TEST_F(GaugesTest, ItemsCounterShowsTheFormatUnfilledInItsFrame) {
     EXPECT_EQ(PoseOf(*back), (std::vector<float>{0, 1, 104, 32, 0, 1}));
     EXPECT_EQ(back->GetLayer(), 0);
     EXPECT_FALSE(counter->IsPlaying());
+    counter->Destroy();
 }
 
 TEST_F(GaugesTest, TwoBuildsAreIndependentAndGettersHandOutTheSamePart) {
@@ -242,6 +245,8 @@ TEST_F(GaugesTest, TwoBuildsAreIndependentAndGettersHandOutTheSamePart) {
     EXPECT_EQ(g->GetRefCount(), fillerBefore + 1);
     THolder<Core::CContainer>(button)->Destroy();
     THolder<Core::CContainer>(other)->Destroy();
+    first->Destroy();
+    second->Destroy();
 }
 
 }  // namespace

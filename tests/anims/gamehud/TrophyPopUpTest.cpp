@@ -138,6 +138,7 @@ TEST_F(TrophyPopUpTest, FrameIsDrawnFirstAndWiderThanItsPicture) {
     EXPECT_EQ(Size(quads[1]), (std::vector<float>{12, 16}));  // the coin, first of the rest
     notice->Stop();
     notice->SetScene(nullptr);
+    notice->Destroy();
 }
 
 }  // namespace

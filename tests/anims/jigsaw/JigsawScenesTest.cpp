@@ -157,6 +157,7 @@ TEST_F(JigsawScenesTest, APieceIsItsPictureAndSoIsEachCopy) {
     EXPECT_NE(Picture(other).Get(), picture.Get());
     EXPECT_EQ(Picture(other)->GetTexture(), picture->GetTexture());
     piece->Destroy();
+    copy->Destroy();
     other->Destroy();
 }
 

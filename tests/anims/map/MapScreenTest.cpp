@@ -42,6 +42,7 @@ TEST_F(MapScreenTest, TheScreenStandsStillWithItsLabelAndPlayButtonTransparent) 
     EXPECT_EQ(map->GetLength(), 1);
     EXPECT_EQ(map->GetRangeEnd(), 1);
     EXPECT_FALSE(map->IsPlaying());
+    map->Destroy();
 }
 
 TEST_F(MapScreenTest, TheFrameDrawsOverTheMap) {
@@ -76,6 +77,7 @@ TEST_F(MapScreenTest, ANewRoomTextRisesShrinksAwayAndLeavesItsParent) {
         text->SetProgress(s.progress);
         ExpectPoseNear(PoseOf(*label), {0, s.y, s.scale, s.scale, 0, 1});
     }
+    text->Destroy();
 
     THolder<CNewRoomUnlockedAnim> shown = CNewRoomUnlockedAnim::Create();
     shown->SetDestroyOnStop(true);
@@ -106,8 +108,9 @@ TEST_F(MapScreenTest, ThePictureControlsShowOnePictureEach) {
         EXPECT_EQ(PoseOf(*c.control->GetChildren()[0]), c.pose);
     }
     // The frame is never hit; the star anywhere inside its rectangle.
-    EXPECT_FALSE(CMainFrameControl::Create()->HitTest({1, 1}));
-    EXPECT_TRUE(CstarControl::Create()->HitTest({1, 1}));
+    EXPECT_FALSE(cases[1].control->HitTest({1, 1}));
+    EXPECT_TRUE(cases[4].control->HitTest({1, 1}));
+    for (const Case& c : cases) c.control->Destroy();
 }
 
 }  // namespace

@@ -142,6 +142,7 @@ TEST_F(MenuPicturesSceneTest, ThePointersPictureLiesAroundTheHotSpot) {
         EXPECT_EQ(bounds.maxY, c.bounds.maxY);
     }
     EXPECT_EQ(Core::HolderDynamicCast<CCursor>(cursors[0].cursor)->GetLength(), 0);
+    for (const auto& c : cursors) c.cursor->Destroy();
 }
 
 }  // namespace

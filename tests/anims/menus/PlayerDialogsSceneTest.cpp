@@ -219,6 +219,7 @@ TEST_F(PlayerDialogsSceneTest, TheCaretBlinksEveryFourTenthsOfASecondWithoutEnd)
         EXPECT_NEAR(bar->GetAlpha(), 1, 1e-3f);
     }
     EXPECT_TRUE(caret->IsPlaying());
+    caret->Destroy();
 }
 
 }  // namespace

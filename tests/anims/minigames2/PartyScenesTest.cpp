@@ -53,6 +53,7 @@ TEST_F(PartyScenesTest, ChipsFirstChildStaysItsPictureUnderTheShadow) {
     THolder<CpartyChipShadow> shadow = CpartyChipShadow::Create();
     EXPECT_EQ(Child<CSprite>(shadow, 0)->GetTexture(), Textures::Minigames_PartyPuzzle_Shadow);
     EXPECT_EQ(PoseOf(*Child<CSprite>(shadow, 0)), (std::vector<float>{0, 0, 98, 90, 0, 1}));
+    shadow->Destroy();
 }
 
 TEST_F(PartyScenesTest, LevelFolderIndexIsTheLevelNumberLessOne) {

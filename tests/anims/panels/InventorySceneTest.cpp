@@ -32,6 +32,7 @@ TEST_F(InventorySceneTest, TheDialogLayoutHandsOutItsButtonsAndMoneyPlaceButNoMa
     for (std::size_t i = 0; i < parts.size(); ++i) EXPECT_EQ(parts[i], dialog->GetChildren()[i]) << i;
     EXPECT_EQ(dialog->GetLength(), 1);
     EXPECT_FALSE(dialog->IsPlaying());
+    dialog->Destroy();
 }
 
 TEST_F(InventorySceneTest, TheTabsDifferOnlyInTheirListPlaceHeadingAndDescription) {
@@ -96,6 +97,7 @@ TEST_F(InventorySceneTest, TheTabsDifferOnlyInTheirListPlaceHeadingAndDescriptio
         EXPECT_EQ(tab->GetLength(), 1);
         EXPECT_FALSE(tab->IsPlaying());
     }
+    for (const Case& c : cases) c.tab->Destroy();
 }
 
 TEST_F(InventorySceneTest, ANewSaleNoticeShowsTheStandInTextTwiceOverItsPlates) {
@@ -116,6 +118,7 @@ TEST_F(InventorySceneTest, ANewSaleNoticeShowsTheStandInTextTwiceOverItsPlates) 
     EXPECT_EQ(ImageOf(notice->GetChildren()[4].Get()), ".\\Images\\MainScreen\\MBBack.png");
     EXPECT_EQ(notice->GetLength(), 1);
     EXPECT_FALSE(notice->IsPlaying());
+    notice->Destroy();
 }
 
 }  // namespace

@@ -55,6 +55,7 @@ protected:
         CProfileManager::ResetForTests();
     }
     void TearDown() override {
+        parent->Destroy();
         TestSupport::ResetFrameworkState();
         CProfileManager::ResetForTests();
         CGameData::Instance() = CGameData();

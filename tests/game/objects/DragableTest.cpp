@@ -16,15 +16,6 @@ using Platform::FrameInput;
 
 constexpr int LeftButton = 1;
 
-// A piece named by its wide name, with a 40 × 40 hit box around its position.
-THolder<CDragable> MakePiece(const std::wstring& name, float x, float y) {
-    THolder<CDragable> piece(new CDragable);
-    piece->SetName(name);
-    piece->AddChild(TestSupport::Box::Create(0, 0, 40, 40));
-    piece->SetPosition(x, y);
-    return piece;
-}
-
 std::string Narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
 
 // Plays frames of scripted input to pieces, and writes their listener calls
@@ -33,7 +24,19 @@ class DragableTest : public TestSupport::DeviceTest {
 protected:
     void TearDown() override {
         CDragable::s_current = nullptr;
+        for (const THolder<CDragable>& piece : pieces) piece->Destroy();
         DeviceTest::TearDown();
+    }
+
+    // A piece named by its wide name, with a 40 × 40 hit box around its
+    // position; destroyed when the test ends.
+    THolder<CDragable> MakePiece(const std::wstring& name, float x, float y) {
+        THolder<CDragable> piece(new CDragable);
+        piece->SetName(name);
+        piece->AddChild(TestSupport::Box::Create(0, 0, 40, 40));
+        piece->SetPosition(x, y);
+        pieces.push_back(piece);
+        return piece;
     }
 
     void Listen(const THolder<CDragable>& piece) {
@@ -73,6 +76,7 @@ protected:
 
     TestSupport::FakeSoundScope sound;
     std::vector<std::string> log;
+    std::vector<THolder<CDragable>> pieces;
     using Log = std::vector<std::string>;
 };
 
@@ -181,6 +185,7 @@ TEST_F(DragableTest, DisablingOrDestroyingTheCurrentPieceEndsTheDragSilently) {
         ASSERT_EQ(CDragable::s_current, a.Get());
         if (destroy) {
             a->Destroy();
+            std::erase(pieces, a);  // the last holder goes: the piece is freed
             a = nullptr;
         } else {
             a->SetDragEnabled(false);

@@ -29,6 +29,7 @@ TEST(ISpyGameObjectTest, AnInvisibleObjectIsNeverHit) {
     EXPECT_TRUE(object->HitTest({50, 50}));
     object->SetVisible(false);
     EXPECT_FALSE(object->HitTest({50, 50}));
+    object->Destroy();
 }
 
 TEST(ISpyGameObjectTest, ReadsTheDifficultyOfItsData) {

@@ -93,8 +93,12 @@ TEST_F(CardsPuzzleMiniGameCoreTest, RanksStackOneApartWithTwoAndAceAsNeighbours)
         bool stacks;
     } cases[] = {{2, 14, true}, {14, 2, true}, {14, 13, true}, {13, 14, true}, {2, 3, true},  {7, 6, true},
                  {2, 13, false}, {13, 2, false}, {5, 5, false},  {14, 12, false}, {3, 14, false}};
-    for (const auto& c : cases)
-        EXPECT_EQ(Cards::CanStack(card(c.a), card(c.b)), c.stacks) << c.a << " on " << c.b;
+    for (const auto& c : cases) {
+        const Card a = card(c.a), b = card(c.b);
+        EXPECT_EQ(Cards::CanStack(a, b), c.stacks) << c.a << " on " << c.b;
+        a->GetScene()->Destroy();
+        b->GetScene()->Destroy();
+    }
 }
 
 TEST_F(CardsPuzzleMiniGameCoreTest, StartDealsFourPilesAndFiveRowCardsFromTheirStacks) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "anims/minigames3/BusLines.h"
 #include "core/render/Sprite.h"
@@ -19,8 +20,21 @@ using Line = THolder<CPuzzleLine>;
 
 class PuzzleLineTest : public TestSupport::MiniGameHostTest {
 protected:
-    static Point MakePoint() { return Point(new CPuzzlePoint(Anims::CBusLinePoint::Create())); }
-    static Line MakeLine(const Point& a, const Point& b) { return Line(new CPuzzleLine(Anims::CBusLine::Create(), a, b)); }
+    void TearDown() override {
+        for (const auto& visual : visuals) visual->Destroy();
+        MiniGameHostTest::TearDown();
+    }
+    // Points and lines whose scenes are destroyed when the test ends.
+    Point MakePoint() {
+        Point point(new CPuzzlePoint(Anims::CBusLinePoint::Create()));
+        visuals.push_back(point->GetVisual());
+        return point;
+    }
+    Line MakeLine(const Point& a, const Point& b) {
+        Line line(new CPuzzleLine(Anims::CBusLine::Create(), a, b));
+        visuals.push_back(line->GetVisual());
+        return line;
+    }
     static THolder<Core::CSprite> SpriteOf(const Point& point) {
         return Core::HolderDynamicCast<Core::CSprite>(point->GetVisual()->GetChildren().front());
     }
@@ -28,6 +42,8 @@ protected:
         auto band = Core::HolderDynamicCast<Core::CContainer>(line->GetVisual()->GetChildren().front());
         return Core::HolderDynamicCast<Core::CSprite>(band->GetChildren().front());
     }
+
+    std::vector<THolder<Core::CContainer>> visuals;
 };
 
 TEST_F(PuzzleLineTest, PointsTakeTheColourOfTheirState) {

@@ -83,7 +83,7 @@ TEST_F(PianoMemoryMiniGameCoreTest, EachLevelLaysOutItsKeyboardAndDealsSixCandle
         EXPECT_EQ(dealt, (std::vector<int>{1, 2, 3, 4, 5, 6}));
         for (std::size_t k = expected.white; k < 14; ++k) EXPECT_EQ(numbers[k], -1);
         for (std::size_t k = 14 + expected.black; k < 24; ++k) EXPECT_EQ(numbers[k], -1);
-        screen->RemoveChild(core->GetRoot());
+        core->GetRoot()->Destroy();
     }
 }
 

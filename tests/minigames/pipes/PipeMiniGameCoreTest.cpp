@@ -260,6 +260,7 @@ TEST_F(PipeMiniGameCoreTest, FlatPlayRectangleScattersWithoutDividingByZero) {
         EXPECT_LT(pipe->GetView()->GetPosition().x, 100);
     }
     EXPECT_EQ(loose, 6u);
+    flat->GetRoot()->Destroy();
 }
 
 TEST_F(PipeMiniGameCoreTest, UnplayableLevelBuildsNothing) {
