@@ -13,15 +13,15 @@
 #include <vector>
 
 #include "anims/panels/MainScreen.h"
+#include "core/actions/ActionBase.h"
 #include "core/particles/Particle2.h"
 #include "core/tree/Holder.h"
+#include "game/data/UpgradeItemInfo.h"
 #include "hub/BaseUpgradeButton.h"
 #include "hub/CastleHelpStrategy.h"
 #include "hub/MainScreenUIController.h"
 #include "hub/UpgradeItemControl.h"
 #include "hub/UpgradePanel.h"
-#include "core/actions/ActionBase.h"
-#include "game/data/UpgradeItemInfo.h"
 
 class CMainScreen : public Anims::CMainScreen {
 public:
