@@ -22,6 +22,7 @@
 #include "hub/quests/QuestsData.h"
 #include "ispy/GameScreen.h"
 #include "ispy/LevelStatsScreen.h"
+#include "tests/hub/quests/AcceptedQuest.h"
 #include "tests/screens/ScreenTest.h"
 
 using namespace ISpy;
@@ -53,25 +54,8 @@ protected:
     static CProfileManager& Store() { return CProfileManager::Instance(); }
     static CPlayerProfile& Player() { return Store().GetCurrentPlayer(); }
 
-    // An accepted quest for the item with the player's count; its index.
     static int Accept(const std::wstring& item, int collected, int required, const std::wstring& reward = L"250") {
-        std::vector<CQuestInfo>& table = CGameData::Instance().Quests;
-        CQuestInfo quest;
-        quest.Index = static_cast<int>(table.size());
-        quest.Item = item;
-        quest.Required = required;
-        quest.Text1 = L"Title " + item;
-        quest.Text2 = L"Giver " + item;
-        quest.Text3 = L"Needs " + item;
-        quest.Text5 = L"Story of " + item;
-        quest.Reward = reward;
-        table.push_back(quest);
-        Store().GetQuests().EnsureQuestState(quest.Index, Player());
-        CQuestState& state = Player().QuestStates.back();
-        state.Status = QuestAccepted;
-        state.Collected = collected;
-        state.Required = required;
-        return quest.Index;
+        return QuestFixtures::AcceptQuest(item, collected, required, reward);
     }
     static CQuestState& StateOf(int questIndex) {
         for (CQuestState& state : Player().QuestStates)
