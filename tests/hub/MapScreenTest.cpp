@@ -16,6 +16,7 @@
 #include "core/particles/Particle2.h"
 #include "core/sound/GameSound.h"
 #include "core/text/TextStore.h"
+#include "game/data/GameDataFile.h"
 #include "game/debug/CheatClass.h"
 #include "game/trophies/Trophies.h"
 #include "hub/MainScreen.h"
@@ -428,6 +429,28 @@ TEST_F(MapScreenTest, DeveloperKeysWorkOnlyInCheatModeWhileTheMapIsEnabled) {
     map->OnChar(L'c');
     RunSeconds(2.0f);
     EXPECT_TRUE(OpenScreenOf<CMainScreen>());
+}
+
+TEST_F(MapScreenTest, TheSampleSecondStageRoomOpensWithItsGemsAndItsLevelStarts) {
+    CGameData sample;
+    ASSERT_TRUE(ReadGameDataFile(sample, L"gamedata.bin"));
+    CGameData::Instance().Lists = sample.Lists;
+    CProfileManager::Instance().GetStages().clear();
+    ASSERT_TRUE(CProfileManager::Instance().LoadSceneProject());
+    PastTheFirstLevel();
+    player().Gems = 10;
+    Open();
+    ASSERT_EQ(player().OpenedRooms.back(), "Library_1_1");
+    EXPECT_EQ(player().NextLevel, "Library_1_1");
+    When([&] { return map->IsPlayReady(); });
+    map->OnPlayClicked(nullptr, Vector2(0, 0), 0);
+    Platform::DebugCapture debug;
+    RunSeconds(6.0f);
+    const auto game = OpenScreenOf<ISpy::CGameScreen>();
+    ASSERT_TRUE(game);
+    EXPECT_EQ(game->GetLevelName(), "Library_1_1");
+    EXPECT_TRUE(game->GetBoard());
+    EXPECT_EQ(debug.Count("Library"), 0) << debug.Joined();
 }
 
 }  // namespace
