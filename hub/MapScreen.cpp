@@ -375,6 +375,10 @@ bool CMapScreen::OpenAffordableRoom() {
 
 void CMapScreen::OpenRoom(std::string room) {
     const Core::THolder<CRoomButtonBase> button = FindRoomButton(room);
+    if (!button) {
+        Platform::DebugOutput("CMapScreen: the room '" + room + "' has no button on the map and cannot open");
+        return;
+    }
     const Core::Vector2 point = PointOf(button, button->GetPicture());
     const std::vector<LockHolder> locks = LocksAt(point);
     const LockHolder lock = locks.empty() ? nullptr : locks.front();

@@ -325,6 +325,12 @@ TEST_F(MapScreenTest, AnOpeningWithoutALockStillOpensTheRoomOnTime) {
     EXPECT_EQ(gallery->GetLayer(), layer + 10);
     EXPECT_EQ(map->GetCurrentRoom(), "Gallery");
     EXPECT_EQ(map->GetPlayButton()->GetPosition(), PointOf(gallery, gallery->GetPlace()));
+
+    // A room the map has no button for does not open.
+    Platform::DebugCapture debug;
+    map->OpenRoom("Cellar");
+    EXPECT_EQ(player().OpenedRooms.back(), "Gallery_1_1");
+    EXPECT_EQ(debug.Count("'Cellar'"), 1);
 }
 
 TEST_F(MapScreenTest, BuyingGemsTakesMoreThanAHundred) {
