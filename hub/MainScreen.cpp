@@ -45,6 +45,7 @@ void CMainScreen::Init() {
 
     m_hud->GetQuestPanel()->SetMoneyTarget(m_hud->GetMoneyAnim()->GetPosition());
     GetMapLayer()->SetPosition(MapStartX, MapStartY);
+    BuildUpgradeItems();
 
     if (*CCheatClass::Instance().AutoplayFlag()) {
         QueueAction(Core::CWaitAction::Create(AutoPlayDelay))
@@ -60,7 +61,7 @@ void CMainScreen::Update(const float& dt) {
     m_destroyQueue.clear();
 
     Anims::CMainScreen::Update(dt);
-    for (Core::THolder<Core::CParticle2>& emitter : m_bubbleEmitters) emitter->Update(dt);
+    StepBubbleEmitters(dt);
     m_help.Update(dt);
     if (!m_hud) return;  // destroyed by its own actions
 
@@ -79,17 +80,12 @@ void CMainScreen::Update(const float& dt) {
             map->SetEnabled(false);
             SetMapItemsEnabled(false, false);
         }
-    } else if (!map->IsEnabled() && map->GetScale().x == 1.0f) {
+    } else if (!map->IsEnabled() && map->GetScale().x == 1.0f && !IsMapGliding()) {
         map->SetEnabled(true);
-        SetMapItemsEnabled(true, false);
+        if (!m_upgradePanel) SetMapItemsEnabled(true, false);
     }
 
-    const float money = Player().Money;
-    if (money != static_cast<float>(m_shownMoney)) {
-        m_shownMoney = static_cast<std::int32_t>(money);
-        CTrophies::Instance().CheckMoneyTrophy();
-        m_hud->RefreshMoney();
-    }
+    RefreshMoneyShown();
 }
 
 bool CMainScreen::IsMouseOverHud(const Core::Vector2& point) { return m_hud && m_hud->HitTest(point); }
@@ -125,7 +121,7 @@ void CMainScreen::OnChar(wchar_t c) {
     switch (c) {
         case L'+':
             Player().Money += CheatMoney;
-            m_hud->RefreshMoney();
+            UpdateMoneyLabel();
             break;
         case L's': m_hud->GetMarketWindow()->SpawnCustomer(); break;
         case L'u':
