@@ -103,6 +103,10 @@ void CInventoryScreen::Update(const float& dt) {
 void CInventoryScreen::OnDestroy() {
     THolder<CInventoryScreen> self(this);
     m_rewardWorker.Clear();
+    // The dropped actions held the pop-ups that never showed: their trees are taken apart here.
+    for (const auto& popup : m_queuedPopups)
+        if (!popup->GetParent()) popup->Destroy();
+    m_queuedPopups.clear();
     // A reward is never lost: whatever has not landed yet is paid now.
     std::vector<int> unpaid;
     unpaid.swap(m_unpaid);
@@ -173,6 +177,7 @@ void CInventoryScreen::OnHandIn(Control button, int questIndex) {
     AddChild(coin);
 
     m_unpaid.push_back(reward);
+    m_queuedPopups.push_back(moneyPopup);
     THolder<Core::CAnimation> shown = moneyPopup;
     auto flight = Core::CFlyAction::Create(coin, RewardFlightSeconds, ISpy::MakeNamedFlyPath("MoneyRewardClock", start, money),
                                            Core::MakeDoNothingStrategy<Core::Vector2>(),

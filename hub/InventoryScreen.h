@@ -71,4 +71,6 @@ private:
     MoneyEvent m_moneyEvent;
     // Rewards handed in and not yet paid, in hand-in order.
     std::vector<int> m_unpaid;
+    // Pop-ups queued behind the flights: until shown, only those actions hold them.
+    std::vector<Core::THolder<Core::CComponent>> m_queuedPopups;
 };

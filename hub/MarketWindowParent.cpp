@@ -152,6 +152,7 @@ void CMarketWindowParent::Sell(size_t index, bool firstSale) {
     notice->SetPosition(0, 30);
     notice->SetLayer(SaleLayer);
     m_unpaid.push_back(price);
+    m_queuedPopups.push_back(notice);
     QueueAction(Core::CAddComponentAction::Create(notice, Core::THolder<Core::CContainer>(this)));
     QueueAction(Core::CreateExecuteAction(Core::MakeDelegate(this, &CMarketWindowParent::OnItemSold), price));
     QueueAction(Core::CreateMoveAction(notice, 2.0f, Core::MakeLineStrategy(notice->GetPosition(), Core::Vector2(0, 0)),
@@ -193,6 +194,10 @@ void CMarketWindowParent::Destroy() {
     unpaid.swap(m_unpaid);
     for (int price : unpaid) m_soldEvent.Invoke(price);
     CActionWorker::Clear();
+    // The dropped actions held the sale notices that never showed: their trees are taken apart here.
+    for (const auto& popup : m_queuedPopups)
+        if (!popup->GetParent()) popup->Destroy();
+    m_queuedPopups.clear();
     CButton::Destroy();
 }
 

@@ -116,4 +116,6 @@ private:
     bool m_hoverLocked = false;
     // Prices of the queued sales whose sold event has not fired yet.
     std::deque<int> m_unpaid;
+    // Sale notices queued behind the customer's actions: until shown, only those actions hold them.
+    std::vector<Core::THolder<Core::CComponent>> m_queuedPopups;
 };

@@ -281,6 +281,7 @@ void CQuestPanelParent::RunReward(const Core::THolder<Core::UI::CControlBase>& h
     SetEnabled(false);
 
     m_unpaid.push_back(reward);
+    m_queuedPopups.push_back(moneyPopup);
     Core::THolder<Core::CAnimation> shown = moneyPopup;
     auto fly = Core::CFlyAction::Create(coin, RewardFlightSeconds, ISpy::MakeNamedFlyPath("MoneyRewardClock", start, m_moneyTarget),
                                         Core::MakeDoNothingStrategy<Core::Vector2>(),
@@ -326,6 +327,10 @@ void CQuestPanelParent::Destroy() {
     unpaid.swap(m_unpaid);
     for (int reward : unpaid) m_rewardEvent.Invoke(reward);
     m_worker.Clear();
+    // The dropped actions held the pop-ups that never showed: their trees are taken apart here.
+    for (const auto& popup : m_queuedPopups)
+        if (!popup->GetParent()) popup->Destroy();
+    m_queuedPopups.clear();
     CquestPanel::Destroy();
 }
 

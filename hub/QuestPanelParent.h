@@ -101,4 +101,6 @@ private:
     RewardEvent m_rewardEvent;
     // Rewards whose coin is still flying.
     std::deque<int> m_unpaid;
+    // Pop-ups queued behind the flights: until shown, only those actions hold them.
+    std::vector<Core::THolder<Core::CComponent>> m_queuedPopups;
 };

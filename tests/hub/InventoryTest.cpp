@@ -127,6 +127,7 @@ TEST_F(InventoryTest, ForSaleRowsStackInRecordOrderAndShowRareItemsAfterTheName)
 
     auto empty = CInventoryItemsListCreator::Create({}, false);
     EXPECT_TRUE(empty->GetListControl()->GetChildren().empty());
+    list->Destroy();
 }
 
 TEST_F(InventoryTest, QuestRowsShowProgressUntilDoneAndEnableTheButtonOnceDone) {
@@ -169,6 +170,7 @@ TEST_F(InventoryTest, QuestRowsShowProgressUntilDoneAndEnableTheButtonOnceDone) 
         auto button = row->GetCompleteButton();
         EXPECT_EQ(button->IsEnabled(), c.enabled);
         EXPECT_EQ(builder->GetFirstCompleteButton(), c.enabled ? Control(button) : Control());
+        builder->GetListControl()->Destroy();
     }
 }
 

@@ -166,7 +166,9 @@ TEST_F(MiniGameScreenTest, EveryGameIndexMakesItsOwnCore) {
         SCOPED_TRACE(index);
         THolder<CMiniGameCoreBase> core = game->RealCore(index, 0);
         EXPECT_EQ(bool(core), index != 5);
-        if (core) EXPECT_EQ(core->GetGameIndex(), index);
+        if (!core) continue;
+        EXPECT_EQ(core->GetGameIndex(), index);
+        core->GetRoot()->Destroy();  // never shown, so nothing else takes it apart
     }
     EXPECT_FALSE(game->RealCore(21, 0));
     EXPECT_FALSE(game->RealCore(-1, 0));

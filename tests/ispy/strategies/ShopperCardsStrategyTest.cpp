@@ -57,6 +57,7 @@ protected:
         BoardTest::TearDown();
         Textures::Ui_ISpyScreen_CopperPlate = nullptr;
         hud->Destroy();
+        counter->Destroy();
     }
     static Strings Items(int count, const std::string& prefix = "i_item") {
         Strings items;

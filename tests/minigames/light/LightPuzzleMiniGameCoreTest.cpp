@@ -42,11 +42,20 @@ void ExpectNear(Vector2 actual, Vector2 expected, const char* what) {
     EXPECT_NEAR(actual.y, expected.y, 1e-3f) << what;
 }
 
-THolder<CLightPuzzleMirror> MirrorAt(Vector2 centre, int quarters) {
+// A mirror off any board: its picture is taken apart when it goes.
+struct LoneMirror {
+    explicit LoneMirror(THolder<CLightPuzzleMirror> built) : mirror(std::move(built)) {}
+    LoneMirror(const LoneMirror&) = delete;
+    ~LoneMirror() { mirror->GetPicture()->Destroy(); }
+    CLightPuzzleMirror* operator->() const { return mirror.Get(); }
+    THolder<CLightPuzzleMirror> mirror;
+};
+
+LoneMirror MirrorAt(Vector2 centre, int quarters) {
     auto picture = Anims::CLightPuzzleMirror::Create();
     picture->SetPosition(centre);
-    return THolder<CLightPuzzleMirror>(
-        new CLightPuzzleMirror(picture, static_cast<float>(quarters) * CLightPuzzleMirror::kQuarterTurn));
+    return LoneMirror(THolder<CLightPuzzleMirror>(
+        new CLightPuzzleMirror(picture, static_cast<float>(quarters) * CLightPuzzleMirror::kQuarterTurn)));
 }
 
 class LightPuzzleTest : public TestSupport::MiniGameHostTest {
@@ -57,7 +66,7 @@ protected:
         std::vector<int> draws;
         for (int q : quarters) draws.push_back(kTurns[q]);
         Platform::ScriptRandom(draws);
-        if (core) screen->RemoveChild(core->GetRoot());  // a level played before leaves the screen
+        if (core) core->GetRoot()->Destroy();  // a level played before leaves the screen
         core = Host(THolder<Light>(new Light(0)));
         ASSERT_EQ(Platform::ScriptedDrawsLeft(), 0u);
     }

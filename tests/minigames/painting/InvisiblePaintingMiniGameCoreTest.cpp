@@ -26,7 +26,7 @@ class InvisiblePaintingTest : public TestSupport::MiniGameHostTest {
 protected:
     void Play(const CInvisiblePaintingLevelInfo& level) {
         Tables().InvisiblePainting = {level};
-        if (core) screen->RemoveChild(core->GetRoot());
+        if (core) core->GetRoot()->Destroy();
         core = Host(THolder<Painting>(new Painting(0)));
         ASSERT_FALSE(core->HasContentError());
     }

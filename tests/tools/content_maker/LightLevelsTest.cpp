@@ -29,7 +29,7 @@ TEST_F(LightLevelsTest, EverySampleLevelIsWonWithItsSolution) {
         EXPECT_FALSE(core->HasContentError()) << i;
         EXPECT_EQ(core->GetState(), CMiniGameCoreBase::Won) << "level " << i;
         EXPECT_EQ(core->GetSegments().size(), solutions[i].size()) << "level " << i;  // a piece per corner, and the last
-        screen->RemoveChild(core->GetRoot());
+        core->GetRoot()->Destroy();
     }
 }
 
