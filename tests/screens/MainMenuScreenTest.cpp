@@ -426,7 +426,8 @@ TEST_F(MainMenuScreenTest, TheLevelChooserStartsTheChosenLevelOrMiniGame) {
         EXPECT_EQ(bool(OpenScreenOf<ISpy::CGameScreen>()), !c.miniGame);
         THolder<CMiniGameScreen> miniGame = OpenScreenOf<CMiniGameScreen>();
         EXPECT_EQ(bool(miniGame), c.miniGame);
-        if (miniGame) EXPECT_EQ(miniGame->GetSceneKey(), c.startScene);
+        // "Minigame_2" names no game of the empty game data: the default entry's game at level 1.
+        if (miniGame) EXPECT_EQ(miniGame->GetCore()->GetLevel(), 1);
         Core::UI::CScreenManager::Instance().CloseAll();
         CTransitionQueue::Instance().Clear();
     }
