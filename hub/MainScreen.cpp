@@ -48,12 +48,15 @@ void CMainScreen::Init() {
     Core::THolder<CQuestPanelParent> quests = m_hud->GetQuestPanel();
     quests->GetQuestsButton()->GetClickEvent().Add(Core::MakeDelegate(this, &CMainScreen::OnQuestPanelClicked));
     quests->GetQuestSelectedEvent().Add(Core::MakeDelegate(this, &CMainScreen::OnQuestInfoShown));
+    quests->GetAcceptEvent().Add(Core::MakeDelegate(this, &CMainScreen::OnQuestAccepted));
+    quests->GetRewardEvent().Add(Core::MakeDelegate(this, &CMainScreen::OnMoneyGained));
 
     quests->SetMoneyTarget(m_hud->GetMoneyAnim()->GetPosition());
     m_hud->GetEyeButton()->GetClickEvent().Add(Core::MakeDelegate(this, &CMainScreen::OnEyeClicked));
     GetMapLayer()->SetPosition(MapStartX, MapStartY);
     GetMapLayer()->GetTrophyButton()->GetClickEvent().Add(Core::MakeDelegate(this, &CMainScreen::OnMapTrophyClicked));
     UpdateMapTrophy();
+    BuildUpgradeItems();
 
     if (*CCheatClass::Instance().AutoplayFlag()) {
         QueueAction(Core::CWaitAction::Create(AutoPlayDelay))
@@ -69,7 +72,7 @@ void CMainScreen::Update(const float& dt) {
     m_destroyQueue.clear();
 
     Anims::CMainScreen::Update(dt);
-    for (Core::THolder<Core::CParticle2>& emitter : m_bubbleEmitters) emitter->Update(dt);
+    StepBubbleEmitters(dt);
     m_help.Update(dt);
     if (!m_hud) return;  // destroyed by its own actions
 
@@ -88,17 +91,12 @@ void CMainScreen::Update(const float& dt) {
             map->SetEnabled(false);
             SetMapItemsEnabled(false, false);
         }
-    } else if (!map->IsEnabled() && map->GetScale().x == 1.0f) {
+    } else if (!map->IsEnabled() && map->GetScale().x == 1.0f && !IsMapGliding()) {
         map->SetEnabled(true);
-        SetMapItemsEnabled(true, false);
+        if (!m_upgradePanel) SetMapItemsEnabled(true, false);
     }
 
-    const float money = Player().Money;
-    if (money != static_cast<float>(m_shownMoney)) {
-        m_shownMoney = static_cast<std::int32_t>(money);
-        CTrophies::Instance().CheckMoneyTrophy();
-        m_hud->RefreshMoney();
-    }
+    RefreshMoneyShown();
 }
 
 bool CMainScreen::IsMouseOverHud(const Core::Vector2& point) { return m_hud && m_hud->HitTest(point); }
@@ -153,7 +151,7 @@ void CMainScreen::OnChar(wchar_t c) {
     switch (c) {
         case L'+':
             Player().Money += CheatMoney;
-            m_hud->RefreshMoney();
+            UpdateMoneyLabel();
             break;
         case L's': m_hud->GetMarketWindow()->SpawnCustomer(); break;
         case L'u':

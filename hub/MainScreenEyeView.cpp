@@ -20,6 +20,7 @@ void CMainScreen::OnEyeClicked(Core::THolder<Core::UI::CControlBase>, const Core
     if (m_eyeToggleBusy) return;
     Player().Statistic(EyeStatistic).Value = 1.0f;
     Core::PlaySound(EyeSound, false, 0.0f);
+    if (m_upgradePanel) CloseUpgradePanel(m_upgradePanel, Core::Vector2(0, 0), Core::Input::Key(0));
     m_eyeToggleBusy = true;
 
     Core::THolder<Anims::CMainScreenMapLayer> map = GetMapLayer();

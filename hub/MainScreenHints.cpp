@@ -96,6 +96,14 @@ void CMainScreen::OnMarketSold(int) {
     const auto buttons = m_upgradeButtons;
     for (const Core::THolder<CBaseUpgradeButton>& button : buttons) {
         if (button->Tag != FirstUpgradeItem) continue;
+        const Core::Vector2 at = button->GetHitTarget()->GetPosition();
+        ScrollMapTo(at.x, at.y, ItemGlideSeconds);
         m_help.ShowHelp(FirstUpgradeHint, Core::Vector2(0, 0), true);
     }
+}
+
+void CMainScreen::ShowUpgradeHint() {
+    // The map stands at the clamped target; the difference is where the
+    // button stands from the screen's centre.
+    m_help.ShowHelp(UpgradeHint, GetMapLayer()->GetPosition() - m_scrollTarget, true);
 }

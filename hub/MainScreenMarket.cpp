@@ -22,6 +22,7 @@ void CMainScreen::OnMarketClicked(Core::THolder<Core::UI::CControlBase>, const C
 void CMainScreen::OpenInventory() {
     const Core::THolder<Core::UI::CScreenBase> self(this);
     Core::THolder<CInventoryScreen> inventory = Core::UI::CreateChildScreen<CInventoryScreen>(self);
+    inventory->GetMoneyEvent().Add(Core::MakeDelegate(this, &CMainScreen::OnMoneyGained));
     CTransitionQueue::Instance().SwitchTo(self, inventory, CRubberEffect::Create(false, true, 0.6f, false), false,
                                           false);
 }

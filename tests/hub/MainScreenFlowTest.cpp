@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/sound/GameSound.h"
+#include "game/data/GameData.h"
 #include "game/trophies/Trophies.h"
 #include "hub/dialogs/DialogsData.h"
 #include "hub/dialogs/StoryDialogSelection.h"
@@ -336,6 +337,83 @@ TEST_F(MainScreenFlowTest, TheMapTrophyCountsOnceAndStaysHiddenForThePlayer) {
     trophy = screen->GetMapLayer()->GetTrophyButton();
     EXPECT_FALSE(trophy->IsVisible());
     EXPECT_EQ(trophy->GetAlpha(), 0.0f);
+}
+
+// The screen with two buyable items of its own: item 1 is the first upgrade
+// the tutorial points at.
+class MainScreenFlowUpgradesTest : public MainScreenFlowTest {
+protected:
+    void SetUp() override {
+        MainScreenFlowTest::SetUp();
+        CGameData::Instance().UpgradeItems = {{L"BuildingBalcony", 0, 300.0f}, {L"BuildingChimney", 1, 99.9f},
+                                              {L"GardenBath", 2, 500.0f}};
+        player().ExtendIndexedLists();
+        for (std::int16_t& each : player().UpgradeStates[CPlayerProfile::kUpgradeStateList]) each = 0;
+        for (int index : {0, 1, 2}) *player().UpgradeState(index) = -1;
+    }
+    THolder<CBaseUpgradeButton> ButtonOf(int index) {
+        for (const auto& button : screen->GetUpgradeButtons())
+            if (button->Tag == index) return button;
+        return nullptr;
+    }
+    THolder<CUpgradePanel> OpenPanel(int index) {
+        auto body = Core::HolderDynamicCast<Core::UI::CControlBase>(ButtonOf(index)->GetHitTarget());
+        screen->OnUpgradeButtonClick(body, Vector2(-1000, -1000), 0);
+        return screen->GetUpgradePanel();
+    }
+};
+
+TEST_F(MainScreenFlowUpgradesTest, QuestRewardsAndInventoryHandInsArePaid) {
+    player().Money = 0;
+    Open();
+    screen->GetUIController()->GetQuestPanel()->GetRewardEvent().Invoke(40);
+    EXPECT_EQ(player().Money, 40.0f);
+    screen->OpenInventory();
+    THolder<CInventoryScreen> inventory = OpenScreenOf<CInventoryScreen>();
+    ASSERT_TRUE(inventory);
+    inventory->GetMoneyEvent().Invoke(25);
+    EXPECT_EQ(player().Money, 65.0f);
+}
+
+TEST_F(MainScreenFlowUpgradesTest, TheFirstSaleAtLevelOneGlidesToTheFirstUpgradeAndPointsAtIt) {
+    for (const std::int32_t level : {2, 1}) {
+        SCOPED_TRACE(level);
+        player().RegularLevelsCompleted = level;
+        Open();
+        screen->GetUIController()->GetMarketWindow()->GetSoldEvent().Invoke(30);
+        EXPECT_EQ(hint(), level == 1 ? 15 : -1);
+        if (level == 1) EXPECT_EQ(screen->GetScrollTarget(), -ButtonOf(1)->GetHitTarget()->GetPosition());
+        Core::UI::CScreenManager::Instance().CloseAll();
+    }
+}
+
+TEST_F(MainScreenFlowUpgradesTest, TheUpgradeHintPointsAtTheButtonTheMapGlidedTo) {
+    player().RegularLevelsCompleted = 3;
+    player().Money = 1000;
+    Open();
+    RunSeconds(0.4f);
+    EXPECT_EQ(hint(), -1);
+    RunSeconds(0.2f);
+    ASSERT_EQ(hint(), CMainScreen::UpgradeHint);
+    EXPECT_EQ(hintPoint(), screen->GetMapLayer()->GetPosition() - screen->GetScrollTarget());
+}
+
+TEST_F(MainScreenFlowUpgradesTest, TheEyeViewClosesAnOpenUpgradePanel) {
+    Open();
+    ASSERT_TRUE(OpenPanel(0));
+    screen->OnEyeClicked(nullptr, Vector2(0, 0), 0);
+    EXPECT_FALSE(screen->GetUpgradePanel());
+}
+
+TEST_F(MainScreenFlowUpgradesTest, ABuyQueuesTheConversationOfTheItemsNowBought) {
+    *player().UpgradeState(0) = 1;
+    *player().UpgradeState(1) = 1;
+    player().Money = 1000;
+    Open();
+    THolder<CUpgradePanel> panel = OpenPanel(2);
+    ASSERT_TRUE(panel);
+    screen->OnStageBought(panel, 2, 1);
+    EXPECT_EQ(waitingDialogs(), (std::vector<std::wstring>{L"Conversation1"}));
 }
 
 }  // namespace
