@@ -97,3 +97,10 @@ void CMinigamesNumbersControl::OnMouseDownOutside(const Vector2& mouse, Core::In
     m_chosenLevel = -1;
     if (m_gameButton && !m_gameButton->HitTest(mouse)) Close();
 }
+
+void CMinigamesNumbersControl::OnDestroy() {
+    m_gameButton = nullptr;
+    m_closedEvent.Clear();
+    Core::CActionWorker::Clear();
+    Core::UI::CControlBase::OnDestroy();
+}

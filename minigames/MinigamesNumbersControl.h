@@ -36,6 +36,8 @@ public:
     void Init() override;
     void Update(const float& dt) override;
     void OnMouseDownOutside(const Core::Vector2& mouse, Core::Input::Key key) override;
+    // Lets go of the game button, the closed handlers and the flights.
+    void OnDestroy() override;
     virtual void OnLevelButtonClick(Control button);
     virtual void FireClosed();
 
