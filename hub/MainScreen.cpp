@@ -42,9 +42,20 @@ void CMainScreen::Init() {
     m_hud->GetMainMenuButton()->GetClickEvent().Add(Core::MakeDelegate(this, &CMainScreen::OnMenuClicked));
     m_hud->GetMainMenuButton()->GetCaptionLabel()->SetText(Core::GetText(L"BtnMenu", L"UI"));
     m_hud->GetTrophyButton()->GetClickEvent().Add(Core::MakeDelegate(this, &CMainScreen::OnTrophiesClicked));
+    Core::THolder<Anims::CMarketWindow> market = m_hud->GetMarketWindow();
+    market->GetClickEvent().Add(Core::MakeDelegate(this, &CMainScreen::OnMarketClicked));
+    market->GetSoldEvent().Add(Core::MakeDelegate(this, &CMainScreen::OnMarketSold));
+    Core::THolder<CQuestPanelParent> quests = m_hud->GetQuestPanel();
+    quests->GetQuestsButton()->GetClickEvent().Add(Core::MakeDelegate(this, &CMainScreen::OnQuestPanelClicked));
+    quests->GetQuestSelectedEvent().Add(Core::MakeDelegate(this, &CMainScreen::OnQuestInfoShown));
+    quests->GetAcceptEvent().Add(Core::MakeDelegate(this, &CMainScreen::OnQuestAccepted));
+    quests->GetRewardEvent().Add(Core::MakeDelegate(this, &CMainScreen::OnMoneyGained));
 
-    m_hud->GetQuestPanel()->SetMoneyTarget(m_hud->GetMoneyAnim()->GetPosition());
+    quests->SetMoneyTarget(m_hud->GetMoneyAnim()->GetPosition());
+    m_hud->GetEyeButton()->GetClickEvent().Add(Core::MakeDelegate(this, &CMainScreen::OnEyeClicked));
     GetMapLayer()->SetPosition(MapStartX, MapStartY);
+    GetMapLayer()->GetTrophyButton()->GetClickEvent().Add(Core::MakeDelegate(this, &CMainScreen::OnMapTrophyClicked));
+    UpdateMapTrophy();
     BuildUpgradeItems();
 
     if (*CCheatClass::Instance().AutoplayFlag()) {
@@ -102,13 +113,32 @@ void CMainScreen::SetMapItemsEnabled(bool enabled, bool itemsOnly) {
 }
 
 void CMainScreen::OnMouseDown(const Core::Vector2& mouse, Core::Input::Key key) {
+    Core::THolder<CMainScreen> self(this);
     Anims::CMainScreen::OnMouseDown(mouse, key);
-    if (m_hud->HitTest(mouse)) return;
-    GetMapLayer()->BeginPress(mouse);
-    Core::THolder<CQuestPanelParent> quests = m_hud->GetQuestPanel();
-    const std::int32_t closing = m_help.GetClosingHint();
-    // The press that dismisses the hints about the quest panel leaves it open.
-    if (quests->IsOpen() && closing != 19 && closing != 18 && quests->IsEnabled()) quests->Close();
+    if (!m_hud) return;
+    Core::THolder<Anims::CMainScreenMapLayer> map = GetMapLayer();
+    if (!m_hud->HitTest(mouse)) {
+        map->BeginPress(mouse);
+        Core::THolder<CQuestPanelParent> quests = m_hud->GetQuestPanel();
+        const std::int32_t closing = m_help.GetClosingHint();
+        // The press that dismisses the hints about the quest panel leaves it open.
+        if (quests->IsOpen() && closing != 19 && closing != 18 && quests->IsEnabled()) quests->Close();
+    }
+
+    // In the eye view any press ends it; a press beside the eye button
+    // brings the map back centred on the point pressed.
+    Core::THolder<Anims::CEyeButton> eye = m_hud->GetEyeButton();
+    if (m_hud->GetHudState() != CMainScreenUIController::HudHidden || !eye->IsEnabled() || m_eyeToggleBusy) return;
+    Core::Vector2 at = mouse;
+    if (!eye->HitTest(at)) {
+        Core::Vector2 target = map->WorldToLocal(mouse);
+        target = Core::Vector2(-target.x, -target.y);
+        map->ClampPosition(target.x, target.y);
+        m_eyeTarget = target;
+    }
+    const Core::THolder<Core::UI::CControlBase> sender(this);
+    OnEyeClicked(sender, Core::Vector2(0, 0), Core::Input::Key(0));
+    m_hud->ToggleHud(sender, Core::Vector2(0, 0), Core::Input::Key(0));
 }
 
 void CMainScreen::OnDestroy() {

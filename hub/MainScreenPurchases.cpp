@@ -56,6 +56,7 @@ void CMainScreen::OnStageBought(Core::THolder<CUpgradePanel> panel, int index, i
     panel->SetEnabled(false);
     CloseUpgradePanel(panel, Core::Vector2(0, 0), Core::Input::Key(0));
     m_help.ShowHelp(BoughtHint, Core::Vector2(0, 0), false);
+    TrySelectStoryDialog(std::wstring());  // queues the conversation of the items now bought
 
     // Beside the panel's closing, not behind it, so the outro comes after
     // exactly its delay.

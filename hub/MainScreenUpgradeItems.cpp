@@ -66,7 +66,8 @@ void CMainScreen::BuildUpgradeItems() {
         if (hintDue) {
             if (!unlockPending && !m_upgradeButtons.empty()) {
                 const Core::Vector2 at = m_upgradeButtons.back()->GetHitTarget()->GetPosition();
-                ScrollMapTo(at.x, at.y, ItemGlideSeconds);
+                ScrollMapTo(at.x, at.y, ItemGlideSeconds)
+                    ->AddNext(Core::CreateExecuteAction(Core::MakeDelegate(this, &CMainScreen::ShowUpgradeHint)));
             }
         } else if (!unlockPending && cheapest && player.OfferQuestsPending) {
             const Core::Vector2 at = cheapest->GetHitTarget()->GetPosition();

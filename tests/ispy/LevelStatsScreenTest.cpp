@@ -314,7 +314,8 @@ TEST_F(LevelStatsScreenTest, TheSampleLevelWonShowsTheStatisticsAndSendLeavesFor
     RunSeconds(4.0f);
     EXPECT_FALSE(OpenScreenOf<CLevelStatsScreen>());
     EXPECT_EQ(Names(Player().Inventory), (std::vector<std::wstring>{L"Vase", L"Clock"}));
-    EXPECT_TRUE(Player().OfferQuestsPending);
+    // Set on leaving the level; the mansion's showing offers the quests and clears it.
+    EXPECT_FALSE(Player().OfferQuestsPending);
     EXPECT_TRUE(OpenScreenOf<CMainScreen>());
 }
 
