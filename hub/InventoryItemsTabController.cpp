@@ -9,13 +9,12 @@
 #include "core/text/TextStore.h"
 #include "core/tree/Delegate.h"
 #include "game/profile/ProfileManager.h"
+#include "hub/QuestInfoPopup.h"
 #include "hub/QuestItemCellControl.h"
 #include "hub/quests/QuestsData.h"
 
 namespace {
 
-constexpr const char* PopupFont = "Fonts/Boris_15.bin";
-constexpr float PopupFontSpacing = -4.0f;
 constexpr std::size_t PageRows = CInventoryItemsTabController::RowsPerPage;
 
 std::int32_t PagesFor(std::size_t records) { return static_cast<std::int32_t>((records + PageRows - 1) / PageRows); }
@@ -107,22 +106,7 @@ void CInventoryItemsTabController::ShowQuestInfo(Core::THolder<Core::UI::CContro
         CProfileManager::Instance().GetQuests().FindAcceptedQuestByItem(questRow->GetNameLabel()->GetText());
     if (quest.Text1.empty()) return;
 
-    m_popup = Anims::CquestInfoPopupBox::Create();
-    auto info = m_popup->GetInfo();
-    info->GetPart2()->SetText(quest.Text1);
-    info->GetPart1()->SetText(quest.Text2);
-    auto description = info->GetPart3();
-    description->SetWrapWidth(PopupWrapWidth);
-    auto font = Core::CBitmapFont::Create(PopupFont);
-    font->SetSpacing(PopupFontSpacing);
-    description->SetFont(font);
-    description->SetText(quest.Text5);
-    info->GetPart5()->SetText(quest.Text3);
-    info->GetPart6()->SetText(quest.Reward);
-    info->GetPart4()->SetVisible(false);
-    info->GetPart7()->SetVisible(false);
-
-    m_popup->SetLayer(PopupLayer);
+    m_popup = CreateQuestInfoPopup(quest);
     m_popup->SetPosition(WorldToLocal(Core::CInputManager::Instance().GetMousePos()));
     AddChild(m_popup);
     m_hoveredButton = questRow->GetCompleteButton();

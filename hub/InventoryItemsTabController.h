@@ -34,9 +34,6 @@ public:
 
     using HandInEvent = CInventoryItemsListCreator::HandInEvent;
 
-    // Layer of the quest information pop-up, above the tab.
-    static constexpr int PopupLayer = 1000;
-    static constexpr float PopupWrapWidth = 390.0f;
 
     // The control's Init, then the arrows are bound to the paging.
     void Init() override;

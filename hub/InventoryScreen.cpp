@@ -32,9 +32,6 @@ namespace {
 using Core::THolder;
 using Control = THolder<Core::UI::CControlBase>;
 
-// The reward text of a quest: the number it starts with, else 0.
-int RewardOf(const CQuestInfo& quest) { return Core::LeadingInt(Core::WideToNarrow(quest.Reward)); }
-
 }  // namespace
 
 THolder<CInventoryScreen> CInventoryScreen::Create() { return THolder<CInventoryScreen>(new CInventoryScreen()); }
@@ -73,7 +70,7 @@ void CInventoryScreen::BuildTabs() {
             continue;
         }
         record.questItem = true;
-        record.value = RewardOf(quest);
+        record.value = GetQuestReward(quest);
         for (const CQuestState& state : player.QuestStates) {
             if (state.QuestIndex != quest.Index) continue;
             record.count = state.Collected;
@@ -137,7 +134,7 @@ void CInventoryScreen::OnHandIn(Control button, int questIndex) {
     const Core::Vector2 place = m_questItemsTab->GetListPlace()->GetPosition(), at = button->GetPosition();
     const Core::Vector2 start(place.x + at.x, place.y + at.y);
     const CQuestInfo quest = quests.GetQuestByIndex(questIndex);
-    const int reward = RewardOf(quest);
+    const int reward = GetQuestReward(quest);
 
     // The money pop-up waits at the money place until the coin lands.
     auto moneyPopup = Anims::CEndLevelBonusAnim::Create();

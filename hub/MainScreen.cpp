@@ -42,9 +42,21 @@ void CMainScreen::Init() {
     m_hud->GetMainMenuButton()->GetClickEvent().Add(Core::MakeDelegate(this, &CMainScreen::OnMenuClicked));
     m_hud->GetMainMenuButton()->GetCaptionLabel()->SetText(Core::GetText(L"BtnMenu", L"UI"));
     m_hud->GetTrophyButton()->GetClickEvent().Add(Core::MakeDelegate(this, &CMainScreen::OnTrophiesClicked));
+    Core::THolder<Anims::CMarketWindow> market = m_hud->GetMarketWindow();
+    market->GetClickEvent().Add(Core::MakeDelegate(this, &CMainScreen::OnMarketClicked));
+    market->GetSoldEvent().Add(Core::MakeDelegate(this, &CMainScreen::OnMarketSold));
+    Core::THolder<CQuestPanelParent> quests = m_hud->GetQuestPanel();
+    quests->GetQuestsButton()->GetClickEvent().Add(Core::MakeDelegate(this, &CMainScreen::OnQuestPanelClicked));
+    quests->GetQuestSelectedEvent().Add(Core::MakeDelegate(this, &CMainScreen::OnQuestInfoShown));
+    quests->GetAcceptEvent().Add(Core::MakeDelegate(this, &CMainScreen::OnQuestAccepted));
+    quests->GetRewardEvent().Add(Core::MakeDelegate(this, &CMainScreen::OnMoneyGained));
 
-    m_hud->GetQuestPanel()->SetMoneyTarget(m_hud->GetMoneyAnim()->GetPosition());
+    quests->SetMoneyTarget(m_hud->GetMoneyAnim()->GetPosition());
+    m_hud->GetEyeButton()->GetClickEvent().Add(Core::MakeDelegate(this, &CMainScreen::OnEyeClicked));
     GetMapLayer()->SetPosition(MapStartX, MapStartY);
+    GetMapLayer()->GetTrophyButton()->GetClickEvent().Add(Core::MakeDelegate(this, &CMainScreen::OnMapTrophyClicked));
+    UpdateMapTrophy();
+    BuildUpgradeItems();
 
     if (*CCheatClass::Instance().AutoplayFlag()) {
         QueueAction(Core::CWaitAction::Create(AutoPlayDelay))
@@ -60,7 +72,7 @@ void CMainScreen::Update(const float& dt) {
     m_destroyQueue.clear();
 
     Anims::CMainScreen::Update(dt);
-    for (Core::THolder<Core::CParticle2>& emitter : m_bubbleEmitters) emitter->Update(dt);
+    StepBubbleEmitters(dt);
     m_help.Update(dt);
     if (!m_hud) return;  // destroyed by its own actions
 
@@ -79,17 +91,12 @@ void CMainScreen::Update(const float& dt) {
             map->SetEnabled(false);
             SetMapItemsEnabled(false, false);
         }
-    } else if (!map->IsEnabled() && map->GetScale().x == 1.0f) {
+    } else if (!map->IsEnabled() && map->GetScale().x == 1.0f && !IsMapGliding()) {
         map->SetEnabled(true);
-        SetMapItemsEnabled(true, false);
+        if (!m_upgradePanel) SetMapItemsEnabled(true, false);
     }
 
-    const float money = Player().Money;
-    if (money != static_cast<float>(m_shownMoney)) {
-        m_shownMoney = static_cast<std::int32_t>(money);
-        CTrophies::Instance().CheckMoneyTrophy();
-        m_hud->RefreshMoney();
-    }
+    RefreshMoneyShown();
 }
 
 bool CMainScreen::IsMouseOverHud(const Core::Vector2& point) { return m_hud && m_hud->HitTest(point); }
@@ -106,13 +113,32 @@ void CMainScreen::SetMapItemsEnabled(bool enabled, bool itemsOnly) {
 }
 
 void CMainScreen::OnMouseDown(const Core::Vector2& mouse, Core::Input::Key key) {
+    Core::THolder<CMainScreen> self(this);
     Anims::CMainScreen::OnMouseDown(mouse, key);
-    if (m_hud->HitTest(mouse)) return;
-    GetMapLayer()->BeginPress(mouse);
-    Core::THolder<CQuestPanelParent> quests = m_hud->GetQuestPanel();
-    const std::int32_t closing = m_help.GetClosingHint();
-    // The press that dismisses the hints about the quest panel leaves it open.
-    if (quests->IsOpen() && closing != 19 && closing != 18 && quests->IsEnabled()) quests->Close();
+    if (!m_hud) return;
+    Core::THolder<Anims::CMainScreenMapLayer> map = GetMapLayer();
+    if (!m_hud->HitTest(mouse)) {
+        map->BeginPress(mouse);
+        Core::THolder<CQuestPanelParent> quests = m_hud->GetQuestPanel();
+        const std::int32_t closing = m_help.GetClosingHint();
+        // The press that dismisses the hints about the quest panel leaves it open.
+        if (quests->IsOpen() && closing != 19 && closing != 18 && quests->IsEnabled()) quests->Close();
+    }
+
+    // In the eye view any press ends it; a press beside the eye button
+    // brings the map back centred on the point pressed.
+    Core::THolder<Anims::CEyeButton> eye = m_hud->GetEyeButton();
+    if (m_hud->GetHudState() != CMainScreenUIController::HudHidden || !eye->IsEnabled() || m_eyeToggleBusy) return;
+    Core::Vector2 at = mouse;
+    if (!eye->HitTest(at)) {
+        Core::Vector2 target = map->WorldToLocal(mouse);
+        target = Core::Vector2(-target.x, -target.y);
+        map->ClampPosition(target.x, target.y);
+        m_eyeTarget = target;
+    }
+    const Core::THolder<Core::UI::CControlBase> sender(this);
+    OnEyeClicked(sender, Core::Vector2(0, 0), Core::Input::Key(0));
+    m_hud->ToggleHud(sender, Core::Vector2(0, 0), Core::Input::Key(0));
 }
 
 void CMainScreen::OnDestroy() {
@@ -125,7 +151,7 @@ void CMainScreen::OnChar(wchar_t c) {
     switch (c) {
         case L'+':
             Player().Money += CheatMoney;
-            m_hud->RefreshMoney();
+            UpdateMoneyLabel();
             break;
         case L's': m_hud->GetMarketWindow()->SpawnCustomer(); break;
         case L'u':

@@ -102,11 +102,8 @@ void CGameScreen::OnCreated() {
     Anims::CGameScreen::OnCreate();
     if (LoadLevel()) return;
     // Nothing of a half-built level stays.
-    if (m_board) {
-        m_board->Shutdown();
-        if (m_board->GetScene()) m_board->GetScene()->Destroy();
-        m_board = nullptr;
-    }
+    ShutDownBoard();
+    m_board = nullptr;
     m_boardHelp = nullptr;
     LeaveTo(Core::ContainerRImplement<CMainMenuScreen>::Make());
 }
@@ -626,8 +623,14 @@ void CGameScreen::OnClose() {
     }
     StopLevelSounds();
     CProfileManager::Instance().GetCommandLine().clear();
-    if (m_board) m_board->Shutdown();
+    ShutDownBoard();
     Anims::CGameScreen::OnDestroy();
+}
+
+void CGameScreen::ShutDownBoard() {
+    if (!m_board) return;
+    m_board->Shutdown();
+    if (m_board->GetScene()) m_board->GetScene()->Destroy();
 }
 
 }  // namespace ISpy

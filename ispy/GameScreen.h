@@ -133,6 +133,8 @@ protected:
     virtual void AddStrategies(const std::string& location);
 
 private:
+    // The board ends; the level scene it gives back is destroyed, as no one shows it any more.
+    void ShutDownBoard();
     // Leaves for a new screen of the factory's class, with a fade.
     void LeaveTo(Core::THolder<Core::IContainerR> factory);
     // The common opening of a dialog over the level: kept by the caller,

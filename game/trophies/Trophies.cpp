@@ -41,8 +41,18 @@ void CTrophies::ResetForTests() {
     trophies.m_levels.clear();
     trophies.m_lastNoticeTime.reset();
     trophies.m_stackCount = 0;
-    trophies.m_pending.clear();
     trophies.m_lastNotice = nullptr;
+}
+
+void CTrophies::Clear() {
+    Core::CActionWorker::Clear();
+    // Nothing else holds a notice that waits, and the root scene holds only
+    // the sprites of one that shows: both would outlive their last link.
+    std::vector<Core::THolder<Core::CAnimation>> notices;
+    notices.swap(m_showing);
+    notices.insert(notices.end(), m_pending.begin(), m_pending.end());
+    m_pending.clear();
+    for (const auto& notice : notices) notice->Destroy();
 }
 
 int32_t* CTrophies::Counter(uint32_t trophy) {
@@ -159,6 +169,7 @@ void CTrophies::ShowUnlocked(int32_t trophy, int32_t threshold, int32_t reward) 
         m_pending.insert(m_pending.begin(), notice);
     } else {
         m_stackCount = 0;
+        m_showing.push_back(notice);
         PlayUnlockSound();
     }
     m_lastNoticeTime = now;
@@ -171,6 +182,7 @@ void CTrophies::ShowUnlocked(int32_t trophy, int32_t threshold, int32_t reward) 
 
     // Not a child of any screen: it lies above them all and removes itself when its timeline ends.
     notice->SetDestroyOnStop(true);
+    notice->GetFinishedEvent().Add(Core::MakeDelegate(this, &CTrophies::OnNoticeFinished));
     notice->SetLayer(NoticeLayer);
     notice->SetPosition(place);
     notice->SetScene(Core::CDevice::Instance().GetRootScene());
@@ -181,9 +193,13 @@ void CTrophies::ShowNextNotice() {
     if (m_pending.empty()) return;
     Core::THolder<Core::CAnimation> notice = m_pending.back();
     m_pending.pop_back();
+    m_showing.push_back(notice);
     notice->Play();
     PlayUnlockSound();
 }
+
+// A notice plays once: its timeline's end stops and destroys it.
+void CTrophies::OnNoticeFinished(Core::THolder<Core::CAnimation> notice) { std::erase(m_showing, notice); }
 
 void CTrophies::PlayUnlockSound() { Core::PlaySound(UnlockSound, false, 0.0f); }
 

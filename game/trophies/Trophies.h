@@ -6,7 +6,9 @@
 // Trophy 31 counts the levels unlocked of all other trophies. Notices that
 // come within 6 seconds of the previous one stack below it and start one
 // second apart; the manager is an action worker for those waits, stepped
-// by the frame while the game is not paused.
+// by the frame while the game is not paused. The manager keeps every
+// notice it has made until it stops, so Clear can destroy those still
+// waiting or showing.
 //
 // The level tables come from the game data's trophy levels, sorted by
 // threshold, built on first use and kept for the run.
@@ -36,6 +38,9 @@ public:
     static CTrophies& Instance();
     // Tests: tables, notices and waits dropped.
     static void ResetForTests();
+    // Stops the waits, as the worker's Clear does, and destroys the notices
+    // still waiting or showing.
+    void Clear();
 
     // One step of trophy t: the levels it reaches unlock (on its first
     // report also every level whose progress flag is clear). The reward of
@@ -64,6 +69,7 @@ private:
     void PayReward(int32_t reward);
     void CountUnlock();
     void ShowNextNotice();
+    void OnNoticeFinished(Core::THolder<Core::CAnimation> notice);
     void PlayUnlockSound();
     // The current player's counter of the trophy; null outside 0..31.
     static int32_t* Counter(uint32_t trophy);
@@ -73,5 +79,6 @@ private:
     std::optional<float> m_lastNoticeTime;
     int32_t m_stackCount = 0;
     std::vector<Core::THolder<Core::CAnimation>> m_pending;
+    std::vector<Core::THolder<Core::CAnimation>> m_showing;  // playing, until they stop
     Core::THolder<Core::CAnimation> m_lastNotice;
 };

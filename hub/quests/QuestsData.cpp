@@ -4,6 +4,8 @@
 #include <unordered_set>
 
 #include "core/sound/SoundActions.h"
+#include "core/text/StringUtils.h"
+#include "core/text/TextConvert.h"
 #include "game/data/GameData.h"
 #include "game/profile/ProfileManager.h"
 #include "game/trophies/Trophies.h"
@@ -240,3 +242,5 @@ void CQuestsData::UpdateQuestItems() {
         }
     }
 }
+
+int32_t GetQuestReward(const CQuestInfo& quest) { return Core::LeadingInt(Core::WideToNarrow(quest.Reward)); }

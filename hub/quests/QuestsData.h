@@ -100,6 +100,10 @@ private:
     std::vector<CQuestInfo> m_accepted;
 };
 
+// The money a quest pays: its reward text read as a decimal number (0
+// when it starts with no digits).
+int32_t GetQuestReward(const CQuestInfo& quest);
+
 // Fills the profile store's quest hooks: a new player's quest states and
 // the quest table read while the store loads. The shell calls it once at
 // start-up, before CProfileManager::Load.

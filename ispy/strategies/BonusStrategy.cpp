@@ -31,6 +31,12 @@ std::vector<int> CBonusStrategy::GetEvents() { return {BE_ItemClicked, BE_CardIt
 
 bool CBonusStrategy::Init() { return GetBoard()->GetLevelType() != ShopLevel; }
 
+void CBonusStrategy::OnDetach() {
+    std::vector<Core::THolder<Core::CAnimation>> waiting;
+    waiting.swap(m_waitingPopups);
+    for (const auto& popup : waiting) popup->Destroy();
+}
+
 void CBonusStrategy::OnEvent(int code, const CBoardValueData& value) {
     if (code == BE_ItemClicked) {
         // Heard before the cards' rules report the same find, so a slow find
@@ -98,10 +104,16 @@ CBonusStrategy::ActionHolder CBonusStrategy::ShowBonusPopup(const std::wstring& 
     popup->SetDestroyOnStop(true);
 
     Core::THolder<Core::CAnimation> animation = popup;
+    m_waitingPopups.push_back(animation);
     return follow->AddNext(Core::CWaitAction::Create(delay))
-        ->AddNext(Core::CreateExecuteAction<bool>(Core::MakeDelegate(animation.Get(), &Core::CAnimation::SetPlaying),
-                                                  true))
+        ->AddNext(Core::CreateExecuteAction<Core::THolder<Core::CAnimation>>(
+            Core::MakeDelegate(this, &CBonusStrategy::StartPopup), animation))
         ->AddNext(Core::CAddComponentAction::Create(popup, GetBoard()->GetOverlay()));
+}
+
+void CBonusStrategy::StartPopup(Core::THolder<Core::CAnimation> popup) {
+    std::erase(m_waitingPopups, popup);
+    popup->SetPlaying(true);
 }
 
 }  // namespace ISpy

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/actions/ActionBase.h"
+#include "core/anim/Animation.h"
 #include "core/tree/Holder.h"
 #include "core/tree/Vector2.h"
 #include "ispy/BoardStrategyBase.h"
@@ -33,7 +34,8 @@ public:
 
     std::vector<int> GetEvents() override;
     void OnEvent(int code, const CBoardValueData& value) override;
-    void OnDetach() override {}
+    // Destroys the pop-ups whose turn has not come: the board drops their actions next.
+    void OnDetach() override;
     // Runs the find clock.
     void Update(float dt) override { m_findClock += dt; }
     bool Init() override;
@@ -51,9 +53,13 @@ public:
 
 private:
     void OnCardItemFound(const CBoardValueData& value);
+    // Plays a pop-up whose wait is over; the overlay takes it right after.
+    void StartPopup(Core::THolder<Core::CAnimation> popup);
 
     float m_chainPercent = 0;
     float m_findClock = 0;  // seconds since the last find
+    // Pop-ups made and not yet shown: only their queued actions hold them.
+    std::vector<Core::THolder<Core::CAnimation>> m_waitingPopups;
 };
 
 }  // namespace ISpy

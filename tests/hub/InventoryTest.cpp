@@ -21,6 +21,7 @@
 #include "hub/MainScreen.h"
 #include "hub/QuestItemCellControl.h"
 #include "hub/quests/QuestsData.h"
+#include "tests/hub/quests/AcceptedQuest.h"
 #include "tests/anims/menus/MenuSceneTest.h"
 
 namespace {
@@ -54,25 +55,8 @@ protected:
 
     static CPlayerProfile& Player() { return CProfileManager::Instance().GetCurrentPlayer(); }
 
-    // An accepted quest for the item, with the player's count; its index.
     static int Accept(const std::wstring& item, int collected, int required, const std::wstring& reward = L"250") {
-        std::vector<CQuestInfo>& table = CGameData::Instance().Quests;
-        CQuestInfo quest;
-        quest.Index = static_cast<int>(table.size());
-        quest.Item = item;
-        quest.Required = required;
-        quest.Text1 = L"Title " + item;
-        quest.Text2 = L"Giver " + item;
-        quest.Text3 = L"Needs " + item;
-        quest.Text5 = L"Story of " + item;
-        quest.Reward = reward;
-        table.push_back(quest);
-        CProfileManager::Instance().GetQuests().EnsureQuestState(quest.Index, Player());
-        CQuestState& state = Player().QuestStates.back();
-        state.Status = QuestAccepted;
-        state.Collected = collected;
-        state.Required = required;
-        return quest.Index;
+        return QuestFixtures::AcceptQuest(item, collected, required, reward);
     }
     static void Found(const std::wstring& name, int price = 10) { Player().Inventory.push_back({name, price}); }
 

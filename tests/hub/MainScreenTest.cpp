@@ -66,7 +66,7 @@ TEST_F(MainScreenTest, PlayOpensTheRoomsMapWhenNoExtraLevelIsDue) {
     RunSeconds(2.0f);
     EXPECT_TRUE(OpenScreenOf<CMapScreen>());
     EXPECT_FALSE(OpenScreenOf<CMainScreen>());
-    EXPECT_TRUE(player().NextLevel.empty());
+    EXPECT_EQ(player().NextLevel, "Entryway_1_1");  // the map's choice, not an extra level
 }
 
 TEST_F(MainScreenTest, PlayStoresADueExtraLevelAndOpensTheGame) {

@@ -464,7 +464,8 @@ TEST_F(GameScreenTest, ALevelLeftAfterSecondSceneOpensTheDueMiniGame) {
     RunSeconds(0.1f);
     const THolder<CMiniGameScreen> game = OpenScreenOf<CMiniGameScreen>();
     ASSERT_TRUE(game);
-    EXPECT_EQ(game->GetSceneKey(), "Pool_2_3");
+    ASSERT_TRUE(game->GetCore());
+    EXPECT_EQ(game->GetCore()->GetLevel(), 3);
 }
 
 }  // namespace

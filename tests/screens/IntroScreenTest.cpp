@@ -10,6 +10,8 @@
 #include "core/sound/SoundActions.h"
 #include "game/debug/CheatClass.h"
 #include "hub/MainScreen.h"
+#include "hub/dialogs/StoryDialogSelection.h"
+#include "screens/FitzScreen.h"
 #include "registry/ResourceFolders.h"
 #include "screens/IntroScreen.h"
 #include "tests/screens/ScreenTest.h"
@@ -104,7 +106,10 @@ TEST_F(IntroScreenTest, ThePagesComeInOrderFromBlackThenTheMansionFollows) {
     RunSeconds(1.5f);  // the fade of the hand-over
     EXPECT_TRUE(OpenScreenOf<CMainScreen>());
     EXPECT_FALSE(OpenScreenOf<CIntroScreen>());
-    EXPECT_EQ(ScreenCount(), 1u);
+    // The mansion greets a player who has not seen its welcome.
+    ASSERT_TRUE(OpenScreenOf<CFitzScreen>());
+    EXPECT_EQ(GetCurrentDialogKey(), CFitzScreen::WelcomeKey);
+    EXPECT_EQ(ScreenCount(), 2u);
 
     // Leaving faded the intro's music out over 2 seconds.
     EXPECT_FALSE(Core::CGameSound::Instance().GetChannels("Ingame4Final").empty());

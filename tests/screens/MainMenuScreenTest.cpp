@@ -16,6 +16,7 @@
 #include "game/debug/CheatClass.h"
 #include "game/transitions/FadeEffect.h"
 #include "hub/MainScreen.h"
+#include "screens/FitzScreen.h"
 #include "hub/dialogs/DialogsScreen.h"
 #include "ispy/GameScreen.h"
 #include "minigames/MiniGameScreen.h"
@@ -105,7 +106,9 @@ TEST_F(MainMenuScreenTest, TheTelegraphLeavesForItsScreensThroughAFade) {
         EXPECT_TRUE(OpenScreenOf<CMainMenuScreen>());  // still fading out
         RunSeconds(1.0f);
         EXPECT_FALSE(OpenScreenOf<CMainMenuScreen>());
-        EXPECT_EQ(ScreenCount(), 1u);
+        // The mansion opens with its welcome over it for this new player.
+        EXPECT_EQ(ScreenCount(), c.left == Left::Mansion ? 2u : 1u);
+        EXPECT_EQ(bool(OpenScreenOf<CFitzScreen>()), c.left == Left::Mansion);
         EXPECT_EQ(bool(OpenScreenOf<CWallpapersScreen>()), c.left == Left::Wallpapers);
         EXPECT_EQ(bool(OpenScreenOf<CPuzzlesScreen>()), c.left == Left::Puzzles);
         EXPECT_EQ(bool(OpenScreenOf<CMainScreen>()), c.left == Left::Mansion);
@@ -423,7 +426,8 @@ TEST_F(MainMenuScreenTest, TheLevelChooserStartsTheChosenLevelOrMiniGame) {
         EXPECT_EQ(bool(OpenScreenOf<ISpy::CGameScreen>()), !c.miniGame);
         THolder<CMiniGameScreen> miniGame = OpenScreenOf<CMiniGameScreen>();
         EXPECT_EQ(bool(miniGame), c.miniGame);
-        if (miniGame) EXPECT_EQ(miniGame->GetSceneKey(), c.startScene);
+        // "Minigame_2" names no game of the empty game data: the default entry's game at level 1.
+        if (miniGame) EXPECT_EQ(miniGame->GetCore()->GetLevel(), 1);
         Core::UI::CScreenManager::Instance().CloseAll();
         CTransitionQueue::Instance().Clear();
     }

@@ -115,27 +115,34 @@ std::string SceneProjectText() {
     return xml.Text();
 }
 
+// The items of every picture; each picture places them anew.
+const std::vector<LevelItem>& SampleItems() {
+    static const std::vector<LevelItem> items = {
+        {"vase", "a1", 40},  {"clock", "a1", 55}, {"cup", "a2", 20},  {"lamp", "a2", 45},  {"hat", "a3", 25},
+        {"book", "a3", 30},  {"bell", "a4", 35},  {"shoe", "a4", 20}, {"drum", "a5", 50},  {"key", "a5", 25},
+        {"boot", "a6", 30},  {"comb", "a6", 20},  {"kite", "a7", 40}, {"mask", "a7", 45},  {"rope", "a8", 20},
+        {"sock", "a8", 20},  {"tape", "a9", 25},  {"fork", "a9", 20}, {"bowl", "a10", 30}, {"coin", "a10", 60},
+        {"jar", "b1", 25},   {"mug", "b1", 20},   {"harp", "b2", 60}, {"nut", "b2", 20},   {"fan", "b3", 30},
+        {"glove", "b3", 25}, {"dice", "b4", 30},  {"ladle", "b4", 35}, {"pot", "b5", 35},  {"box", "b5", 25},
+        // A third item in the groups the first layouts keep: every layout
+        // keeps 20 cards or more.
+        {"pen", "a1", 20},   {"brush", "a2", 25}, {"flute", "a3", 45}, {"pipe", "a4", 30}, {"ring", "a5", 60},
+        {"scarf", "a6", 25}, {"spoon", "a7", 20}, {"candle", "a8", 30},
+    };
+    return items;
+}
+
 }  // namespace
 
 const std::vector<LevelPicture>& LevelPictures() {
     static const std::vector<LevelPicture> pictures = {
         {"Entryway",
          1,
-         {
-             {"vase", "a1", 40},  {"clock", "a1", 55}, {"cup", "a2", 20},  {"lamp", "a2", 45},  {"hat", "a3", 25},
-             {"book", "a3", 30},  {"bell", "a4", 35},  {"shoe", "a4", 20}, {"drum", "a5", 50},  {"key", "a5", 25},
-             {"boot", "a6", 30},  {"comb", "a6", 20},  {"kite", "a7", 40}, {"mask", "a7", 45},  {"rope", "a8", 20},
-             {"sock", "a8", 20},  {"tape", "a9", 25},  {"fork", "a9", 20}, {"bowl", "a10", 30}, {"coin", "a10", 60},
-             {"jar", "b1", 25},   {"mug", "b1", 20},   {"harp", "b2", 60}, {"nut", "b2", 20},   {"fan", "b3", 30},
-             {"glove", "b3", 25}, {"dice", "b4", 30},  {"ladle", "b4", 35}, {"pot", "b5", 35},  {"box", "b5", 25},
-             // A third item in the groups the first layouts keep: every layout
-             // keeps 20 cards or more.
-             {"pen", "a1", 20},   {"brush", "a2", 25}, {"flute", "a3", 45}, {"pipe", "a4", 30}, {"ring", "a5", 60},
-             {"scarf", "a6", 25}, {"spoon", "a7", 20}, {"candle", "a8", 30},
-         },
+         SampleItems(),
          // Groups a2 to a4 survive the special-task layout.
          {"cup", "hat", "bell"},
          {{"Entryway_1_1", "LT_RegularLevel", 600}, {"Entryway_1_add", "LT_SpecialTaskLevel", 300}}},
+        {"Library", 1, SampleItems(), {"cup", "hat", "bell"}, {{"Library_1_1", "LT_RegularLevel", 600}}, 1},
     };
     return pictures;
 }
@@ -207,11 +214,13 @@ std::vector<PlacedItem> PlaceItems(const LevelPicture& picture) {
 }
 
 std::vector<std::vector<std::string>> SceneProjectStages() {
-    std::vector<std::string> first;
-    for (const LevelPicture& picture : LevelPictures())
+    std::vector<std::vector<std::string>> stages(1);
+    for (const LevelPicture& picture : LevelPictures()) {
+        if (stages.size() <= picture.stage) stages.resize(picture.stage + 1);
         for (const LevelFile& level : picture.levels)
-            if (level.levelType == "LT_RegularLevel") first.push_back(level.name);
-    return {first};
+            if (level.levelType == "LT_RegularLevel") stages[picture.stage].push_back(level.name);
+    }
+    return stages;
 }
 
 void AddLevelJobs(const MakeContext& context, std::vector<Job>& jobs) {

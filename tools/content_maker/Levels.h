@@ -3,8 +3,11 @@
 // every new player's first level and the loading screen's: a background and
 // thirty-eight items ("i_<base>_<group>_p1", two or three per group), one shopper card per
 // item and one special card, its regular level and its extra ("_add")
-// level. To add a picture, add a LevelPicture with its items; its scenes
-// join the scene project through SceneProjectStages.
+// level. Library picture 1, with the same items, is the room of the second
+// stage, which the rooms map opens once the player's gems reach its price.
+// To add a picture, add a LevelPicture with its items and its stage; its
+// regular levels join that stage of the scene project through
+// SceneProjectStages.
 
 #include <string>
 #include <vector>
@@ -49,6 +52,7 @@ struct LevelPicture {
     std::vector<LevelItem> items;
     std::vector<std::string> specialCardItems;  // bases of the special card's items
     std::vector<LevelFile> levels;
+    std::size_t stage = 0;  // the scene project's stage its regular levels join; 0 is open from the start
 
     std::string SceneName() const { return location + "_" + std::to_string(picture); }
     std::string Folder() const { return "Scenes\\" + location + "\\"; }

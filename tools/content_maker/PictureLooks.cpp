@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "Shapes.h"
+#include "TangramPieces.h"
 
 namespace ContentMaker {
 
@@ -41,6 +42,8 @@ const PictureRule kPictureRules[] = {
     // The telegraph's buttons lie about 63 pixels apart on the dial, closer
     // than their pictures are wide, and each takes the mouse by pixel alpha.
     {"Images/MainMenu/TelegraphButtons/*", PictureLook::Knob},
+    // The pieces of each tangram set fill the square between them.
+    {"Images/Minigames/Tanagram/tanagram*/tanagram_element_*", PictureLook::TangramPiece},
 };
 
 std::string FolderOf(const std::string& path) {
@@ -166,6 +169,7 @@ RgbaImage PaintCataloguePicture(const std::string& path, int width, int height, 
                                            diameter));
             return image;
         }
+        case PictureLook::TangramPiece: return PaintTangramPiece(path, width, height, painter);
         case PictureLook::Panel: break;
     }
     RgbaImage image = PaintPanel(path, width, height, painter);

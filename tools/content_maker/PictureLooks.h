@@ -24,6 +24,7 @@ enum class PictureLook {
     Star,                 // a small star on transparent ground
     Item,                 // a panel cut to an ellipse, clear around it
     Knob,                 // a panel cut to a small disc at its centre, clear around it
+    TangramPiece,         // a panel cut to the piece's share of the tangram square (TangramPieces.h)
 };
 
 struct PictureRule {

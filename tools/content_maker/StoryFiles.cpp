@@ -1,5 +1,7 @@
 #include "StoryFiles.h"
 
+#include <set>
+
 #include "Levels.h"
 #include "XmlWriter.h"
 
@@ -35,9 +37,12 @@ std::string QuestsText() {
 std::string ItemPricesText() {
     XmlWriter xml;
     xml.Open("Prices");
+    // Pictures may share items: each is priced once.
+    std::set<std::string> priced;
     for (const LevelPicture& picture : LevelPictures())
         for (const LevelItem& item : picture.items)
-            xml.Leaf("Item", {{"name", item.base}, {"price", std::to_string(item.price)}});
+            if (priced.insert(item.base).second)
+                xml.Leaf("Item", {{"name", item.base}, {"price", std::to_string(item.price)}});
     xml.Close();
     return xml.Text();
 }

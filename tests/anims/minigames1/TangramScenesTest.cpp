@@ -1,5 +1,5 @@
-// The tangram's back, levels and pieces on the sample content (pictures hit
-// by alpha are opaque with clear rounded corners).
+// The tangram's back, levels and pieces on the sample content (a piece's
+// picture is clear outside its share of the square).
 
 #include <algorithm>
 #include <vector>
@@ -112,7 +112,7 @@ TEST_F(TangramScenesTest, PiecesAreHitOnTheirPictureButOneOnItsWholeRectangle) {
     struct Case {
         const char* name;
         THolder<CContainer> piece;
-        bool cornerHits;
+        bool wholeRectangle;
     };
     const Case cases[] = {
         {"1_1", Ctanagram_element_1_1::Create(), false},
@@ -123,9 +123,12 @@ TEST_F(TangramScenesTest, PiecesAreHitOnTheirPictureButOneOnItsWholeRectangle) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const Core::Rect box = Picture(c.piece)->GetBounds();
-        EXPECT_TRUE(c.piece->HitTest({0, 0}));
-        EXPECT_EQ(c.piece->HitTest({box.minX + 0.5f, box.minY + 0.5f}), c.cornerHits);
-        EXPECT_EQ(c.piece->HitTest({box.maxX - 0.5f, box.minY + 0.5f}), c.cornerHits);
+        int hits = 0, misses = 0;
+        for (float x = box.minX + 0.5f; x < box.maxX; x += 4)
+            for (float y = box.minY + 0.5f; y < box.maxY; y += 4) (c.piece->HitTest({x, y}) ? hits : misses) += 1;
+        EXPECT_GT(hits, 0);
+        if (c.wholeRectangle) EXPECT_EQ(misses, 0);
+        else EXPECT_GT(misses, 0);
         c.piece->Destroy();
     }
 }

@@ -122,6 +122,24 @@ TEST_F(TrophiesTest, NoticesWithinSixSecondsStackAndStartOneSecondApart) {
     EXPECT_EQ(Sounds(), 4);
 }
 
+TEST_F(TrophiesTest, ClearDestroysTheNoticesStillShowingOrWaiting) {
+    Trophies().ShowUnlocked(3, 1, 0);
+    Core::THolder<Anims::CTrophyPopUpAnim> showing = LastNotice();
+    Trophies().ShowUnlocked(3, 2, 0);
+    Core::THolder<Anims::CTrophyPopUpAnim> waiting = LastNotice();
+    ASSERT_TRUE(showing->IsPlaying());
+    ASSERT_FALSE(showing->GetChildren().empty());
+
+    Trophies().Clear();
+    for (const auto& notice : {showing, waiting}) {
+        EXPECT_FALSE(notice->IsPlaying());
+        EXPECT_TRUE(notice->GetChildren().empty());  // the tree is taken apart, so it can be freed
+    }
+    EXPECT_TRUE(Trophies().GetPendingNotices().empty());
+    PassUntil(2.0f);  // the wait for the second one went too
+    EXPECT_FALSE(waiting->IsPlaying());
+}
+
 TEST_F(TrophiesTest, TheNoticeNamesTheTrophyAndItsReward) {
     Trophies().ShowUnlocked(3, 1, 0);
     EXPECT_EQ(LastNotice()->GetPopUp()->GetNameLabel()->GetText(), L"Found 1 thing");

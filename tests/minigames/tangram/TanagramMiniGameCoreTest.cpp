@@ -45,6 +45,20 @@ protected:
         ADD_FAILURE() << "no free point on piece " << puzzle->GetId();
         return {};
     }
+    // A window point of the piece's shape whose neighbours 3 pixels away are in the shape too.
+    static Vector2 InnerPoint(const Puzzle& puzzle) {
+        const Core::Rect box = puzzle->GetShape()->GetBounds();
+        for (float x = box.minX + 3; x < box.maxX - 3; x += 1) {
+            for (float y = box.minY + 3; y < box.maxY - 3; y += 1) {
+                bool inside = true;
+                for (float dx = -3; dx <= 3 && inside; dx += 3)
+                    for (float dy = -3; dy <= 3 && inside; dy += 3) inside = puzzle->GetShape()->HitTest({x + dx, y + dy});
+                if (inside) return {x, y};
+            }
+        }
+        ADD_FAILURE() << "no inner point on piece " << puzzle->GetId();
+        return {};
+    }
     // Drags the piece so that it lies at `to` (root coordinates) and lets go.
     void DragTo(const THolder<CTanagramMiniGameCore>& core, const Puzzle& puzzle, Vector2 to) {
         const Vector2 grab = GrabPoint(core, puzzle);
@@ -137,9 +151,8 @@ TEST_F(TanagramMiniGameCoreTest, AnOutsideDropFliesBackUncheckedAndTheLastDropIn
     EXPECT_EQ(piece->GetPiece()->GetPosition(), home);
     EXPECT_EQ(core->GetState(), CMiniGameCoreBase::Playing);
 
-    // Half onto its neighbour: checked, not won.
-    const float neighbourLeft = puzzles[1]->GetPiece()->GetBounds().minX - 512;
-    DragTo(core, piece, {neighbourLeft, home.y});
+    // Onto its neighbour, a patch of each shape on the other: checked, not won.
+    DragTo(core, piece, home + (InnerPoint(puzzles[1]) - InnerPoint(piece)));
     ASSERT_TRUE(RunUntilIdle());
     EXPECT_EQ(core->GetState(), CMiniGameCoreBase::Playing);
     DragTo(core, piece, home);
