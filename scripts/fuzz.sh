@@ -5,7 +5,9 @@
 #     bash scripts/fuzz.sh [seconds per harness, 600] [harness...]
 #
 # Harnesses run in fork mode with -rss_limit_mb=1024 -timeout=5, two at a
-# time (FUZZ_PARALLEL=n) at the lowest priority, each on its own working
+# time (FUZZ_PARALLEL=n) at normal priority (libFuzzer's -timeout counts wall
+# time, so a lowered priority on a busy machine reports false timeouts; set
+# FUZZ_NICE to lower it anyway), each on its own working
 # corpus (build-fuzz/corpus/<name>, seeded from fuzz/corpus/<name> and the
 # kept bad inputs); findings go to build-fuzz/findings/<name>/ and each
 # harness's log to build-fuzz/logs/<name>.log. The summary gives every
@@ -33,7 +35,7 @@ run() {
   local corpus=build-fuzz/corpus/$name findings=build-fuzz/findings/$name
   mkdir -p "$corpus" "$findings" build-fuzz/logs
   cp -n fuzz/corpus/"$name"/* tests/fixtures/bad-inputs/* "$corpus"/ 2>/dev/null || true
-  nice -n 19 build-fuzz/fuzz/fuzz_"$name" -fork=1 -max_total_time="$seconds" -rss_limit_mb=1024 -timeout=5 \
+  nice -n "${FUZZ_NICE:-0}" build-fuzz/fuzz/fuzz_"$name" -fork=1 -print_funcs=0 -max_total_time="$seconds" -rss_limit_mb=1024 -timeout=5 \
     -artifact_prefix="$findings/" "$corpus" >build-fuzz/logs/"$name".log 2>&1 || true
 }
 
