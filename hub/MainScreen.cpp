@@ -143,6 +143,12 @@ void CMainScreen::OnMouseDown(const Core::Vector2& mouse, Core::Input::Key key) 
 
 void CMainScreen::OnDestroy() {
     m_help.Stop();
+    // A story dialog closed after the screen (as when every screen closes)
+    // must not bring its hints back onto a screen taken apart.
+    if (m_storyDialog) {
+        m_storyDialog->GetDestroyEvent().Remove(Core::MakeDelegate(this, &CMainScreen::OnScreenClosed));
+        m_storyDialog = nullptr;
+    }
     Anims::CMainScreen::OnDestroy();
 }
 
