@@ -27,6 +27,11 @@ Core::THolder<CMainScreenUIController> CMainScreenUIController::Create() {
 
 CMainScreenUIController::~CMainScreenUIController() { m_questPanel = nullptr; }
 
+void CMainScreenUIController::OnDestroy() {
+    CActionWorker::Clear();
+    CMainScreenUILayer::OnDestroy();
+}
+
 std::int64_t CMainScreenUIController::ShownMoney() {
     const float money = Player().Money;
     // Toward zero, within range (a damaged save must not overflow).

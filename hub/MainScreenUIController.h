@@ -31,6 +31,9 @@ public:
     // The worker, then the eye button's own cycle while the HUD is hidden
     // (no update event, no tool tip).
     void Update(const float& dt) override;
+    // The worker stops first: a money count still running ends on the
+    // label while the label's tree is whole.
+    void OnDestroy() override;
     // The layer takes no presses of its own; its parts do.
     void OnMouseDown(const Core::Vector2& mouse, Core::Input::Key key) override;
 

@@ -33,6 +33,7 @@ TEST_F(TangramPiecesTest, TheTableHoldsTheLevelScenesPlaces) {
         for (std::size_t i = 0; i < parts.size(); ++i)
             EXPECT_EQ(parts[i]->GetPosition(), Vector2(pieces[i].x, pieces[i].y)) << i;
     }
+    for (const auto& level : levels) level->Destroy();
 }
 
 TEST_F(TangramPiecesTest, EverySampleLevelIsWonWithThePiecesOnTheirPlaces) {
