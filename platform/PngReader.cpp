@@ -67,6 +67,23 @@ bool RunPngDecoding(png_structp png, png_infop info, PngDecoding& d) {
     return true;
 }
 
+// libpng allocates a chunk's buffer at the length its header claims before
+// it reads the data, so a file of a hundred bytes could ask for gigabytes.
+// A chunk that claims more than the file holds means the file is cut short.
+bool ChunksFitInFile(const std::vector<std::uint8_t>& bytes) {
+    std::size_t at = 8;
+    while (bytes.size() - at >= 8) {
+        const std::uint64_t length = (std::uint64_t(bytes[at]) << 24) | (std::uint64_t(bytes[at + 1]) << 16) |
+                                     (std::uint64_t(bytes[at + 2]) << 8) | bytes[at + 3];
+        const bool last = std::memcmp(bytes.data() + at + 4, "IEND", 4) == 0;
+        // Header, data and CRC.
+        if (length + 12 > bytes.size() - at) return false;
+        if (last) return true;
+        at += static_cast<std::size_t>(length) + 12;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool DecodePng(const std::vector<std::uint8_t>& bytes, Image& out, std::string& error) {
@@ -82,6 +99,10 @@ bool DecodePng(const std::vector<std::uint8_t>& bytes, Image& out, std::string& 
                    (std::uint32_t(bytes[at + 2]) << 8) | bytes[at + 3];
         };
         if (!CheckImageSize(be32(16), be32(20), error)) return false;
+    }
+    if (!ChunksFitInFile(bytes)) {
+        error = "damaged PNG image: the file is cut short";
+        return false;
     }
     PngDecoding d;
     d.bytes = &bytes;

@@ -127,6 +127,8 @@ TEST(ImageDecoding, RefusedContentAndSizesAllocateNothing) {
         {"PNG of no rows", PngHeader(5, 0), "is empty"},
         {"PNG of 2 GiB", PngHeader(32768, 16384), "above the largest"},
         {"PNG cut short", cutPng, "damaged PNG image"},
+        {"PNG chunk claiming 1 GB", ReadFixture("bad-inputs/png-chunk-claims-1gb.bin"),
+         "damaged PNG image: the file is cut short"},
         {"JPEG too tall", JpegHeader(0xC0, 16, 9000, 0x11), "above the largest"},
         {"progressive JPEG too large to hold", progressiveBig, "needs more than 256 MiB to decode"},
         {"JPEG without tables", JpegHeader(0xC0, 16, 16, 0x11), "damaged JPEG image"},
