@@ -73,6 +73,7 @@ struct ScreenRecipe {
     // Whether the screen's parts (scene classes that are no controls) are
     // targets too: on the level screen every part is something to read.
     bool partsMatter = false;
+    bool scrolls = false;
 };
 
 template <class T>
@@ -109,7 +110,7 @@ const std::vector<ScreenRecipe>& Recipes() {
         {"statistics", 512, 384, Build<Anims::CLevelStatsScreen>()},
         {"mini-game", 512, 384, Build<Anims::CMiniGameScreenParent>()},
         {"puzzles gallery", 512, 384, Build<Anims::CPuzzlesScreen>()},
-        {"credits", 512, 384, Build<Anims::CCreditsScreen>()},
+        {"credits", 512, 384, Build<Anims::CCreditsScreen>(), false, true},
         {"loading", 512, 384, Build<Anims::CLoadingScreen>()},
     };
     return recipes;
@@ -238,7 +239,7 @@ private:
         const Core::Vector2 centre{(target.bounds.minX + target.bounds.maxX) / 2,
                                    (target.bounds.minY + target.bounds.maxY) / 2};
         for (std::size_t i = 0; i < m_nodes.size(); ++i)
-            if (ShowsAt(*m_nodes[i], centre)) target.atCentre.push_back(i);
+            if (m_nodes[i]->GetWorldAlpha() >= 0.5f && ShowsAt(*m_nodes[i], centre)) target.atCentre.push_back(i);
     }
 
     static std::string Narrow(const std::wstring& text) {
@@ -288,6 +289,7 @@ std::vector<ScreenLayout> SurveyScreens(const std::filesystem::path& root, const
     for (const ScreenRecipe& recipe : Recipes()) {
         ScreenLayout layout;
         layout.screen = recipe.name;
+        layout.scrolls = recipe.scrolls;
         try {
             THolder<CComponent> screen = recipe.build();
             auto scene = Core::CScene::Create();

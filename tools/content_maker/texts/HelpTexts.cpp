@@ -48,8 +48,8 @@ TextDocument HelpTexts() {
                               {"tutorial_37", "The more you restore, the more visitors come"},
                               {"tutorial_38", "Well done! The mansion is looking better every day"},
                               {"clickheretext", "Click here to close"},
-                              {"dontShowTutorials", "Don't show tips"},
-                              {"dontShowTutorials2", "Don't show tips again"},
+                              {"dontShowTutorials", "Don't show"},
+                              {"dontShowTutorials2", "tips again"},
                               {"Conversation1_Three", "Bill has something to tell you"},
                           }};
     for (const MiniGameKind& game : MiniGameKinds())
