@@ -26,15 +26,28 @@ std::vector<CataloguePicture> CataloguePictures() {
     return pictures;
 }
 
+namespace {
+
+Job PictureJob(const MakeContext& context, const CataloguePicture& picture, PictureCut cut) {
+    return {picture.path, static_cast<double>(picture.width) * picture.height, [&context, picture, cut = std::move(cut)] {
+                GlyphPainter& painter = ThreadGlyphPainter(context.LabelFont());
+                const std::string path = Platform::NormaliseContentPath(picture.path);
+                RgbaImage image = PaintCataloguePicture(path, picture.width, picture.height, picture.hitMode,
+                                                        picture.look, painter, cut);
+                return WritePicture(context.tree, picture.path, image);
+            }};
+}
+
+}  // namespace
+
 void AddCataloguePictureJobs(const MakeContext& context, std::vector<Job>& jobs) {
+    for (const CataloguePicture& picture : CataloguePictures()) jobs.push_back(PictureJob(context, picture, {}));
+}
+
+void AddCutPictureJobs(const MakeContext& context, const std::map<std::string, PictureCut>& cuts, std::vector<Job>& jobs) {
     for (const CataloguePicture& picture : CataloguePictures()) {
-        jobs.push_back({picture.path, static_cast<double>(picture.width) * picture.height, [&context, picture] {
-                            GlyphPainter& painter = ThreadGlyphPainter(context.LabelFont());
-                            const std::string path = Platform::NormaliseContentPath(picture.path);
-                            RgbaImage image = PaintCataloguePicture(path, picture.width, picture.height,
-                                                                    picture.hitMode, picture.look, painter);
-                            return WritePicture(context.tree, picture.path, image);
-                        }});
+        auto found = cuts.find(Platform::NormaliseContentPath(picture.path));
+        if (found != cuts.end()) jobs.push_back(PictureJob(context, picture, found->second));
     }
 }
 

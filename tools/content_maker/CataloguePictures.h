@@ -3,6 +3,7 @@
 // game's generated catalogue): one file per row, at the row's size, with
 // the look its rule gives (PictureLooks.h).
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,5 +25,8 @@ struct CataloguePicture {
 std::vector<CataloguePicture> CataloguePictures();
 
 void AddCataloguePictureJobs(const MakeContext& context, std::vector<Job>& jobs);
+// Paints again, with their cuts, the pictures the cuts name (catalogue paths
+// with forward slashes).
+void AddCutPictureJobs(const MakeContext& context, const std::map<std::string, PictureCut>& cuts, std::vector<Job>& jobs);
 
 }  // namespace ContentMaker

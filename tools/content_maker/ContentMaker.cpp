@@ -4,8 +4,10 @@
 #include "Fonts.h"
 #include "Levels.h"
 #include "Particles.h"
+#include "PictureCuts.h"
 #include "SampleGameData.h"
 #include "ScreenPictures.h"
+#include "ScreenSurvey.h"
 #include "SelfCheck.h"
 #include "Sounds.h"
 #include "StoryFiles.h"
@@ -17,12 +19,12 @@ namespace {
 
 using FamilyMaker = void (*)(const MakeContext&, std::vector<Job>&);
 
-// Every family of the tree. A new family adds its maker here and its check
-// to CheckContentTree.
+// Every family of the tree but the levels, which are placed around the
+// level screen's HUD once the screens can be built. A new family adds its
+// maker here and its check to CheckContentTree.
 const FamilyMaker kFamilies[] = {
     AddCataloguePictureJobs,  // the texture catalogue's pictures under Images
     AddScreenPictureJobs,     // flip-books, splash, wallpapers
-    AddLevelJobs,             // the scene project and the levels under Scenes
     AddTextDocumentJobs,      // the text documents under Texts
     AddStoryFileJobs,         // dialogs, quests, prices and link under Texts
     AddFontJobs,              // the bitmap fonts under Fonts
@@ -41,6 +43,24 @@ std::vector<std::string> WriteContent(const MakeContext& context, int threads) {
     std::vector<Job> jobs;
     try {
         for (FamilyMaker family : kFamilies) family(context, jobs);
+    } catch (const std::exception& error) {
+        return {error.what()};
+    }
+    std::vector<std::string> errors = RunJobs(std::move(jobs), threads);
+    if (!errors.empty()) return errors;
+
+    // The screens, built on what was written, tell which pictures lie over
+    // what, and where the level screen leaves the picture free to click.
+    const auto layouts = SurveyScreens(context.tree.Root(), {}, errors);
+    if (!errors.empty()) return errors;
+    FreeArea area;
+    for (const ScreenLayout& layout : layouts)
+        if (!layout.freeCells.empty()) area.cells = layout.freeCells;
+    if (area.cells.empty()) return {"the level screen: its free area cannot be read"};
+    jobs.clear();
+    try {
+        AddCutPictureJobs(context, PictureCuts(layouts), jobs);
+        AddLevelJobs(context, area, jobs);  // the scene project and the levels under Scenes
     } catch (const std::exception& error) {
         return {error.what()};
     }

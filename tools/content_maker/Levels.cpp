@@ -1,9 +1,12 @@
 #include "Levels.h"
 
+#include <algorithm>
 #include <cctype>
+#include <stdexcept>
 
 #include "PictureFiles.h"
 #include "PictureLooks.h"
+#include "ScreenSurvey.h"
 #include "XmlWriter.h"
 
 namespace ContentMaker {
@@ -65,7 +68,7 @@ void WriteCard(XmlWriter& xml, int price, const std::vector<const LevelItem*>& i
     xml.Close().Close();
 }
 
-std::string DataFileText(const LevelPicture& picture) {
+std::string DataFileText(const LevelPicture& picture, const FreeArea& area) {
     XmlWriter xml;
     xml.Open("Data", {{"Background", picture.RoomAnimation()}}).Open("Objects");
     for (const LevelItem& item : picture.items) {
@@ -73,7 +76,7 @@ std::string DataFileText(const LevelPicture& picture) {
         xml.Leaf("A", {{"Name", "ClickableObject"}}).Leaf("A", {{"Name", "GameObject"}});
         xml.Close().Close();
     }
-    for (const BonusObject& bonus : PlaceBonusObjects(picture)) {
+    for (const BonusObject& bonus : PlaceBonusObjects(picture, area)) {
         xml.Open("O", {{"Name", bonus.placed.objectName}}).Open("K");
         for (const std::string& kind : bonus.kinds) xml.Leaf("A", {{"Name", kind}});
         xml.Close().Close();
@@ -147,32 +150,90 @@ const std::vector<LevelPicture>& LevelPictures() {
     return pictures;
 }
 
-std::vector<BonusObject> PlaceBonusObjects(const LevelPicture&) {
+namespace {
+
+constexpr int SlotSize = 90, MinItemSize = 56;
+
+// The top-left corners of the free area's slots, in reading order: a grid of
+// SlotSize squares from the free area's top-left corner.
+std::vector<std::pair<int, int>> FreeSlots(const FreeArea& area) {
+    int firstColumn = FreeCellColumns, firstRow = FreeCellRows;
+    for (int row = 0; row < FreeCellRows; ++row)
+        for (int column = 0; column < FreeCellColumns; ++column)
+            if (area.cells.at(row * FreeCellColumns + column)) {
+                firstColumn = std::min(firstColumn, column);
+                firstRow = std::min(firstRow, row);
+            }
+    std::vector<std::pair<int, int>> slots;
+    for (int top = firstRow * FreeCellSize; top + SlotSize <= FreeCellRows * FreeCellSize; top += SlotSize)
+        for (int left = firstColumn * FreeCellSize; left + SlotSize <= FreeCellColumns * FreeCellSize; left += SlotSize)
+            if (area.IsFree(left, top, SlotSize)) slots.emplace_back(left, top);
+    return slots;
+}
+
+// Puts the object in the slot: its size and jitter from its name, so every
+// run places alike.
+void PutInSlot(PlacedItem& placed, std::pair<int, int> slot) {
+    const std::uint32_t hash = NameHash(placed.objectName);
+    placed.size = MinItemSize + static_cast<int>(hash % (SlotSize - MinItemSize + 1));
+    placed.left = slot.first + static_cast<int>((hash >> 8) % (SlotSize - placed.size + 1));
+    placed.top = slot.second + static_cast<int>((hash >> 16) % (SlotSize - placed.size + 1));
+}
+
+// The slots the picture's objects take: its items' and then its bonus objects'.
+std::vector<std::pair<int, int>> SlotsFor(const LevelPicture& picture, const FreeArea& area, std::size_t bonusPlaces) {
+    auto slots = FreeSlots(area);
+    const std::size_t needed = picture.items.size() + bonusPlaces;
+    if (slots.size() < needed)
+        throw std::runtime_error(picture.SceneFile() + ": the level screen leaves room for " + std::to_string(slots.size()) +
+                                 " objects, not " + std::to_string(needed));
+    return slots;
+}
+
+}  // namespace
+
+bool FreeArea::IsFree(int left, int top, int size) const {
+    if (left < 0 || top < 0) return false;
+    const int lastColumn = (left + size - 1) / FreeCellSize, lastRow = (top + size - 1) / FreeCellSize;
+    if (lastColumn >= FreeCellColumns || lastRow >= FreeCellRows) return false;
+    for (int row = top / FreeCellSize; row <= lastRow; ++row)
+        for (int column = left / FreeCellSize; column <= lastColumn; ++column)
+            if (!cells.at(row * FreeCellColumns + column)) return false;
+    return true;
+}
+
+std::vector<BonusObject> PlaceBonusObjects(const LevelPicture& picture, const FreeArea& area) {
     struct Kind {
         const char* name;
         const char* label;
         const char* kind;
-        int left;
         Shape shape;
         float hue;
     };
     // The two zone states share a place: only one shows at a time.
     static const Kind kinds[] = {
-        {"fairy", "fairy", "FairyHintObject", 180, Shape::Circle, 0.85f},
-        {"diamond", "gem", "DiamondObject", 420, Shape::Diamond, 0.55f},
-        {"lamp_off", "lamp", "InteractiveOFF", 700, Shape::Square, 0.12f},
-        {"lamp_on", "LAMP", "InteractiveON", 700, Shape::Square, 0.16f},
-        {"catalog", "catalog", "CatalogObject", 860, Shape::Square, 0.02f},
+        {"fairy", "fairy", "FairyHintObject", Shape::Circle, 0.85f},
+        {"diamond", "gem", "DiamondObject", Shape::Diamond, 0.55f},
+        {"lamp_off", "lamp", "InteractiveOFF", Shape::Square, 0.12f},
+        {"lamp_on", "LAMP", "InteractiveON", Shape::Square, 0.16f},
+        {"catalog", "catalog", "CatalogObject", Shape::Square, 0.02f},
     };
-    constexpr int Size = 72, Top = 600, FirstLayer = 60;
+    constexpr int FirstLayer = 60, Places = 4;
+    const auto slots = SlotsFor(picture, area, Places);
+    std::size_t place = picture.items.size();
     std::vector<BonusObject> objects;
     for (const Kind& kind : kinds) {
         BonusObject bonus;
         bonus.placed.item.base = kind.label;
         bonus.placed.objectName = kind.name;
-        bonus.placed.left = kind.left;
-        bonus.placed.top = Top;
-        bonus.placed.size = Size;
+        // The "on" lamp takes the place and size of the "off" one.
+        const bool secondLamp = std::string(kind.kind) == "InteractiveON";
+        if (secondLamp) {
+            const PlacedItem& lamp = objects.back().placed;
+            bonus.placed.left = lamp.left, bonus.placed.top = lamp.top, bonus.placed.size = lamp.size;
+        } else {
+            PutInSlot(bonus.placed, slots[place++]);
+        }
         bonus.placed.layer = FirstLayer + static_cast<int>(objects.size());
         bonus.placed.shape = kind.shape;
         bonus.placed.hue = kind.hue;
@@ -190,21 +251,14 @@ std::string ItemCaption(const LevelItem& item) {
     return caption;
 }
 
-std::vector<PlacedItem> PlaceItems(const LevelPicture& picture) {
-    constexpr int Columns = 6, Left = 60, Top = 60, Right = 964, Bottom = 560, MinSize = 56, MaxSize = 96;
-    const int rows = (static_cast<int>(picture.items.size()) + Columns - 1) / Columns;
-    const int cellWidth = (Right - Left) / Columns, cellHeight = (Bottom - Top) / std::max(rows, 1);
+std::vector<PlacedItem> PlaceItems(const LevelPicture& picture, const FreeArea& area) {
+    const auto slots = SlotsFor(picture, area, 0);
     std::vector<PlacedItem> placed;
     for (std::size_t i = 0; i < picture.items.size(); ++i) {
         PlacedItem p;
         p.item = picture.items[i];
         p.objectName = ItemObjectName(p.item);
-        // Sizes and jitter come from the name, so every run places alike.
-        const std::uint32_t hash = NameHash(p.objectName);
-        p.size = std::min({MinSize + static_cast<int>(hash % (MaxSize - MinSize + 1)), cellWidth, cellHeight});
-        const int column = static_cast<int>(i) % Columns, row = static_cast<int>(i) / Columns;
-        p.left = Left + column * cellWidth + static_cast<int>((hash >> 8) % (cellWidth - p.size + 1));
-        p.top = Top + row * cellHeight + static_cast<int>((hash >> 16) % (cellHeight - p.size + 1));
+        PutInSlot(p, slots[i]);
         p.layer = 10 + static_cast<int>(i);
         p.shape = static_cast<Shape>(i % ShapeCount);
         p.hue = static_cast<float>(i) * 0.618034f;
@@ -223,14 +277,14 @@ std::vector<std::vector<std::string>> SceneProjectStages() {
     return stages;
 }
 
-void AddLevelJobs(const MakeContext& context, std::vector<Job>& jobs) {
+void AddLevelJobs(const MakeContext& context, const FreeArea& area, std::vector<Job>& jobs) {
     jobs.push_back({SceneProjectFile, 0, [&context] { return context.tree.Write(SceneProjectFile, SceneProjectText()); }});
     for (const LevelPicture& picture : LevelPictures()) {
-        jobs.push_back({picture.SceneFile(), 0, [&context, &picture] {
-                            auto items = PlaceItems(picture);
-                            for (const BonusObject& bonus : PlaceBonusObjects(picture)) items.push_back(bonus.placed);
+        auto placedObjects = PlaceItems(picture, area);
+        for (const BonusObject& bonus : PlaceBonusObjects(picture, area)) placedObjects.push_back(bonus.placed);
+        jobs.push_back({picture.SceneFile(), 0, [&context, &picture, area, items = placedObjects] {
                             std::string error = context.tree.Write(picture.SceneFile(), SceneFileText(picture, items));
-                            if (error.empty()) error = context.tree.Write(picture.DataFile(), DataFileText(picture));
+                            if (error.empty()) error = context.tree.Write(picture.DataFile(), DataFileText(picture, area));
                             for (const LevelFile& level : picture.levels)
                                 if (error.empty()) error = context.tree.Write(picture.LevelFileName(level), LevelFileText(level));
                             return error;
@@ -241,8 +295,6 @@ void AddLevelJobs(const MakeContext& context, std::vector<Job>& jobs) {
                             return WritePicture(context.tree, picture.Folder() + picture.LayerPicture("background"),
                                                 PaintBackground(picture, painter));
                         }});
-        auto placedObjects = PlaceItems(picture);
-        for (const BonusObject& bonus : PlaceBonusObjects(picture)) placedObjects.push_back(bonus.placed);
         for (const PlacedItem& placed : placedObjects) {
             const std::string file = picture.Folder() + picture.LayerPicture(placed.objectName);
             jobs.push_back({file, static_cast<double>(placed.size) * placed.size * 16, [&context, placed, file] {

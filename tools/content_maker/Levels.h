@@ -65,13 +65,24 @@ struct LevelPicture {
 };
 
 const std::vector<LevelPicture>& LevelPictures();
-// The items of a picture placed on a jittered grid inside x 60-964, y 60-560,
-// none overlapping, each 56-96 pixels, layers from 10 up.
-std::vector<PlacedItem> PlaceItems(const LevelPicture& picture);
+
+// Where the level screen lets a click reach the picture: one flag per 8 x 8
+// cell of the 1024 x 768 screen, true where no HUD picture, panel, frame
+// or control lies (read from the level screen's scene, ScreenSurvey.h).
+struct FreeArea {
+    std::vector<bool> cells;
+    // Whether every cell the box [left, left + size) x [top, top + size) touches is free.
+    bool IsFree(int left, int top, int size) const;
+};
+
+// The items of a picture, then its bonus objects, each in a square slot of
+// the free area's grid (reading order, none overlapping), each 56-90
+// pixels, jittered in its slot. Throws when the free area has too few slots.
+std::vector<PlacedItem> PlaceItems(const LevelPicture& picture, const FreeArea& area);
 // Every picture's fairy, diamond, switchable zone ("InteractiveOFF" and
-// "InteractiveON" at one place) and catalog page, inside x 60-964, y 580-700,
-// layers from 60 up.
-std::vector<BonusObject> PlaceBonusObjects(const LevelPicture& picture);
+// "InteractiveON" at one place) and catalog page, in the slots after the
+// items, layers from 60 up.
+std::vector<BonusObject> PlaceBonusObjects(const LevelPicture& picture, const FreeArea& area);
 std::string ItemObjectName(const LevelItem& item);
 std::string ItemCaption(const LevelItem& item);
 
@@ -80,6 +91,7 @@ std::string ItemCaption(const LevelItem& item);
 std::vector<std::vector<std::string>> SceneProjectStages();
 constexpr const char* SceneProjectFile = "Scenes\\QuorvantProject.xml";
 
-void AddLevelJobs(const MakeContext& context, std::vector<Job>& jobs);
+// The levels' files and pictures, placed in the free area.
+void AddLevelJobs(const MakeContext& context, const FreeArea& area, std::vector<Job>& jobs);
 
 }  // namespace ContentMaker

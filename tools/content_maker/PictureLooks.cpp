@@ -89,6 +89,10 @@ RgbaImage PaintCaustic(int width, int height) {
     return image;
 }
 
+// The look alone, before the scenes' cuts.
+RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode, PictureLook look,
+                    GlyphPainter& painter, const std::vector<PixelBox>& captions);
+
 }  // namespace
 
 bool MatchesPattern(const std::string& pattern, const std::string& text) {
@@ -108,7 +112,8 @@ const PictureRule* FindPictureRule(const std::string& path) {
     return nullptr;
 }
 
-RgbaImage PaintPanel(const std::string& path, int width, int height, GlyphPainter& painter) {
+RgbaImage PaintPanel(const std::string& path, int width, int height, GlyphPainter& painter,
+                     const std::vector<PixelBox>& captions) {
     RgbaImage image(width, height);
     const float hue = static_cast<float>(NameHash(FolderOf(path)) % 360) / 360.0f;
     const Colour base = HueColour(hue, 0.35f, 0.8f);
@@ -117,18 +122,37 @@ RgbaImage PaintPanel(const std::string& path, int width, int height, GlyphPainte
     else Fill(image, base);
     DrawBorder(image, 2, Shade(base, 0.55f));
 
+    // The name is only a maker's note: small and faint, so that it never
+    // passes for a caption of the game.
     const std::string stem = StemOf(path);
-    const int maxSize = std::min(background ? 48 : width >= 300 ? 36 : 24, height * 2 / 5);
+    const int maxSize = std::min(background ? 18 : 14, height * 2 / 5);
     const int size = painter.FitSize(stem, width - 8, 7, std::max(maxSize, 0));
-    if (size > 0) {
-        const Colour ink = Brightness(base) > 140 ? Colour{30, 30, 40, 255} : Colour{245, 245, 245, 255};
-        painter.DrawCentred(image, stem, size, ink, width / 2, height / 2);
+    if (size <= 0) return image;
+    const Colour ink = Brightness(base) > 140 ? Colour{30, 30, 40, 110} : Colour{245, 245, 245, 110};
+    const int textWidth = painter.Measure(stem, size), textHeight = size + 2, margin = 6;
+    const int left = margin + textWidth / 2, right = width - margin - (textWidth + 1) / 2;
+    const int top = margin + textHeight / 2, bottom = height - margin - (textHeight + 1) / 2;
+    const std::pair<int, int> spots[] = {{width / 2, height / 2}, {left, top}, {left, bottom}, {right, top}, {right, bottom}};
+    for (const auto& [x, y] : spots) {
+        const PixelBox box{x - textWidth / 2 - 2, y - textHeight / 2 - 2, x + (textWidth + 1) / 2 + 2, y + (textHeight + 1) / 2 + 2};
+        if (std::any_of(captions.begin(), captions.end(), [&](const PixelBox& c) { return c.Overlaps(box); })) continue;
+        painter.DrawCentred(image, stem, size, ink, x, y);
+        break;
     }
     return image;
 }
 
 RgbaImage PaintCataloguePicture(const std::string& path, int width, int height, int hitMode, PictureLook look,
-                                GlyphPainter& painter) {
+                                GlyphPainter& painter, const PictureCut& cut) {
+    RgbaImage image = PaintLook(path, width, height, hitMode, look, painter, cut.captions);
+    for (const PixelBox& box : cut.clear) ClearRectangle(image, box.left, box.top, box.right, box.bottom);
+    return image;
+}
+
+namespace {
+
+RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode, PictureLook look,
+                    GlyphPainter& painter, const std::vector<PixelBox>& captions) {
     const int shorter = std::min(width, height);
     switch (look) {
         case PictureLook::Vignette: return PaintVignette(width, height);
@@ -150,20 +174,20 @@ RgbaImage PaintCataloguePicture(const std::string& path, int width, int height, 
         }
         case PictureLook::Frame:
         case PictureLook::FrameWithBottomBand: {
-            RgbaImage image = PaintPanel(path, width, height, painter);
+            RgbaImage image = PaintPanel(path, width, height, painter, captions);
             const int band = std::max(1, static_cast<int>(std::lround(shorter * 0.06)));
             const int bottom = look == PictureLook::FrameWithBottomBand ? std::max(band, 150) : band;
             ClearRectangle(image, band, band, width - band, height - bottom);
             return image;
         }
         case PictureLook::Item: {
-            RgbaImage image = PaintPanel(path, width, height, painter);
+            RgbaImage image = PaintPanel(path, width, height, painter, captions);
             const float margin = std::max(2.0f, shorter * 0.1f);
             ClearOutside(image, ShapeInBox(Shape::Circle, margin, margin, width - 2 * margin, height - 2 * margin));
             return image;
         }
         case PictureLook::Knob: {
-            RgbaImage image = PaintPanel(path, width, height, painter);
+            RgbaImage image = PaintPanel(path, width, height, painter, captions);
             const float diameter = std::min(56.0f, static_cast<float>(shorter));
             ClearOutside(image, ShapeInBox(Shape::Circle, (width - diameter) / 2, (height - diameter) / 2, diameter,
                                            diameter));
@@ -172,10 +196,12 @@ RgbaImage PaintCataloguePicture(const std::string& path, int width, int height, 
         case PictureLook::TangramPiece: return PaintTangramPiece(path, width, height, painter);
         case PictureLook::Panel: break;
     }
-    RgbaImage image = PaintPanel(path, width, height, painter);
+    RgbaImage image = PaintPanel(path, width, height, painter, captions);
     // Pictures hit by pixel alpha: opaque, with clear rounded corners.
     if (hitMode == 2 && shorter >= 8) ClearRoundedCorners(image, std::min(16, shorter / 6));
     return image;
 }
+
+}  // namespace
 
 }  // namespace ContentMaker

@@ -7,6 +7,7 @@
 // telegraph's buttons stand clear in their pictures. The rules are a table, first match wins.
 
 #include <string>
+#include <vector>
 
 #include "GlyphPainter.h"
 #include "PicturePainter.h"
@@ -34,16 +35,35 @@ struct PictureRule {
     int height = 0;
 };
 
+// A rectangle of picture pixels, [left, right) x [top, bottom).
+struct PixelBox {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool Overlaps(const PixelBox& o) const {
+        return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+    }
+};
+
+// Where a picture's scenes need it see-through (what they place beneath
+// it) and where they write over it (labels above it), in its pixels.
+struct PictureCut {
+    std::vector<PixelBox> clear;
+    std::vector<PixelBox> captions;
+};
+
 // The first rule matching the path (forward slashes, no leading "./"), or null.
 const PictureRule* FindPictureRule(const std::string& path);
 
 // The picture of a catalogue row. Width and height must be positive.
+// With a cut, the picture is clear over its boxes and its name keeps off
+// the captions.
 RgbaImage PaintCataloguePicture(const std::string& path, int width, int height, int hitMode, PictureLook look,
-                                GlyphPainter& painter);
+                                GlyphPainter& painter, const PictureCut& cut = {});
 
 // A panel of that size for any picture the game shows: folder tint, border,
-// the stem written on it.
-RgbaImage PaintPanel(const std::string& path, int width, int height, GlyphPainter& painter);
+// the stem written on it, small and faint, where no caption lies (centred
+// if it can, else in a corner, else nowhere).
+RgbaImage PaintPanel(const std::string& path, int width, int height, GlyphPainter& painter,
+                     const std::vector<PixelBox>& captions = {});
 
 // True when `pattern` ("*" for any run of characters) matches the whole text.
 bool MatchesPattern(const std::string& pattern, const std::string& text);

@@ -41,6 +41,10 @@ void CheckGameData(CheckReport& report);
 void CheckFonts(CheckReport& report);
 void CheckParticles(CheckReport& report);
 void CheckSounds(CheckReport& report);
+// Every screen of the road shows its enabled controls and the levels'
+// hidden objects on top at their centres, and its labels inside their
+// places, apart from each other.
+void CheckReachability(CheckReport& report);
 // Every expected picture exists, decodes and has its size.
 void CheckPictures(CheckReport& report, int threads);
 

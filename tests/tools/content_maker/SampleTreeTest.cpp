@@ -82,7 +82,11 @@ struct AlphaProbe {
 TEST(SampleTreeTest, OverlaysAndAlphaHitPicturesHaveTheirAlpha) {
     const AlphaProbe probes[] = {
         {"Images/Ui/ISpyScreen/MainFrame.png", 512, 300, 0},
-        {"Images/Ui/ISpyScreen/MainFrame.png", 512, -20, 255},
+        {"Images/Ui/ISpyScreen/MainFrame.png", 860, -20, 255},
+        // Clear over the cards, the clock and the menu button beneath it.
+        {"Images/Ui/ISpyScreen/MainFrame.png", 512, -30, 0},
+        {"Images/Ui/ISpyScreen/MainFrame.png", 947, 72, 0},
+        {"Images/Ui/ISpyScreen/MainFrame.png", 967, 715, 0},
         {"Images/Ui/ISpyScreen/MainFrame.png", 2, 300, 255},
         {"Images/MainScreen/MainFrame.png", 512, 384, 0},
         {"Images/Minigames/MinigameScreen/UI.png", 512, 384, 0},
@@ -93,7 +97,9 @@ TEST(SampleTreeTest, OverlaysAndAlphaHitPicturesHaveTheirAlpha) {
         {"Images/Intro/Intro/black.png", 0, 0, 255},
         {"Images/MainScreen/Water.png", 512, 384, 40},
         {"Images/Ui/black_hole.png", 32, 32, 255},
-        {"Images/Ui/Button.png", 71, 33, 255},
+        // The button frame lies over its caption on the statistics screen.
+        {"Images/Ui/Button.png", 71, 33, 0},
+        {"Images/Ui/Button.png", 4, 33, 255},
         {"Images/Ui/Button.png", 0, 0, 0},
         {"Images/Ui/Button.png", -1, -1, 0},
         {"Scenes/Entryway/Entryway_1/i_vase_a1_p1.png", 0, 0, 0},

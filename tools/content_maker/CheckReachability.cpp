@@ -1,0 +1,121 @@
+// The reachability check: every screen of the player's road, built on the
+// tree, shows each enabled control and each hidden item of the levels on
+// top at its centre, and writes every label inside its place without
+// running into another. Each offence names the screen, what covers and
+// what is covered.
+#include <algorithm>
+
+#include "Levels.h"
+#include "ScreenSurvey.h"
+#include "SelfCheck.h"
+#include "ispy/LevelScene.h"
+#include "platform/PathResolver.h"
+
+namespace ContentMaker {
+
+namespace {
+
+// Labels are measured by their glyphs' quads, which reach past the ink by a
+// pixel or two.
+constexpr float LabelSlack = 3;
+
+std::string ScreenFile(const ScreenLayout& layout) { return "the " + layout.screen + " screen"; }
+
+std::string DrawableName(const ScreenLayout& layout, std::size_t index) {
+    const SurveyedDrawable& drawable = layout.drawables[index];
+    if (!drawable.picture.empty()) return drawable.picture;
+    for (const SurveyedTarget& target : layout.targets)
+        if (target.kind == SurveyedTarget::Kind::Label &&
+            std::find(target.drawables.begin(), target.drawables.end(), index) != target.drawables.end())
+            return "the label " + target.name;
+    return "a drawing";
+}
+
+void CheckCentre(CheckReport& report, const ScreenLayout& layout, const SurveyedTarget& target) {
+    if (target.atCentre.empty()) return;
+    const std::size_t top = target.atCentre.back();
+    const auto& own = target.drawables;
+    if (std::find(own.begin(), own.end(), top) != own.end()) return;
+    // Items lie beneath the whole screen; a control shows something of its
+    // own at its centre, or has nothing there to cover.
+    const bool covered = target.kind == SurveyedTarget::Kind::Item ||
+                         std::any_of(target.atCentre.begin(), target.atCentre.end(), [&](std::size_t i) {
+                             return std::find(own.begin(), own.end(), i) != own.end();
+                         });
+    if (covered) report.Fail(ScreenFile(layout), DrawableName(layout, top) + " covers " + target.name);
+}
+
+bool Inside(const Core::Rect& inner, const Core::Rect& outer) {
+    return inner.minX >= outer.minX - LabelSlack && inner.maxX <= outer.maxX + LabelSlack &&
+           inner.minY >= outer.minY - LabelSlack && inner.maxY <= outer.maxY + LabelSlack;
+}
+
+Core::Rect Shrunk(Core::Rect r) {
+    r.minX += LabelSlack, r.maxX -= LabelSlack, r.minY += LabelSlack, r.maxY -= LabelSlack;
+    return r;
+}
+
+// A label's place: the smallest picture drawn before it under its centre,
+// else the screen.
+Core::Rect PlaceOf(const ScreenLayout& layout, const SurveyedTarget& label) {
+    Core::Rect place(0, 0, 1024, 768);
+    const std::size_t first = *std::min_element(label.drawables.begin(), label.drawables.end());
+    const float cx = (label.bounds.minX + label.bounds.maxX) / 2, cy = (label.bounds.minY + label.bounds.maxY) / 2;
+    for (std::size_t i = 0; i < first; ++i) {
+        const SurveyedDrawable& drawable = layout.drawables[i];
+        const Core::Rect& b = drawable.bounds;
+        if (drawable.picture.empty() || cx < b.minX || cx > b.maxX || cy < b.minY || cy > b.maxY) continue;
+        if (b.GetWidth() * b.GetHeight() < place.GetWidth() * place.GetHeight()) place = b;
+    }
+    return place;
+}
+
+void CheckLabels(CheckReport& report, const ScreenLayout& layout) {
+    std::vector<const SurveyedTarget*> labels;
+    for (const SurveyedTarget& target : layout.targets)
+        if (target.kind == SurveyedTarget::Kind::Label) labels.push_back(&target);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const SurveyedTarget& label = *labels[i];
+        if (!Inside(label.bounds, PlaceOf(layout, label)))
+            report.Fail(ScreenFile(layout), "the label " + label.name + " runs out of its place");
+        for (std::size_t j = i + 1; j < labels.size(); ++j)
+            if (Core::Rect::Intersects(Shrunk(label.bounds), Shrunk(labels[j]->bounds)))
+                report.Fail(ScreenFile(layout), "the label " + label.name + " runs into the label " + labels[j]->name);
+    }
+}
+
+// The hidden objects of every level picture where its scene puts them.
+std::vector<SurveyItem> LevelObjects(CheckReport& report) {
+    std::vector<SurveyItem> items;
+    for (const LevelPicture& picture : LevelPictures()) {
+        try {
+            auto scene = ISpy::CLevelScene::Load(picture.SceneFile(), picture.DataFile(), false, 1);
+            for (const Core::Xml::CSceneLayer& layer : scene->GetDescription().layers) {
+                if (layer.name == "background") continue;
+                items.push_back({picture.SceneName() + " " + layer.name,
+                                 Core::Rect(layer.posX, layer.posY, layer.posX + layer.layerWidth,
+                                            layer.posY + layer.layerHeight)});
+            }
+            scene->Destroy();
+        } catch (const std::exception& error) {
+            report.Fail(picture.SceneFile(), std::string("cannot be read for the reachability check: ") + error.what());
+        }
+    }
+    return items;
+}
+
+}  // namespace
+
+void CheckReachability(CheckReport& report) {
+    std::vector<std::string> errors;
+    const auto layouts = SurveyScreens(Platform::GetContentRoot(), LevelObjects(report), errors);
+    for (std::string& error : errors) report.Add(std::move(error));
+    for (const ScreenLayout& layout : layouts) {
+        for (const SurveyedTarget& target : layout.targets)
+            if ((target.kind == SurveyedTarget::Kind::Control || target.kind == SurveyedTarget::Kind::Item) && target.enabled)
+                CheckCentre(report, layout, target);
+        CheckLabels(report, layout);
+    }
+}
+
+}  // namespace ContentMaker

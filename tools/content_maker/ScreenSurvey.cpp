@@ -1,0 +1,327 @@
+#include "ScreenSurvey.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <typeinfo>
+
+#include "anims/gamehud/GameScreen.h"
+#include "anims/gamehud/ShopperCards.h"
+#include "anims/hud/TutorialScroll.h"
+#include "anims/map/MapScreen.h"
+#include "anims/menus/Credits.h"
+#include "anims/menus/Dialogs.h"
+#include "anims/menus/LevelStats.h"
+#include "anims/menus/LoadingScreen.h"
+#include "anims/menus/MainMenu.h"
+#include "anims/menus/NewPlayer.h"
+#include "anims/menus/Options.h"
+#include "anims/menus/PlayerList.h"
+#include "anims/menus/PuzzlesScreen.h"
+#include "anims/minigames2/Frame.h"
+#include "anims/panels/Inventory.h"
+#include "anims/panels/MainScreen.h"
+#include "anims/panels/QuestPanel.h"
+#include "anims/panels/UpgradePanel.h"
+#include "core/anim/PlayingAnimations.h"
+#include "core/fonts/FontRegistry.h"
+#include "core/fonts/Label.h"
+#include "core/input/InputManager.h"
+#include "core/render/Device.h"
+#include "core/render/Sprite.h"
+#include "core/text/TextStore.h"
+#include "core/tree/Scene.h"
+#include "core/UI/ControlBase.h"
+#include "core/UI/ScreenManager.h"
+#include "platform/HeadlessEngine.h"
+#include "platform/PathResolver.h"
+#include "registry/TextureCatalogue.h"
+
+namespace ContentMaker {
+
+namespace {
+
+using Core::CComponent;
+using Core::THolder;
+
+constexpr float ScreenWidth = 1024, ScreenHeight = 768;
+
+// Targets bigger than this share of the screen are backdrops and hit boxes
+// (a whole panel, the mansion's map), not something the player aims at.
+constexpr float LargestTargetShare = 0.25f;
+
+std::string ClassName(const CComponent& component) {
+    int status = 0;
+    const char* mangled = typeid(component).name();
+    std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                     &std::free);
+    return status == 0 && name ? name.get() : mangled;
+}
+
+// The class name without the generated classes' namespace.
+std::string ShortName(const CComponent& component) {
+    std::string text = ClassName(component);
+    return text.rfind("Anims::", 0) == 0 ? text.substr(7) : text;
+}
+
+struct ScreenRecipe {
+    const char* name;
+    float x, y;  // where the screen's origin lies
+    std::function<THolder<CComponent>()> build;
+    // Whether the screen's parts (scene classes that are no controls) are
+    // targets too: on the level screen every part is something to read.
+    bool partsMatter = false;
+};
+
+template <class T>
+std::function<THolder<CComponent>()> Build() {
+    return [] { return THolder<CComponent>(T::Create()); };
+}
+
+// The level screen with a shopper card at each card place, as a level deals them.
+THolder<CComponent> BuildLevelScreen() {
+    THolder<Anims::CGameScreen> screen = Anims::CGameScreen::Create();
+    THolder<Anims::CGameScreenAnim> hud = screen->GetHud();
+    for (const auto& place : hud->GetCardPlaces()) {
+        auto container = Core::HolderDynamicCast<Core::CContainer>(place);
+        if (container) container->AddChild(THolder<CComponent>(Anims::CShoperCardAnim::Create()));
+    }
+    return screen;
+}
+
+const std::vector<ScreenRecipe>& Recipes() {
+    static const std::vector<ScreenRecipe> recipes = {
+        {"main menu", 512, 384, Build<Anims::CMainMenuScreen>()},
+        {"name dialog", 512, 384, Build<Anims::CNewPlayerScreen>()},
+        {"player list", 512, 384, Build<Anims::CChangePlayerScreen>()},
+        {"options", 512, 384, Build<Anims::COptionsScreen>()},
+        {"question", 512, 384, Build<Anims::CConfirmScreen>()},
+        {"message", 512, 384, Build<Anims::CMessageScreen>()},
+        {"tip", 512, 384, Build<Anims::CtutorialScrollAnim>()},
+        {"mansion", 512, 384, Build<Anims::CMainScreen>()},
+        {"quest panel", 512, 384, Build<Anims::CquestPanel>()},
+        {"upgrade panel", 512, 384, Build<Anims::CUpgradePanelParent>()},
+        {"inventory", 512, 384, Build<Anims::CInventoryScreen>()},
+        {"rooms map", 512, 384, Build<Anims::CMapScreen>()},
+        {"level", 512, 384, BuildLevelScreen, true},
+        {"statistics", 512, 384, Build<Anims::CLevelStatsScreen>()},
+        {"mini-game", 512, 384, Build<Anims::CMiniGameScreenParent>()},
+        {"puzzles gallery", 512, 384, Build<Anims::CPuzzlesScreen>()},
+        {"credits", 512, 384, Build<Anims::CCreditsScreen>()},
+        {"loading", 512, 384, Build<Anims::CLoadingScreen>()},
+    };
+    return recipes;
+}
+
+// The catalogue path of each catalogue texture, by resource.
+std::map<const Core::CTextureResource*, const Textures::CatalogueEntry*> CatalogueByTexture() {
+    std::map<const Core::CTextureResource*, const Textures::CatalogueEntry*> map;
+    for (const Textures::CatalogueEntry& entry : Textures::CatalogueEntries())
+        if (*entry.holder) map[entry.holder->Get()] = &entry;
+    return map;
+}
+
+bool IsAncestor(const CComponent* ancestor, const CComponent* node) {
+    for (THolder<Core::CContainer> parent = node->GetParent(); parent; parent = parent->GetParent())
+        if (parent.Get() == ancestor) return true;
+    return node == ancestor;
+}
+
+// Whether the sprite (a picture or a glyph) shows an opaque pixel at the point.
+bool ShowsAt(Core::CSprite& drawable, const Core::Vector2& point) {
+    if (drawable.GetWorldAlpha() <= 0.01f) return false;
+    Core::Matrix3 inverse;
+    if (!Core::Matrix3::Inverse(inverse, drawable.GetWorldMatrix())) return false;
+    const Core::Vector2 p = inverse.Transform(point);
+    if (p.x < -0.5f || p.x > 0.5f || p.y < -0.5f || p.y > 0.5f) return false;
+    return drawable.GetTexture() && drawable.GetTexture()->IsOpaqueAt({p.x + 0.5f, p.y + 0.5f});
+}
+
+bool Visible(CComponent& component) {
+    for (CComponent* node = &component; node; node = node->GetParent().Get())
+        if (!node->IsVisible()) return false;
+    return true;
+}
+
+class Surveyor {
+public:
+    Surveyor(ScreenLayout& layout, THolder<Core::CScene> scene, bool partsMatter)
+        : m_layout(layout), m_scene(std::move(scene)), m_partsMatter(partsMatter) {}
+
+    void Read(CComponent& root, const std::vector<SurveyItem>& items) {
+        const auto catalogue = CatalogueByTexture();
+        // Sprites only: clipping changes and particles cover nothing.
+        for (const auto& drawable : m_scene->GetDrawables()) {
+            auto* sprite = dynamic_cast<Core::CSprite*>(drawable.Get());
+            if (!sprite || !Visible(*sprite) || sprite->GetWorldAlpha() <= 0.01f) continue;
+            SurveyedDrawable entry;
+            entry.bounds = sprite->GetBounds();
+            auto found = catalogue.find(sprite->GetTexture().Get());
+            if (found != catalogue.end()) {
+                entry.picture = Platform::NormaliseContentPath(found->second->path);
+                entry.pictureWidth = found->second->width;
+                entry.pictureHeight = found->second->height;
+            }
+            m_nodes.push_back(sprite);
+            m_layout.drawables.push_back(entry);
+        }
+        Walk(root, true, false);
+        for (const SurveyItem& item : items) {
+            SurveyedTarget target{SurveyedTarget::Kind::Item, item.name, item.bounds};
+            Centre(target, nullptr);
+            m_layout.targets.push_back(std::move(target));
+        }
+    }
+
+    // Whether any drawable shows opaquely at the point or any target lies there.
+    bool Occupied(const Core::Vector2& point) {
+        for (const SurveyedTarget& target : m_layout.targets)
+            if (Inside(target.bounds, point)) return true;
+        for (Core::CSprite* node : m_nodes)
+            if (ShowsAt(*node, point)) return true;
+        return false;
+    }
+
+private:
+    static bool Inside(const Core::Rect& r, const Core::Vector2& p) {
+        return r.minX <= p.x && p.x < r.maxX && r.minY <= p.y && p.y < r.maxY;
+    }
+
+    // `inPart`: an ancestor below the root is already a part.
+    void Walk(CComponent& node, bool root, bool inPart) {
+        if (!Visible(node)) return;
+        auto* control = dynamic_cast<Core::UI::CControlBase*>(&node);
+        auto* label = dynamic_cast<Core::CLabel*>(&node);
+        if (label) Add(node, SurveyedTarget::Kind::Label, true);
+        else if (control && !HasChildControl(*control)) Add(node, SurveyedTarget::Kind::Control, control->IsEnabled());
+        else if (m_partsMatter && !root && !inPart && ClassName(node).rfind("Anims::", 0) == 0)
+            inPart = Add(node, SurveyedTarget::Kind::Part, true);
+        if (label) return;
+        if (auto* container = dynamic_cast<Core::CContainer*>(&node))
+            for (const auto& child : container->GetChildren()) Walk(*child, false, inPart);
+    }
+
+    static bool HasChildControl(Core::CContainer& container) {
+        for (const auto& child : container.GetChildren()) {
+            if (dynamic_cast<Core::UI::CControlBase*>(child.Get())) return true;
+            if (auto* inner = dynamic_cast<Core::CContainer*>(child.Get()); inner && HasChildControl(*inner)) return true;
+        }
+        return false;
+    }
+
+    // Whether the node became a target.
+    bool Add(CComponent& node, SurveyedTarget::Kind kind, bool enabled) {
+        SurveyedTarget target{kind, ShortName(node)};
+        target.enabled = enabled;
+        target.bounds = Core::Rect::EmptyBounds();
+        for (std::size_t i = 0; i < m_nodes.size(); ++i) {
+            if (!IsAncestor(&node, m_nodes[i])) continue;
+            target.drawables.push_back(i);
+            const Core::Rect& b = m_layout.drawables[i].bounds;
+            target.bounds.Extend(b.minX, b.minY);
+            target.bounds.Extend(b.maxX, b.maxY);
+        }
+        if (target.drawables.empty() || target.bounds.IsEmpty()) return false;
+        if (kind == SurveyedTarget::Kind::Label) {
+            if (auto* label = dynamic_cast<Core::CLabel*>(&node)) target.name = "\"" + Narrow(label->GetText()) + "\"";
+        } else if (target.bounds.GetWidth() * target.bounds.GetHeight() > LargestTargetShare * ScreenWidth * ScreenHeight) {
+            return false;
+        }
+        Centre(target, &node);
+        m_layout.targets.push_back(std::move(target));
+        return true;
+    }
+
+    void Centre(SurveyedTarget& target, CComponent*) {
+        const Core::Vector2 centre{(target.bounds.minX + target.bounds.maxX) / 2,
+                                   (target.bounds.minY + target.bounds.maxY) / 2};
+        for (std::size_t i = 0; i < m_nodes.size(); ++i)
+            if (ShowsAt(*m_nodes[i], centre)) target.atCentre.push_back(i);
+    }
+
+    static std::string Narrow(const std::wstring& text) {
+        std::string out;
+        for (wchar_t c : text) out += c < 128 ? static_cast<char>(c) : '?';
+        return out;
+    }
+
+    ScreenLayout& m_layout;
+    THolder<Core::CScene> m_scene;
+    std::vector<Core::CSprite*> m_nodes;
+    bool m_partsMatter;
+};
+
+// The device, catalogue, fonts and texts of one survey, put back afterwards.
+class SurveyDevice {
+public:
+    explicit SurveyDevice(const std::filesystem::path& root) : m_previousRoot(Platform::GetContentRoot()) {
+        Platform::SetContentRoot(root);
+        Core::CDevice::ResetForTests();
+        Core::CDevice::Instance().Init(&m_engine);
+        Textures::LoadCatalogue();
+    }
+    ~SurveyDevice() {
+        Core::UI::CScreenManager::Instance().CloseAll();
+        Core::UI::CScreenManager::Instance().Reset();
+        Core::CInputManager::Instance().Reset();
+        Core::PlayingAnimations::Clear();
+        Core::TextStore::Instance().Clear();
+        Core::ClearFonts();
+        for (const Textures::CatalogueEntry& entry : Textures::CatalogueEntries()) *entry.holder = nullptr;
+        Core::CDevice::ResetForTests();
+        Platform::SetContentRoot(m_previousRoot);
+    }
+
+private:
+    Platform::HeadlessEngine m_engine;
+    std::filesystem::path m_previousRoot;
+};
+
+}  // namespace
+
+std::vector<ScreenLayout> SurveyScreens(const std::filesystem::path& root, const std::vector<SurveyItem>& items,
+                                        std::vector<std::string>& errors) {
+    SurveyDevice device(root);
+    std::vector<ScreenLayout> layouts;
+    for (const ScreenRecipe& recipe : Recipes()) {
+        ScreenLayout layout;
+        layout.screen = recipe.name;
+        try {
+            THolder<CComponent> screen = recipe.build();
+            auto scene = Core::CScene::Create();
+            auto holder = Core::CContainer::Create();
+            holder->SetScene(scene);
+            holder->AddChild(screen);
+            screen->SetPosition(recipe.x, recipe.y);
+            const bool level = std::string(recipe.name) == "level";
+            // One drawing fills in each picture's rectangle, which its
+            // pixels are read by.
+            scene->Render();
+            Surveyor surveyor(layout, scene, recipe.partsMatter);
+            surveyor.Read(*screen, level ? items : std::vector<SurveyItem>{});
+            if (level) {
+                layout.freeCells.resize(FreeCellColumns * FreeCellRows);
+                for (int row = 0; row < FreeCellRows; ++row)
+                    for (int column = 0; column < FreeCellColumns; ++column) {
+                        bool free = true;
+                        for (int corner = 0; corner < 4 && free; ++corner) {
+                            const float x = (column + (corner & 1)) * FreeCellSize - (corner & 1 ? 0.5f : -0.5f);
+                            const float y = (row + (corner >> 1)) * FreeCellSize - (corner >> 1 ? 0.5f : -0.5f);
+                            free = !surveyor.Occupied({x, y});
+                        }
+                        layout.freeCells[row * FreeCellColumns + column] = free;
+                    }
+            }
+            holder->Destroy();
+        } catch (const std::exception& error) {
+            errors.push_back(std::string("the ") + recipe.name + " screen cannot be built: " + error.what());
+            continue;
+        }
+        layouts.push_back(std::move(layout));
+    }
+    return layouts;
+}
+
+}  // namespace ContentMaker

@@ -1,0 +1,63 @@
+#pragma once
+// The screens of the player's road (main menu, its dialogs and tips, the
+// mansion and its panels, rooms map, level, statistics, mini-game frame,
+// puzzles gallery, credits, loading) built from their scene classes on a
+// headless device over a content tree, and read back as plain data: what
+// each draws where, in drawing order, and what lies at the centre of each
+// control and item. The placeholder pictures are cut to it and the
+// reachability check reads it.
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/tree/Rect.h"
+
+namespace ContentMaker {
+
+// One drawable of a screen, in drawing order (the first is drawn first).
+struct SurveyedDrawable {
+    std::string picture;  // the catalogue picture (forward slashes), empty for glyphs and others
+    Core::Rect bounds;    // on the 1024 x 768 screen
+    int pictureWidth = 0, pictureHeight = 0;
+};
+
+// A control, a label, an item, or a part of the level screen (the outermost
+// scene class below the screen that is no control: a card, the clock).
+struct SurveyedTarget {
+    enum class Kind { Control, Label, Item, Part };
+    Kind kind = Kind::Control;
+    std::string name;
+    Core::Rect bounds;
+    std::vector<std::size_t> drawables;  // its own, by index into the screen's drawables
+    bool enabled = true;                 // controls only; the check passes over disabled ones
+    // The drawables that show an opaque pixel at the centre of `bounds`,
+    // the topmost last.
+    std::vector<std::size_t> atCentre;
+};
+
+struct ScreenLayout {
+    std::string screen;  // the scene class
+    std::vector<SurveyedDrawable> drawables;
+    std::vector<SurveyedTarget> targets;
+    // The level screen only: whether each 8 x 8 cell of the screen (128 per
+    // row) is clear of every opaque picture and target of the HUD.
+    std::vector<bool> freeCells;
+};
+
+constexpr int FreeCellSize = 8, FreeCellColumns = 1024 / FreeCellSize, FreeCellRows = 768 / FreeCellSize;
+
+// An item to put on the level screen beneath its HUD.
+struct SurveyItem {
+    std::string name;
+    Core::Rect bounds;
+};
+
+// Builds every screen with the content root set to `root`; `items` are laid
+// beneath the level screen's HUD as the level's pictures are. Errors (a
+// screen that cannot be built) go to `errors`, each naming the screen.
+std::vector<ScreenLayout> SurveyScreens(const std::filesystem::path& root, const std::vector<SurveyItem>& items,
+                                        std::vector<std::string>& errors);
+
+}  // namespace ContentMaker
