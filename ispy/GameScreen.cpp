@@ -489,6 +489,8 @@ void CGameScreen::OnDialogResult(Core::THolder<Core::UI::CControlBase> closed) {
             skipped.Key = m_levelName;
             CProfileManager::Instance().AddLevelResult(skipped);
             Player().PlayedScenes.push_back(m_levelName);
+            // A skipped level counts like any other: the mansion offers quests after it.
+            Player().OfferQuestsPending = true;
             LeaveLevel();
         }
     } else if (m_levelStats && dialog == m_levelStats.Get()) {

@@ -361,6 +361,7 @@ TEST_F(GameScreenTest, ALossOpensTheLoseDialogOnceAndSkipRecordsNoMoney) {
     ASSERT_NE(result, Player().LevelResults.end());
     EXPECT_EQ(result->second.Money, 0.0f);
     EXPECT_EQ(Player().PlayedScenes, (std::vector<std::string>{"Entryway_1_1"}));
+    EXPECT_TRUE(Player().OfferQuestsPending);  // the mansion offers quests after a lost level too
     RunSeconds(1.2f);
     EXPECT_TRUE(OpenScreenOf<CMainScreen>());  // no mini-game is due
 }

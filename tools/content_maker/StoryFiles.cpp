@@ -62,8 +62,9 @@ const std::vector<StoryDialog>& StoryDialogs() {
          {{"Bill", "Welcome to the old mansion!", "lookforward"},
           {"Bill", "Good to have you here, {0}!", "lookforward"},
           {"Bill", "Let's bring this old house back to life together!", "lookforward"}}},
+        // After the first level, won or lost on time: the line must fit both.
         {"AfterHOlevel1",
-         {{"Bill", "Well done! You found everything the customers wanted", "lookforward"},
+         {{"Bill", "Your first day in the shop is over, and the customers will be back for more", "lookforward"},
           {"Bill", "Sell your finds at the market and buy the first upgrade", "lookforward"}}},
         // The mansion's talks between levels, one per three bought upgrades.
         {"Conversation0",
