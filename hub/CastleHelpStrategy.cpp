@@ -20,8 +20,6 @@ constexpr Core::Input::Key kLeftButton = 1;
 // The arrow's angle steps: an eighth of a turn.
 constexpr float kArrowAngleStep = 0.785f;
 
-CPlayerProfile& Player() { return CProfileManager::Instance().GetCurrentPlayer(); }
-
 }  // namespace
 
 CCastleHelpStrategy::~CCastleHelpStrategy() = default;
@@ -37,9 +35,9 @@ void CCastleHelpStrategy::Stop() {
     m_owner = nullptr;
 }
 
-bool CCastleHelpStrategy::WasHintShown(std::int32_t number) const { return Player().ShownHints.count(number) != 0; }
+bool CCastleHelpStrategy::WasHintShown(std::int32_t number) const { return CurrentPlayer().ShownHints.count(number) != 0; }
 
-void CCastleHelpStrategy::MarkHintShown(std::int32_t number) { Player().ShownHints.insert(number); }
+void CCastleHelpStrategy::MarkHintShown(std::int32_t number) { CurrentPlayer().ShownHints.insert(number); }
 
 bool CCastleHelpStrategy::IsPointOnHelp(const Core::Vector2& point) const {
     Core::Vector2 at = point;
@@ -55,12 +53,12 @@ void CCastleHelpStrategy::DropParts() {
 
 void CCastleHelpStrategy::StoreTutorialOption() {
     if (!m_scroll) return;
-    Player().ShowTutorial = !m_scroll->GetCheckWithText()->GetCheckBox()->IsChecked();
+    CurrentPlayer().ShowTutorial = !m_scroll->GetCheckWithText()->GetCheckBox()->IsChecked();
 }
 
 void CCastleHelpStrategy::ShowHelp(std::int32_t number, Core::Vector2 position, bool withArrow) {
     if (WasHintShown(number)) return;
-    if (!Player().ShowTutorial) {
+    if (!CurrentPlayer().ShowTutorial) {
         MarkHintShown(number);
         m_currentHint = -1;
         return;

@@ -26,6 +26,7 @@
 #include "hub/quests/QuestsData.h"
 #include "ispy/NamedFlyPath.h"
 #include "registry/TextureCatalogue.h"
+#include "platform/ScreenCentre.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ THolder<CInventoryScreen> CInventoryScreen::Create() { return THolder<CInventory
 
 void CInventoryScreen::Init() {
     CControlBase::Init();
-    SetPosition(ScreenCentreX, ScreenCentreY);
+    SetPosition(Platform::ScreenCentreX, Platform::ScreenCentreY);
 
     auto exit = GetBtnExit();
     exit->GetClickEvent().Add(Core::MakeDelegate(this, &CInventoryScreen::OnExit));

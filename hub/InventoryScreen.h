@@ -23,8 +23,6 @@ class CInventoryScreen : public Anims::CInventoryScreen {
 public:
     using MoneyEvent = Core::CEvent1<void, int>;
 
-    static constexpr float ScreenCentreX = 512.0f;
-    static constexpr float ScreenCentreY = 384.0f;
     static constexpr float PopOutSeconds = 0.6f;
     // The coin's and the trails' flight to the money place.
     static constexpr float RewardFlightSeconds = 2.0f;

@@ -26,8 +26,6 @@ constexpr int kBuyPercent[4] = {100, 80, 60, 40};
 constexpr std::uint32_t kSalesTrophy = 6;
 constexpr std::uint32_t kEarningsTrophies[2] = {24, 25};
 
-CPlayerProfile& Player() { return CProfileManager::Instance().GetCurrentPlayer(); }
-
 }  // namespace
 
 void CMarketWindowParent::Init() {
@@ -42,7 +40,7 @@ void CMarketWindowParent::Init() {
         m_bubbles.push_back(bubbles);
     }
     LoadGoods();
-    if (Player().RegularLevelsCompleted == 1 || m_goods.empty()) m_mode = MM_Closed;
+    if (CurrentPlayer().RegularLevelsCompleted == 1 || m_goods.empty()) m_mode = MM_Closed;
     CreateCustomerPlayer();
 }
 
@@ -55,7 +53,7 @@ void CMarketWindowParent::CreateCustomerPlayer() {
 void CMarketWindowParent::LoadGoods() {
     m_goods.clear();
     CQuestsData& quests = CProfileManager::Instance().GetQuests();
-    for (const CInventoryItem& item : Player().Inventory)
+    for (const CInventoryItem& item : CurrentPlayer().Inventory)
         if (!quests.IsItemNeeded(item.Name)) m_goods.push_back(item);
     if (m_goods.empty())
         ShowClosed();
@@ -142,7 +140,7 @@ void CMarketWindowParent::Sell(size_t index, bool firstSale) {
     if (firstSale) {
         // Enough to afford the first upgrade.
         const float upgrade = 1.3f * CProfileManager::Instance().FindUpgradeItemByIndex(0).Price;
-        const double least = static_cast<double>(upgrade) - static_cast<double>(Player().Money);
+        const double least = static_cast<double>(upgrade) - static_cast<double>(CurrentPlayer().Money);
         if (price < least) price = static_cast<int>(least);
     }
 
@@ -165,7 +163,7 @@ void CMarketWindowParent::Sell(size_t index, bool firstSale) {
     trophies.Increment(kSalesTrophy);
     for (std::uint32_t trophy : kEarningsTrophies) trophies.AddProgress(trophy, static_cast<float>(price));
 
-    std::vector<CInventoryItem>& found = Player().Inventory;
+    std::vector<CInventoryItem>& found = CurrentPlayer().Inventory;
     for (auto it = found.begin(); it != found.end(); ++it) {
         if (it->Name == item.Name) {
             found.erase(it);

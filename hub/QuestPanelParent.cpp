@@ -33,11 +33,10 @@ constexpr float DescriptionWrap = 410.0f;
 constexpr float ListOverlap = 5.0f;
 
 CQuestsData& Quests() { return CProfileManager::Instance().GetQuests(); }
-CPlayerProfile& Player() { return CProfileManager::Instance().GetCurrentPlayer(); }
 
 // The player's first state of the quest, or null.
 const CQuestState* StateOf(const CQuestInfo& quest) {
-    for (const CQuestState& state : Player().QuestStates)
+    for (const CQuestState& state : CurrentPlayer().QuestStates)
         if (state.QuestIndex == quest.Index) return &state;
     return nullptr;
 }
@@ -194,7 +193,7 @@ void CQuestPanelParent::OnQuestButtonClicked(Core::THolder<Core::UI::CControlBas
     } else {
         accept->SetVisible(false);
         accept->SetEnabled(false);
-        for (const CQuestState& state : Player().QuestStates) {
+        for (const CQuestState& state : CurrentPlayer().QuestStates) {
             if (state.QuestIndex != quest.Index) continue;
             Core::THolder<Core::CLabel> items = box->GetPart5();
             items->SetText(Core::Format(L"{0} ({1}/{2})", items->GetText(), state.Collected, state.Required));
@@ -258,7 +257,7 @@ void CQuestPanelParent::RunReward(const Core::THolder<Core::UI::CControlBase>& h
 
     if (m_infoBox) PopupOver(handIn, m_infoBox, Core::Format(Core::GetText(L"QuestCompetePopUp", L"UI"), reward));
 
-    std::vector<CInventoryItem>& found = Player().Inventory;
+    std::vector<CInventoryItem>& found = CurrentPlayer().Inventory;
     for (auto it = found.begin(); it != found.end(); ++it) {
         if (it->Name == quest.Item) {
             found.erase(it);

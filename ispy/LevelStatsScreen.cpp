@@ -25,13 +25,12 @@
 #include "ispy/GameScreen.h"
 #include "platform/DebugSink.h"
 #include "screens/DialogRules.h"
+#include "platform/ScreenCentre.h"
 
 namespace {
 
 using Core::THolder;
 using Control = CLevelStatsScreen::Control;
-
-CPlayerProfile& Player() { return CProfileManager::Instance().GetCurrentPlayer(); }
 
 // Erases the first item of that name; false when there is none.
 bool EraseFirst(std::vector<CInventoryItem>& items, const std::wstring& name) {
@@ -62,9 +61,9 @@ std::vector<CInventoryItem>* CLevelStatsScreen::FoundItems() const {
 
 void CLevelStatsScreen::Build() {
     Anims::CLevelStatsScreen::Init();
-    SetPosition(ScreenCentreX, ScreenCentreY);
+    SetPosition(Platform::ScreenCentreX, Platform::ScreenCentreY);
     Core::PlayMusic(Music, true, MusicFadeIn);
-    m_tips = CFunFactsAndTips(Player().LevelsPlayed);
+    m_tips = CFunFactsAndTips(CurrentPlayer().LevelsPlayed);
 
     auto panel = GetLevelStatsAnim();
     panel->GetSendButton()->GetClickEvent().Add(Core::MakeDelegate(this, &CLevelStatsScreen::OnSendToMarket));
@@ -97,7 +96,7 @@ void CLevelStatsScreen::Build() {
 
 int CLevelStatsScreen::BuildRows(std::vector<CInventoryItem>& found) {
     CQuestsData& quests = CProfileManager::Instance().GetQuests();
-    CPlayerProfile& player = Player();
+    CPlayerProfile& player = CurrentPlayer();
     std::unordered_map<std::wstring, int> credited;
     std::vector<std::wstring> usedUp;
     int valuable = 0;
@@ -293,7 +292,7 @@ void CLevelStatsScreen::TakeQuestItem(const std::wstring& item) {
     // closes; the inventory then holds only earlier levels' items.
     std::vector<CInventoryItem>* found = FoundItems();
     if (found && EraseFirst(*found, item)) return;
-    EraseFirst(Player().Inventory, item);
+    EraseFirst(CurrentPlayer().Inventory, item);
 }
 
 void CLevelStatsScreen::CloseListGap(Control button) {
@@ -313,5 +312,5 @@ void CLevelStatsScreen::CloseListGap(Control button) {
 
 void CLevelStatsScreen::ShowCompleteQuestHint(Control button) {
     const Core::Vector2 world = button->LocalToWorld(Core::Vector2(0, 0));
-    m_help.ShowHelp(CompleteQuestHint, Core::Vector2(world.x - ScreenCentreX, world.y - ScreenCentreY), true);
+    m_help.ShowHelp(CompleteQuestHint, Core::Vector2(world.x - Platform::ScreenCentreX, world.y - Platform::ScreenCentreY), true);
 }

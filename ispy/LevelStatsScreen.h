@@ -33,8 +33,6 @@ public:
     using MoneyEarnedEvent = Core::CEvent1<void, int>;
     using Control = Core::THolder<Core::UI::CControlBase>;
 
-    static constexpr float ScreenCentreX = 512.0f;
-    static constexpr float ScreenCentreY = 384.0f;
     static constexpr const char* Music = "Main_Final";
     static constexpr float MusicFadeIn = 2.0f;
     // An item worth more than this counts towards the valuable-items trophies.

@@ -188,3 +188,6 @@ private:
     Clock m_clock;
     std::string m_contentError;
 };
+
+// The current player's record, through the one profile manager.
+inline CPlayerProfile& CurrentPlayer() { return CProfileManager::Instance().GetCurrentPlayer(); }

@@ -87,7 +87,6 @@ public:
     void UpdateQuestItems();
 
 private:
-    static CPlayerProfile& Player();
     // The table record at a state's QuestIndex, or null when the table has none there.
     const CQuestInfo* QuestAt(int32_t index);
     void RebuildList(std::vector<CQuestInfo>& list, int32_t status);

@@ -9,6 +9,8 @@
 #include "game/data/GameData.h"
 #include "game/objects/Dragable.h"
 #include "minigames/PieceFlights.h"
+#include "minigames/PlayArea.h"
+#include "core/tree/ScreenCentre.h"
 
 namespace {
 
@@ -17,7 +19,6 @@ using Core::THolder;
 constexpr const char* kAmbient = "Clock_loop";
 constexpr const char* kRotateSound = "gear_rotate";
 // Pin positions are window pixels; the root's origin is the window's centre.
-const Core::Vector2 kHalfScreen(512, 384);
 
 }  // namespace
 
@@ -46,7 +47,7 @@ void CGears2MiniGameCore::Start() {
 void CGears2MiniGameCore::BuildPins(const CGears2LevelInfo& level) {
     for (const COptionalRange& at : level.Pins) {
         Pin pin = Anims::CpinAnim::Create();
-        pin->SetPosition(Core::Vector2(static_cast<float>(at.First), static_cast<float>(at.Second)) - kHalfScreen);
+        pin->SetPosition(Core::Vector2(static_cast<float>(at.First), static_cast<float>(at.Second)) - Core::ScreenCentre);
         pin->SetLayer(kPinLayer);
         GetRoot()->AddChild(pin);
         m_pins.push_back(pin);
@@ -118,7 +119,7 @@ void CGears2MiniGameCore::OnGearDragEnd(CDragable* piece) {
 
     const Core::Rect& area = GetPlayRect();
     const Core::Vector2 at = scene->GetPosition();
-    const bool inside = area.minX <= at.x && at.x <= area.maxX && area.minY <= at.y && at.y <= area.maxY;
+    const bool inside = IsInsideRect(area, at);
     if (!inside) {
         RunAction(MakePositionFlight(scene, kReturnSeconds, scene->GetDragStartPosition()));
     } else if (Pin pin = FindFreePin(at)) {

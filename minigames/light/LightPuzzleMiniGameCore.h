@@ -7,7 +7,7 @@
 // the gem: the gem fades out and a sun light fades in over two seconds.
 //
 // Root coordinates: the screen centre is the origin; level positions are
-// screen pixels, less (512, 384).
+// screen pixels, less the screen centre.
 
 #include <cstdint>
 #include <vector>
@@ -19,6 +19,7 @@
 #include "minigames/MiniGameCoreBase.h"
 #include "minigames/light/LightPuzzleMirror.h"
 #include "minigames/light/LightPuzzleRay.h"
+#include "platform/ScreenCentre.h"
 
 class CLightPuzzleMiniGameCore : public CMiniGameCoreBase {
 public:
@@ -33,8 +34,9 @@ public:
     static constexpr float kNearDistance = 32.0f;
     // A hit reflects when Dot(origin - hit, normal) is above this.
     static constexpr float kReflectTolerance = -1.0f;
-    static constexpr float kHalfWidth = 512.0f;
-    static constexpr float kHalfHeight = 384.0f;
+    // Half the screen: the root's origin is its centre.
+    static constexpr float kHalfWidth = Platform::ScreenCentreX;
+    static constexpr float kHalfHeight = Platform::ScreenCentreY;
     // Mirrors turned into a loop would bounce the ray for ever.
     static constexpr std::size_t kMaxPieces = 64;
 
