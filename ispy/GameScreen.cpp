@@ -543,7 +543,7 @@ void CGameScreen::OnIngameMenuClosed(Core::UI::DialogResult result) {
 
 void CGameScreen::ResetQuitFlags() {
     CPlayerProfile& player = CurrentPlayer();
-    std::vector<std::wstring>& pending = player.FlagLists[CatalogFoundFlagList];
+    std::vector<std::wstring>& pending = player.FlagLists[UnlockedUpgradeFlagList];
     if (!pending.empty()) {
         // An item that no longer exists is left alone, never written out of range.
         const CUpgradeItemInfo item = CProfileManager::Instance().FindUpgradeItemByName(pending.front());

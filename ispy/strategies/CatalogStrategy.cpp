@@ -53,7 +53,7 @@ bool CCatalogStrategy::Init() {
     }
     if (keep) {
         m_catalog = pages.back();
-        m_catalog->SetInactive(false);  // a click on it counts
+        m_catalog->SetFound(false);  // a click on it counts
         StartSparkles(m_catalog);
     }
     return true;

@@ -65,7 +65,7 @@ void CCollectItemStrategy::OnClick(const Core::Vector2& point) {
         Send(BE_WrongClick, clicked);
     } else if (clicked->HasAttribute(Kinds::Item)) {
         // The found flag: set while no shown card wants the item, or once it is found.
-        Send(clicked->IsInactive() ? BE_FoundItemClicked : BE_ItemClicked, clicked);
+        Send(clicked->IsFound() ? BE_FoundItemClicked : BE_ItemClicked, clicked);
     } else if (clicked->HasAttribute(Kinds::Hint)) {
         OnHintFound(clicked);
     } else if (clicked->HasAttribute(Kinds::FairyHint)) {
@@ -83,8 +83,8 @@ void CCollectItemStrategy::OnClick(const Core::Vector2& point) {
     } else if (clicked->HasAttribute(Kinds::Effect)) {
         // A decoration: neither a find nor a wrong click.
     } else if (clicked->HasAttribute(Kinds::Catalog)) {
-        if (!clicked->IsInactive()) {
-            clicked->SetInactive(true);
+        if (!clicked->IsFound()) {
+            clicked->SetFound(true);
             Send(BE_CatalogFound, clicked);
         }
     } else {
@@ -94,7 +94,7 @@ void CCollectItemStrategy::OnClick(const Core::Vector2& point) {
 
 void CCollectItemStrategy::OnItemFound(const ObjectHolder& item) {
     Core::PlaySoundOnce("Item_found");
-    item->SetInactive(true);
+    item->SetFound(true);
     item->SetLayer(FoundLayer);
     SpawnBubbles(item);
 

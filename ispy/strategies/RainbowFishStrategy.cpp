@@ -236,7 +236,7 @@ void CRainbowFishStrategy::OnFishClicked() {
     const Core::Vector2 itemAt = item->GetPosition();
     const Core::Vector2 exit(itemAt.x > Core::ScreenCentre.x ? 1074.0f : -50.0f, itemAt.y + 100);
     FaceTowards(itemAt);
-    item->SetInactive(true);  // no other rule picks it meanwhile
+    item->SetFound(true);  // no other rule picks it meanwhile
 
     m_move = StartSwim(itemAt, ItemSwimSeconds, SwimSecondsPerPixel);
     auto pause = Core::CWaitAction::Create(ClickPause);
@@ -250,7 +250,7 @@ void CRainbowFishStrategy::OnFishClicked() {
     board->GetEffectsWorker().RunAction(pause);
 }
 
-void CRainbowFishStrategy::ClearFound(Core::THolder<CISpyGameObject> item) { item->SetInactive(false); }
+void CRainbowFishStrategy::ClearFound(Core::THolder<CISpyGameObject> item) { item->SetFound(false); }
 
 void CRainbowFishStrategy::SwimTo(Core::Vector2 target) {
     if (!m_fish) return;

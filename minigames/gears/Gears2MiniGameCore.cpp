@@ -60,12 +60,12 @@ void CGears2MiniGameCore::BuildGears(const CGears2LevelInfo& level) {
         THolder<CGearBaseAnim> scene = gear->GetAnimation();
         GetRoot()->AddChild(scene);
         m_gears.push_back(gear);
-        if (info.Placement == 1) {
+        if (info.Mount == 1) {
             scene->SetPosition(m_pins.front()->GetPosition());
             gear->StartRotation();
             m_rotating.push_back(gear);
             scene->SetDragEnabled(false);
-        } else if (info.Placement == 2) {
+        } else if (info.Mount == 2) {
             scene->SetPosition(m_pins.back()->GetPosition());
             m_targets.push_back(gear);
             scene->SetDragEnabled(false);
