@@ -12,7 +12,6 @@
 #include "core/text/Format.h"
 #include "core/text/TextStore.h"
 #include "game/profile/ProfileManager.h"
-#include "hub/MainScreen.h"
 
 namespace {
 
@@ -33,6 +32,7 @@ bool CCastleHelpStrategy::Start(Core::THolder<Core::UI::CControlBase> owner) {
 void CCastleHelpStrategy::Stop() {
     Core::CInputManager::Instance().GetKeyEvent().Remove(Core::MakeDelegate(this, &CCastleHelpStrategy::OnKey));
     m_owner = nullptr;
+    m_onFirstSale = nullptr;
 }
 
 bool CCastleHelpStrategy::WasHintShown(std::int32_t number) const { return CurrentPlayer().ShownHints.count(number) != 0; }
@@ -132,10 +132,7 @@ void CCastleHelpStrategy::OnKey(Core::Input::Key key) {
 
 void CCastleHelpStrategy::CloseHelp() {
     if (m_currentHint == -1) return;
-    if (m_currentHint == FirstSaleHint) {
-        if (Core::THolder<CMainScreen> mainScreen = Core::HolderDynamicCast<CMainScreen>(m_owner))
-            mainScreen->StartMarketFirstSale();
-    }
+    if (m_currentHint == FirstSaleHint && m_owner && m_onFirstSale) m_onFirstSale();
     MarkHintShown(m_currentHint);
     if (m_scroll) {
         StoreTutorialOption();

@@ -18,6 +18,7 @@
 #include "core/tree/Event.h"
 #include "core/tree/Holder.h"
 #include "core/tree/Vector2.h"
+#include "game/effects/UnpaidRewards.h"
 
 class CInventoryScreen : public Anims::CInventoryScreen {
 public:
@@ -67,8 +68,7 @@ private:
     Core::THolder<Anims::CQuestItemsTabAnim> m_questItemsTab;
     Core::CActionWorker m_rewardWorker;
     MoneyEvent m_moneyEvent;
-    // Rewards handed in and not yet paid, in hand-in order.
-    std::vector<int> m_unpaid;
-    // Pop-ups queued behind the flights: until shown, only those actions hold them.
-    std::vector<Core::THolder<Core::CComponent>> m_queuedPopups;
+    // Rewards handed in and not yet paid, in hand-in order, and the pop-ups
+    // queued behind the flights (until shown, only those actions hold them).
+    CUnpaidRewards m_unpaid;
 };

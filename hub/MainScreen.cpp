@@ -57,6 +57,7 @@ void CMainScreen::Init() {
         QueueAction(Core::CWaitAction::Create(AutoPlayDelay))
             ->AddNext(Core::CreateExecuteAction(Core::MakeDelegate(this, &CMainScreen::AutoPlay)));
     }
+    m_help.SetFirstSaleHandler([this] { StartMarketFirstSale(); });
     m_help.Start(Core::THolder<Core::UI::CControlBase>(this));
     m_mapHome = GetMapLayer()->GetPosition();
 }
@@ -166,7 +167,7 @@ void CMainScreen::OnChar(wchar_t c) {
         case L'o': OpenOutro(); break;
         case L'a':
             CurrentPlayer().Inventory.push_back(CInventoryItem{L"Trumpet", Platform::Rand() % 150});
-            CProfileManager::Instance().GetQuests().UpdateQuestItems();
+            CQuestsData::Instance().UpdateQuestItems();
             m_hud->GetMarketWindow()->LoadGoods();
             break;
         default: break;

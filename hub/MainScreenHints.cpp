@@ -46,7 +46,7 @@ void CMainScreen::ShowTutorialHints() {
     // Each hint that follows takes the place of the one before.
     if (level == 1) m_help.ShowHelp(MarketHint, m_hud->GetMarketWindow()->GetPosition(), true);
     if (level == 2) m_help.ShowHelp(QuestButtonHint, GetQuestButtonHintPoint(), true);
-    if (CProfileManager::Instance().GetQuests().GetOldestOfferLevel() >= OldQuestLevels)
+    if (CQuestsData::Instance().GetOldestOfferLevel() >= OldQuestLevels)
         m_help.ShowHelp(OldQuestHint, GetQuestButtonHintPoint(), true);
     if (level == EyeHintLevel && CurrentPlayer().Statistic(EyeStatistic).Value != 1.0f)
         m_help.ShowHelp(EyeHint, m_hud->GetEyeButton()->GetPosition(), true);

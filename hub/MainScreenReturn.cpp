@@ -31,7 +31,7 @@ void CMainScreen::FireShown() {
         OpenStoryDialog();
     } else if (CurrentPlayer().OfferQuestsPending) {
         CurrentPlayer().OfferQuestsPending = false;
-        CProfileManager::Instance().GetQuests().MaybeOfferQuests();
+        CQuestsData::Instance().MaybeOfferQuests();
         m_hud->GetQuestPanel()->UpdateNewQuestIndicator();
         std::vector<std::wstring>& waiting = CurrentPlayer().FlagLists[WaitingDialogsFlagList];
         if (waiting.empty()) {
@@ -50,7 +50,7 @@ void CMainScreen::FireShown() {
     // A story dialog opened above: the quests after the level are offered all the same.
     if (CurrentPlayer().OfferQuestsPending) {
         CurrentPlayer().OfferQuestsPending = false;
-        CProfileManager::Instance().GetQuests().MaybeOfferQuests();
+        CQuestsData::Instance().MaybeOfferQuests();
         m_hud->GetQuestPanel()->UpdateNewQuestIndicator();
     }
 

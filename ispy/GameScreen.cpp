@@ -496,7 +496,7 @@ void CGameScreen::OnDialogResult(Core::THolder<Core::UI::CControlBase> closed) {
             const auto& found = m_board->GetLevelStats();
             player.Inventory.insert(player.Inventory.end(), found.begin(), found.end());
         }
-        CProfileManager::Instance().GetQuests().UpdateQuestItems();
+        CQuestsData::Instance().UpdateQuestItems();
         player.OfferQuestsPending = true;
         LeaveLevel();
     } else if (m_rewardWindow && dialog == m_rewardWindow.Get()) {

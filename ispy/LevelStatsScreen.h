@@ -27,6 +27,7 @@
 #include "hub/CastleHelpStrategy.h"
 #include "hub/InventoryItemsListCreator.h"
 #include "hub/ItemCellInfo.h"
+#include "game/effects/UnpaidRewards.h"
 
 class CLevelStatsScreen : public Anims::CLevelStatsScreen {
 public:
@@ -116,5 +117,5 @@ private:
     // What the open quest pop-up belongs to; it closes when the mouse leaves it.
     Core::THolder<Core::CComponent> m_hoverTarget;
     // Rewards of completed quests not yet paid, in completion order.
-    std::vector<int> m_unpaid;
+    CUnpaidRewards m_unpaid;
 };

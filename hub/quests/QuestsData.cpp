@@ -10,6 +10,7 @@
 #include "game/profile/ProfileManager.h"
 #include "game/trophies/Trophies.h"
 #include "platform/Random.h"
+#include "game/save/FoundItems.h"
 
 namespace {
 
@@ -154,7 +155,7 @@ bool CQuestsData::IsAcceptedQuestDone(int32_t position) {
     const int32_t index = accepted[static_cast<size_t>(position)].Index;
     for (const CQuestState& state : CurrentPlayer().QuestStates)
         // At least: a count past the required one (saved data) still hands in.
-        if (state.QuestIndex == index) return state.Collected >= state.Required;
+        if (state.QuestIndex == index) return IsQuestComplete(state);
     return false;
 }
 
@@ -222,7 +223,7 @@ void CQuestsData::UpdateQuestItems() {
                 met.insert(name);
             } else if (met.count(name) == 0) {
                 met.insert(name);  // the copy that stands for the count stays
-            } else if (state.Collected >= state.Required) {
+            } else if (IsQuestComplete(state)) {
                 // At least, not equal: a count already past the required one
                 // (saved data) must not swallow found items.
                 item.Name += L" ";
@@ -232,13 +233,7 @@ void CQuestsData::UpdateQuestItems() {
             }
         }
     }
-    for (const std::wstring& name : removals) {
-        for (auto it = player.Inventory.begin(); it != player.Inventory.end(); ++it) {
-            if (it->Name != name) continue;
-            player.Inventory.erase(it);
-            break;
-        }
-    }
+    for (const std::wstring& name : removals) EraseFirstFoundItem(player.Inventory, name);
 }
 
 int32_t GetQuestReward(const CQuestInfo& quest) { return Core::LeadingInt(Core::WideToNarrow(quest.Reward)); }
