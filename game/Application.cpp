@@ -16,11 +16,11 @@
 #include "game/transitions/FadeEffect.h"
 #include "game/transitions/TransitionQueue.h"
 #include "game/trophies/Trophies.h"
-#include "hub/quests/QuestsData.h"
 #include "platform/Engine.h"
 #include "registry/ContainerRImplement.h"
 #include "registry/TextureCatalogue.h"
 #include "screens/ConfirmScreen.h"
+#include "screens/GameParts.h"
 #include "screens/PauseScreen.h"
 #include "screens/SplashScreen.h"
 
@@ -69,7 +69,7 @@ bool Application::Init(Platform::IEngine* engine) {
     Core::CInputManager::Instance().GetCharEvent().Add(CheatKeyHandler());
     Core::CGameSound::Instance().SetFolder("Sounds");
     FillProfileHooks();
-    InstallQuestHooks(CProfileManager::Instance().GetHooks());
+    InstallGameParts();
     Textures::LoadCatalogue();
     if (!LoadData()) return false;
     ShowDebugInfo(false);

@@ -12,15 +12,12 @@
 #include "core/text/Format.h"
 #include "core/text/TextStore.h"
 #include "game/profile/ProfileManager.h"
-#include "hub/MainScreen.h"
 
 namespace {
 
 constexpr Core::Input::Key kLeftButton = 1;
 // The arrow's angle steps: an eighth of a turn.
 constexpr float kArrowAngleStep = 0.785f;
-
-CPlayerProfile& Player() { return CProfileManager::Instance().GetCurrentPlayer(); }
 
 }  // namespace
 
@@ -35,11 +32,12 @@ bool CCastleHelpStrategy::Start(Core::THolder<Core::UI::CControlBase> owner) {
 void CCastleHelpStrategy::Stop() {
     Core::CInputManager::Instance().GetKeyEvent().Remove(Core::MakeDelegate(this, &CCastleHelpStrategy::OnKey));
     m_owner = nullptr;
+    m_onFirstSale = nullptr;
 }
 
-bool CCastleHelpStrategy::WasHintShown(std::int32_t number) const { return Player().ShownHints.count(number) != 0; }
+bool CCastleHelpStrategy::WasHintShown(std::int32_t number) const { return CurrentPlayer().ShownHints.count(number) != 0; }
 
-void CCastleHelpStrategy::MarkHintShown(std::int32_t number) { Player().ShownHints.insert(number); }
+void CCastleHelpStrategy::MarkHintShown(std::int32_t number) { CurrentPlayer().ShownHints.insert(number); }
 
 bool CCastleHelpStrategy::IsPointOnHelp(const Core::Vector2& point) const {
     Core::Vector2 at = point;
@@ -55,12 +53,12 @@ void CCastleHelpStrategy::DropParts() {
 
 void CCastleHelpStrategy::StoreTutorialOption() {
     if (!m_scroll) return;
-    Player().ShowTutorial = !m_scroll->GetCheckWithText()->GetCheckBox()->IsChecked();
+    CurrentPlayer().ShowTutorial = !m_scroll->GetCheckWithText()->GetCheckBox()->IsChecked();
 }
 
 void CCastleHelpStrategy::ShowHelp(std::int32_t number, Core::Vector2 position, bool withArrow) {
     if (WasHintShown(number)) return;
-    if (!Player().ShowTutorial) {
+    if (!CurrentPlayer().ShowTutorial) {
         MarkHintShown(number);
         m_currentHint = -1;
         return;
@@ -134,10 +132,7 @@ void CCastleHelpStrategy::OnKey(Core::Input::Key key) {
 
 void CCastleHelpStrategy::CloseHelp() {
     if (m_currentHint == -1) return;
-    if (m_currentHint == FirstSaleHint) {
-        if (Core::THolder<CMainScreen> mainScreen = Core::HolderDynamicCast<CMainScreen>(m_owner))
-            mainScreen->StartMarketFirstSale();
-    }
+    if (m_currentHint == FirstSaleHint && m_owner && m_onFirstSale) m_onFirstSale();
     MarkHintShown(m_currentHint);
     if (m_scroll) {
         StoreTutorialOption();

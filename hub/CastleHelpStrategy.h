@@ -8,6 +8,7 @@
 // the check box closes a hint once it has been up for a second.
 
 #include <cstdint>
+#include <functional>
 
 #include "anims/hud/TutorialScroll.h"
 #include "core/actions/ActionWorker.h"
@@ -32,8 +33,12 @@ public:
 
     // Keeps the owner (the hints' parts join it) and listens to the keys.
     virtual bool Start(Core::THolder<Core::UI::CControlBase> owner);
-    // Stops listening and lets the owner go; a hint on screen stays.
+    // Stops listening and lets the owner go (and the first-sale handler);
+    // a hint on screen stays.
     virtual void Stop();
+    // Run when the first-sale hint closes while an owner is kept: the owner
+    // that has a market starts its first sale there.
+    void SetFirstSaleHandler(std::function<void()> handler) { m_onFirstSale = std::move(handler); }
 
     // Shows hint number at the position (owner coordinates), unless it was
     // shown before; with tutorials off it is only marked as shown.
@@ -66,5 +71,6 @@ private:
     std::int32_t m_closingHint = -1;
     std::int32_t m_currentHint = -1;
     Core::THolder<Core::UI::CControlBase> m_owner;
+    std::function<void()> m_onFirstSale;
     bool m_mayClose = false;
 };

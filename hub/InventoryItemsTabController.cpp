@@ -103,7 +103,7 @@ void CInventoryItemsTabController::ShowQuestInfo(Core::THolder<Core::UI::CContro
     auto questRow = Core::HolderDynamicCast<CQuestItemCellControl>(row);
     if (!questRow) return;
     const CQuestInfo quest =
-        CProfileManager::Instance().GetQuests().FindAcceptedQuestByItem(questRow->GetNameLabel()->GetText());
+        CQuestsData::Instance().FindAcceptedQuestByItem(questRow->GetNameLabel()->GetText());
     if (quest.Text1.empty()) return;
 
     m_popup = CreateQuestInfoPopup(quest);

@@ -26,6 +26,8 @@
 #include "hub/quests/QuestsData.h"
 #include "ispy/NamedFlyPath.h"
 #include "registry/TextureCatalogue.h"
+#include "platform/ScreenCentre.h"
+#include "game/save/FoundItems.h"
 
 namespace {
 
@@ -38,7 +40,7 @@ THolder<CInventoryScreen> CInventoryScreen::Create() { return THolder<CInventory
 
 void CInventoryScreen::Init() {
     CControlBase::Init();
-    SetPosition(ScreenCentreX, ScreenCentreY);
+    SetPosition(Platform::ScreenCentreX, Platform::ScreenCentreY);
 
     auto exit = GetBtnExit();
     exit->GetClickEvent().Add(Core::MakeDelegate(this, &CInventoryScreen::OnExit));
@@ -57,7 +59,7 @@ void CInventoryScreen::Init() {
 
 void CInventoryScreen::BuildTabs() {
     CProfileManager& store = CProfileManager::Instance();
-    CQuestsData& quests = store.GetQuests();
+    CQuestsData& quests = CQuestsData::Instance();
     CPlayerProfile& player = store.GetCurrentPlayer();
     std::vector<CItemCellInfo> forSale, questItems;
     for (const CInventoryItem& item : player.Inventory) {
@@ -103,14 +105,10 @@ void CInventoryScreen::Update(const float& dt) {
 void CInventoryScreen::OnDestroy() {
     THolder<CInventoryScreen> self(this);
     m_rewardWorker.Clear();
-    // The dropped actions held the pop-ups that never showed: their trees are taken apart here.
-    for (const auto& popup : m_queuedPopups)
-        if (!popup->GetParent()) popup->Destroy();
-    m_queuedPopups.clear();
+    // The dropped actions held the pop-ups that never showed.
+    m_unpaid.DropUnshownPopups();
     // A reward is never lost: whatever has not landed yet is paid now.
-    std::vector<int> unpaid;
-    unpaid.swap(m_unpaid);
-    for (int reward : unpaid) m_moneyEvent.Invoke(reward);
+    m_unpaid.PayOwed([this](int reward) { m_moneyEvent.Invoke(reward); });
     Anims::CInventoryScreen::OnDestroy();
 }
 
@@ -133,7 +131,7 @@ void CInventoryScreen::OnExit(Control, const Core::Vector2&, Core::Input::Key) {
 
 void CInventoryScreen::OnHandIn(Control button, int questIndex) {
     CProfileManager& store = CProfileManager::Instance();
-    CQuestsData& quests = store.GetQuests();
+    CQuestsData& quests = CQuestsData::Instance();
     // Where the flights start: the list's place and the button's position within its row.
     const Core::Vector2 place = m_questItemsTab->GetListPlace()->GetPosition(), at = button->GetPosition();
     const Core::Vector2 start(place.x + at.x, place.y + at.y);
@@ -157,9 +155,7 @@ void CInventoryScreen::OnHandIn(Control button, int questIndex) {
     handInPopup->GetLabel()->SetText(Core::Format(Core::GetText(L"QuestCompetePopUp", L"UI"), reward));
     if (row) row->AddChild(handInPopup);
 
-    std::vector<CInventoryItem>& found = store.GetCurrentPlayer().Inventory;
-    auto item = std::find_if(found.begin(), found.end(), [&](const CInventoryItem& i) { return i.Name == quest.Item; });
-    if (item != found.end()) found.erase(item);
+    EraseFirstFoundItem(store.GetCurrentPlayer().Inventory, quest.Item);
     quests.CompleteQuest(questIndex);
 
     const Core::Vector2 money = GetMoneyPlace()->GetPosition();
@@ -176,8 +172,7 @@ void CInventoryScreen::OnHandIn(Control button, int questIndex) {
     coin->SetPosition(start);
     AddChild(coin);
 
-    m_unpaid.push_back(reward);
-    m_queuedPopups.push_back(moneyPopup);
+    m_unpaid.Add(reward, moneyPopup);
     THolder<Core::CAnimation> shown = moneyPopup;
     auto flight = Core::CFlyAction::Create(coin, RewardFlightSeconds, ISpy::MakeNamedFlyPath("MoneyRewardClock", start, money),
                                            Core::MakeDoNothingStrategy<Core::Vector2>(),
@@ -198,8 +193,7 @@ void CInventoryScreen::OnHandIn(Control button, int questIndex) {
 }
 
 void CInventoryScreen::FireMoneyEvent(int reward) {
-    auto unpaid = std::find(m_unpaid.begin(), m_unpaid.end(), reward);
-    if (unpaid != m_unpaid.end()) m_unpaid.erase(unpaid);
+    m_unpaid.Arrived(reward);
     m_moneyEvent.Invoke(reward);
 }
 

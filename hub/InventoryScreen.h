@@ -18,13 +18,12 @@
 #include "core/tree/Event.h"
 #include "core/tree/Holder.h"
 #include "core/tree/Vector2.h"
+#include "game/effects/UnpaidRewards.h"
 
 class CInventoryScreen : public Anims::CInventoryScreen {
 public:
     using MoneyEvent = Core::CEvent1<void, int>;
 
-    static constexpr float ScreenCentreX = 512.0f;
-    static constexpr float ScreenCentreY = 384.0f;
     static constexpr float PopOutSeconds = 0.6f;
     // The coin's and the trails' flight to the money place.
     static constexpr float RewardFlightSeconds = 2.0f;
@@ -69,8 +68,7 @@ private:
     Core::THolder<Anims::CQuestItemsTabAnim> m_questItemsTab;
     Core::CActionWorker m_rewardWorker;
     MoneyEvent m_moneyEvent;
-    // Rewards handed in and not yet paid, in hand-in order.
-    std::vector<int> m_unpaid;
-    // Pop-ups queued behind the flights: until shown, only those actions hold them.
-    std::vector<Core::THolder<Core::CComponent>> m_queuedPopups;
+    // Rewards handed in and not yet paid, in hand-in order, and the pop-ups
+    // queued behind the flights (until shown, only those actions hold them).
+    CUnpaidRewards m_unpaid;
 };

@@ -20,18 +20,13 @@
 #include "screens/MainMenuScreen.h"
 #include "screens/OutroScreen.h"
 #include "screens/TrophyScreen.h"
-
-namespace {
-
-CPlayerProfile& Player() { return CProfileManager::Instance().GetCurrentPlayer(); }
-
-}  // namespace
+#include "platform/ScreenCentre.h"
 
 CMainScreen::~CMainScreen() { m_hud = nullptr; }
 
 void CMainScreen::Init() {
     Core::UI::CControlBase::Init();
-    SetPosition(ScreenX, ScreenY);
+    SetPosition(Platform::ScreenCentreX, Platform::ScreenCentreY);
 
     m_hud = CMainScreenUIController::Create();
     AddControl(m_hud);
@@ -62,6 +57,7 @@ void CMainScreen::Init() {
         QueueAction(Core::CWaitAction::Create(AutoPlayDelay))
             ->AddNext(Core::CreateExecuteAction(Core::MakeDelegate(this, &CMainScreen::AutoPlay)));
     }
+    m_help.SetFirstSaleHandler([this] { StartMarketFirstSale(); });
     m_help.Start(Core::THolder<Core::UI::CControlBase>(this));
     m_mapHome = GetMapLayer()->GetPosition();
 }
@@ -156,7 +152,7 @@ void CMainScreen::OnChar(wchar_t c) {
     if (!IsEnabled() || !CCheatClass::Instance().IsCheatMode()) return;
     switch (c) {
         case L'+':
-            Player().Money += CheatMoney;
+            CurrentPlayer().Money += CheatMoney;
             UpdateMoneyLabel();
             break;
         case L's': m_hud->GetMarketWindow()->SpawnCustomer(); break;
@@ -170,8 +166,8 @@ void CMainScreen::OnChar(wchar_t c) {
             break;
         case L'o': OpenOutro(); break;
         case L'a':
-            Player().Inventory.push_back(CInventoryItem{L"Trumpet", Platform::Rand() % 150});
-            CProfileManager::Instance().GetQuests().UpdateQuestItems();
+            CurrentPlayer().Inventory.push_back(CInventoryItem{L"Trumpet", Platform::Rand() % 150});
+            CQuestsData::Instance().UpdateQuestItems();
             m_hud->GetMarketWindow()->LoadGoods();
             break;
         default: break;
@@ -179,7 +175,7 @@ void CMainScreen::OnChar(wchar_t c) {
 }
 
 void CMainScreen::SetAllUpgradeStates(std::int16_t state, std::int16_t lastState) {
-    CPlayerProfile& player = Player();
+    CPlayerProfile& player = CurrentPlayer();
     player.ExtendIndexedLists();
     const auto last = static_cast<std::int32_t>(CPlayerProfile::kUpgradeStateCount) - 1;
     for (std::int32_t index = 0; index <= last; ++index)
@@ -193,7 +189,7 @@ void CMainScreen::Reload() {
 }
 
 void CMainScreen::ShowEndGameHints() {
-    Player().ShowTutorial = true;
+    CurrentPlayer().ShowTutorial = true;
     if (CProfileManager::Instance().AllMiniGamesDone()) m_help.ShowHelp(34, Core::Vector2(0, 0), false);
     else if (!CProfileManager::Instance().AllUpgradeItemsBought()) m_help.ShowHelp(33, Core::Vector2(0, 0), false);
 }
@@ -206,7 +202,7 @@ void CMainScreen::OnPlayClicked(Core::THolder<Core::UI::CControlBase>, const Cor
     const std::string extra = CProfileManager::Instance().GetExtraLevel();
     Core::THolder<Core::IContainerR> factory;
     if (!extra.empty()) {
-        Player().NextLevel = extra;
+        CurrentPlayer().NextLevel = extra;
         factory = Core::ContainerRImplement<ISpy::CGameScreen>::Make();
     } else {
         factory = Core::ContainerRImplement<CMapScreen>::Make();
@@ -228,7 +224,7 @@ void CMainScreen::OnTrophiesClicked(Core::THolder<Core::UI::CControlBase>, const
 }
 
 void CMainScreen::OpenOutro() {
-    Player().OutroReached = true;
+    CurrentPlayer().OutroReached = true;
     CTransitionQueue::Instance().ReplaceWithNew(Core::THolder<Core::UI::CScreenBase>(this),
                                                 Core::ContainerRImplement<COutroScreen>::Make(), CFadeEffect::Create(),
                                                 true);

@@ -27,8 +27,6 @@
 
 class CMainScreen : public Anims::CMainScreen {
 public:
-    static constexpr float ScreenX = 512.0f;
-    static constexpr float ScreenY = 384.0f;
     static constexpr float MapStartX = -233.0f;
     static constexpr float MapStartY = -208.0f;
     // The map must be dragged further than this from its start (either

@@ -10,15 +10,9 @@
 #include "hub/MainScreen.h"
 #include "ispy/SpriteShapedParticles.h"
 
-namespace {
-
-CPlayerProfile& Player() { return CProfileManager::Instance().GetCurrentPlayer(); }
-
-}  // namespace
-
 void CMainScreen::OnEyeClicked(Core::THolder<Core::UI::CControlBase>, const Core::Vector2&, Core::Input::Key) {
     if (m_eyeToggleBusy) return;
-    Player().Statistic(EyeStatistic).Value = 1.0f;
+    CurrentPlayer().Statistic(EyeStatistic).Value = 1.0f;
     Core::PlaySound(EyeSound, false, 0.0f);
     if (m_upgradePanel) CloseUpgradePanel(m_upgradePanel, Core::Vector2(0, 0), Core::Input::Key(0));
     m_eyeToggleBusy = true;
@@ -55,7 +49,7 @@ void CMainScreen::OnMapTrophyClicked(Core::THolder<Core::UI::CControlBase>, cons
 }
 
 void CMainScreen::UpdateMapTrophy() {
-    const std::int32_t* found = Player().TrophyCounter(MapTrophy);
+    const std::int32_t* found = CurrentPlayer().TrophyCounter(MapTrophy);
     if (!found || *found <= 0) return;
     Core::THolder<Anims::CTrophyButtonClass> trophy = GetMapLayer()->GetTrophyButton();
     trophy->SetVisible(false);

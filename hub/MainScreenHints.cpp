@@ -7,10 +7,9 @@
 #include "game/profile/ProfileManager.h"
 #include "hub/MainScreen.h"
 #include "hub/quests/QuestsData.h"
+#include "core/tree/ScreenCentre.h"
 
 namespace {
-
-CPlayerProfile& Player() { return CProfileManager::Instance().GetCurrentPlayer(); }
 
 // Hint numbers of the main screen's tutorial.
 enum : std::int32_t {
@@ -35,7 +34,7 @@ constexpr std::int32_t OldQuestLevels = 2;
 }  // namespace
 
 void CMainScreen::ShowTutorialHints() {
-    const std::int32_t level = Player().RegularLevelsCompleted;
+    const std::int32_t level = CurrentPlayer().RegularLevelsCompleted;
     if (level == 0) {
         if (m_mapScrollHintPending) return;
         m_help.ShowHelp(DragMapHint, Core::Vector2(200, 0), true);
@@ -47,16 +46,16 @@ void CMainScreen::ShowTutorialHints() {
     // Each hint that follows takes the place of the one before.
     if (level == 1) m_help.ShowHelp(MarketHint, m_hud->GetMarketWindow()->GetPosition(), true);
     if (level == 2) m_help.ShowHelp(QuestButtonHint, GetQuestButtonHintPoint(), true);
-    if (CProfileManager::Instance().GetQuests().GetOldestOfferLevel() >= OldQuestLevels)
+    if (CQuestsData::Instance().GetOldestOfferLevel() >= OldQuestLevels)
         m_help.ShowHelp(OldQuestHint, GetQuestButtonHintPoint(), true);
-    if (level == EyeHintLevel && Player().Statistic(EyeStatistic).Value != 1.0f)
+    if (level == EyeHintLevel && CurrentPlayer().Statistic(EyeStatistic).Value != 1.0f)
         m_help.ShowHelp(EyeHint, m_hud->GetEyeButton()->GetPosition(), true);
 }
 
 Core::Vector2 CMainScreen::GetQuestButtonHintPoint() {
     Core::THolder<CQuestPanelParent> quests = m_hud->GetQuestPanel();
     const Core::Vector2 button = quests->LocalToWorld(quests->GetQuestsButton()->GetPosition());
-    return button - Core::Vector2(ScreenX, ScreenY) - Core::Vector2(0, QuestHintRise);
+    return button - Core::ScreenCentre - Core::Vector2(0, QuestHintRise);
 }
 
 void CMainScreen::CheckMapScrollHint() {
@@ -91,7 +90,7 @@ void CMainScreen::OnQuestInfoShown() {
 }
 
 void CMainScreen::OnMarketSold(int) {
-    if (m_help.WasHintShown(FirstUpgradeHint) || Player().RegularLevelsCompleted != 1) return;
+    if (m_help.WasHintShown(FirstUpgradeHint) || CurrentPlayer().RegularLevelsCompleted != 1) return;
     // The first sale affords the first upgrade: point at its buy button.
     const auto buttons = m_upgradeButtons;
     for (const Core::THolder<CBaseUpgradeButton>& button : buttons) {

@@ -18,8 +18,6 @@
 
 namespace {
 
-CPlayerProfile& Player() { return CProfileManager::Instance().GetCurrentPlayer(); }
-
 // Money written from this on shows whole digits only.
 constexpr float WholeDigitsFrom = 1000000.0f;
 
@@ -45,7 +43,7 @@ void CMainScreen::OnStageBought(Core::THolder<CUpgradePanel> panel, int index, i
     // The picture changes while the state still holds the old stage, so
     // the bubbles mark a change of stage.
     PlaceUpgradeItem(store.FindUpgradeItemByIndex(index), stage, true);
-    Player().Money -= static_cast<float>(store.GetUpgradeItemPrice(index, stage));
+    CurrentPlayer().Money -= static_cast<float>(store.GetUpgradeItemPrice(index, stage));
     if (std::int16_t* stored = UpgradeStateOf(index)) *stored = static_cast<std::int16_t>(stage);
     UpdateMoneyLabel();
 
@@ -120,7 +118,7 @@ std::wstring CMainScreen::MoneyText(float money) {
 
 void CMainScreen::UpdateMoneyLabel() {
     m_hud->GetMoneyAnim()->GetMoneyLabel()->SetText(
-        Core::Format(Core::GetText(L"UIMoney", L"UI"), MoneyText(Player().Money)));
+        Core::Format(Core::GetText(L"UIMoney", L"UI"), MoneyText(CurrentPlayer().Money)));
 }
 
 void CMainScreen::RefreshAffordability() {
@@ -128,13 +126,13 @@ void CMainScreen::RefreshAffordability() {
         m_upgradePanel->RefreshAffordability();
         return;
     }
-    const float money = Player().Money;
+    const float money = CurrentPlayer().Money;
     for (const Core::THolder<CBaseUpgradeButton>& button : m_upgradeButtons)
         button->SetAffordable(money >= static_cast<float>(CProfileManager::Instance().GetUpgradeItemPrice(button->Tag, 1)));
 }
 
 void CMainScreen::RefreshMoneyShown() {
-    const float money = Player().Money;
+    const float money = CurrentPlayer().Money;
     if (money == static_cast<float>(m_shownMoney)) return;
     m_shownMoney = std::isnan(money) ? 0 : static_cast<std::int32_t>(std::clamp(money, -2147483520.0f, 2147483520.0f));
     RefreshAffordability();
@@ -144,7 +142,7 @@ void CMainScreen::RefreshMoneyShown() {
 
 void CMainScreen::OnMoneyGained(int amount) {
     Core::PlaySound(MoneyGainedSound, false, 0.0f);
-    Player().Money += static_cast<float>(amount);
+    CurrentPlayer().Money += static_cast<float>(amount);
     UpdateMoneyLabel();
 }
 

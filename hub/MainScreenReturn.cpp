@@ -19,8 +19,6 @@ constexpr float MusicFadeIn = 2.0f;
 constexpr std::int32_t UpgradesLeftHint = 37;
 constexpr std::int32_t AllDoneHint = 36;
 
-CPlayerProfile& Player() { return CProfileManager::Instance().GetCurrentPlayer(); }
-
 }  // namespace
 
 void CMainScreen::FireShown() {
@@ -29,13 +27,13 @@ void CMainScreen::FireShown() {
 
     if (TrySelectStoryDialog(WelcomeDialog)) {
         OpenStoryDialog();
-    } else if (TrySelectStoryDialog(FirstLevelDialog) && Player().RegularLevelsCompleted == 1) {
+    } else if (TrySelectStoryDialog(FirstLevelDialog) && CurrentPlayer().RegularLevelsCompleted == 1) {
         OpenStoryDialog();
-    } else if (Player().OfferQuestsPending) {
-        Player().OfferQuestsPending = false;
-        CProfileManager::Instance().GetQuests().MaybeOfferQuests();
+    } else if (CurrentPlayer().OfferQuestsPending) {
+        CurrentPlayer().OfferQuestsPending = false;
+        CQuestsData::Instance().MaybeOfferQuests();
         m_hud->GetQuestPanel()->UpdateNewQuestIndicator();
-        std::vector<std::wstring>& waiting = Player().FlagLists[WaitingDialogsFlagList];
+        std::vector<std::wstring>& waiting = CurrentPlayer().FlagLists[WaitingDialogsFlagList];
         if (waiting.empty()) {
             ShowTutorialHints();
         } else {
@@ -50,9 +48,9 @@ void CMainScreen::FireShown() {
     }
 
     // A story dialog opened above: the quests after the level are offered all the same.
-    if (Player().OfferQuestsPending) {
-        Player().OfferQuestsPending = false;
-        CProfileManager::Instance().GetQuests().MaybeOfferQuests();
+    if (CurrentPlayer().OfferQuestsPending) {
+        CurrentPlayer().OfferQuestsPending = false;
+        CQuestsData::Instance().MaybeOfferQuests();
         m_hud->GetQuestPanel()->UpdateNewQuestIndicator();
     }
 
@@ -61,11 +59,11 @@ void CMainScreen::FireShown() {
 
     CProfileManager& profiles = CProfileManager::Instance();
     if (profiles.GetNextMiniGame().empty() && !profiles.AllUpgradeItemsBought()) {
-        Player().ShowTutorial = true;
+        CurrentPlayer().ShowTutorial = true;
         m_help.ShowHelp(UpgradesLeftHint, Core::Vector2(0, 0), false);
         m_help.MarkHintShown(AllDoneHint);
     } else if (profiles.GetNextMiniGame().empty() && profiles.AllUpgradeItemsBought()) {
-        Player().ShowTutorial = true;
+        CurrentPlayer().ShowTutorial = true;
         m_help.ShowHelp(AllDoneHint, Core::Vector2(0, 0), false);
     }
 }

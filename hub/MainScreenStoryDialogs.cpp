@@ -10,10 +10,8 @@ namespace {
 
 constexpr std::int32_t WaitingDialogsFlagList = 6;
 
-CPlayerProfile& Player() { return CProfileManager::Instance().GetCurrentPlayer(); }
-
 std::int32_t CountBoughtItems() {
-    CPlayerProfile& player = Player();
+    CPlayerProfile& player = CurrentPlayer();
     std::int32_t bought = 0;
     for (std::int32_t index = 0; index < static_cast<std::int32_t>(CPlayerProfile::kUpgradeStateCount); ++index)
         if (const std::int16_t* state = player.UpgradeState(index); state && *state > 0) ++bought;
@@ -24,7 +22,7 @@ std::int32_t CountBoughtItems() {
 
 bool CMainScreen::TrySelectStoryDialog(const std::wstring& key) {
     if (key.empty() && SelectConversation(CountBoughtItems()) && !WasStoryDialogSeen(GetCurrentDialogKey(), true))
-        Player().FlagLists[WaitingDialogsFlagList].push_back(GetCurrentDialogKey());
+        CurrentPlayer().FlagLists[WaitingDialogsFlagList].push_back(GetCurrentDialogKey());
     if (!SelectStoryDialog(key, true)) return false;
     return !WasStoryDialogSeen(GetCurrentDialogKey(), true);
 }

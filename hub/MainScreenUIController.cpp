@@ -14,7 +14,6 @@
 
 namespace {
 
-CPlayerProfile& Player() { return CProfileManager::Instance().GetCurrentPlayer(); }
 std::wstring MoneyFormat() { return Core::GetText(L"UIMoney", L"UI"); }
 
 }  // namespace
@@ -33,7 +32,7 @@ void CMainScreenUIController::OnDestroy() {
 }
 
 std::int64_t CMainScreenUIController::ShownMoney() {
-    const float money = Player().Money;
+    const float money = CurrentPlayer().Money;
     // Toward zero, within range (a damaged save must not overflow).
     if (std::isnan(money)) return 0;
     return static_cast<std::int64_t>(std::clamp(money, -9.0e18f, 9.0e18f));
@@ -61,7 +60,7 @@ void CMainScreenUIController::OnSold(int price) {
     const std::int64_t from = ShownMoney();
     RunAction(Core::CSetNumberAction::Create(GetMoneyAnim()->GetMoneyLabel(), from, from + price, CountSeconds,
                                              MoneyFormat()));
-    Player().Money += static_cast<float>(price);
+    CurrentPlayer().Money += static_cast<float>(price);
 }
 
 void CMainScreenUIController::OnMarketEnter(Core::THolder<Core::UI::CControlBase>) {

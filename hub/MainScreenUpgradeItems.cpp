@@ -17,8 +17,6 @@
 
 namespace {
 
-CPlayerProfile& Player() { return CProfileManager::Instance().GetCurrentPlayer(); }
-
 // The flag list of items whose buttons still owe their unlock effect.
 constexpr std::int32_t UnlockedItemsFlags = 8;
 // Where the search for the cheapest buyable item starts.
@@ -29,7 +27,7 @@ constexpr const wchar_t* UnbubbledItem = L"BuildingPaint";
 }  // namespace
 
 std::int16_t* CMainScreen::UpgradeStateOf(std::int32_t index) {
-    std::int16_t* state = Player().UpgradeState(index);
+    std::int16_t* state = CurrentPlayer().UpgradeState(index);
     static std::set<std::int32_t> reported;
     if (!state && reported.insert(index).second)
         Platform::DebugOutput("Main screen: upgrade item " + std::to_string(index) +
@@ -38,7 +36,7 @@ std::int16_t* CMainScreen::UpgradeStateOf(std::int32_t index) {
 }
 
 void CMainScreen::BuildUpgradeItems() {
-    CPlayerProfile& player = Player();
+    CPlayerProfile& player = CurrentPlayer();
     const auto flags = player.FlagLists.find(UnlockedItemsFlags);
     const bool unlockPending = flags != player.FlagLists.end() && !flags->second.empty();
 

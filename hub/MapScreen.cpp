@@ -26,10 +26,9 @@
 #include "platform/DebugSink.h"
 #include "platform/WideString.h"
 #include "registry/ContainerRImplement.h"
+#include "platform/ScreenCentre.h"
 
 namespace {
-
-CPlayerProfile& Player() { return CProfileManager::Instance().GetCurrentPlayer(); }
 
 // The timing of leaving for a level, in seconds from the click.
 constexpr float ControlsFadeTime = 0.2f;
@@ -81,7 +80,7 @@ CMapScreen::~CMapScreen() {
 
 void CMapScreen::Init() {
     Core::UI::CControlBase::Init();
-    SetPosition(ScreenX, ScreenY);
+    SetPosition(Platform::ScreenCentreX, Platform::ScreenCentreY);
     CheckGameCompleted();
     CreateLocks();
     OpenRoomButtons();
@@ -103,7 +102,7 @@ void CMapScreen::BindControls() {
     buy->GetClickEvent().Add(Core::MakeDelegate(this, &CMapScreen::OnBuyGemsClicked));
     buy->SetHintPosition(BuyTipPosition);
     buy->SetHintEnabled(true);
-    gems->GetGemsLabel()->SetText(Core::Format(std::wstring(L"{0}"), Player().Gems));
+    gems->GetGemsLabel()->SetText(Core::Format(std::wstring(L"{0}"), CurrentPlayer().Gems));
 
     Core::THolder<Anims::CMainMenuButton> back = GetBackButton();
     back->GetClickEvent().Add(Core::MakeDelegate(this, &CMapScreen::OnBackClicked));
@@ -147,7 +146,7 @@ void CMapScreen::OnMouseDown(const Core::Vector2& mouse, Core::Input::Key key) {
 void CMapScreen::FireShown() {
     Core::THolder<Anims::CGemsInterface> gems = GetGemsInterface();
     m_helpPoint = gems->GetPosition() + gems->GetGemsLabel()->GetPosition();
-    if (Player().RegularLevelsCompleted == 0) m_help.ShowHelp(GemsHint, m_helpPoint, true);
+    if (CurrentPlayer().RegularLevelsCompleted == 0) m_help.ShowHelp(GemsHint, m_helpPoint, true);
     if (m_gameCompleted) m_help.ShowHelp(GameCompletedHint, Core::Vector2(0, 0), false);
     m_shown = true;
 }
@@ -163,7 +162,7 @@ void CMapScreen::OnChar(wchar_t c) {
     if (c == L'c') {
         OnBackClicked(nullptr, Core::Vector2(0, 0), 0);
     } else if (c == L'+') {
-        Player().Money += CheatMoney;
+        CurrentPlayer().Money += CheatMoney;
     }
 }
 
@@ -268,7 +267,7 @@ void CMapScreen::CreateLocks() {
 
 void CMapScreen::OpenRoomButtons() {
     // A copy: nothing here should change the list, but the walk must not depend on it.
-    const std::vector<std::string> opened = Player().OpenedRooms;
+    const std::vector<std::string> opened = CurrentPlayer().OpenedRooms;
     for (const std::string& name : opened) OpenRoomButton(name);
     m_buttonsOpened = true;
 }
@@ -300,7 +299,7 @@ void CMapScreen::OpenRoomButton(std::string name) {
 
 void CMapScreen::ChooseNextScene() {
     const std::string next = CProfileManager::Instance().GetNextScene();
-    Player().NextLevel = next;
+    CurrentPlayer().NextLevel = next;
     m_currentRoom = CProfileManager::RoomOf(next);
     m_nextSceneChosen = true;
 }
@@ -345,7 +344,7 @@ std::int32_t CMapScreen::GetRoomPrice(std::string room) {
 bool CMapScreen::OpenAffordableRoom() {
     CProfileManager& profiles = CProfileManager::Instance();
     const auto& stages = profiles.GetStages();
-    const std::int32_t gems = Player().Gems;
+    const std::int32_t gems = CurrentPlayer().Gems;
     std::int32_t bestPrice = 0;
     std::string bestRoom;
     std::int32_t openedCount = 0;
@@ -433,7 +432,7 @@ void CMapScreen::OpenRoom(std::string room) {
 }
 
 void CMapScreen::AddOpenedRoom(std::string room) {
-    Player().OpenedRooms.push_back(room + "_1_1");
+    CurrentPlayer().OpenedRooms.push_back(room + "_1_1");
     if (!m_roomOpenedOnShow && !m_roomOpenedByPurchase) {
         ChooseNextScene();
         m_playReady = false;
@@ -507,14 +506,14 @@ void CMapScreen::ShowAllRoomsOpened() {
 // ---- Buying gems ----------------------------------------------------------------
 
 void CMapScreen::UpdateBuyButton() {
-    if (Player().OpenedRooms.size() < OpenedEntriesHidingBuy) return;
+    if (CurrentPlayer().OpenedRooms.size() < OpenedEntriesHidingBuy) return;
     Core::THolder<Anims::CMapBuyBtn> buy = GetGemsInterface()->GetBuyButton();
     buy->SetAlpha(0);
     buy->SetEnabled(false);
 }
 
 void CMapScreen::OnBuyGemsClicked(Core::THolder<Core::UI::CControlBase>, const Core::Vector2&, Core::Input::Key) {
-    CPlayerProfile& player = Player();
+    CPlayerProfile& player = CurrentPlayer();
     std::int32_t gems = player.Gems;
     float money = player.Money;
     if (money > PurchasePrice) {

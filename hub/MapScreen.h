@@ -29,8 +29,6 @@ class CMapScreen : public Anims::CMapScreen {
 public:
     using LockHolder = Core::THolder<Anims::Clocksmall>;
 
-    static constexpr float ScreenX = 512.0f;
-    static constexpr float ScreenY = 384.0f;
     // Layers over the map animation's own layer.
     static constexpr int PlayButtonLayer = 20;
     static constexpr int OpenRoomLayerRise = 10;

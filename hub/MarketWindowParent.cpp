@@ -17,6 +17,7 @@
 #include "game/trophies/Trophies.h"
 #include "hub/quests/QuestsData.h"
 #include "platform/Random.h"
+#include "game/save/FoundItems.h"
 
 namespace {
 
@@ -25,8 +26,6 @@ constexpr int kBuyPercent[4] = {100, 80, 60, 40};
 
 constexpr std::uint32_t kSalesTrophy = 6;
 constexpr std::uint32_t kEarningsTrophies[2] = {24, 25};
-
-CPlayerProfile& Player() { return CProfileManager::Instance().GetCurrentPlayer(); }
 
 }  // namespace
 
@@ -42,7 +41,7 @@ void CMarketWindowParent::Init() {
         m_bubbles.push_back(bubbles);
     }
     LoadGoods();
-    if (Player().RegularLevelsCompleted == 1 || m_goods.empty()) m_mode = MM_Closed;
+    if (CurrentPlayer().RegularLevelsCompleted == 1 || m_goods.empty()) m_mode = MM_Closed;
     CreateCustomerPlayer();
 }
 
@@ -54,8 +53,8 @@ void CMarketWindowParent::CreateCustomerPlayer() {
 
 void CMarketWindowParent::LoadGoods() {
     m_goods.clear();
-    CQuestsData& quests = CProfileManager::Instance().GetQuests();
-    for (const CInventoryItem& item : Player().Inventory)
+    CQuestsData& quests = CQuestsData::Instance();
+    for (const CInventoryItem& item : CurrentPlayer().Inventory)
         if (!quests.IsItemNeeded(item.Name)) m_goods.push_back(item);
     if (m_goods.empty())
         ShowClosed();
@@ -142,7 +141,7 @@ void CMarketWindowParent::Sell(size_t index, bool firstSale) {
     if (firstSale) {
         // Enough to afford the first upgrade.
         const float upgrade = 1.3f * CProfileManager::Instance().FindUpgradeItemByIndex(0).Price;
-        const double least = static_cast<double>(upgrade) - static_cast<double>(Player().Money);
+        const double least = static_cast<double>(upgrade) - static_cast<double>(CurrentPlayer().Money);
         if (price < least) price = static_cast<int>(least);
     }
 
@@ -151,8 +150,7 @@ void CMarketWindowParent::Sell(size_t index, bool firstSale) {
     notice->GetPriceLabel()->SetText(Core::Format(Core::GetText(L"UIMoney", L"UI"), price));
     notice->SetPosition(0, 30);
     notice->SetLayer(SaleLayer);
-    m_unpaid.push_back(price);
-    m_queuedPopups.push_back(notice);
+    m_unpaid.Add(price, notice);
     QueueAction(Core::CAddComponentAction::Create(notice, Core::THolder<Core::CContainer>(this)));
     QueueAction(Core::CreateExecuteAction(Core::MakeDelegate(this, &CMarketWindowParent::OnItemSold), price));
     QueueAction(Core::CreateMoveAction(notice, 2.0f, Core::MakeLineStrategy(notice->GetPosition(), Core::Vector2(0, 0)),
@@ -165,19 +163,13 @@ void CMarketWindowParent::Sell(size_t index, bool firstSale) {
     trophies.Increment(kSalesTrophy);
     for (std::uint32_t trophy : kEarningsTrophies) trophies.AddProgress(trophy, static_cast<float>(price));
 
-    std::vector<CInventoryItem>& found = Player().Inventory;
-    for (auto it = found.begin(); it != found.end(); ++it) {
-        if (it->Name == item.Name) {
-            found.erase(it);
-            break;
-        }
-    }
+    EraseFirstFoundItem(CurrentPlayer().Inventory, item.Name);
     m_goods.erase(m_goods.begin() + static_cast<std::ptrdiff_t>(index));
     if (m_goods.empty()) ShowClosed();
 }
 
 void CMarketWindowParent::OnItemSold(int price) {
-    if (!m_unpaid.empty()) m_unpaid.pop_front();
+    m_unpaid.Arrived(price);
     m_soldEvent.Invoke(price);
     Core::PlaySound(SoldSound, false, 0.0f);
 }
@@ -190,14 +182,10 @@ void CMarketWindowParent::OnCustomerLeft() {
 void CMarketWindowParent::Destroy() {
     Core::THolder<CMarketWindowParent> self(this);
     // The items have left the player's found items already: pay for them.
-    std::deque<int> unpaid;
-    unpaid.swap(m_unpaid);
-    for (int price : unpaid) m_soldEvent.Invoke(price);
+    m_unpaid.PayOwed([this](int price) { m_soldEvent.Invoke(price); });
     CActionWorker::Clear();
-    // The dropped actions held the sale notices that never showed: their trees are taken apart here.
-    for (const auto& popup : m_queuedPopups)
-        if (!popup->GetParent()) popup->Destroy();
-    m_queuedPopups.clear();
+    // The dropped actions held the sale notices that never showed.
+    m_unpaid.DropUnshownPopups();
     CButton::Destroy();
 }
 

@@ -23,6 +23,7 @@
 #include "game/effects/BackAnimationPlayer.h"
 #include "game/effects/FramedAnimation.h"
 #include "game/save/PlayerRecords.h"
+#include "game/effects/UnpaidRewards.h"
 
 enum MarketMode : std::int32_t {
     MM_Regular = 0,    // customers come after each delay
@@ -114,8 +115,8 @@ private:
     float m_spawnDelay = 1.0f;
     MarketMode m_mode = MM_Regular;
     bool m_hoverLocked = false;
-    // Prices of the queued sales whose sold event has not fired yet.
-    std::deque<int> m_unpaid;
-    // Sale notices queued behind the customer's actions: until shown, only those actions hold them.
-    std::vector<Core::THolder<Core::CComponent>> m_queuedPopups;
+    // Prices of the queued sales whose sold event has not fired yet, and the
+    // sale notices queued behind the customer's actions (until shown, only
+    // those actions hold them).
+    CUnpaidRewards m_unpaid;
 };

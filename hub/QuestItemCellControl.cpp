@@ -17,7 +17,7 @@ Core::THolder<CQuestItemCellControl> CQuestItemCellControl::Create(bool questTex
 void CQuestItemCellControl::SetItem(const CItemCellInfo& item) {
     // The index of a default record would name quest 0, a quest the row
     // has nothing to do with: without an accepted quest the row hands in nothing.
-    const CQuestInfo quest = CProfileManager::Instance().GetQuests().FindAcceptedQuestByItem(item.name);
+    const CQuestInfo quest = CQuestsData::Instance().FindAcceptedQuestByItem(item.name);
     const bool hasQuest = !quest.Text1.empty();
     m_questIndex = hasQuest ? quest.Index : -1;
 

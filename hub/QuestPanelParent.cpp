@@ -22,6 +22,7 @@
 #include "hub/quests/QuestsData.h"
 #include "ispy/NamedFlyPath.h"
 #include "registry/TextureCatalogue.h"
+#include "game/save/FoundItems.h"
 
 namespace {
 
@@ -32,19 +33,17 @@ constexpr float DescriptionWrap = 410.0f;
 // Each list button overlaps the one above by this much.
 constexpr float ListOverlap = 5.0f;
 
-CQuestsData& Quests() { return CProfileManager::Instance().GetQuests(); }
-CPlayerProfile& Player() { return CProfileManager::Instance().GetCurrentPlayer(); }
+CQuestsData& Quests() { return CQuestsData::Instance(); }
 
 // The player's first state of the quest, or null.
 const CQuestState* StateOf(const CQuestInfo& quest) {
-    for (const CQuestState& state : Player().QuestStates)
+    for (const CQuestState& state : CurrentPlayer().QuestStates)
         if (state.QuestIndex == quest.Index) return &state;
     return nullptr;
 }
 
 // As the quests data judges a hand-in: a count past the required one
 // (saved data) still hands in.
-bool IsComplete(const CQuestState& state) { return state.Collected >= state.Required; }
 
 // A pop-up that plays once and goes, one layer above `over` within `box`.
 Core::THolder<Anims::CEndLevelBonusAnim> PopupOver(const Core::THolder<Core::CComponent>& over,
@@ -100,7 +99,7 @@ void CQuestPanelParent::BuildList(const std::vector<CQuestInfo>& quests, bool of
         button->GetNewLabel()->SetVisible(offered);
         button->GetClickEvent().Add(Core::MakeDelegate(this, &CQuestPanelParent::OnQuestButtonClicked));
         const CQuestState* state = offered ? nullptr : StateOf(quest);
-        if (state && IsComplete(*state)) {
+        if (state && IsQuestComplete(*state)) {
             Core::THolder<Core::CLabel> mark =
                 Core::CLabel::Create(Core::GetFont(CompleteMarkFont), L"!", 2, 0x00FF0000, 0, 0, 0, false);
             mark->SetPosition(title->GetBounds().GetWidth() + 3, title->GetPosition().y);
@@ -194,11 +193,11 @@ void CQuestPanelParent::OnQuestButtonClicked(Core::THolder<Core::UI::CControlBas
     } else {
         accept->SetVisible(false);
         accept->SetEnabled(false);
-        for (const CQuestState& state : Player().QuestStates) {
+        for (const CQuestState& state : CurrentPlayer().QuestStates) {
             if (state.QuestIndex != quest.Index) continue;
             Core::THolder<Core::CLabel> items = box->GetPart5();
             items->SetText(Core::Format(L"{0} ({1}/{2})", items->GetText(), state.Collected, state.Required));
-            if (!IsComplete(state)) continue;
+            if (!IsQuestComplete(state)) continue;
             Core::THolder<Anims::CBtnCompleteQuest> handIn = box->GetPart7();
             handIn->SetAlpha(1);
             AddControl(handIn);
@@ -258,13 +257,7 @@ void CQuestPanelParent::RunReward(const Core::THolder<Core::UI::CControlBase>& h
 
     if (m_infoBox) PopupOver(handIn, m_infoBox, Core::Format(Core::GetText(L"QuestCompetePopUp", L"UI"), reward));
 
-    std::vector<CInventoryItem>& found = Player().Inventory;
-    for (auto it = found.begin(); it != found.end(); ++it) {
-        if (it->Name == quest.Item) {
-            found.erase(it);
-            break;
-        }
-    }
+    EraseFirstFoundItem(CurrentPlayer().Inventory, quest.Item);
     Quests().CompleteQuest(questIndex);
 
     const Core::THolder<Core::CContainer> self(this);
@@ -280,8 +273,7 @@ void CQuestPanelParent::RunReward(const Core::THolder<Core::UI::CControlBase>& h
     AddChild(coin);
     SetEnabled(false);
 
-    m_unpaid.push_back(reward);
-    m_queuedPopups.push_back(moneyPopup);
+    m_unpaid.Add(reward, moneyPopup);
     Core::THolder<Core::CAnimation> shown = moneyPopup;
     auto fly = Core::CFlyAction::Create(coin, RewardFlightSeconds, ISpy::MakeNamedFlyPath("MoneyRewardClock", start, m_moneyTarget),
                                         Core::MakeDoNothingStrategy<Core::Vector2>(),
@@ -296,7 +288,7 @@ void CQuestPanelParent::RunReward(const Core::THolder<Core::UI::CControlBase>& h
 
 void CQuestPanelParent::OnRewardArrived(int reward) {
     Core::THolder<CQuestPanelParent> self(this);
-    if (!m_unpaid.empty()) m_unpaid.pop_front();
+    m_unpaid.Arrived(reward);
     m_rewardEvent.Invoke(reward);
 
     Core::THolder<Core::CActionBase> wait = Core::CWaitAction::Create(FadeSeconds);
@@ -323,14 +315,10 @@ void CQuestPanelParent::OnRewardFadesEnded() {
 void CQuestPanelParent::Destroy() {
     Core::THolder<CQuestPanelParent> self(this);
     // The quest is complete already: pay what is still flying.
-    std::deque<int> unpaid;
-    unpaid.swap(m_unpaid);
-    for (int reward : unpaid) m_rewardEvent.Invoke(reward);
+    m_unpaid.PayOwed([this](int reward) { m_rewardEvent.Invoke(reward); });
     m_worker.Clear();
-    // The dropped actions held the pop-ups that never showed: their trees are taken apart here.
-    for (const auto& popup : m_queuedPopups)
-        if (!popup->GetParent()) popup->Destroy();
-    m_queuedPopups.clear();
+    // The dropped actions held the pop-ups that never showed.
+    m_unpaid.DropUnshownPopups();
     CquestPanel::Destroy();
 }
 

@@ -16,6 +16,7 @@
 #include "core/actions/ActionWorker.h"
 #include "core/tree/Event.h"
 #include "game/data/QuestInfo.h"
+#include "game/effects/UnpaidRewards.h"
 
 class CQuestPanelParent : public Anims::CquestPanel {
 public:
@@ -99,8 +100,7 @@ private:
     Core::THolder<Anims::CQuestListInfoAnim> m_infoBox;
     Core::THolder<Anims::CQuestListButton> m_selectedButton;
     RewardEvent m_rewardEvent;
-    // Rewards whose coin is still flying.
-    std::deque<int> m_unpaid;
-    // Pop-ups queued behind the flights: until shown, only those actions hold them.
-    std::vector<Core::THolder<Core::CComponent>> m_queuedPopups;
+    // Rewards whose coin is still flying, and the pop-ups queued behind the
+    // flights (until shown, only those actions hold them).
+    CUnpaidRewards m_unpaid;
 };

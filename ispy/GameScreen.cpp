@@ -83,8 +83,6 @@ bool ParseNumber(const std::string& text, int& value) {
     return true;
 }
 
-CPlayerProfile& Player() { return CProfileManager::Instance().GetCurrentPlayer(); }
-
 }  // namespace
 
 CGameScreen::CGameScreen() = default;
@@ -110,7 +108,7 @@ void CGameScreen::OnCreated() {
 
 bool CGameScreen::LoadLevel() {
     CProfileManager& store = CProfileManager::Instance();
-    m_levelName = !store.GetCommandLine().empty() ? store.GetCommandLine() : Player().NextLevel;
+    m_levelName = !store.GetCommandLine().empty() ? store.GetCommandLine() : CurrentPlayer().NextLevel;
     const std::vector<std::string> pieces = Core::Split(m_levelName, "_", -1);
     if (!IsLevelName(pieces)) {
         Platform::DebugOutput("CGameScreen: cannot open the level '" + m_levelName +
@@ -340,7 +338,7 @@ void CGameScreen::SendGoodSold(int amount) {
 }
 
 void CGameScreen::UpdateMoneyLabel(int amount) {
-    CPlayerProfile& player = Player();
+    CPlayerProfile& player = CurrentPlayer();
     player.Money += static_cast<float>(amount);
     GetHud()->GetMoney()->GetMoneyLabel()->SetText(Core::Format(Core::GetText(L"UIMoney", L"UI"), player.Money));
 }
@@ -388,7 +386,7 @@ void CGameScreen::FinishLevel() {
     result.Money = static_cast<float>(request.SecondValue + request.ThirdValue + request.FourthValue + request.FifthValue);
     result.Key = m_levelName;
     store.AddLevelResult(result);
-    Player().PlayedScenes.push_back(m_levelName);
+    CurrentPlayer().PlayedScenes.push_back(m_levelName);
     // Money carried in from a mini-game is paid with this level only.
     request.FifthValue = 0;
 
@@ -488,19 +486,19 @@ void CGameScreen::OnDialogResult(Core::THolder<Core::UI::CControlBase> closed) {
             skipped.Kind = m_board ? m_board->GetLevelType() : 0;
             skipped.Key = m_levelName;
             CProfileManager::Instance().AddLevelResult(skipped);
-            Player().PlayedScenes.push_back(m_levelName);
+            CurrentPlayer().PlayedScenes.push_back(m_levelName);
             // A skipped level counts like any other: the mansion offers quests after it.
-            Player().OfferQuestsPending = true;
+            CurrentPlayer().OfferQuestsPending = true;
             LeaveLevel();
         }
     } else if (m_levelStats && dialog == m_levelStats.Get()) {
         m_levelStats = nullptr;
-        CPlayerProfile& player = Player();
+        CPlayerProfile& player = CurrentPlayer();
         if (m_board) {
             const auto& found = m_board->GetLevelStats();
             player.Inventory.insert(player.Inventory.end(), found.begin(), found.end());
         }
-        CProfileManager::Instance().GetQuests().UpdateQuestItems();
+        CQuestsData::Instance().UpdateQuestItems();
         player.OfferQuestsPending = true;
         LeaveLevel();
     } else if (m_rewardWindow && dialog == m_rewardWindow.Get()) {
@@ -546,8 +544,8 @@ void CGameScreen::OnIngameMenuClosed(Core::UI::DialogResult result) {
 }
 
 void CGameScreen::ResetQuitFlags() {
-    CPlayerProfile& player = Player();
-    std::vector<std::wstring>& pending = player.FlagLists[CatalogFoundFlagList];
+    CPlayerProfile& player = CurrentPlayer();
+    std::vector<std::wstring>& pending = player.FlagLists[UnlockedUpgradeFlagList];
     if (!pending.empty()) {
         // An item that no longer exists is left alone, never written out of range.
         const CUpgradeItemInfo item = CProfileManager::Instance().FindUpgradeItemByName(pending.front());
@@ -594,7 +592,7 @@ void CGameScreen::LeaveLevel() {
 
 bool CGameScreen::IsMiniGameDue() {
     return !Core::StringEndsWith(m_levelName, "_add", false) && !CProfileManager::Instance().GetNextMiniGame().empty() &&
-           Player().PlayedScenes.size() > 1;
+           CurrentPlayer().PlayedScenes.size() > 1;
 }
 
 void CGameScreen::OpenNextMiniGame() {
@@ -605,7 +603,7 @@ void CGameScreen::OpenNextMiniGame() {
 }
 
 bool CGameScreen::AreAllRoomsCompleted() {
-    const std::vector<std::string>& rooms = Player().OpenedRooms;
+    const std::vector<std::string>& rooms = CurrentPlayer().OpenedRooms;
     if (rooms.size() != RoomCount) return false;
     for (const std::string& room : rooms)
         if (!CProfileManager::Instance().GetSceneResultState(room)) return false;

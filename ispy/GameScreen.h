@@ -48,7 +48,8 @@ public:
     static constexpr int FaderLayer = 5000;
     static constexpr int StoryLayer = 700;
     static constexpr int SpecialTaskLevel = 1;
-    static constexpr int CatalogFoundFlagList = 8;
+    // Holds the name of the upgrade item a found catalog just made available.
+    static constexpr int UnlockedUpgradeFlagList = 8;
     static constexpr int SeenDialogsFlagList = 5;
     static constexpr float WinSoundFadeIn = 0.5f;
     static constexpr float MenuMusicFadeOut = 2.0f;

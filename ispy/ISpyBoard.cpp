@@ -150,7 +150,7 @@ Core::THolder<CISpyGameObject> CISpyBoard::PickObject(bool shuffle, bool visible
     CLevelScene::ObjectList items = m_scene->CollectObjectsWithAll({Kinds::Clickable, Kinds::Item});
     if (shuffle) Platform::Shuffle(items.begin(), items.end());
     for (const auto& item : items)
-        if (!item->IsInactive() && (!visibleOnly || item->IsVisible())) return item;
+        if (!item->IsFound() && (!visibleOnly || item->IsVisible())) return item;
     return {};
 }
 

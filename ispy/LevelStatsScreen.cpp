@@ -25,21 +25,13 @@
 #include "ispy/GameScreen.h"
 #include "platform/DebugSink.h"
 #include "screens/DialogRules.h"
+#include "platform/ScreenCentre.h"
+#include "game/save/FoundItems.h"
 
 namespace {
 
 using Core::THolder;
 using Control = CLevelStatsScreen::Control;
-
-CPlayerProfile& Player() { return CProfileManager::Instance().GetCurrentPlayer(); }
-
-// Erases the first item of that name; false when there is none.
-bool EraseFirst(std::vector<CInventoryItem>& items, const std::wstring& name) {
-    auto item = std::find_if(items.begin(), items.end(), [&](const CInventoryItem& i) { return i.Name == name; });
-    if (item == items.end()) return false;
-    items.erase(item);
-    return true;
-}
 
 void SetAlphas(std::initializer_list<THolder<Core::CTransformParent>> parts, float alpha) {
     for (const auto& part : parts)
@@ -62,9 +54,9 @@ std::vector<CInventoryItem>* CLevelStatsScreen::FoundItems() const {
 
 void CLevelStatsScreen::Build() {
     Anims::CLevelStatsScreen::Init();
-    SetPosition(ScreenCentreX, ScreenCentreY);
+    SetPosition(Platform::ScreenCentreX, Platform::ScreenCentreY);
     Core::PlayMusic(Music, true, MusicFadeIn);
-    m_tips = CFunFactsAndTips(Player().LevelsPlayed);
+    m_tips = CFunFactsAndTips(CurrentPlayer().LevelsPlayed);
 
     auto panel = GetLevelStatsAnim();
     panel->GetSendButton()->GetClickEvent().Add(Core::MakeDelegate(this, &CLevelStatsScreen::OnSendToMarket));
@@ -96,8 +88,8 @@ void CLevelStatsScreen::Build() {
 }
 
 int CLevelStatsScreen::BuildRows(std::vector<CInventoryItem>& found) {
-    CQuestsData& quests = CProfileManager::Instance().GetQuests();
-    CPlayerProfile& player = Player();
+    CQuestsData& quests = CQuestsData::Instance();
+    CPlayerProfile& player = CurrentPlayer();
     std::unordered_map<std::wstring, int> credited;
     std::vector<std::wstring> usedUp;
     int valuable = 0;
@@ -142,7 +134,7 @@ int CLevelStatsScreen::BuildRows(std::vector<CInventoryItem>& found) {
         }
         if (newRow) m_rows.push_back(row);
     }
-    for (const std::wstring& name : usedUp) EraseFirst(found, name);
+    for (const std::wstring& name : usedUp) EraseFirstFoundItem(found, name);
     return valuable;
 }
 
@@ -166,17 +158,14 @@ void CLevelStatsScreen::OnDestroy() {
     m_help.Stop();
     m_animations.Clear();
     // A reward is never lost: one whose wait was cut short is paid now.
-    std::vector<int> unpaid;
-    unpaid.swap(m_unpaid);
-    for (int reward : unpaid) FireMoneyEarned(reward);
+    m_unpaid.PayOwed([this](int reward) { FireMoneyEarned(reward); });
     Anims::CLevelStatsScreen::OnDestroy();
 }
 
 void CLevelStatsScreen::FireMoneyEarned(int amount) { m_moneyEarned.Invoke(amount); }
 
 void CLevelStatsScreen::PayReward(int reward) {
-    auto unpaid = std::find(m_unpaid.begin(), m_unpaid.end(), reward);
-    if (unpaid != m_unpaid.end()) m_unpaid.erase(unpaid);
+    m_unpaid.Arrived(reward);
     FireMoneyEarned(reward);
 }
 
@@ -242,7 +231,7 @@ void CLevelStatsScreen::ShowQuestInfo(Control row) {
     } else {
         return;
     }
-    const CQuestInfo quest = CProfileManager::Instance().GetQuests().FindAcceptedQuestByItem(name->GetText());
+    const CQuestInfo quest = CQuestsData::Instance().FindAcceptedQuestByItem(name->GetText());
     if (quest.Text1.empty()) return;
 
     m_questInfo = CreateQuestInfoPopup(quest);
@@ -253,7 +242,7 @@ void CLevelStatsScreen::ShowQuestInfo(Control row) {
 }
 
 void CLevelStatsScreen::ShowQuestProgress(Control button, int questIndex) {
-    CQuestsData& quests = CProfileManager::Instance().GetQuests();
+    CQuestsData& quests = CQuestsData::Instance();
     const CQuestInfo quest = quests.GetQuestByIndex(questIndex);
     const int reward = GetQuestReward(quest);
     m_animations.RunAction(Core::CreateFadeAction(button, FadeSeconds, Core::MakeLineStrategy(1.0f, 0.0f), false));
@@ -281,7 +270,7 @@ void CLevelStatsScreen::ShowQuestProgress(Control button, int questIndex) {
     if (row) last->AddNext(Core::CreateFadeAction(row, FadeSeconds, Core::MakeLineStrategy(1.0f, 0.0f), false));
     m_animations.RunAction(show);
 
-    m_unpaid.push_back(reward);
+    m_unpaid.Add(reward);
     auto wait = Core::CWaitAction::Create(CloseGapDelay);
     wait->AddNext(Core::CreateExecuteAction<Control>(Core::MakeDelegate(this, &CLevelStatsScreen::CloseListGap), button))
         ->AddNext(Core::CreateExecuteAction<int>(Core::MakeDelegate(this, &CLevelStatsScreen::PayReward), reward));
@@ -292,8 +281,8 @@ void CLevelStatsScreen::TakeQuestItem(const std::wstring& item) {
     // This level's copy is still among the found items until the screen
     // closes; the inventory then holds only earlier levels' items.
     std::vector<CInventoryItem>* found = FoundItems();
-    if (found && EraseFirst(*found, item)) return;
-    EraseFirst(Player().Inventory, item);
+    if (found && EraseFirstFoundItem(*found, item)) return;
+    EraseFirstFoundItem(CurrentPlayer().Inventory, item);
 }
 
 void CLevelStatsScreen::CloseListGap(Control button) {
@@ -313,5 +302,5 @@ void CLevelStatsScreen::CloseListGap(Control button) {
 
 void CLevelStatsScreen::ShowCompleteQuestHint(Control button) {
     const Core::Vector2 world = button->LocalToWorld(Core::Vector2(0, 0));
-    m_help.ShowHelp(CompleteQuestHint, Core::Vector2(world.x - ScreenCentreX, world.y - ScreenCentreY), true);
+    m_help.ShowHelp(CompleteQuestHint, Core::Vector2(world.x - Platform::ScreenCentreX, world.y - Platform::ScreenCentreY), true);
 }

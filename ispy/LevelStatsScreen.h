@@ -27,14 +27,13 @@
 #include "hub/CastleHelpStrategy.h"
 #include "hub/InventoryItemsListCreator.h"
 #include "hub/ItemCellInfo.h"
+#include "game/effects/UnpaidRewards.h"
 
 class CLevelStatsScreen : public Anims::CLevelStatsScreen {
 public:
     using MoneyEarnedEvent = Core::CEvent1<void, int>;
     using Control = Core::THolder<Core::UI::CControlBase>;
 
-    static constexpr float ScreenCentreX = 512.0f;
-    static constexpr float ScreenCentreY = 384.0f;
     static constexpr const char* Music = "Main_Final";
     static constexpr float MusicFadeIn = 2.0f;
     // An item worth more than this counts towards the valuable-items trophies.
@@ -118,5 +117,5 @@ private:
     // What the open quest pop-up belongs to; it closes when the mouse leaves it.
     Core::THolder<Core::CComponent> m_hoverTarget;
     // Rewards of completed quests not yet paid, in completion order.
-    std::vector<int> m_unpaid;
+    CUnpaidRewards m_unpaid;
 };

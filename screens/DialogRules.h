@@ -9,10 +9,11 @@
 #include "core/tree/Holder.h"
 #include "core/UI/DialogScreen.h"
 #include "core/UI/ScreenBase.h"
+#include "platform/ScreenCentre.h"
 
-// The window is 1024 x 768; every screen stands on its centre.
-inline constexpr float ScreenCentreX = 512.0f;
-inline constexpr float ScreenCentreY = 384.0f;
+// Every screen stands on the window's centre.
+using Platform::ScreenCentreX;
+using Platform::ScreenCentreY;
 
 // Layers above the owner: the confirmation over everything else, the
 // message, lose and settings dialogs over their screen, the name dialog

@@ -46,7 +46,7 @@ void CRewardScreen::ShowReward(CRewardInfo reward) {
             GetItemNameLabel()->SetText(name);
             FormatLabel(GetItemValueLabel(), reward.SecondCount);
             player.Inventory.push_back({name, reward.FirstCount * reward.SecondCount});
-            profiles.GetQuests().UpdateQuestItems();
+            CQuestsData::Instance().UpdateQuestItems();
             break;
         }
         case CRewardInfo::KindAmount: {

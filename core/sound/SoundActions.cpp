@@ -160,6 +160,8 @@ void CActionsChangeAmbientVolume::ApplyVolume(int volume) { CGameSound::Instance
 
 // Global functions
 
+void PlaySoundOnce(const std::string& name) { PlaySound(name, false, 0); }
+
 void PlaySound(const std::string& name, bool loop, float fadeInSeconds) {
     CGameSound& sound = CGameSound::Instance();
     if (!sound.IsSuppressed())

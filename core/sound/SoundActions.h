@@ -140,6 +140,8 @@ protected:
 // Each runs its action on the sound system at once, so sounds never wait
 // for one another. Play and stop do nothing while sound is suppressed.
 void PlaySound(const std::string& name, bool loop, float fadeInSeconds);
+// A sound effect played once, at full volume from its start.
+void PlaySoundOnce(const std::string& name);
 void PlayMusic(const std::string& name, bool loop, float fadeInSeconds);
 void PlayAmbient(const std::string& name, bool loop, float fadeInSeconds);
 void StopSound(const std::string& name, float fadeOutSeconds);

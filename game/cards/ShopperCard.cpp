@@ -51,7 +51,7 @@ void CShopperCard::UpdateCaption() {
 }
 
 void CShopperCard::ActivateItems() {
-    for (const auto& item : m_items) item->SetInactive(false);
+    for (const auto& item : m_items) item->SetFound(false);
 }
 
 void CShopperCard::SetItemsTarget(float x, float y) {

@@ -1,7 +1,7 @@
 #pragma once
 // CISpyGameObject: an item of a hidden-object level. On top of the scene
 // loader's game object it carries where it flies when it is found, its
-// difficulty and the inactive flag: set while no shown card wants the item
+// difficulty and the found flag: set while no shown card wants the item
 // (on no shown card, or found already), so a click on it is a click on a
 // found item and the hint passes it over.
 
@@ -25,13 +25,14 @@ public:
     // Where the object flies when it is found, in scene coordinates.
     const Core::Vector2& GetTargetPoint() const { return m_targetPoint; }
     void SetTargetPoint(const Core::Vector2& point) { m_targetPoint = point; }
-    // Set: not wanted now. Clear: a shown card wants the object.
-    bool IsInactive() const { return m_inactive; }
-    void SetInactive(bool inactive) { m_inactive = inactive; }
+    // The found flag: set while the object is not wanted (found, or on no
+    // shown card, as at construction); cleared while a card wants it.
+    bool IsFound() const { return m_found; }
+    void SetFound(bool found) { m_found = found; }
     int32_t GetDifficulty() const { return m_difficulty; }
 
 private:
     Core::Vector2 m_targetPoint{0, 0};
     int32_t m_difficulty = 0;  // nothing reads it before WriteAttributes
-    bool m_inactive = true;
+    bool m_found = true;
 };

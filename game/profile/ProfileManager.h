@@ -27,8 +27,6 @@ namespace Platform {
 class IEngine;
 }
 
-class CQuestsData;
-
 class CProfileManager {
 public:
     // A stage of the scene project: its scene names, each once, in no order.
@@ -82,9 +80,6 @@ public:
     void OnCheatModeChanged(bool) {}
 
     CProfileHooks& GetHooks() { return m_hooks; }
-    // The quests data (hub/quests/QuestsData.h, which defines this too: the
-    // quests live above the store and reach it through the hooks).
-    CQuestsData& GetQuests();
     // Seconds since 1970; the system clock unless a test sets another.
     void SetClock(Clock clock);
     int64_t Now() const;
@@ -188,3 +183,6 @@ private:
     Clock m_clock;
     std::string m_contentError;
 };
+
+// The current player's record, through the one profile manager.
+inline CPlayerProfile& CurrentPlayer() { return CProfileManager::Instance().GetCurrentPlayer(); }

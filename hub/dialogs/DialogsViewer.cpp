@@ -18,13 +18,12 @@
 #include "game/trophies/Trophies.h"
 #include "hub/dialogs/StoryDialogSelection.h"
 #include "registry/ResourceFolders.h"
+#include "platform/ScreenCentre.h"
 
 namespace {
 
 using Core::THolder;
 
-constexpr float ScreenCentreX = 512;
-constexpr float ScreenCentreY = 384;
 const char* const AppearSound = "Char_appear";
 
 THolder<Core::CActionBase> Fade(const THolder<Core::CComponent>& node, float from, float to, float seconds) {
@@ -225,7 +224,7 @@ void CDialogsViewer<TView>::PlaceScroll(std::wstring speaker, float progress) {
     }
     tail.x *= std::fabs(balloon->GetScale().x);
     tail.y *= std::fabs(balloon->GetScale().y);
-    scroll->SetPosition(world.x - ScreenCentreX - tail.x, world.y - ScreenCentreY - tail.y);
+    scroll->SetPosition(world.x - Platform::ScreenCentreX - tail.x, world.y - Platform::ScreenCentreY - tail.y);
 
     const std::wstring& key = GetCurrentDialogKey();
     if (speaker == L"Bill" && (key == L"AfterHOlevel1" || Core::StartsWith(key, std::wstring(L"Conversation"), false)))

@@ -10,6 +10,7 @@
 #include "game/profile/ProfileManager.h"
 #include "game/trophies/Trophies.h"
 #include "platform/Random.h"
+#include "game/save/FoundItems.h"
 
 namespace {
 
@@ -28,8 +29,6 @@ std::wstring UpperLetters(std::wstring text) {
 }
 
 }  // namespace
-
-CPlayerProfile& CQuestsData::Player() { return CProfileManager::Instance().GetCurrentPlayer(); }
 
 std::vector<CQuestInfo>& CQuestsData::GetQuestTable() { return CGameData::Instance().Quests; }
 
@@ -63,7 +62,7 @@ void CQuestsData::EnsureQuestState(int32_t index, CPlayerProfile& player) {
 
 void CQuestsData::RebuildList(std::vector<CQuestInfo>& list, int32_t status) {
     list.clear();
-    for (const CQuestState& state : Player().QuestStates) {
+    for (const CQuestState& state : CurrentPlayer().QuestStates) {
         if (state.Status != status) continue;
         if (const CQuestInfo* quest = QuestAt(state.QuestIndex)) list.push_back(*quest);
     }
@@ -86,7 +85,7 @@ int32_t CQuestsData::CountOpenQuests() {
 // ---- Offers ----------------------------------------------------------------------
 
 void CQuestsData::MaybeOfferQuests() {
-    if (Player().RegularLevelsCompleted < kFirstOfferLevel) return;
+    if (CurrentPlayer().RegularLevelsCompleted < kFirstOfferLevel) return;
     const int32_t open = CountOpenQuests();
     const int32_t chance = open < static_cast<int32_t>(kOfferChance.size()) ? kOfferChance[static_cast<size_t>(open)] : 0;
     if (!RollChance(chance)) return;
@@ -109,7 +108,7 @@ bool CQuestsData::TryOfferFromGroup(CPlayerProfile& player) {
 }
 
 void CQuestsData::OfferNextQuest() {
-    CPlayerProfile& player = Player();
+    CPlayerProfile& player = CurrentPlayer();
     while (!TryOfferFromGroup(player)) {
         // Groups run 1, 2, then 0; group 0 is the last.
         if (player.QuestGroup == 0) return;
@@ -129,7 +128,7 @@ bool CQuestsData::RollChance(int32_t percent) {
 // ---- Moving quests on ------------------------------------------------------------
 
 void CQuestsData::MoveQuest(int32_t index, int32_t status) {
-    std::vector<CQuestState>& states = Player().QuestStates;
+    std::vector<CQuestState>& states = CurrentPlayer().QuestStates;
     for (size_t i = 0; i < states.size(); ++i) {
         if (states[i].QuestIndex != index) continue;
         states[i].Status = status;
@@ -154,9 +153,9 @@ bool CQuestsData::IsAcceptedQuestDone(int32_t position) {
     const std::vector<CQuestInfo> accepted = GetAcceptedQuests();
     if (position < 0 || static_cast<size_t>(position) >= accepted.size()) return false;
     const int32_t index = accepted[static_cast<size_t>(position)].Index;
-    for (const CQuestState& state : Player().QuestStates)
+    for (const CQuestState& state : CurrentPlayer().QuestStates)
         // At least: a count past the required one (saved data) still hands in.
-        if (state.QuestIndex == index) return state.Collected >= state.Required;
+        if (state.QuestIndex == index) return IsQuestComplete(state);
     return false;
 }
 
@@ -194,7 +193,7 @@ std::vector<std::wstring> CQuestsData::GetAcceptedItemNames() {
 }
 
 int32_t CQuestsData::GetOldestOfferLevel() {
-    CPlayerProfile& player = Player();
+    CPlayerProfile& player = CurrentPlayer();
     int32_t oldest = kNoOfferYet;
     for (const CQuestInfo& quest : GetOfferedQuests()) {
         for (const CQuestState& state : player.QuestStates) {
@@ -209,7 +208,7 @@ int32_t CQuestsData::GetOldestOfferLevel() {
 // ---- Recount -------------------------------------------------------------------------
 
 void CQuestsData::UpdateQuestItems() {
-    CPlayerProfile& player = Player();
+    CPlayerProfile& player = CurrentPlayer();
     std::unordered_set<std::wstring> met;
     std::vector<std::wstring> removals;
     for (CInventoryItem& item : player.Inventory) {
@@ -224,7 +223,7 @@ void CQuestsData::UpdateQuestItems() {
                 met.insert(name);
             } else if (met.count(name) == 0) {
                 met.insert(name);  // the copy that stands for the count stays
-            } else if (state.Collected >= state.Required) {
+            } else if (IsQuestComplete(state)) {
                 // At least, not equal: a count already past the required one
                 // (saved data) must not swallow found items.
                 item.Name += L" ";
@@ -234,13 +233,7 @@ void CQuestsData::UpdateQuestItems() {
             }
         }
     }
-    for (const std::wstring& name : removals) {
-        for (auto it = player.Inventory.begin(); it != player.Inventory.end(); ++it) {
-            if (it->Name != name) continue;
-            player.Inventory.erase(it);
-            break;
-        }
-    }
+    for (const std::wstring& name : removals) EraseFirstFoundItem(player.Inventory, name);
 }
 
 int32_t GetQuestReward(const CQuestInfo& quest) { return Core::LeadingInt(Core::WideToNarrow(quest.Reward)); }

@@ -4,7 +4,7 @@
 // rules that move the current player's quests from hidden to offered,
 // accepted and completed, and count the quest items the player has found.
 // It keeps no progress of its own: the player's CQuestState list is the
-// progress. Reached as CProfileManager::GetQuests().
+// progress. Reached as CQuestsData::Instance().
 //
 // Saved quest states come from outside: a state whose QuestIndex is not a
 // quest of the table is left out of the lists, the offers and the recounts.
@@ -27,6 +27,9 @@ public:
     static constexpr const char* QuestsFile = ".\\Texts\\quests.xml";
     static constexpr uint32_t QuestTrophy = 5;  // counts completed quests
     static constexpr int32_t MaxOpenQuests = 10;
+
+    // The game's one quests data.
+    static CQuestsData& Instance();
 
     CQuestsData() = default;
     ~CQuestsData() override = default;
@@ -87,7 +90,6 @@ public:
     void UpdateQuestItems();
 
 private:
-    static CPlayerProfile& Player();
     // The table record at a state's QuestIndex, or null when the table has none there.
     const CQuestInfo* QuestAt(int32_t index);
     void RebuildList(std::vector<CQuestInfo>& list, int32_t status);
@@ -105,6 +107,7 @@ private:
 int32_t GetQuestReward(const CQuestInfo& quest);
 
 // Fills the profile store's quest hooks: a new player's quest states and
-// the quest table read while the store loads. The shell calls it once at
-// start-up, before CProfileManager::Load.
+// the quest table read while the store loads. The store sits below the
+// quests, so it only asks through these hooks; the game's parts are wired
+// once at start-up (InstallGameParts), before CProfileManager::Load.
 void InstallQuestHooks(CProfileHooks& hooks);

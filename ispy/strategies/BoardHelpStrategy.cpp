@@ -19,17 +19,15 @@
 #include "ispy/BoardState.h"
 #include "ispy/ISpyBoard.h"
 #include "ispy/ObjectKinds.h"
+#include "core/tree/ScreenCentre.h"
 
 namespace ISpy {
 
 namespace {
 
-const Core::Vector2 ScreenCentre(512, 384);
 const Core::Vector2 CornerPoint(256, 192);  // where the zone steps show
 constexpr int RegularLevel = 0;
 constexpr int LeftButton = 1;
-
-CPlayerProfile& Player() { return CProfileManager::Instance().GetCurrentPlayer(); }
 
 Core::THolder<Core::CContainer> IconOf(int step) {
     switch (step) {
@@ -70,13 +68,13 @@ void CBoardHelpStrategy::ReleaseFish() {
     if (CISpyBoard* board = GetBoard()) board->SendEvent(BE_Code35, CBoardValueData());
 }
 
-bool CBoardHelpStrategy::WasStepSeen(int step) { return Player().ShownHints.count(step) != 0; }
+bool CBoardHelpStrategy::WasStepSeen(int step) { return CurrentPlayer().ShownHints.count(step) != 0; }
 
-void CBoardHelpStrategy::MarkStepSeen(int step) { Player().ShownHints.insert(step); }
+void CBoardHelpStrategy::MarkStepSeen(int step) { CurrentPlayer().ShownHints.insert(step); }
 
 bool CBoardHelpStrategy::ShowStep(int step, Core::Vector2 position, bool withArrow) {
     if (WasStepSeen(step)) return false;
-    if (!Player().ShowTutorial) {
+    if (!CurrentPlayer().ShowTutorial) {
         MarkStepSeen(step);
         m_currentStep = -1;
         return false;
@@ -101,7 +99,7 @@ bool CBoardHelpStrategy::ShowStep(int step, Core::Vector2 position, bool withArr
     m_currentStep = step;
     board->AddLock(BL_Strategies);
 
-    const Core::Vector2 p = position + ScreenCentre;
+    const Core::Vector2 p = position + Core::ScreenCentre;
     Core::PlaySound("Tutorial", false, 0.0f);
 
     if (withArrow) {
@@ -131,8 +129,8 @@ bool CBoardHelpStrategy::ShowStep(int step, Core::Vector2 position, bool withArr
 
     const auto& scene = board->GetScene();
     if (withArrow) {
-        const float sx = p.x > ScreenCentre.x ? -1.0f : 1.0f;
-        const float sy = p.y > ScreenCentre.y ? -1.0f : 1.0f;
+        const float sx = p.x > Core::ScreenCentre.x ? -1.0f : 1.0f;
+        const float sy = p.y > Core::ScreenCentre.y ? -1.0f : 1.0f;
         const int quadrant = sx > 0 ? (sy > 0 ? 0 : 3) : (sy > 0 ? 1 : 2);
         m_arrow->SetAngle(static_cast<float>(2 * quadrant + 1) * ArrowAngleStep);
         const Core::Rect arrow = m_arrow->GetBounds();
@@ -141,7 +139,7 @@ bool CBoardHelpStrategy::ShowStep(int step, Core::Vector2 position, bool withArr
                               std::floor(p.y + sy * arrow.GetHeight() + sy * scroll.GetHeight() / 4));
         if (scene) scene->AddChild(m_arrow);
     } else {
-        m_scroll->SetPosition(step == 26 || step == 27 ? CornerPoint : ScreenCentre);
+        m_scroll->SetPosition(step == 26 || step == 27 ? CornerPoint : Core::ScreenCentre);
     }
 
     if (scene) scene->AddChild(m_scroll);
@@ -154,7 +152,7 @@ void CBoardHelpStrategy::CloseStep() {
     CISpyBoard* board = GetBoard();
     Core::CActionWorker& help = board->GetHelpWorker();
     if (m_scroll) {
-        Player().ShowTutorial = !m_scroll->GetCheckWithText()->GetCheckBox()->IsChecked();
+        CurrentPlayer().ShowTutorial = !m_scroll->GetCheckWithText()->GetCheckBox()->IsChecked();
         auto fade = Core::CreateFadeAction(m_scroll, FadeSeconds, Core::MakeLineStrategy(1.0f, 0.0f), false);
         fade->AddNext(Core::CreateExecuteAction(Core::MakeDelegate(this, &CBoardHelpStrategy::OnStepClosed),
                                                 m_currentStep));
@@ -196,13 +194,13 @@ bool CBoardHelpStrategy::IsOverTutorial(Core::Vector2 point) {
 }
 
 void CBoardHelpStrategy::Update(float dt) {
-    if (Player().RegularLevelsCompleted != 0 || m_itemsCounted != 0) return;
+    if (CurrentPlayer().RegularLevelsCompleted != 0 || m_itemsCounted != 0) return;
     m_idleTime += dt;
     if (m_idleTime >= IdleSeconds) ShowStep(2, m_hintButton, true);
 }
 
 void CBoardHelpStrategy::OnEvent(int code, const CBoardValueData& value) {
-    CPlayerProfile& player = Player();
+    CPlayerProfile& player = CurrentPlayer();
     const int levels = player.RegularLevelsCompleted;
     const Core::Vector2 middle(0, 0);
 
@@ -246,7 +244,7 @@ void CBoardHelpStrategy::OnEvent(int code, const CBoardValueData& value) {
             MarkStepSeen(2);
         }
         if (code == BE_DiamondFound && value.object) {
-            ShowStep(4, value.object->GetPosition() - ScreenCentre, true);
+            ShowStep(4, value.object->GetPosition() - Core::ScreenCentre, true);
             MarkStepSeen(6);
         }
     }
@@ -254,7 +252,7 @@ void CBoardHelpStrategy::OnEvent(int code, const CBoardValueData& value) {
 }
 
 void CBoardHelpStrategy::ShowStepAt(int step, const Core::THolder<CISpyGameObject>& target) {
-    if (target) ShowStep(step, target->GetPosition() - ScreenCentre, true);
+    if (target) ShowStep(step, target->GetPosition() - Core::ScreenCentre, true);
 }
 
 void CBoardHelpStrategy::ShowStepAtFirstOfKind(int step, const char* kind) {

@@ -13,6 +13,7 @@
 #include "ispy/ObjectKinds.h"
 #include "ispy/SpriteShapedParticles.h"
 #include "platform/Random.h"
+#include "core/render/FirstChildSprite.h"
 
 namespace ISpy {
 
@@ -52,7 +53,7 @@ bool CCatalogStrategy::Init() {
     }
     if (keep) {
         m_catalog = pages.back();
-        m_catalog->SetInactive(false);  // a click on it counts
+        m_catalog->SetFound(false);  // a click on it counts
         StartSparkles(m_catalog);
     }
     return true;
@@ -61,8 +62,7 @@ bool CCatalogStrategy::Init() {
 void CCatalogStrategy::StartSparkles(const ObjectHolder& object) {
     const auto view = object->GetView();
     // A page whose view does not start with a picture has no shape to sparkle in.
-    if (!view || view->GetChildren().empty()) return;
-    const auto sprite = Core::HolderDynamicCast<Core::CSprite>(view->GetChildren().front());
+    const auto sprite = Core::FirstChildSprite(view);
     if (!sprite) return;
     sprite->SetBlendMode(AddBlend);
     sprite->SetColor(0x00000000);

@@ -16,14 +16,9 @@
 #include "ispy/BoardState.h"
 #include "ispy/ISpyBoard.h"
 #include "ispy/ObjectKinds.h"
+#include "platform/ScreenCentre.h"
 
 namespace ISpy {
-
-namespace {
-
-constexpr float ScreenCentreX = 512, ScreenCentreY = 384;
-
-}  // namespace
 
 std::vector<int> CClickPenaltyStrategy::GetEvents() {
     return {BE_WrongClick, BE_FoundItemClicked, BE_ItemClicked, BE_LevelComplete};
@@ -77,8 +72,8 @@ void CClickPenaltyStrategy::StartPenalty() {
     Core::CInputManager& input = Core::CInputManager::Instance();
     const Core::Vector2 from = input.GetMousePos();
     // The figure drifts towards the middle of the screen on each axis.
-    const Core::Vector2 drift(from.x > ScreenCentreX ? -DriftPixels : DriftPixels,
-                              from.y > ScreenCentreY ? -DriftPixels : DriftPixels);
+    const Core::Vector2 drift(from.x > Platform::ScreenCentreX ? -DriftPixels : DriftPixels,
+                              from.y > Platform::ScreenCentreY ? -DriftPixels : DriftPixels);
 
     m_figure = Anims::CblockedCursorAnim::Create();
     m_figure->SetLayer(FigureLayer);

@@ -18,14 +18,9 @@
 #include "ispy/ObjectKinds.h"
 #include "ispy/RemoveGameObjectAction.h"
 #include "ispy/SpriteShapedParticles.h"
+#include "core/render/FirstChildSprite.h"
 
 namespace ISpy {
-
-namespace {
-
-void Play(const char* sound) { Core::PlaySound(sound, false, 0); }
-
-}  // namespace
 
 std::vector<int> CCollectItemStrategy::GetEvents() { return {BE_BoardClicked, BE_ItemClicked, BE_FindRandomItem}; }
 
@@ -70,26 +65,26 @@ void CCollectItemStrategy::OnClick(const Core::Vector2& point) {
         Send(BE_WrongClick, clicked);
     } else if (clicked->HasAttribute(Kinds::Item)) {
         // The found flag: set while no shown card wants the item, or once it is found.
-        Send(clicked->IsInactive() ? BE_FoundItemClicked : BE_ItemClicked, clicked);
+        Send(clicked->IsFound() ? BE_FoundItemClicked : BE_ItemClicked, clicked);
     } else if (clicked->HasAttribute(Kinds::Hint)) {
         OnHintFound(clicked);
     } else if (clicked->HasAttribute(Kinds::FairyHint)) {
-        Play("Fairy_found");
+        Core::PlaySoundOnce("Fairy_found");
         Send(BE_FairyFound, clicked);
         scene->RemoveObject(clicked);
     } else if (clicked->HasAttribute(Kinds::Diamond)) {
         // The tutorial compares the player's progress with the last diamond's.
         CPlayerProfile& player = CProfileManager::Instance().GetCurrentPlayer();
         player.LastDiamondLevel = player.RegularLevelsCompleted;
-        Play("Diamond_found");
+        Core::PlaySoundOnce("Diamond_found");
         Send(BE_DiamondFound, clicked);
         board->RunAction(Core::CPlayParticle2Action::Create(clicked, "diamondsFound", Core::Vector2(0, 0), 0, 2.5f));
         scene->RemoveObject(clicked);
     } else if (clicked->HasAttribute(Kinds::Effect)) {
         // A decoration: neither a find nor a wrong click.
     } else if (clicked->HasAttribute(Kinds::Catalog)) {
-        if (!clicked->IsInactive()) {
-            clicked->SetInactive(true);
+        if (!clicked->IsFound()) {
+            clicked->SetFound(true);
             Send(BE_CatalogFound, clicked);
         }
     } else {
@@ -98,8 +93,8 @@ void CCollectItemStrategy::OnClick(const Core::Vector2& point) {
 }
 
 void CCollectItemStrategy::OnItemFound(const ObjectHolder& item) {
-    Play("Item_found");
-    item->SetInactive(true);
+    Core::PlaySoundOnce("Item_found");
+    item->SetFound(true);
     item->SetLayer(FoundLayer);
     SpawnBubbles(item);
 
@@ -151,7 +146,7 @@ void CCollectItemStrategy::RemoveShadow(const ObjectHolder& item) {
 }
 
 void CCollectItemStrategy::OnHintFound(const ObjectHolder& hint) {
-    Play("Wand_found");
+    Core::PlaySoundOnce("Wand_found");
     Send(BE_HintFound, hint);
     hint->SetLayer(FoundLayer);
     CISpyBoard* board = GetBoard();
@@ -192,8 +187,7 @@ void CCollectItemStrategy::SetPixelHitTest(const std::string& kind) {
     if (!scene) return;
     for (const ObjectHolder& object : scene->CollectObjectsWith(kind)) {
         Core::THolder<Core::CContainer> view = object->GetView();
-        if (!view || view->GetChildren().empty()) continue;  // an anchor has no picture
-        auto sprite = Core::HolderDynamicCast<Core::CSprite>(view->GetChildren().front());
+        auto sprite = Core::FirstChildSprite(view);  // null for an anchor, which has no picture
         if (sprite && sprite->GetTexture()) sprite->GetTexture()->SetHitMode(Core::CTextureResource::HitAlpha);
     }
 }

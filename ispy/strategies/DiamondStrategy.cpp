@@ -14,6 +14,7 @@
 #include "ispy/NamedFlyPath.h"
 #include "ispy/ObjectKinds.h"
 #include "ispy/RandomThinning.h"
+#include "core/tree/ScreenCentre.h"
 
 namespace ISpy {
 
@@ -21,7 +22,6 @@ namespace {
 
 constexpr int RegularLevel = 0;
 constexpr int BurstLayer = 2600;
-const Core::Vector2 ScreenCentre(512, 384);
 
 }  // namespace
 
@@ -66,7 +66,7 @@ void CDiamondStrategy::OnDiamondArrived(ObjectHolder diamond) {
         popup = Anims::CdiamondMoneyBonusAnim::Create();
     else
         popup = Anims::CdiamondBonusAnim::Create();
-    popup->SetPosition(m_flyTarget - ScreenCentre);
+    popup->SetPosition(m_flyTarget - Core::ScreenCentre);
     popup->SetDestroyOnStop(true);
     popup->Play();
     if (const auto overlay = board->GetOverlay()) overlay->AddChild(popup);

@@ -6,6 +6,7 @@
 #include "ispy/BoardEvent.h"
 #include "ispy/ISpyBoard.h"
 #include "ispy/SpriteShapedParticles.h"
+#include "core/render/FirstChildSprite.h"
 
 namespace ISpy {
 
@@ -28,8 +29,7 @@ void CDoNothingHintStrategy::ShowHint() {
     if (!target || !target->IsVisible()) return;
     const auto view = target->GetView();
     // An item without a picture has nothing to glow.
-    if (!view || view->GetChildren().empty()) return;
-    const auto sprite = Core::HolderDynamicCast<Core::CSprite>(view->GetChildren().front());
+    const auto sprite = Core::FirstChildSprite(view);
     if (!sprite) return;
 
     // Added to the texel, a colour of 0 leaves the picture as it was drawn.

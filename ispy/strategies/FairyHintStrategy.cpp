@@ -46,7 +46,7 @@ void CFairyHintStrategy::OnFairyFound(const ObjectHolder& fairy) {
     const ObjectHolder target = board->PickObject(false, false);
     if (!target) return;  // nothing left to find: the fairy stays where it is
     // Taken at once, so neither a click nor another pick finds it meanwhile.
-    target->SetInactive(true);
+    target->SetFound(true);
 
     // Each flight carries its own fairy, so two flights never remove each other's.
     auto toTarget = Flight(fairy, "FairyMove", fairy->GetPosition(), target->GetPosition());
@@ -65,7 +65,7 @@ void CFairyHintStrategy::OnFairyFound(const ObjectHolder& fairy) {
                                                             2 * FlightSeconds));
 }
 
-void CFairyHintStrategy::ClearFound(ObjectHolder target) { target->SetInactive(false); }
+void CFairyHintStrategy::ClearFound(ObjectHolder target) { target->SetFound(false); }
 
 void CFairyHintStrategy::RemoveFairy(ObjectHolder fairy) {
     if (const auto& scene = GetBoard()->GetScene()) scene->DetachObject(fairy);

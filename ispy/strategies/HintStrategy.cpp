@@ -31,6 +31,7 @@
 #include "ispy/ISpyBoard.h"
 #include "ispy/MoneyRewardFlight.h"
 #include "registry/TextureCatalogue.h"
+#include "core/render/FirstChildSprite.h"
 
 namespace ISpy {
 
@@ -38,8 +39,6 @@ namespace {
 
 // An object that shows only while its interactive zone is switched on.
 constexpr const char* ShownWhenInteractiveOn = "InteractiveON";
-
-void Play(const char* sound) { Core::PlaySound(sound, false, 0); }
 
 }  // namespace
 
@@ -89,7 +88,7 @@ void CHintStrategy::Update(float dt) {
     m_charge += dt * FullCharge / m_rechargeTime;
     if (m_charge >= FullCharge) {
         m_charge = FullCharge;
-        Play("hint_renewed");
+        Core::PlaySoundOnce("hint_renewed");
         GetBoard()->RunAction(Core::CPlayParticle2Action::Create(m_button, "hintFull", Core::Vector2(0, 0), 100, 1.0f));
         m_button->GetCaptionLabel()->SetAlpha(1);
     }
@@ -171,7 +170,7 @@ void CHintStrategy::OnItemChosen(const ObjectHolder& object) {
                                   CBoardValueData());
         ShowHintStars(object);
         Glow(object);
-        Play("hint_used");
+        Core::PlaySoundOnce("hint_used");
         m_hintUsed = true;
         m_rechargeTime += RechargeStepSeconds;
     }
@@ -180,8 +179,7 @@ void CHintStrategy::OnItemChosen(const ObjectHolder& object) {
 
 void CHintStrategy::Glow(const ObjectHolder& object) {
     Core::THolder<Core::CContainer> view = object->GetView();
-    if (!view || view->GetChildren().empty()) return;
-    auto picture = Core::HolderDynamicCast<Core::CSprite>(view->GetChildren().front());
+    auto picture = Core::FirstChildSprite(view);
     if (!picture) return;
     // Added to the picture's colours; at colour 0 it looks as before.
     picture->SetBlendMode(3);

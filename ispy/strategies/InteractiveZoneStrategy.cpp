@@ -8,6 +8,7 @@
 #include "ispy/BoardEvent.h"
 #include "ispy/ISpyBoard.h"
 #include "ispy/ObjectKinds.h"
+#include "core/render/FirstChildSprite.h"
 
 namespace ISpy {
 
@@ -73,9 +74,8 @@ void CInteractiveZoneStrategy::ShowZone(const char* kind, bool visible) {
     for (const auto& object : scene->CollectObjectsWith(kind)) {
         const auto view = object->GetView();
         // A zone object without a picture has no hit mode to set.
-        if (view && !view->GetChildren().empty())
-            if (auto sprite = Core::HolderDynamicCast<Core::CSprite>(view->GetChildren().front()))
-                if (auto texture = sprite->GetTexture()) texture->SetHitMode(Core::CTextureResource::HitAlpha);
+        if (auto sprite = Core::FirstChildSprite(view))
+            if (auto texture = sprite->GetTexture()) texture->SetHitMode(Core::CTextureResource::HitAlpha);
         object->SetVisible(visible);
     }
 }

@@ -25,8 +25,6 @@ namespace ISpy {
 
 namespace {
 
-CPlayerProfile& Player() { return CProfileManager::Instance().GetCurrentPlayer(); }
-
 // The whole text of a child element of the level file's root as a number;
 // a missing element or one that is no number refuses the level.
 float ReadNumber(const Core::Xml::CElement& root, const std::string& name) {
@@ -69,7 +67,7 @@ bool CLevelStatisticStrategy::Init() {
     GetBoard()->RunAction(wait);
 
     // A hidden clock stops the whole timer.
-    if (Player().RelaxedMode) m_clock->SetVisible(false);
+    if (CurrentPlayer().RelaxedMode) m_clock->SetVisible(false);
     return true;
 }
 
@@ -114,7 +112,7 @@ void CLevelStatisticStrategy::OnEvent(int code, const CBoardValueData& value) {
 
 void CLevelStatisticStrategy::OnAddMoney(float amount) {
     const int32_t coins = static_cast<int32_t>(amount);
-    const int32_t playerMoney = static_cast<int32_t>(Player().Money);
+    const int32_t playerMoney = static_cast<int32_t>(CurrentPlayer().Money);
     AnimateMoneyLabel(playerMoney + m_levelMoney, coins + m_levelMoney + playerMoney);
     m_levelMoney += coins;
     CLevelRequest& request = CProfileManager::Instance().GetLevelRequest();
@@ -123,15 +121,15 @@ void CLevelStatisticStrategy::OnAddMoney(float amount) {
 }
 
 void CLevelStatisticStrategy::OnGoodSold(float amount) {
-    const int32_t playerMoney = static_cast<int32_t>(Player().Money);
+    const int32_t playerMoney = static_cast<int32_t>(CurrentPlayer().Money);
     AnimateMoneyLabel(playerMoney + m_levelMoney, static_cast<int32_t>(amount) + m_levelMoney + playerMoney);
-    Player().Money += amount;
+    CurrentPlayer().Money += amount;
 }
 
 void CLevelStatisticStrategy::OnLevelComplete() {
     Core::StopSound(LowTimeSound, 0);
     CISpyBoard& board = *GetBoard();
-    if (Player().RelaxedMode || board.GetLevelType() == ShopLevel) {
+    if (CurrentPlayer().RelaxedMode || board.GetLevelType() == ShopLevel) {
         CProfileManager::Instance().GetLevelRequest().ThirdValue = 0;
     } else {
         const int bonus =
@@ -144,7 +142,7 @@ void CLevelStatisticStrategy::OnLevelComplete() {
         }
     }
     if (m_diamondsFound > 0) {
-        Player().Gems += m_diamondsFound;
+        CurrentPlayer().Gems += m_diamondsFound;
         auto wait = Core::CWaitAction::Create(DiamondProgressDelay);
         wait->AddNext(Core::CreateExecuteAction(Core::MakeDelegate(this, &CLevelStatisticStrategy::AddDiamondProgress),
                                                 static_cast<int>(m_diamondsFound)));
@@ -153,7 +151,7 @@ void CLevelStatisticStrategy::OnLevelComplete() {
 }
 
 void CLevelStatisticStrategy::UpdateMoneyLabel() {
-    const float shown = static_cast<float>(m_levelMoney) + Player().Money;
+    const float shown = static_cast<float>(m_levelMoney) + CurrentPlayer().Money;
     m_money->GetMoneyLabel()->SetText(Core::Format(Core::GetText(L"UIMoney", L"UI"), shown));
 }
 

@@ -121,7 +121,7 @@ bool CPlacementGroupStrategy::Init() {
 
     const auto items = board.GetScene()->CollectObjectsWith(Kinds::Item);
     if (levelType == RegularLevel)
-        entries = AdjustForQuests(entries, items, CProfileManager::Instance().GetQuests().GetAcceptedItemNames());
+        entries = AdjustForQuests(entries, items, CQuestsData::Instance().GetAcceptedItemNames());
 
     for (const auto& item : items) {
         const std::string& name = item->GetObjectName();

@@ -20,20 +20,18 @@
 #include "ispy/ObjectKinds.h"
 #include "platform/DebugSink.h"
 #include "platform/Random.h"
+#include "core/tree/ScreenCentre.h"
 
 namespace ISpy {
 
 namespace {
 
-const Core::Vector2 ScreenCentre(512, 384);
 constexpr float SwimSeconds = 20.0f;
 constexpr float SwimSecondsPerPixel = 0.01f;
 constexpr float FullScreenSwimSeconds = 10.0f;
 constexpr float FullScreenSecondsPerPixel = 0.001f;
 constexpr float ItemSwimSeconds = 2.0f;
 constexpr float ClickPause = 0.5f;
-
-CPlayerProfile& Player() { return CProfileManager::Instance().GetCurrentPlayer(); }
 
 // A random offset within the record's vertical spread; none without a spread.
 int StartOffset(int spread) {
@@ -53,7 +51,7 @@ int EndOffset(int spread) {
 
 CRainbowFishStrategy::CRainbowFishStrategy(std::string location) : m_location(std::move(location)) {}
 
-bool CRainbowFishStrategy::Init() { return Player().RegularLevelsCompleted > 0; }
+bool CRainbowFishStrategy::Init() { return CurrentPlayer().RegularLevelsCompleted > 0; }
 
 std::vector<int> CRainbowFishStrategy::GetEvents() { return {BE_BoardClicked, BE_Code35, BE_Code39}; }
 
@@ -107,7 +105,7 @@ void CRainbowFishStrategy::SpawnFish() {
     for (const auto& [name, record] : records)
         if (record.Name == wanted) candidates.push_back(&record);
 
-    CPlayerProfile& player = Player();
+    CPlayerProfile& player = CurrentPlayer();
     if (player.RegularLevelsCompleted - player.LastRainbowFishLevel >= TutorialLevels &&
         !player.ShownHints.count(TutorialStep)) {
         candidates.clear();
@@ -211,7 +209,7 @@ void CRainbowFishStrategy::OnFishClicked() {
     board->SendEvent(BE_RainbowFishClicked, CBoardValueData(m_fish));
     Platform::DebugOutput("************ Rainbow fish clicked\n");
 
-    CPlayerProfile& player = Player();
+    CPlayerProfile& player = CurrentPlayer();
     player.LastRainbowFishLevel = player.LevelsPlayed;
     m_clickable = false;
     if (m_bubbles) m_bubbles->SetLayer(m_fish->GetLayer());
@@ -236,9 +234,9 @@ void CRainbowFishStrategy::OnFishClicked() {
     }
 
     const Core::Vector2 itemAt = item->GetPosition();
-    const Core::Vector2 exit(itemAt.x > ScreenCentre.x ? 1074.0f : -50.0f, itemAt.y + 100);
+    const Core::Vector2 exit(itemAt.x > Core::ScreenCentre.x ? 1074.0f : -50.0f, itemAt.y + 100);
     FaceTowards(itemAt);
-    item->SetInactive(true);  // no other rule picks it meanwhile
+    item->SetFound(true);  // no other rule picks it meanwhile
 
     m_move = StartSwim(itemAt, ItemSwimSeconds, SwimSecondsPerPixel);
     auto pause = Core::CWaitAction::Create(ClickPause);
@@ -252,7 +250,7 @@ void CRainbowFishStrategy::OnFishClicked() {
     board->GetEffectsWorker().RunAction(pause);
 }
 
-void CRainbowFishStrategy::ClearFound(Core::THolder<CISpyGameObject> item) { item->SetInactive(false); }
+void CRainbowFishStrategy::ClearFound(Core::THolder<CISpyGameObject> item) { item->SetFound(false); }
 
 void CRainbowFishStrategy::SwimTo(Core::Vector2 target) {
     if (!m_fish) return;
@@ -278,7 +276,7 @@ void CRainbowFishStrategy::OnFishGone(bool forced) {
 
 void CRainbowFishStrategy::SendFishPosition() {
     if (!m_fish) return;
-    GetBoard()->SendEvent(BE_Code34, CBoardValueData(m_fish->GetPosition() - ScreenCentre));
+    GetBoard()->SendEvent(BE_Code34, CBoardValueData(m_fish->GetPosition() - Core::ScreenCentre));
 }
 
 }  // namespace ISpy

@@ -35,7 +35,7 @@ std::wstring ItemBaseName(const std::string& objectName) {
 }
 
 bool IsQuestItem(const std::wstring& baseName) {
-    return !baseName.empty() && CProfileManager::Instance().GetQuests().IsItemNeeded(baseName);
+    return !baseName.empty() && CQuestsData::Instance().IsItemNeeded(baseName);
 }
 
 bool SendFirstCardItem(CISpyBoard& board, const CShopperCard& card) {

@@ -8,13 +8,13 @@
 #include "game/data/GameData.h"
 #include "minigames/MiniGameMessage.h"
 #include "platform/DebugSink.h"
+#include "core/tree/ScreenCentre.h"
 
 namespace {
 
 constexpr int32_t kPointLayer = 100;
 constexpr int32_t kLineLayer = 10;
 // Level positions are window pixels; the root's origin is the window's centre.
-const Core::Vector2 kHalfScreen(512, 384);
 
 }  // namespace
 
@@ -35,7 +35,7 @@ void CBusPuzzleMiniGameCore::Start() {
     for (std::size_t i = 0; i < level->Points.size(); ++i) {
         Core::THolder<Anims::CBusLinePoint> visual = Anims::CBusLinePoint::Create();
         const COptionalRange& at = level->Points[i].Position;
-        visual->SetPosition(Core::Vector2(static_cast<float>(at.First), static_cast<float>(at.Second)) - kHalfScreen);
+        visual->SetPosition(Core::Vector2(static_cast<float>(at.First), static_cast<float>(at.Second)) - Core::ScreenCentre);
         m_points.push_back(Point(new CPuzzlePoint(visual)));
         visual->SetLayer(kPointLayer + static_cast<int32_t>(i));
         GetRoot()->AddChild(visual);

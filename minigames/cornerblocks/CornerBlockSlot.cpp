@@ -1,6 +1,7 @@
 #include "minigames/cornerblocks/CornerBlockSlot.h"
 
 #include "registry/ResourceFolders.h"
+#include "core/render/FirstChildSprite.h"
 
 namespace {
 
@@ -44,6 +45,5 @@ void CCornerBlockSlot::SetKind(int32_t kind) {
 }
 
 Core::THolder<Core::CSprite> CCornerBlockSlot::GetPicture() const {
-    if (m_scene->GetChildren().empty()) return nullptr;
-    return Core::HolderDynamicCast<Core::CSprite>(m_scene->GetChildren().front());
+    return Core::FirstChildSprite(m_scene);
 }

@@ -15,6 +15,7 @@
 #include "platform/Engine.h"
 #include "platform/WideString.h"
 #include "registry/ContainerRImplement.h"
+#include "core/tree/ScreenCentre.h"
 
 namespace {
 
@@ -127,8 +128,8 @@ void CDifferenceMiniGameCore::UpdateScene(float dt) {
         }
     }
     if (over) {
-        m_ghost->SetPosition(offset + other - kScreenCentre);
-        if (pressed && !IsInputLocked()) OnClick(m_ghost->GetPosition() + kScreenCentre);
+        m_ghost->SetPosition(offset + other - Core::ScreenCentre);
+        if (pressed && !IsInputLocked()) OnClick(m_ghost->GetPosition() + Core::ScreenCentre);
     }
     if (over != m_overPictures) {
         m_overPictures = over;

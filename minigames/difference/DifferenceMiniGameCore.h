@@ -22,7 +22,6 @@ public:
     using Difference = Core::THolder<Core::CComponent>;
 
     static constexpr int32_t kLevelScenes = 8;
-    static constexpr Core::Vector2 kScreenCentre{512, 384};
     static constexpr float kGrowSeconds = 0.5f;
     static constexpr float kGhostSeconds = 0.1f;
 

@@ -4,7 +4,7 @@
 
 #include "registry/ResourceFolders.h"
 
-CGear2Item::CGear2Item(const CGearItemInfo& info) : m_size(info.Kind) {
+CGear2Item::CGear2Item(const CGearItemInfo& info) : m_size(info.Size) {
     if (Core::THolder<Core::IContainerR> factory = Anims::GearsPuzzle::Get(SceneName(info)))
         m_scene = Core::HolderDynamicCast<CGearBaseAnim>(factory->Create());
     if (!m_scene) return;
@@ -17,8 +17,8 @@ CGear2Item::~CGear2Item() {
 }
 
 std::string CGear2Item::SceneName(const CGearItemInfo& info) {
-    const int32_t picture = info.Placement > 0 ? info.Variant + 2 : info.Variant;
-    return "Gear" + std::to_string(info.Kind) + "_" + std::to_string(picture) + "Anim";
+    const int32_t picture = info.Mount > 0 ? info.Variant + 2 : info.Variant;
+    return "Gear" + std::to_string(info.Size) + "_" + std::to_string(picture) + "Anim";
 }
 
 float CGear2Item::GetRadius() const {

@@ -9,6 +9,8 @@
 #include "game/data/GameData.h"
 #include "game/objects/Dragable.h"
 #include "minigames/PieceFlights.h"
+#include "minigames/PlayArea.h"
+#include "core/tree/ScreenCentre.h"
 
 namespace {
 
@@ -17,7 +19,6 @@ using Core::THolder;
 constexpr const char* kAmbient = "Clock_loop";
 constexpr const char* kRotateSound = "gear_rotate";
 // Pin positions are window pixels; the root's origin is the window's centre.
-const Core::Vector2 kHalfScreen(512, 384);
 
 }  // namespace
 
@@ -46,7 +47,7 @@ void CGears2MiniGameCore::Start() {
 void CGears2MiniGameCore::BuildPins(const CGears2LevelInfo& level) {
     for (const COptionalRange& at : level.Pins) {
         Pin pin = Anims::CpinAnim::Create();
-        pin->SetPosition(Core::Vector2(static_cast<float>(at.First), static_cast<float>(at.Second)) - kHalfScreen);
+        pin->SetPosition(Core::Vector2(static_cast<float>(at.First), static_cast<float>(at.Second)) - Core::ScreenCentre);
         pin->SetLayer(kPinLayer);
         GetRoot()->AddChild(pin);
         m_pins.push_back(pin);
@@ -59,12 +60,12 @@ void CGears2MiniGameCore::BuildGears(const CGears2LevelInfo& level) {
         THolder<CGearBaseAnim> scene = gear->GetAnimation();
         GetRoot()->AddChild(scene);
         m_gears.push_back(gear);
-        if (info.Placement == 1) {
+        if (info.Mount == 1) {
             scene->SetPosition(m_pins.front()->GetPosition());
             gear->StartRotation();
             m_rotating.push_back(gear);
             scene->SetDragEnabled(false);
-        } else if (info.Placement == 2) {
+        } else if (info.Mount == 2) {
             scene->SetPosition(m_pins.back()->GetPosition());
             m_targets.push_back(gear);
             scene->SetDragEnabled(false);
@@ -118,7 +119,7 @@ void CGears2MiniGameCore::OnGearDragEnd(CDragable* piece) {
 
     const Core::Rect& area = GetPlayRect();
     const Core::Vector2 at = scene->GetPosition();
-    const bool inside = area.minX <= at.x && at.x <= area.maxX && area.minY <= at.y && at.y <= area.maxY;
+    const bool inside = IsInsideRect(area, at);
     if (!inside) {
         RunAction(MakePositionFlight(scene, kReturnSeconds, scene->GetDragStartPosition()));
     } else if (Pin pin = FindFreePin(at)) {

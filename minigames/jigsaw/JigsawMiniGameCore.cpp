@@ -11,16 +11,11 @@
 #include "minigames/PieceFlights.h"
 #include "platform/Random.h"
 #include "registry/ContainerRImplement.h"
+#include "minigames/PlayArea.h"
 
 namespace {
 
 using Core::THolder;
-
-// An offset of 0 up to `span` (exclusive); none for a span under a pixel.
-float RandomOffset(float span) {
-    const int32_t whole = static_cast<int32_t>(span);
-    return whole > 0 ? static_cast<float>(Platform::Rand() % whole) : 0.0f;
-}
 
 }  // namespace
 
@@ -77,11 +72,11 @@ void CJigsawMiniGameCore::BuildPuzzles(const CJigsawLevelInfo& level) {
     const float bandHeight = static_cast<float>(level.TopBottomBand);
     for (int32_t i = 0; i < static_cast<int32_t>(m_slots.size()); ++i) {
         Core::Vector2 at;
-        at.y = area.minY + RandomOffset(area.maxY - area.minY);
+        at.y = area.minY + ScatterOffset(area.maxY - area.minY, EmptySpanDraw::Skip);
         const bool topOrBottom = (area.minY <= at.y && at.y <= area.minY + bandHeight) ||
                                  (area.maxY - bandHeight <= at.y && at.y <= area.maxY);
         if (topOrBottom) {
-            at.x = area.minX + RandomOffset(area.maxX - area.minX);
+            at.x = area.minX + ScatterOffset(area.maxX - area.minX, EmptySpanDraw::Skip);
         } else if (Platform::Rand() % 2 == 0) {
             at.x = area.minX + static_cast<float>(Platform::Rand() % level.SideBand);
         } else {
@@ -162,7 +157,7 @@ void CJigsawMiniGameCore::OnPieceDragEnd(CDragable* piece) {
 
     const Core::Rect& area = GetPlayRect();
     const Core::Vector2 at = piece->GetPosition();
-    const bool inside = area.minX <= at.x && at.x <= area.maxX && area.minY <= at.y && at.y <= area.maxY;
+    const bool inside = IsInsideRect(area, at);
     THolder<CDragable> held(piece);
     if (inside) {
         const Slot& slot = m_slots.at(static_cast<std::size_t>(puzzle->GetId()));

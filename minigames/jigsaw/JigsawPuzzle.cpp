@@ -3,6 +3,7 @@
 #include "core/paths/DoLineStrategy.h"
 #include "core/paths/FlyAction.h"
 #include "core/render/Sprite.h"
+#include "core/render/FirstChildSprite.h"
 
 namespace {
 
@@ -15,8 +16,7 @@ Core::THolder<Core::CContainer> CopyOf(const Core::THolder<CDragable>& piece) {
 
 // A copy's picture: its first child.
 Core::THolder<Core::CSprite> PictureOf(const Core::THolder<Core::CContainer>& copy) {
-    if (!copy || copy->GetChildren().empty()) return nullptr;
-    return Core::HolderDynamicCast<Core::CSprite>(copy->GetChildren().front());
+    return Core::FirstChildSprite(copy);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "minigames/light/LightPuzzleMiniGameCore.h"
 
+#include <cmath>
+
 #include "core/actions/ExecuteAction.h"
 #include "core/paths/DoLineStrategy.h"
 #include "core/paths/FlyAction.h"
@@ -106,4 +108,54 @@ void CLightPuzzleMiniGameCore::Reset() {
     m_sun = nullptr;
     GetRoot()->DestroyChildren();
     Start();
+}
+
+// ---- The trace's view: the drawn pieces and blinks -------------------------
+
+void CLightPuzzleMiniGameCore::TraceRay() {
+    ClearTrace();
+    Trace(m_start->GetPosition(), m_startDirection, m_mirrors, *this);
+}
+
+void CLightPuzzleMiniGameCore::AddFreePiece(CLightPuzzleRay& ray) {
+    const Core::Vector2 origin = ray.GetOrigin();
+    AddRaySegment(origin, origin + ray.GetDirection() * kProbeLength, true);
+    const auto& last = m_segments.back();
+    if (IsEndReached()) {
+        // It ends level with the gem's centre.
+        const float length = Core::Vector2::Distance(m_end->GetPosition(), origin);
+        last->SetScale(length / 2, 1);
+        OnComplete();
+    }
+    last->SetAlpha(1);
+    ray.Stop();
+}
+
+void CLightPuzzleMiniGameCore::ClearTrace() {
+    for (const auto& segment : m_segments) segment->Destroy();
+    m_segments.clear();
+    for (const auto& blink : m_blinks) blink->Destroy();
+    m_blinks.clear();
+}
+
+void CLightPuzzleMiniGameCore::AddRaySegment(Core::Vector2 from, Core::Vector2 to, bool transparent) {
+    auto segment = Anims::CLightPuzzleRay::Create();
+    segment->SetScale(Core::Vector2::Distance(from, to) / 2, 1);
+    if (transparent) segment->SetAlpha(0);
+    segment->SetPosition(from);
+    segment->SetAngle(std::atan2(to.y - from.y, to.x - from.x));
+    GetRoot()->AddChild(segment);
+    m_segments.push_back(segment);
+}
+
+void CLightPuzzleMiniGameCore::AddBlink(Core::Vector2 p) {
+    auto blink = Anims::CLightPuzzleBlink::Create();
+    blink->SetPosition(p);
+    GetRoot()->AddChild(blink);
+    m_blinks.push_back(blink);
+}
+
+bool CLightPuzzleMiniGameCore::IsEndReached() {
+    if (m_segments.empty()) return false;
+    return Core::Rect::Intersects(m_end->GetBounds(), m_segments.back()->GetBounds());
 }

@@ -7,7 +7,7 @@
 // the gem: the gem fades out and a sun light fades in over two seconds.
 //
 // Root coordinates: the screen centre is the origin; level positions are
-// screen pixels, less (512, 384).
+// screen pixels, less the screen centre.
 
 #include <cstdint>
 #include <vector>
@@ -19,24 +19,17 @@
 #include "minigames/MiniGameCoreBase.h"
 #include "minigames/light/LightPuzzleMirror.h"
 #include "minigames/light/LightPuzzleRay.h"
+#include "minigames/light/LightPuzzleRayTrace.h"
 
-class CLightPuzzleMiniGameCore : public CMiniGameCoreBase {
+// The trace's geometry and limits are reached through the core as well;
+// the core is the trace's view.
+class CLightPuzzleMiniGameCore : public CMiniGameCoreBase,
+                                 public CLightPuzzleRayTrace,
+                                 private CLightPuzzleRayTrace::IView {
 public:
-    using Mirror = Core::THolder<CLightPuzzleMirror>;
-    using MirrorList = std::vector<Mirror>;
 
     static constexpr float kTurnSeconds = 0.4f;
     static constexpr float kFadeSeconds = 2.0f;
-    // Each piece is tested, and drawn when nothing stops it, this long.
-    static constexpr float kProbeLength = 1024.0f;
-    // The mirror nearest to a piece's origin is left out when its centre is nearer than this.
-    static constexpr float kNearDistance = 32.0f;
-    // A hit reflects when Dot(origin - hit, normal) is above this.
-    static constexpr float kReflectTolerance = -1.0f;
-    static constexpr float kHalfWidth = 512.0f;
-    static constexpr float kHalfHeight = 384.0f;
-    // Mirrors turned into a loop would bounce the ray for ever.
-    static constexpr std::size_t kMaxPieces = 64;
 
     explicit CLightPuzzleMiniGameCore(int32_t level);
 
@@ -55,19 +48,11 @@ public:
     void BuildMirrors();
     Mirror FindMirrorAt(Core::Vector2 position) const;
 
-    // The ray trace.
+    // Clears the drawn trace and traces the ray again.
     void TraceRay();
     void ClearTrace();
-    MirrorList GetMirrorsByDistance(Core::Vector2 point);
-    // Where segment a-b meets segment c-d (ends included), else the no-point
-    // marker; parallel and collinear segments never meet.
-    static Core::Vector2 IntersectSegments(Core::Vector2 a, Core::Vector2 b, Core::Vector2 c, Core::Vector2 d);
-    static float Dot(Core::Vector2 u, Core::Vector2 v) { return u.x * v.x + u.y * v.y; }
-    // With v from the hit back to the origin and n the unit normal: the way out.
-    static Core::Vector2 ReflectDirection(Core::Vector2 v, Core::Vector2 n);
-    static bool IsOnScreen(Core::Vector2 p);
-    void AddRaySegment(Core::Vector2 from, Core::Vector2 to, bool transparent);
-    void AddBlink(Core::Vector2 p);
+    void AddRaySegment(Core::Vector2 from, Core::Vector2 to, bool transparent) override;
+    void AddBlink(Core::Vector2 p) override;
     bool IsEndReached();
 
     const MirrorList& GetMirrors() const { return m_mirrors; }
@@ -78,7 +63,8 @@ public:
 
 private:
     // The piece that no mirror stops: drawn, tested against the gem, the last.
-    void AddFreePiece(CLightPuzzleRay& ray);
+    void AddFreePiece(CLightPuzzleRay& ray) override;
+    std::size_t CountSegments() const override { return m_segments.size(); }
 
     Core::THolder<Anims::CLightPuzzleBack> m_back;
     std::vector<Core::THolder<Anims::CLightPuzzleRay>> m_segments;

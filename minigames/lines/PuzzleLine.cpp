@@ -1,6 +1,7 @@
 #include "minigames/lines/PuzzleLine.h"
 
 #include "core/render/Sprite.h"
+#include "core/render/FirstChildSprite.h"
 
 CPuzzleLine::CPuzzleLine(Core::THolder<Core::CContainer> visual, Core::THolder<CPuzzlePoint> endA,
                          Core::THolder<CPuzzlePoint> endB)
@@ -32,8 +33,7 @@ void CPuzzleLine::Paint(std::uint32_t colour, bool marked) {
     m_marked = marked;
     if (!m_visual || m_visual->GetChildren().empty()) return;
     auto band = Core::HolderDynamicCast<Core::CContainer>(m_visual->GetChildren().front());
-    if (!band || band->GetChildren().empty()) return;
-    if (auto sprite = Core::HolderDynamicCast<Core::CSprite>(band->GetChildren().front())) {
+    if (auto sprite = Core::FirstChildSprite(band)) {
         sprite->SetColor(colour);
         sprite->SetBlendMode(2);
     }

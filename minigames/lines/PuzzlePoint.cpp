@@ -1,12 +1,12 @@
 #include "minigames/lines/PuzzlePoint.h"
 
 #include "core/render/Sprite.h"
+#include "core/render/FirstChildSprite.h"
 
 namespace {
 
 Core::THolder<Core::CSprite> SpriteOf(const Core::THolder<Core::CContainer>& visual) {
-    if (!visual || visual->GetChildren().empty()) return nullptr;
-    return Core::HolderDynamicCast<Core::CSprite>(visual->GetChildren().front());
+    return Core::FirstChildSprite(visual);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "game/data/GameData.h"
 #include "platform/Random.h"
 #include "registry/ContainerRImplement.h"
+#include "core/render/FirstChildSprite.h"
 
 namespace {
 
@@ -25,11 +26,6 @@ using Action = THolder<Core::CActionBase>;
 constexpr std::uint32_t kDimmed = 0xFF646464;
 constexpr int32_t kCardLayer = 50;
 constexpr int32_t kCardLayerStep = 3;
-
-THolder<Core::CSprite> FirstSprite(const THolder<Core::CContainer>& node) {
-    if (!node || node->GetChildren().empty()) return nullptr;
-    return Core::HolderDynamicCast<Core::CSprite>(node->GetChildren().front());
-}
 
 // An eased flight of the node's scale.
 Action Scale(THolder<Core::CTransformParent> node, float seconds, Core::Vector2 from, Core::Vector2 to) {
@@ -125,7 +121,7 @@ void CMemoryMiniGameCore::OnClick(Core::Vector2 position) {
 Core::THolder<Core::CActionBase> CMemoryMiniGameCore::OpenCard(Card card) {
     THolder<Core::CContainer> face = card->GetFace();
     THolder<Anims::CcellCoverAnim> cover = card->GetCover();
-    THolder<Core::CSprite> faceSprite = FirstSprite(face);
+    THolder<Core::CSprite> faceSprite = Core::FirstChildSprite(face);
     THolder<Core::CSprite> coverSprite = cover->GetBack();
 
     face->SetScale(0, 1.05f);
@@ -150,7 +146,7 @@ Core::THolder<Core::CActionBase> CMemoryMiniGameCore::OpenCard(Card card) {
 Core::THolder<Core::CActionBase> CMemoryMiniGameCore::CloseCard(Card card) {
     THolder<Core::CContainer> face = card->GetFace();
     THolder<Anims::CcellCoverAnim> cover = card->GetCover();
-    THolder<Core::CSprite> faceSprite = FirstSprite(face);
+    THolder<Core::CSprite> faceSprite = Core::FirstChildSprite(face);
     THolder<Core::CSprite> coverSprite = cover->GetBack();
 
     card->SetBusy(true);
@@ -209,12 +205,13 @@ void CMemoryMiniGameCore::OnWrongPair() {
     if (!m_solved.empty()) {
         const Anims::PartList& lamps = m_board->GetLights();
         if (auto lamp = Core::HolderDynamicCast<Anims::CMemoryLight>(lamps.at(static_cast<std::size_t>(m_strikes))))
-            lamp->PlayClose();
+            lamp->PlayClose();  // puts the lamp out: one miss more
         ++m_strikes;
     }
     if (m_strikes < 3) return;
 
-    // The jellyfish: every found card turns down, the lamps go out 1.5 s later.
+    // The jellyfish: every found card turns down, and 1.5 s later the lamps
+    // light again one after another (PlayOpen lights a lamp).
     SetInputLock(true);
     Core::PlaySound("jellyfish", false, 0);
     for (const Card& card : m_solved) CloseCard(card);

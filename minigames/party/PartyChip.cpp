@@ -6,6 +6,7 @@
 #include "core/paths/FlyAction.h"
 #include "core/render/Sprite.h"
 #include "registry/ContainerRImplement.h"
+#include "core/render/FirstChildSprite.h"
 
 namespace {
 
@@ -55,8 +56,7 @@ bool CPartyChip::Matches(const Core::THolder<CPartyChip>& other, int side) const
 
 void CPartyChip::SetConflict(bool conflict) {
     m_conflict = conflict;
-    if (m_scene->GetChildren().empty()) return;
-    if (auto picture = Core::HolderDynamicCast<Core::CSprite>(m_scene->GetChildren().front())) {
+    if (auto picture = Core::FirstChildSprite(m_scene)) {
         picture->SetColor(conflict ? kConflictColour : kPlainColour);
         picture->SetBlendMode(2);
     }

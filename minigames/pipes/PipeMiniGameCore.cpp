@@ -11,19 +11,12 @@
 #include "game/objects/Dragable.h"
 #include "minigames/pipes/PipeDrag.h"
 #include "platform/Random.h"
+#include "minigames/PlayArea.h"
 
 namespace {
 
 using Core::THolder;
 using Action = THolder<Core::CActionBase>;
-
-// A draw below `range`; 0 for a range under one (the draw is still made,
-// so the draws after it stay the same).
-int DrawBelow(float range) {
-    const int draw = Platform::Rand();
-    const int whole = static_cast<int>(range);
-    return whole >= 1 ? draw % whole : 0;
-}
 
 Action Fly(const THolder<CDragable>& piece, float seconds, Core::Vector2 from, Core::Vector2 to) {
     return Core::CreateMoveAction(piece, seconds, Core::MakeLineStrategy(from, to), false);
@@ -146,10 +139,10 @@ void CPipeMiniGameCore::MakeLoosePieces() {
 
     const Core::Rect& area = GetPlayRect();
     for (const Pipe& piece : pieces) {
-        const float y = area.minY + static_cast<float>(DrawBelow(area.maxY - area.minY));
+        const float y = area.minY + ScatterOffset(area.maxY - area.minY, EmptySpanDraw::Draw);
         float x = 0;
         if (y == area.minY || y == area.maxY) {
-            x = area.minX + static_cast<float>(DrawBelow(area.maxX - area.minX));
+            x = area.minX + ScatterOffset(area.maxX - area.minX, EmptySpanDraw::Draw);
         } else if (Platform::Rand() % 2 == 0) {
             x = area.minX + static_cast<float>(Platform::Rand() % kScatterBand);
         } else {
@@ -204,7 +197,7 @@ void CPipeMiniGameCore::OnPipeDragEnd(CDragable* piece) {
     const Core::Vector2 at = piece->GetPosition();
     const Core::Vector2 start = piece->GetDragStartPosition();
     const Core::Rect& area = GetPlayRect();
-    const bool inside = area.minX <= at.x && at.x <= area.maxX && area.minY <= at.y && at.y <= area.maxY;
+    const bool inside = IsInsideRect(area, at);
 
     if (!inside) {
         Action back = RunAction(Fly(scene, kFlyBackSeconds, at, start));

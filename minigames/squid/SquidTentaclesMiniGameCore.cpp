@@ -7,13 +7,13 @@
 #include "game/data/GameData.h"
 #include "platform/DebugSink.h"
 #include "platform/Engine.h"
+#include "core/tree/ScreenCentre.h"
 
 namespace {
 
 constexpr int32_t kPointLayer = 100;
 constexpr int32_t kLineLayer = 10;
 // Level positions are window pixels; the root's origin is the window's centre.
-const Core::Vector2 kHalfScreen(512, 384);
 // The eyes look from the left at x 24 to the right at x 1024.
 constexpr float kEyesLeft = 24;
 constexpr float kEyesSpan = 1000;
@@ -46,7 +46,7 @@ void CSquidTentaclesMiniGameCore::CreatePoints(const CSquidTentaclesLevelInfo& l
     for (const CPuzzlePointInfo& info : level.Points) {
         Core::THolder<Anims::CSquidTentaclesPoint> visual = Anims::CSquidTentaclesPoint::Create();
         visual->SetPosition(Core::Vector2(static_cast<float>(info.Position.First),
-                                          static_cast<float>(info.Position.Second)) - kHalfScreen);
+                                          static_cast<float>(info.Position.Second)) - Core::ScreenCentre);
         m_points.push_back(Point(new CPuzzlePoint(visual)));
         visual->SetLayer(layer++);
         GetRoot()->AddChild(visual);

@@ -9,12 +9,12 @@
 #include "game/data/GameData.h"
 #include "game/transitions/RubberEffect.h"
 #include "game/transitions/TransitionQueue.h"
+#include "core/tree/ScreenCentre.h"
 
 namespace {
 
 // The picker is a screen of its own, placed in window pixels; the cells
 // stand in the root's coordinates, whose origin is the window's centre.
-const Core::Vector2 kScreenCentre(512, 384);
 
 constexpr float kArticleTextWrap = 350;
 constexpr float kArticleCaptionWrap = 320;
@@ -109,7 +109,7 @@ void CSudokuMiniGameCore::OnClick(Core::Vector2 position) {
     if (!slot || slot->IsFixed() || !m_owner) return;
     Core::THolder<Core::UI::CScreenBase> owner(m_owner);
     m_picker = Core::UI::CreateChildScreen<CSudokuNumbersScreen>(owner);
-    m_picker->SetPosition(slot->GetCell()->GetPosition() + kScreenCentre);
+    m_picker->SetPosition(slot->GetCell()->GetPosition() + Core::ScreenCentre);
     m_picker->GetDestroyEvent().Add(Core::MakeDelegate(this, &CSudokuMiniGameCore::OnNumberChosen));
     // The owner stays open and disabled, so the core gets nothing, until the
     // picker's closing transition shows it again.
@@ -124,7 +124,7 @@ void CSudokuMiniGameCore::OnNumberChosen(Core::THolder<Core::UI::CControlBase> c
     if (!picker) return;
     const int32_t value = picker->GetChosenValue();
     if (value == CSudokuNumbersScreen::kNoChoice) return;
-    Slot slot = FindSlotAt(picker->GetPosition() - kScreenCentre, kCellRadius);
+    Slot slot = FindSlotAt(picker->GetPosition() - Core::ScreenCentre, kCellRadius);
     if (!slot || value == slot->GetValue()) return;
     if (value == CSudokuNumbersScreen::kClear) {
         slot->Clear();

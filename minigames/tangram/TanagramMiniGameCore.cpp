@@ -8,6 +8,8 @@
 #include "game/data/GameData.h"
 #include "minigames/PieceFlights.h"
 #include "registry/ContainerRImplement.h"
+#include "minigames/PlayArea.h"
+#include "core/tree/ScreenCentre.h"
 
 namespace {
 
@@ -15,7 +17,6 @@ using Core::THolder;
 
 constexpr const char* kGameName = "Tanagram";
 // Bounds and hit tests are in window pixels; the root's origin is the window's centre.
-const Core::Vector2 kHalfScreen(512, 384);
 
 }  // namespace
 
@@ -89,7 +90,7 @@ void CTanagramMiniGameCore::OnPieceDragEnd(CDragable* piece) {
     const Core::Rect& area = GetPlayRect();
     const Core::Vector2 at = piece->GetPosition();
     THolder<CDragable> held(piece);
-    if (!(area.minX <= at.x && at.x <= area.maxX && area.minY <= at.y && at.y <= area.maxY)) {
+    if (!IsInsideRect(area, at)) {
         RunAction(MakePositionFlight(held, kReturnSeconds, piece->GetDragStartPosition()));
         return;
     }
@@ -128,8 +129,7 @@ bool CTanagramMiniGameCore::IsPieceInside(const Puzzle& puzzle) const {
     const Core::Vector2 min = GetRoot()->WorldToLocal({bounds.minX, bounds.minY});
     const Core::Vector2 max = GetRoot()->WorldToLocal({bounds.maxX, bounds.maxY});
     const Core::Rect& box = m_figureRect;
-    return box.minX <= min.x && min.x <= box.maxX && box.minY <= min.y && min.y <= box.maxY && box.minX <= max.x &&
-           max.x <= box.maxX && box.minY <= max.y && max.y <= box.maxY;
+    return IsInsideRect(box, min) && IsInsideRect(box, max);
 }
 
 void CTanagramMiniGameCore::CheckComplete() {
@@ -138,7 +138,7 @@ void CTanagramMiniGameCore::CheckComplete() {
     const Core::Rect& box = m_figureRect;
     for (float gx = std::floor(box.minX); gx < box.maxX; gx += kOverlapGrid) {
         for (float gy = std::floor(box.minY); gy < box.maxY; gy += kOverlapGrid) {
-            const Core::Vector2 point(kHalfScreen.x + gx, kHalfScreen.y + gy);
+            const Core::Vector2 point(Core::ScreenCentre.x + gx, Core::ScreenCentre.y + gy);
             int covering = 0;
             for (const Puzzle& puzzle : GetPuzzles())
                 if (puzzle->GetShape()->HitTest(point) && ++covering > 1) return;

@@ -16,6 +16,7 @@
 #include "platform/Engine.h"
 #include "platform/Random.h"
 #include "registry/ResourceFolders.h"
+#include "minigames/PlayArea.h"
 
 namespace {
 
@@ -161,7 +162,7 @@ void CTreasureDigMiniGameCore::Update(float dt) {
     engine->GetMousePos(mouse.x, mouse.y);
     const Core::Vector2 local = GetRoot()->WorldToLocal(mouse);
     const Core::Rect& area = GetPlayRect();
-    if (local.x >= area.minX && local.x <= area.maxX && local.y >= area.minY && local.y <= area.maxY) {
+    if (IsInsideRect(area, local)) {
         SetCursorKind(m_chosenTool);
     } else if (m_cursorKind != StandardCursor) {
         m_chosenTool = m_cursorKind;

@@ -208,7 +208,7 @@ TEST_F(MarketWindowTest, LoadGoodsLeavesOutWhatAnAcceptedQuestNeedsInAnyCase) {
     CQuestInfo quest;
     quest.Item = L"Clock";
     CGameData::Instance().Quests.push_back(quest);
-    CProfileManager::Instance().GetQuests().EnsureQuestState(0, player());
+    CQuestsData::Instance().EnsureQuestState(0, player());
     player().QuestStates.back().Status = QuestAccepted;
     Open({{L"vase", 10}, {L"clock", 20}, {L"CLOCK", 20}, {L"lamp", 5}});
     EXPECT_EQ(Goods(*market), (std::vector<std::wstring>{L"vase", L"lamp"}));

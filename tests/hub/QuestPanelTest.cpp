@@ -65,7 +65,7 @@ protected:
         quest.Reward = std::to_wstring(10 * (quest.Index + 1));
         quest.Required = required;
         table.push_back(quest);
-        CProfileManager::Instance().GetQuests().EnsureQuestState(quest.Index, player());
+        CQuestsData::Instance().EnsureQuestState(quest.Index, player());
         State(quest.Index).Status = status;
         State(quest.Index).Required = required;
         State(quest.Index).Collected = collected;

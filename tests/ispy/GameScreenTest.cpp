@@ -418,7 +418,7 @@ TEST_F(GameScreenTest, QuittingResetsAPendingCatalogItemAndLeavesForTheMainMenu)
         SCOPED_TRACE(::testing::PrintToString(std::wstring(c.pending)));
         Store().GetCommandLine() = "Entryway_1_1";
         *Player().UpgradeState(item.Index) = -1;
-        Player().FlagLists[CGameScreen::CatalogFoundFlagList] = {c.pending};
+        Player().FlagLists[CGameScreen::UnlockedUpgradeFlagList] = {c.pending};
         THolder<RecordingGameScreen> screen = Open();
         screen->OnMenuButton(nullptr, Core::Vector2(0, 0), Core::Input::Key(1));
         RunSeconds(0.7f);
@@ -428,7 +428,7 @@ TEST_F(GameScreenTest, QuittingResetsAPendingCatalogItemAndLeavesForTheMainMenu)
         ASSERT_TRUE(screen->GetConfirmation());
         screen->GetConfirmation()->OnYes(nullptr, Core::Vector2(0, 0), Core::Input::Key(1));
         EXPECT_EQ(*Player().UpgradeState(item.Index), c.stateAfter);
-        EXPECT_TRUE(Player().FlagLists[CGameScreen::CatalogFoundFlagList].empty());
+        EXPECT_TRUE(Player().FlagLists[CGameScreen::UnlockedUpgradeFlagList].empty());
         RunSeconds(1.2f);
         EXPECT_TRUE(OpenScreenOf<CMainMenuScreen>());
         EXPECT_FALSE(OpenScreenOf<CGameScreen>());

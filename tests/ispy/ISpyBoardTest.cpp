@@ -245,7 +245,7 @@ TEST_F(ISpyBoardTest, ObjectsAreFoundByNamePickedInSceneOrderAndRemovedWithTheir
 
     // Only items a card wants (found flag clear) are picked, visible ones when asked.
     EXPECT_FALSE(board->PickObject(false, false));
-    for (int i : {0, 1, 4}) objects[static_cast<std::size_t>(i)]->SetInactive(false);
+    for (int i : {0, 1, 4}) objects[static_cast<std::size_t>(i)]->SetFound(false);
     EXPECT_EQ(board->PickObject(false, true).Get(), objects[0].Get());
     EXPECT_EQ(board->PickObject(false, true).Get(), objects[0].Get());
     objects[0]->SetVisible(false);

@@ -1,17 +1,17 @@
 #include "game/data/minigames/Gears2LevelInfo.h"
 
 void CGearItemInfo::Read(InStream in) {
-    Placement = in->ReadInt32();
+    Mount = in->ReadInt32();
     Variant = in->ReadInt32();
     Position.Read(in);
-    Kind = in->ReadInt32();
+    Size = in->ReadInt32();
 }
 
 void CGearItemInfo::Write(OutStream out) const {
-    out->WriteInt32(Placement);
+    out->WriteInt32(Mount);
     out->WriteInt32(Variant);
     Position.Write(out);
-    out->WriteInt32(Kind);
+    out->WriteInt32(Size);
 }
 
 void CGears2LevelInfo::Read(InStream in) {

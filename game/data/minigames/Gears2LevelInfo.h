@@ -9,10 +9,12 @@
 #include "game/data/RewardInfo.h"
 
 struct CGearItemInfo {
-    int32_t Placement = 0;  // 0 loose, 1 on the first pin, 2 on the last pin
+    // Where the gear starts: 0 loose (the player drags it), 1 fixed on the
+    // first pin (the driver), 2 fixed on the last pin.
+    int32_t Mount = 0;
     int32_t Variant = 0;
     COptionalRange Position;  // start position in the core's scene
-    int32_t Kind = 0;
+    int32_t Size = 0;  // 1 to 4; names the gear's scene
 
     void Read(InStream in);
     void Write(OutStream out) const;

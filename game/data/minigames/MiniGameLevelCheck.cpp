@@ -65,12 +65,12 @@ std::string FindLevelContentError(const CGears2LevelInfo& level) {
     for (size_t i = 0; i < level.Gears.size(); ++i) {
         const CGearItemInfo& gear = level.Gears[i];
         const std::string name = "gear " + std::to_string(i) + ": ";
-        if (gear.Placement > 0 && level.Pins.empty()) return name + "it starts on a pin but the level has no pins";
+        if (gear.Mount > 0 && level.Pins.empty()) return name + "it starts on a pin but the level has no pins";
         // Sizes and looks name the gear's scene.
-        if (gear.Kind < 1 || gear.Kind > 4) return name + "the size " + std::to_string(gear.Kind) + " is not 1 to 4";
+        if (gear.Size < 1 || gear.Size > 4) return name + "the size " + std::to_string(gear.Size) + " is not 1 to 4";
         if (gear.Variant < 1 || gear.Variant > 2)
             return name + "the look " + std::to_string(gear.Variant) + " is not 1 or 2";
-        driver = driver || gear.Placement == 1;
+        driver = driver || gear.Mount == 1;
     }
     // The turning chain starts at the driving gear.
     if (!driver) return "the level has no driving gear";

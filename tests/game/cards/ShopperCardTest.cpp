@@ -234,10 +234,10 @@ TEST_F(ShopperCardTest, ActivatesAndAimsItsItems) {
     card->ActivateItems();
     card->SetItemsTarget(7, -3);
     for (const auto& item : {vase, cup}) {
-        EXPECT_FALSE(item->IsInactive());
+        EXPECT_FALSE(item->IsFound());
         EXPECT_EQ(item->GetTargetPoint(), Core::Vector2(7, -3));
     }
-    EXPECT_TRUE(other->IsInactive());
+    EXPECT_TRUE(other->IsFound());
 }
 
 TEST_F(ShopperCardTest, KeepsItsNumberTimeAndPrice) {

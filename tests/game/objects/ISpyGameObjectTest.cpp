@@ -18,7 +18,7 @@ using Core::Xml::CXmlException;
 
 TEST(ISpyGameObjectTest, StartsInactiveAimedAtTheOrigin) {
     THolder<CISpyGameObject> object = CISpyGameObject::Create();
-    EXPECT_TRUE(object->IsInactive());
+    EXPECT_TRUE(object->IsFound());
     EXPECT_EQ(object->GetTargetPoint(), Core::Vector2(0, 0));
     EXPECT_EQ(object->GetDifficulty(), 0);
 }

@@ -172,11 +172,11 @@ TEST_F(ShopperCardsPanelTest, SixCardsFillFivePlacesAndTheSixthTakesTheFirstFree
         EXPECT_EQ(view.GetLayer(), 1200 + i);
         EXPECT_FLOAT_EQ(view.GetAlpha(), 1.0f);
         EXPECT_EQ(view.unfolds, 1);
-        EXPECT_FALSE(cards[i]->GetItems()[0]->IsInactive());
+        EXPECT_FALSE(cards[i]->GetItems()[0]->IsFound());
         // Placed in this update: no time counted yet.
         EXPECT_FLOAT_EQ(cards[i]->GetElapsedTime(), 0.0f);
     }
-    EXPECT_TRUE(cards[5]->GetItems()[0]->IsInactive());
+    EXPECT_TRUE(cards[5]->GetItems()[0]->IsFound());
     EXPECT_EQ(panel->GetCardsLeft(), 6);
     panel->Update(0.5f);
     EXPECT_FLOAT_EQ(cards[0]->GetElapsedTime(), 0.5f);
@@ -337,7 +337,7 @@ TEST_F(ShopperCardsPanelTest, FewerThanFivePlacesGiveThatManySlotsAndAReport) {
     THolder<CShopperCardsPanel> panel = Deal({{"a"}, {"b"}, {"c"}, {"d"}}, &cards);
     EXPECT_EQ(panel->GetSlots().size(), 3u);
     EXPECT_EQ(debug.Count("3 card places given"), 1);
-    EXPECT_TRUE(cards[3]->GetItems()[0]->IsInactive());
+    EXPECT_TRUE(cards[3]->GetItems()[0]->IsFound());
     EXPECT_EQ(panel->GetCardsLeft(), 4);
 }
 

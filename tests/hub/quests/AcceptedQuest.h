@@ -25,7 +25,7 @@ inline int AcceptQuest(const std::wstring& item, int collected, int required, co
     quest.Reward = reward;
     table.push_back(quest);
     CPlayerProfile& player = CProfileManager::Instance().GetCurrentPlayer();
-    CProfileManager::Instance().GetQuests().EnsureQuestState(quest.Index, player);
+    CQuestsData::Instance().EnsureQuestState(quest.Index, player);
     CQuestState& state = player.QuestStates.back();
     state.Status = QuestAccepted;
     state.Collected = collected;

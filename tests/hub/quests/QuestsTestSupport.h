@@ -38,7 +38,7 @@ protected:
     }
 
     static CProfileManager& store() { return CProfileManager::Instance(); }
-    static CQuestsData& quests() { return store().GetQuests(); }
+    static CQuestsData& quests() { return CQuestsData::Instance(); }
     static CPlayerProfile& player() { return store().GetCurrentPlayer(); }
     static std::vector<CQuestState>& states() { return player().QuestStates; }
 

@@ -87,7 +87,7 @@ TEST_F(CatalogStrategyTest, ALevelKeepsOneRandomPageOnlyWhenACatalogIsDue) {
         ASSERT_EQ(PagesLeft().size(), c.kept);
         EXPECT_EQ(bool(catalog->GetCatalogObject()), c.kept == 1);
         if (c.kept) {
-            EXPECT_FALSE(catalog->GetCatalogObject()->IsInactive());  // a click counts
+            EXPECT_FALSE(catalog->GetCatalogObject()->IsFound());  // a click counts
             // Sparkles in the page's own view, added on top of its picture.
             const auto view = catalog->GetCatalogObject()->GetView();
             EXPECT_TRUE(Core::HolderDynamicCast<Core::CParticle2>(view->GetChildren().back()));

@@ -135,7 +135,7 @@ TEST_F(ClickPenaltyStrategyTest, OnlyClicksOnObjectsOutsideTheZonesCountWithinTh
                 Run(0.5f);
             } else if (click == "found") {
                 auto vase = Object("i_vase_a1_p1");
-                vase->SetInactive(false);
+                vase->SetFound(false);
                 ClickOn("i_vase_a1_p1");
             } else if (click.empty()) {
                 board->OnClick({500, 500});

@@ -51,7 +51,7 @@ protected:
                           log);
         before->logUpdates = false;
         before->react = [this](int code, const CBoardValueData& value) {
-            if (code == BE_ItemClicked) foundWhenHeard.push_back(value.object->IsInactive());
+            if (code == BE_ItemClicked) foundWhenHeard.push_back(value.object->IsFound());
         };
         StartLevel({before, collect});
         log.clear();
@@ -70,14 +70,14 @@ protected:
 TEST_F(CollectItemStrategyTest, AClickOnAWantedItemFindsItThenItFadesAndLeavesTheScene) {
     auto vase = Object("i_vase_a1_p1");
     auto shadow = Object("sh_vase_a1_p1");
-    vase->SetInactive(false);  // a shown card wants it
+    vase->SetFound(false);  // a shown card wants it
     ClickOn("i_vase_a1_p1");
 
     EXPECT_EQ(log, (Log{"R 4 i_vase_a1_p1"}));
     EXPECT_EQ(foundWhenHeard, (std::vector<bool>{false}));  // heard before the strategy found it
     EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"Item_found"}));
     EXPECT_EQ(TrophyCount(CCollectItemStrategy::FindTrophy), 1);
-    EXPECT_TRUE(vase->IsInactive());
+    EXPECT_TRUE(vase->IsFound());
     EXPECT_EQ(vase->GetLayer(), CCollectItemStrategy::FoundLayer);
     EXPECT_FALSE(Listed(vase));  // no longer clickable, in the frame of the find
     EXPECT_FALSE(Listed(shadow));
@@ -143,18 +143,18 @@ TEST_F(CollectItemStrategyTest, EachKindOfObjectHasItsOwnAnswerToAClick) {
     EXPECT_EQ(TrophyCount(CCollectItemStrategy::FindTrophy), 0);
 
     // A catalog page a catalog wants is taken once.
-    Object("page")->SetInactive(false);
+    Object("page")->SetFound(false);
     log.clear();
     ClickOn("page");
     ClickOn("page");
     EXPECT_EQ(log, (Log{"R 33 page"}));
-    EXPECT_TRUE(Object("page")->IsInactive());
+    EXPECT_TRUE(Object("page")->IsFound());
 }
 
 TEST_F(CollectItemStrategyTest, ClickableObjectsAreHitOnlyWhereTheirPictureIsOpaque) {
     // The jug's layer has opacity 0, which would hit its whole rectangle.
     auto jug = Object("i_jug_a1_p1");
-    jug->SetInactive(false);
+    jug->SetFound(false);
     board->OnClick({186, 4});  // the transparent right half
     board->OnClick({181, 4});
     EXPECT_EQ(log, (Log{"R 9", "R 4 i_jug_a1_p1"}));
@@ -193,10 +193,10 @@ TEST_F(CollectItemStrategyTest, TheRandomFindTakesTheWantedVisibleItemsInSceneOr
     board->SendEvent(BE_FindRandomItem, CBoardValueData());
     EXPECT_TRUE(log.empty());  // no card wants anything
 
-    Object("i_vase_a1_p1")->SetInactive(false);
+    Object("i_vase_a1_p1")->SetFound(false);
     Object("i_vase_a1_p1")->SetVisible(false);
-    Object("i_cup_a1_p1")->SetInactive(false);
-    Object("i_jug_a1_p1")->SetInactive(false);
+    Object("i_cup_a1_p1")->SetFound(false);
+    Object("i_jug_a1_p1")->SetFound(false);
     board->SendEvent(BE_FindRandomItem, CBoardValueData());
     board->SendEvent(BE_FindRandomItem, CBoardValueData());
     EXPECT_EQ(log, (Log{"R 4 i_jug_a1_p1", "R 4 i_cup_a1_p1"}));
@@ -204,7 +204,7 @@ TEST_F(CollectItemStrategyTest, TheRandomFindTakesTheWantedVisibleItemsInSceneOr
 }
 
 TEST_F(CollectItemStrategyTest, DetachingDropsTheBubbles) {
-    Object("i_vase_a1_p1")->SetInactive(false);
+    Object("i_vase_a1_p1")->SetFound(false);
     ClickOn("i_vase_a1_p1");
     ASSERT_EQ(collect->GetBubbles().size(), 1u);
     board->DetachStrategies();

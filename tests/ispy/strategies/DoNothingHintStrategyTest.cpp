@@ -26,9 +26,9 @@ protected:
                          {"i_cup_a1_p1", {"ClickableObject", "GameObject"}},
                          {"i_vase_a1_p1", {"ClickableObject", "GameObject"}}});
         StartLevel({idle});
-        Object("i_hidden_a1_p1")->SetInactive(false);
+        Object("i_hidden_a1_p1")->SetFound(false);
         Object("i_hidden_a1_p1")->SetVisible(false);
-        Object("i_vase_a1_p1")->SetInactive(false);
+        Object("i_vase_a1_p1")->SetFound(false);
         board->SetClickFilter(Core::THolder<Core::CComponent>(new IspyTest::HudArea));
     }
     Core::THolder<Core::CSprite> Picture(const std::string& name) const {

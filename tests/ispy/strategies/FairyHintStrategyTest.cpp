@@ -86,14 +86,14 @@ TEST_F(FairyHintStrategyTest, ARegularLevelKeepsOneFairyOthersNoneATestStartAll)
 TEST_F(FairyHintStrategyTest, AClickedFairyFindsTheFirstWantedItemThenLeaves) {
     CProfileManager::Instance().GetCommandLine() = "Test_1_1";  // all three stay
     Start();
-    Object("i_vase_a1_p1")->SetInactive(false);
-    Object("i_cup_a1_p1")->SetInactive(false);
+    Object("i_vase_a1_p1")->SetFound(false);
+    Object("i_cup_a1_p1")->SetFound(false);
     auto fairy = Object("fairy1");
     auto vase = Object("i_vase_a1_p1");
     ClickOn("fairy1");
     EXPECT_EQ(fairy->GetLayer(), CFairyHintStrategy::FlightLayer);
     EXPECT_EQ(fairies->GetFairy().Get(), fairy.Get());
-    EXPECT_TRUE(vase->IsInactive());  // taken at once
+    EXPECT_TRUE(vase->IsFound());  // taken at once
 
     // A click on the target meanwhile is a click on a found item.
     Run(1.0f);
@@ -121,8 +121,8 @@ TEST_F(FairyHintStrategyTest, AClickedFairyFindsTheFirstWantedItemThenLeaves) {
 TEST_F(FairyHintStrategyTest, TwoFairiesInFlightEachLeaveOnTheirOwn) {
     CProfileManager::Instance().GetCommandLine() = "Test_1_1";
     Start();
-    Object("i_vase_a1_p1")->SetInactive(false);
-    Object("i_cup_a1_p1")->SetInactive(false);
+    Object("i_vase_a1_p1")->SetFound(false);
+    Object("i_cup_a1_p1")->SetFound(false);
     auto first = Object("fairy1");
     auto second = Object("fairy2");
     ClickOn("fairy1");

@@ -76,7 +76,7 @@ protected:
         }
         rules.push_back(fish);
         StartLevel(rules);
-        for (const char* item : {"i_vase_a1_p1", "i_cup_a1_p1"}) Object(item)->SetInactive(false);
+        for (const char* item : {"i_vase_a1_p1", "i_cup_a1_p1"}) Object(item)->SetFound(false);
         log.clear();
     }
     // The middle of the fish's picture (its position is a corner; a negative scale mirrors it).
@@ -181,8 +181,8 @@ TEST_F(RainbowFishStrategyTest, OffsetsStayWithinTheSpreadAndNoSpreadGivesNone) 
         EXPECT_EQ(Platform::ScriptedDrawsLeft(), 0u);
         EXPECT_EQ(fish->GetFish()->GetPosition(), Core::Vector2(-100, c.startY)) << c.spread;
         // Clicked with nothing left to find, it stays where its swim ends.
-        Object("i_vase_a1_p1")->SetInactive(true);
-        Object("i_cup_a1_p1")->SetInactive(true);
+        Object("i_vase_a1_p1")->SetFound(true);
+        Object("i_cup_a1_p1")->SetFound(true);
         ClickFish();
         Run(25.0f, 0.25f);
         ASSERT_TRUE(fish->GetFish());
@@ -204,7 +204,7 @@ TEST_F(RainbowFishStrategyTest, AClickedFishFindsTheFirstItemAndSwimsOut) {
     EXPECT_EQ(Player().LastRainbowFishLevel, 7);
     EXPECT_FALSE(fish->IsClickable());
     EXPECT_EQ(swimmer->GetLayer(), CRainbowFishStrategy::ClickedLayer);
-    EXPECT_TRUE(vase->IsInactive());  // taken at once
+    EXPECT_TRUE(vase->IsFound());  // taken at once
     EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"Win_small_1"}));
     bool sparkles = false;
     for (const auto& child : board->GetScene()->GetChildren())
@@ -226,7 +226,7 @@ TEST_F(RainbowFishStrategyTest, AClickedFishFindsTheFirstItemAndSwimsOut) {
     EXPECT_TRUE(log.empty());
     Run(0.75f, 0.25f);
     EXPECT_EQ(log, (Log{"R 4 i_vase_a1_p1"}));
-    EXPECT_FALSE(vase->IsInactive());
+    EXPECT_FALSE(vase->IsFound());
     EXPECT_EQ(atFind, vase->GetPosition());
 
     // Then out, left of the picture and 100 below the vase (2.7 s); then removed.
@@ -257,8 +257,8 @@ TEST_F(RainbowFishStrategyTest, AClickThatBelongsToAnObjectAboveOrComesTwiceIsNo
 TEST_F(RainbowFishStrategyTest, WithNothingLeftToFindTheClickedFishStaysAtTheEndOfItsMove) {
     Start();
     SpawnAtFirstRoll();
-    Object("i_vase_a1_p1")->SetInactive(true);
-    Object("i_cup_a1_p1")->SetInactive(true);
+    Object("i_vase_a1_p1")->SetFound(true);
+    Object("i_cup_a1_p1")->SetFound(true);
     ClickFish();
     EXPECT_EQ(log, (Log{"R 40 "}));
     Run(40.0f, 0.25f);

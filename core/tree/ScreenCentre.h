@@ -1,0 +1,11 @@
+#pragma once
+// The centre of the game's plane as a point.
+
+#include "core/tree/Vector2.h"
+#include "platform/ScreenCentre.h"
+
+namespace Core {
+
+inline constexpr Vector2 ScreenCentre{Platform::ScreenCentreX, Platform::ScreenCentreY};
+
+}  // namespace Core

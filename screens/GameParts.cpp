@@ -1,0 +1,6 @@
+#include "screens/GameParts.h"
+
+#include "game/profile/ProfileManager.h"
+#include "hub/quests/QuestsData.h"
+
+void InstallGameParts() { InstallQuestHooks(CProfileManager::Instance().GetHooks()); }
