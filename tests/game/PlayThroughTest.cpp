@@ -94,7 +94,7 @@ protected:
             std::optional<Core::Vector2> point;
             std::string name;
             for (const auto& object : Board()->GetScene()->GetObjects()) {
-                if (object->IsInactive() || object->GetObjectName().rfind("i_", 0) != 0) continue;
+                if (object->IsFound() || object->GetObjectName().rfind("i_", 0) != 0) continue;
                 point = PlayDriver::PointOn(Core::THolder<Core::CComponent>(object));
                 name = object->GetObjectName();
                 if (point) break;
@@ -116,13 +116,13 @@ protected:
     static std::string ObjectsAt(Core::Vector2 point) {
         std::string names;
         for (const auto& object : Board()->GetScene()->GetObjects())
-            if (object->HitTest(point)) names += object->GetObjectName() + (object->IsInactive() ? "(inactive) " : " ");
+            if (object->HitTest(point)) names += object->GetObjectName() + (object->IsFound() ? "(found) " : " ");
         return names;
     }
 
     static bool IsFound(const std::string& name) {
         for (const auto& object : Board()->GetScene()->GetObjects())
-            if (object->GetObjectName() == name) return object->IsInactive();
+            if (object->GetObjectName() == name) return object->IsFound();
         return true;
     }
 
