@@ -289,11 +289,11 @@ void CLevelStatsScreen::ShowQuestProgress(Control button, int questIndex) {
 }
 
 void CLevelStatsScreen::TakeQuestItem(const std::wstring& item) {
-    // This level's copy is still among the found items until the screen
-    // closes; the inventory then holds only earlier levels' items.
-    std::vector<CInventoryItem>* found = FoundItems();
-    if (found && EraseFirst(*found, item)) return;
-    EraseFirst(Player().Inventory, item);
+    // The inventory holds only earlier levels' copies until the screen
+    // closes; the level's own copy goes in only when there is none, so the
+    // item is never both kept and handed in.
+    if (EraseFirst(Player().Inventory, item)) return;
+    if (std::vector<CInventoryItem>* found = FoundItems()) EraseFirst(*found, item);
 }
 
 void CLevelStatsScreen::CloseListGap(Control button) {
