@@ -278,11 +278,11 @@ void CLevelStatsScreen::ShowQuestProgress(Control button, int questIndex) {
 }
 
 void CLevelStatsScreen::TakeQuestItem(const std::wstring& item) {
-    // This level's copy is still among the found items until the screen
-    // closes; the inventory then holds only earlier levels' items.
-    std::vector<CInventoryItem>* found = FoundItems();
-    if (found && EraseFirstFoundItem(*found, item)) return;
-    EraseFirstFoundItem(CurrentPlayer().Inventory, item);
+    // The inventory holds only earlier levels' copies until the screen
+    // closes; the level's own copy goes in only when there is none, so the
+    // item is never both kept and handed in.
+    if (EraseFirstFoundItem(CurrentPlayer().Inventory, item)) return;
+    if (std::vector<CInventoryItem>* found = FoundItems()) EraseFirstFoundItem(*found, item);
 }
 
 void CLevelStatsScreen::CloseListGap(Control button) {

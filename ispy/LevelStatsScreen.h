@@ -100,8 +100,8 @@ private:
     // Credits the board's found items to their quests and makes the rows;
     // the number of valuable items.
     int BuildRows(std::vector<CInventoryItem>& found);
-    // Takes one copy of the item: from the level's found items while one is
-    // there, else from the player's inventory.
+    // Takes one copy of the item: an earlier level's from the player's
+    // inventory while one is there, else the level's own found copy.
     void TakeQuestItem(const std::wstring& item);
     void PayReward(int reward);
     // The owning game screen's found items; null without a level's board.

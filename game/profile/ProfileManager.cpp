@@ -46,6 +46,7 @@ void CProfileManager::ResetForTests() {
     store.m_hooks = CProfileHooks();
     store.m_clock = nullptr;
     store.m_contentError.clear();
+    store.m_customCursorSuspended = false;
 }
 
 CSaveData& CProfileManager::SaveData() { return CGameData::Instance().SaveData; }
@@ -155,6 +156,18 @@ void CProfileManager::SetCustomCursor(bool on) {
     if (on && m_hooks.MakeCursor) cursor = m_hooks.MakeCursor();
     Core::CInputManager::Instance().SetCursor(cursor);
     if (Platform::IEngine* engine = Engine()) engine->SetState(Platform::BoolState::HideCursor, on);
+}
+
+void CProfileManager::SuspendCustomCursor() {
+    SetCustomCursor(false);
+    m_customCursorSuspended = true;
+}
+
+void CProfileManager::ResumeCustomCursor(bool installCursor) {
+    if (!m_customCursorSuspended) return;
+    m_customCursorSuspended = false;
+    if (installCursor) SetCustomCursor(true);
+    else GetCurrentPlayer().CustomCursor = true;
 }
 
 void CProfileManager::SetVolume(int32_t kind, float volume) {

@@ -60,6 +60,14 @@ public:
     void SetFullScreen(bool on);
     void SetWideScreen(bool on);
     void SetCustomCursor(bool on);
+    // A rule that shows its own cursor for a while (the hint choice) turns
+    // the game's cursor off, and the option reads off, until it ends; a
+    // save meanwhile still stores the option on. The end puts the game's
+    // cursor back, or (`installCursor` false, another cursor being up) only
+    // the option.
+    void SuspendCustomCursor();
+    void ResumeCustomCursor(bool installCursor);
+    bool IsCustomCursorSuspended() const { return m_customCursorSuspended; }
     // Kind 0 effects, 1 music, 2 ambient; other kinds do nothing.
     void SetVolume(int32_t kind, float volume);
 
@@ -182,6 +190,7 @@ private:
     CProfileHooks m_hooks;
     Clock m_clock;
     std::string m_contentError;
+    bool m_customCursorSuspended = false;
 };
 
 // The current player's record, through the one profile manager.

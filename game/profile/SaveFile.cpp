@@ -14,10 +14,16 @@ bool CProfileManager::Save() {
     if (Platform::IEngine* engine = Engine())
         GetCurrentPlayer().FullScreen = !engine->GetState(Platform::BoolState::Windowed);
 
+    // The option a rule turned off for a while is the player's still.
+    CPlayerProfile& player = GetCurrentPlayer();
+    const bool cursorShown = player.CustomCursor;
+    if (m_customCursorSuspended) player.CustomCursor = true;
+
     Core::THolder<CByteOutputStream> bytes = CByteOutputStream::Create();
     bytes->WriteInt32(SaveFileVersion);
     bytes->WriteInt32(0);  // files written here never ask for a rebuild
     SaveData().Write(OutStream(bytes));
+    player.CustomCursor = cursorShown;
 
     std::string error;
     if (WriteFileAtomically(path, bytes->Bytes(), error)) return true;

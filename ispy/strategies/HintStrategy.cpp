@@ -117,9 +117,12 @@ void CHintStrategy::OnHintRequested() {
 }
 
 void CHintStrategy::StartChoice() {
-    // The hint cursor stands in for the game's cursor; the player's option is left as it is.
-    if (CProfileManager::Instance().GetCurrentPlayer().CustomCursor) {
+    // The hint cursor stands in for the game's cursor. The option reads off
+    // until the choice ends, so no zone puts its hand over the hint cursor.
+    CProfileManager& profiles = CProfileManager::Instance();
+    if (profiles.GetCurrentPlayer().CustomCursor) {
         m_hintCursorSet = true;
+        profiles.SuspendCustomCursor();
         m_hintCursor = Anims::CHintCursor::Create();
         Core::CInputManager::Instance().SetCursor(m_hintCursor);
         if (Platform::IEngine* engine = Core::CDevice::CurrentEngine())
@@ -133,11 +136,9 @@ void CHintStrategy::EndChoice() {
         // Another rule may have put up its own cursor meanwhile: that one
         // stays, and puts the game's cursor back itself.
         Core::CInputManager& input = Core::CInputManager::Instance();
-        if (m_hintCursor && input.GetCursor() == m_hintCursor) {
-            input.SetCursor({});
-            CProfileManager& profiles = CProfileManager::Instance();
-            if (profiles.GetCurrentPlayer().CustomCursor) profiles.SetCustomCursor(true);
-        }
+        const bool hintCursorUp = m_hintCursor && input.GetCursor() == m_hintCursor;
+        if (hintCursorUp) input.SetCursor({});
+        CProfileManager::Instance().ResumeCustomCursor(hintCursorUp);
         m_hintCursor = nullptr;
         m_hintCursorSet = false;
     }

@@ -29,6 +29,10 @@ constexpr int32_t kEndVolume = 60;
 constexpr float kHighlightSeconds = 0.3f;
 constexpr float kShockSeconds = 2.0f;
 constexpr Core::Input::Key kRightButton = 2;
+// Fewer columns or rows, or fewer safe cells than the first dig's 3 x 3,
+// leave nothing to play.
+constexpr int32_t kMinimumSide = 4;
+constexpr int64_t kFirstDigArea = 9;
 
 void SetSystemCursorHidden(bool hidden) {
     if (Platform::IEngine* engine = Core::CDevice::CurrentEngine())
@@ -56,6 +60,11 @@ CTreasureDigMiniGameCore::CTreasureDigMiniGameCore(int32_t level) : CMiniGameCor
     const float scale = m_rows <= kMaxRowsAtFullSize ? 1.0f : static_cast<float>(kMaxRowsAtFullSize) / m_rows;
     m_cellSize = scale * kCellPixels;
     m_cellScale = Core::Vector2(scale, scale);
+    // A board too small or too crowded to play counts as won at once; the
+    // screen goes on as after a win and the board is still built.
+    const int64_t cells = static_cast<int64_t>(m_columns) * m_rows;
+    if (m_columns < kMinimumSide || m_rows < kMinimumSide || m_jellyfishCount > cells - kFirstDigArea)
+        SetState(Won);
 }
 
 CTreasureDigMiniGameCore::~CTreasureDigMiniGameCore() {
@@ -226,6 +235,8 @@ void CTreasureDigMiniGameCore::OnClick(Core::Vector2 position) {
         return;
     }
     const auto [column, row] = slot->GetCellIndex();
+    // A board won at construction has no room for its jellyfish: no layout.
+    if (m_placementPending && GetState() != Playing) return;
     if (m_placementPending) {
         PlaceJellyfish(column, row);
         m_placementPending = false;
@@ -240,8 +251,8 @@ void CTreasureDigMiniGameCore::OnClick(Core::Vector2 position) {
 }
 
 void CTreasureDigMiniGameCore::PlaceJellyfish(int32_t firstColumn, int32_t firstRow) {
-    // The level check keeps the count within the cells off the first
-    // cell's row and column, so the loop ends.
+    // The level check and the board won at construction keep the count
+    // within the cells off the first cell's row and column, so the loop ends.
     int32_t placed = 0;
     while (placed < m_jellyfishCount) {
         const int32_t c = Platform::Rand() * m_columns / Platform::RandMax;

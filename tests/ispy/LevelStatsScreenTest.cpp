@@ -145,7 +145,7 @@ TEST_F(LevelStatsScreenTest, FoundItemsAreCreditedToTheirQuestsAndListedWithTheT
 TEST_F(LevelStatsScreenTest, CompletingAQuestFadesItsRowPopsTheRewardUpClosesTheGapAndPaysOnce) {
     Player().ShowTutorial = false;
     Player().Money = 100;
-    Player().Inventory = {{L"Clock", 5}};  // an older copy stays where it is
+    Player().Inventory = {{L"Clock", 5}};  // an earlier level's copy is handed in
     const int quest = Accept(L"Clock", 0, 1, L"250");
     auto stats = OpenStats({{L"Vase", 50}, {L"Clock", 500}, {L"Cup", 20}, {L"Bowl", 30}});
     auto row = RowAt<CQuestItemCellControl>(stats, 1);
@@ -158,8 +158,8 @@ TEST_F(LevelStatsScreenTest, CompletingAQuestFadesItsRowPopsTheRewardUpClosesThe
 
     Click(button);
     EXPECT_EQ(StateOf(quest).Status, QuestCompleted);
-    EXPECT_EQ(Names(Found()), (std::vector<std::wstring>{L"Vase", L"Cup", L"Bowl"}));
-    EXPECT_EQ(Player().Inventory, (std::vector<CInventoryItem>{{L"Clock", 5}}));
+    EXPECT_EQ(Names(Found()), (std::vector<std::wstring>{L"Vase", L"Clock", L"Cup", L"Bowl"}));
+    EXPECT_TRUE(Player().Inventory.empty());
     RunSeconds(0.05f);
     ASSERT_EQ(place->GetChildren().size(), placeChildren + 1);
     auto popup = HolderDynamicCast<Anims::CEndLevelBonusAnim>(place->GetChildren().back());
@@ -196,10 +196,23 @@ TEST_F(LevelStatsScreenTest, AQuestCompletedJustBeforeTheScreenClosesIsStillPaid
     Accept(L"Clock", 0, 1, L"80");
     auto stats = OpenStats({{L"Clock", 500}});
     Click(RowAt<CQuestItemCellControl>(stats, 0)->GetCompleteButton());
+    // Without an earlier copy the level's own one is handed in.
+    EXPECT_TRUE(Found().empty());
     stats->OnSendToMarket(nullptr, Vector2(0, 0), 1);
     RunSeconds(1.0f);
     EXPECT_FALSE(OpenScreenOf<CLevelStatsScreen>());
     EXPECT_EQ(Player().Money, 80.0f);
+}
+
+TEST_F(LevelStatsScreenTest, AnEarlierCopyIsHandedInAndTheLevelsOwnStaysForTheInventory) {
+    Player().ShowTutorial = false;
+    Player().Inventory = {{L"Clock", 5}};
+    Accept(L"Clock", 0, 1, L"80");
+    auto stats = OpenStats({{L"Clock", 500}});
+    Click(RowAt<CQuestItemCellControl>(stats, 0)->GetCompleteButton());
+    EXPECT_TRUE(Player().Inventory.empty());
+    // The game screen adds the found items to the inventory as this one closes.
+    EXPECT_EQ(Found(), (std::vector<CInventoryItem>{{L"Clock", 500}}));
 }
 
 TEST_F(LevelStatsScreenTest, TheQuestPopupOpensByTheValuePartOnceAndClosesWhenTheMouseLeaves) {

@@ -207,12 +207,16 @@ std::string FindLevelContentError(const CSudokuLevelInfo& level) {
 
 std::string FindLevelContentError(const CTreasureDigLevelInfo& level) {
     const int64_t columns = level.BoardSize.First, rows = level.BoardSize.Second;
-    if (columns < 4 || rows < 4)
-        return "the board of " + std::to_string(columns) + " x " + std::to_string(rows) +
-               " has fewer than 4 columns or rows";
-    // The jellyfish keep off the first dig's row and column.
+    if (columns <= 0 || rows <= 0)
+        return "the board of " + std::to_string(columns) + " x " + std::to_string(rows) + " is not positive";
+    if (level.Jellyfish < 0) return std::to_string(level.Jellyfish) + " jellyfish";
+    // The game counts a board under 4 x 4, or one with fewer than 9 safe
+    // cells, as won at once: nothing is laid out.
+    if (columns < 4 || rows < 4 || level.Jellyfish > columns * rows - 9) return {};
+    // Otherwise the jellyfish keep off the first dig's row and column, and
+    // the layout would never end without room for them.
     const int64_t room = (columns - 1) * (rows - 1);
-    if (level.Jellyfish < 0 || level.Jellyfish > room)
+    if (level.Jellyfish > room)
         return std::to_string(level.Jellyfish) + " jellyfish where 0 to " + std::to_string(room) + " fit";
     return {};
 }

@@ -13,6 +13,9 @@
 #include "core/render/Sprite.h"
 #include "ispy/BoardState.h"
 #include "ispy/strategies/HintStrategy.h"
+#include "ispy/strategies/InteractiveZoneStrategy.h"
+#include "game/save/SaveFileStreams.h"
+#include "support/TestSupport.h"
 #include "registry/TextureCatalogue.h"
 
 using namespace ISpy;
@@ -56,11 +59,13 @@ protected:
         light->Destroy();
         money->Destroy();
     }
-    void Start() {
+    void Start(THolder<CBoardStrategyBase> other = nullptr) {
         hint = THolder<CHintStrategy>(new CHintStrategy(button, light, money));
         heard = Recorder("R", {BE_Code31, BE_Code32, BE_Code24, BE_InteractiveOn, BE_InteractiveOff, BE_AddMoney}, log);
         heard->logUpdates = false;
-        StartLevel({hint, heard});
+        std::vector<THolder<CBoardStrategyBase>> rules = {hint, heard};
+        if (other) rules.push_back(other);
+        StartLevel(rules);
         log.clear();
         TakeSounds();
     }
@@ -99,7 +104,7 @@ TEST_F(HintStrategyTest, TheButtonStartsAChoiceAndAChosenItemSpendsTheHint) {
     EXPECT_EQ(light->GetAlpha(), 1);
     EXPECT_TRUE(HintCursorShown());
     EXPECT_TRUE(SystemCursorHidden());
-    EXPECT_TRUE(Player().CustomCursor);  // a save meanwhile keeps the player's option
+    EXPECT_FALSE(Player().CustomCursor);  // off while the choice runs
 
     auto vase = Object("i_vase_a1_p1");
     auto picture = Core::HolderDynamicCast<Core::CSprite>(vase->GetView()->GetChildren().front());
@@ -199,6 +204,43 @@ TEST_F(HintStrategyTest, AnyOtherClickEndsTheChoiceKeepingTheCharge) {
     }
     EXPECT_FALSE(hint->IsHintUsed());
     EXPECT_EQ(hint->GetRechargeTime(), 0);
+}
+
+TEST_F(HintStrategyTest, TheHintCursorStaysOverAZoneAndASaveKeepsThePlayersOption) {
+    TestSupport::TempDir saves;
+    TestSupport::EnvScope dataHome("XDG_DATA_HOME", saves.Path().string());
+    files.WriteScene({{"i_vase_a1_p1", 5, 0, 0}, {"lamp", 5, 100, 0}});
+    files.WriteData({{"i_vase_a1_p1", {"ClickableObject", "GameObject"}}, {"lamp", {"ClickableObject", "InteractiveOFF"}}});
+    THolder<CInteractiveZoneStrategy> zones(new CInteractiveZoneStrategy);
+    Start(zones);
+    board->SendMouseMove({104, 4});
+    ASSERT_TRUE(zones->IsHandCursorShown());  // the zone does show its hand outside a choice
+    board->SendMouseMove({300, 300});
+    ASSERT_EQ(Core::CInputManager::Instance().GetCursor(), gameCursor);
+
+    Send(BE_HintRequested);
+    for (Core::Vector2 mouse : {Core::Vector2(104, 4), Core::Vector2(300, 300), Core::Vector2(104, 4)}) {
+        board->SendMouseMove(mouse);
+        EXPECT_TRUE(HintCursorShown()) << mouse.x;
+        EXPECT_FALSE(zones->IsHandCursorShown()) << mouse.x;
+        EXPECT_TRUE(SystemCursorHidden()) << mouse.x;
+    }
+    // A save meanwhile stores the player's own option.
+    ASSERT_TRUE(CProfileManager::Instance().Save());
+    EXPECT_FALSE(Player().CustomCursor);
+    auto in = CSaveFileInputStream::Create();
+    ASSERT_TRUE(in->OpenPath(CProfileManager::Instance().GetSaveFolder() + CProfileManager::SaveFileName));
+    in->ReadInt32();
+    in->ReadInt32();
+    CSaveData stored;
+    stored.Read(InStream(in));
+    EXPECT_TRUE(stored.Players.at(stored.CurrentPlayerName).CustomCursor);
+
+    Send(BE_WrongClick);
+    EXPECT_TRUE(Player().CustomCursor);
+    EXPECT_EQ(Core::CInputManager::Instance().GetCursor(), gameCursor);
+    board->SendMouseMove({104, 4});
+    EXPECT_TRUE(zones->IsHandCursorShown());
 }
 
 TEST_F(HintStrategyTest, TheCursorIsTouchedOnlyForAPlayerOfTheGamesCursor) {

@@ -245,4 +245,28 @@ TEST_F(TreasureDigMiniGameCoreTest, SixRowsShrinkTheCellsAndLeavingEarlyGivesThe
     EXPECT_TRUE(SystemCursorHidden());
 }
 
+TEST_F(TreasureDigMiniGameCoreTest, ABoardTooSmallOrTooCrowdedIsWonAtOnceAndStillBuilt) {
+    struct Case {
+        int columns, rows, jellyfish;
+        bool wonAtOnce;
+    };
+    const Case cases[] = {{3, 5, 2, true}, {4, 3, 2, true}, {4, 4, 8, true}, {4, 4, 7, false}};
+    for (const Case& c : cases) {
+        Tables().TreasureDig = {Level(c.columns, c.rows, c.jellyfish)};
+        Play(0);
+        const std::string what = std::to_string(c.columns) + " x " + std::to_string(c.rows) + " with " +
+                                 std::to_string(c.jellyfish);
+        EXPECT_EQ(core->GetState(), c.wonAtOnce ? CMiniGameCoreBase::Won : CMiniGameCoreBase::Playing) << what;
+        EXPECT_FALSE(core->HasContentError()) << what;
+        EXPECT_EQ(debug.Count("Content error"), 0) << what;
+        ASSERT_TRUE(core->FindSlot(c.columns - 1, c.rows - 1)) << what;
+        // A dig lays nothing out on a board already won; a played one goes on.
+        Frame();
+        DigAt(1, 1);
+        EXPECT_EQ(core->GetOpenedCount() > 0, !c.wonAtOnce) << what;
+        screen->core = nullptr;
+        core = nullptr;
+    }
+}
+
 }  // namespace
