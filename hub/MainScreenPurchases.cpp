@@ -62,6 +62,9 @@ void CMainScreen::OnStageBought(Core::THolder<CUpgradePanel> panel, int index, i
         RunAction(Core::CWaitAction::Create(OutroDelay))
             ->AddNext(Core::CreateExecuteAction(Core::MakeDelegate(this, &CMainScreen::OpenOutro)));
     }
+    // Saved at once, like a level result: a crash later loses neither the
+    // money spent nor the stage bought.
+    store.Save();
 }
 
 float CMainScreen::BubblesRate(float width, float height) {

@@ -516,7 +516,8 @@ void CMapScreen::OnBuyGemsClicked(Core::THolder<Core::UI::CControlBase>, const C
     CPlayerProfile& player = CurrentPlayer();
     std::int32_t gems = player.Gems;
     float money = player.Money;
-    if (money > PurchasePrice) {
+    const bool bought = money > PurchasePrice;
+    if (bought) {
         money -= PurchasePrice;
         gems += GemsPerPurchase;
         Core::PlaySound("new_goodsold", false, 0.0f);
@@ -537,6 +538,8 @@ void CMapScreen::OnBuyGemsClicked(Core::THolder<Core::UI::CControlBase>, const C
         }
         m_roomOpenedByPurchase = true;
     }
+    // Saved at once, like a level result, with the room the gems opened.
+    if (bought) CProfileManager::Instance().Save();
 }
 
 void CMapScreen::ShowPurchasePopup() {

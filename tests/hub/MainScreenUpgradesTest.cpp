@@ -12,6 +12,8 @@
 #include "hub/MainScreen.h"
 #include "registry/ResourceFolders.h"
 #include "screens/ScreenTest.h"
+#include "support/TestSupport.h"
+#include "tests/hub/SavedPlayers.h"
 
 namespace {
 
@@ -213,6 +215,20 @@ TEST_F(MainScreenUpgradesTest, BuyingPaysTheStagePriceAndCountsOnlyTheFirstPurch
         RunSeconds(1.0f);
     }
     EXPECT_EQ(trophy14(), 2);
+}
+
+TEST_F(MainScreenUpgradesTest, APurchaseIsInTheSaveFileAtOnce) {
+    TestSupport::TempDir saves;
+    TestSupport::EnvScope dataHome("XDG_DATA_HOME", saves.Path().string());
+    state(Balcony) = -1;
+    player().Money = 1000;
+    THolder<CMainScreen> screen = Open();
+    screen->OnStageBought(OpenPanel(screen, Balcony), Balcony, 2);
+
+    CPlayerProfile saved = HubTest::ReadSavedPlayers().Players.at(L"Ann");
+    EXPECT_EQ(saved.Money, 700.0f);
+    ASSERT_TRUE(saved.UpgradeState(Balcony));
+    EXPECT_EQ(*saved.UpgradeState(Balcony), 2);
 }
 
 TEST_F(MainScreenUpgradesTest, PaintGetsNoBubblesAndFinishedBubblesLeave) {

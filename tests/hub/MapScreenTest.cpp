@@ -24,6 +24,8 @@
 #include "ispy/GameScreen.h"
 #include "platform/DebugSink.h"
 #include "screens/ScreenTest.h"
+#include "support/TestSupport.h"
+#include "tests/hub/SavedPlayers.h"
 
 namespace {
 
@@ -363,6 +365,23 @@ TEST_F(MapScreenTest, BuyingGemsTakesMoreThanAHundred) {
         Core::UI::CScreenManager::Instance().CloseAll();
         CTrophies::ResetForTests();
     }
+}
+
+TEST_F(MapScreenTest, BoughtGemsAndTheRoomTheyOpenAreInTheSaveFileAtOnce) {
+    TestSupport::TempDir saves;
+    TestSupport::EnvScope dataHome("XDG_DATA_HOME", saves.Path().string());
+    PastTheFirstLevel();
+    SetStages({{"Entryway_1_1"}, {"Kitchen_1_1"}});
+    SetPrices({{"Kitchen", 10}});
+    player().Money = 150;
+    player().Gems = 0;
+    Open();
+    map->OnBuyGemsClicked(nullptr, Vector2(0, 0), 0);
+
+    const CPlayerProfile& saved = HubTest::ReadSavedPlayers().Players.at(L"Ann");
+    EXPECT_EQ(saved.Gems, 10);
+    EXPECT_FLOAT_EQ(saved.Money, 50.0f);
+    EXPECT_EQ(saved.OpenedRooms, (std::vector<std::string>{"Entryway_1_1", "Kitchen_1_1"}));
 }
 
 TEST_F(MapScreenTest, APurchaseThatOpensARoomMovesTheLitLookAndCountsTheTrophySoon) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <new>
 #include <string>
 #include <vector>
 
@@ -180,4 +181,71 @@ TEST(Event, HolderArgumentOutlivesEveryHandler) {
     EXPECT_TRUE(checker.aliveInCall);
     EXPECT_FALSE(shared.IsValid());
     EXPECT_EQ(CoreTest::LiveCount::Value(), before);
+}
+
+namespace {
+
+// A shared listener that may hear an event while it is being deleted.
+struct SharedListener : CRefCount {
+    std::vector<std::string>* log = nullptr;
+    CEvent1<void, int>* firedOnDeletion = nullptr;
+    std::string name = "s";
+    ~SharedListener() override {
+        if (firedOnDeletion) firedOnDeletion->Invoke(0);
+    }
+    void OnValue(int v) { log->push_back(name + std::to_string(v)); }
+    int Twice(int v) { return 2 * v; }
+};
+
+}  // namespace
+
+TEST_F(EventFixture, HandlersOfAGoneSharedOwnerDoNothingAndTheOthersStillRun) {
+    THolder<SharedListener> shared(new SharedListener);
+    shared->log = &log;
+    event.Add(MakeDelegate(&a, &Listener::OnValue));
+    event.Add(MakeDelegate(shared.Get(), &SharedListener::OnValue));
+    event.Add(MakeDelegate(&b, &Listener::OnValue));
+    auto kept = MakeDelegate(shared.Get(), &SharedListener::Twice);
+    EXPECT_TRUE(kept->IsOwnerAlive());
+    event.Invoke(1);
+
+    shared = nullptr;
+    event.Invoke(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"a1", "s1", "b1", "a2", "b2"}));
+    EXPECT_FALSE(kept->IsOwnerAlive());
+    EXPECT_EQ(kept->Invoke(21), 0);
+}
+
+TEST_F(EventFixture, AnOwnerBeingDeletedNoLongerHearsItsHandlers) {
+    auto* shared = new SharedListener;
+    THolder<SharedListener> holder(shared);
+    shared->log = &log;
+    shared->firedOnDeletion = &event;
+    event.Add(MakeDelegate(shared, &SharedListener::OnValue));
+    event.Add(MakeDelegate(&a, &Listener::OnValue));
+    holder = nullptr;
+    EXPECT_EQ(log, (std::vector<std::string>{"a0"}));
+}
+
+TEST(Delegate, ANewOwnerAtAGoneOwnersAddressIsAnotherOwner) {
+    // Two lives in the same storage, as the allocator may hand out.
+    alignas(SharedListener) unsigned char storage[sizeof(SharedListener)];
+    std::vector<std::string> log;
+    CEvent1<void, int> event;
+    auto* first = new (storage) SharedListener;
+    event.Add(MakeDelegate(first, &SharedListener::OnValue));
+    first->~SharedListener();
+    auto* second = new (storage) SharedListener;
+    second->log = &log;
+    second->name = "second";
+    event.Add(MakeDelegate(second, &SharedListener::OnValue));
+
+    event.Invoke(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"second1"}));
+    // Taking back the new owner's handler leaves the stale one alone.
+    event.Remove(MakeDelegate(second, &SharedListener::OnValue));
+    event.Invoke(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"second1"}));
+    EXPECT_EQ(event.GetCount(), 1);
+    second->~SharedListener();
 }
