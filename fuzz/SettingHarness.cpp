@@ -1,5 +1,7 @@
 // "Setting": the players' save file, read at start-up, then the players'
 // options applied as the game does after loading.
+#include <filesystem>
+
 #include "FuzzSupport.h"
 #include "game/data/GameData.h"
 #include "game/profile/ProfileManager.h"
@@ -12,5 +14,7 @@ VT_FUZZ_ENTRY {
     Fuzz::WriteContent("data/Vantorelle/" + std::string(CProfileManager::SaveFileName), Fuzz::AsString(data, size));
     store.Load();
     store.GetCurrentPlayer();
+    // A damaged file is moved aside under a new name each time: none may pile up.
+    std::filesystem::remove_all(store.GetSaveFolder());
     return 0;
 }

@@ -16,11 +16,15 @@
 #include "game/transitions/FadeEffect.h"
 #include "game/transitions/TransitionQueue.h"
 #include "game/trophies/Trophies.h"
+#include "platform/ContentReport.h"
 #include "platform/Engine.h"
+#include "platform/WideString.h"
 #include "registry/ContainerRImplement.h"
 #include "registry/TextureCatalogue.h"
 #include "screens/ConfirmScreen.h"
 #include "screens/GameParts.h"
+#include "screens/DialogRules.h"
+#include "screens/MessageScreen.h"
 #include "screens/PauseScreen.h"
 #include "screens/SplashScreen.h"
 
@@ -63,6 +67,9 @@ Core::THolder<CPauseScreen> Application::GetPauseScreen() const { return m_pause
 
 bool Application::Init(Platform::IEngine* engine) {
     m_engine = engine;
+    // Each start names every file it cannot read afresh, in its own log too.
+    Platform::ResetContentReports();
+    Platform::SetContentReportLog(engine);
     Core::CDevice::Instance().Init(engine);
     Core::CResourceInputStream::SetEngine(engine);
     Core::CInputManager::Instance().InitJoysticks();
@@ -74,6 +81,7 @@ bool Application::Init(Platform::IEngine* engine) {
     if (!LoadData()) return false;
     ShowDebugInfo(false);
     ShowFirstScreen();
+    ShowSaveNotice();
     return true;
 }
 
@@ -111,6 +119,7 @@ void Application::ReleaseServices() {
     // The engine goes next: nothing released later may reach it.
     Core::CDevice::Instance().Init(nullptr);
     Core::CResourceInputStream::SetEngine(nullptr);
+    Platform::SetContentReportLog(nullptr);
     m_engine = nullptr;
 }
 
@@ -133,6 +142,9 @@ void Application::ResetForTests() {
     m_transitionState = 0;
     m_transitionScreenNumber = 0;
     m_rulesWithCutText.clear();
+    m_startError.clear();
+    Platform::SetContentReportLog(nullptr);
+    Platform::ResetContentReports();
 }
 
 // ---- The frame ------------------------------------------------------------------
@@ -261,6 +273,15 @@ void Application::ShowDebugInfo(bool show) {
 }
 
 bool Application::IsDebugInfoVisible() { return m_overlay && m_overlay->GetWorldAlpha() > 0.0f; }
+
+void Application::ShowSaveNotice() {
+    const std::string notice = CProfileManager::Instance().TakeSaveNotice();
+    if (notice.empty()) return;
+    // Above every screen of the start, so it stays up while they change.
+    Core::THolder<CMessageScreen> message = Core::UI::CreateScreen<CMessageScreen>();
+    message->GetTextLabel()->SetText(Platform::Utf8ToWide(notice));
+    PopInDialog(nullptr, message);
+}
 
 void Application::ShowFirstScreen() {
     // The queue makes the screen at once, so the first frame finds it open.

@@ -75,11 +75,13 @@ public:
     void SetFrameLimit(int frames) { m_frameLimit = frames; }
 
     // Start-up: "gamedata.bin" from the working folder into the global game
-    // data, then the saved profiles. False when the profiles report a
-    // content error (the profile store keeps its message).
+    // data, then the saved profiles. False when the game cannot run: the
+    // game data is missing, empty or damaged, or the profiles report a
+    // content error; GetStartError gives the message.
     bool LoadData();
-    // Fills the game data from the file when it can be opened; a missing or
-    // damaged file leaves the data empty.
+    const std::string& GetStartError() const { return m_startError; }
+    // Fills the game data from the file; a missing or damaged file is
+    // reported and leaves the data empty.
     void ReadGameData(CGameData& data, const std::wstring& path);
 
     // The debug overlay lives in the device's root scene, above every
@@ -91,6 +93,8 @@ public:
 
     // The splash screen through the transition queue, with a fade.
     void ShowFirstScreen();
+    // Tells the player, in the message dialog, what became of a damaged save.
+    void ShowSaveNotice();
 
     // The single-instance lock: true when another copy holds it; otherwise
     // this copy takes it.
@@ -147,6 +151,7 @@ private:
     bool m_paused = false;
     bool m_resumePending = false;
     int m_frameLimit = 0;
+    std::string m_startError;
     int m_framesRun = 0;
     CInstanceLock m_instanceLock;
 

@@ -2,6 +2,7 @@
 #include "game/data/GameData.h"
 #include "game/data/GameDataFile.h"
 #include "game/profile/ProfileManager.h"
+#include "platform/ContentReport.h"
 
 Application& Application::Instance() {
     static Application application;
@@ -9,8 +10,15 @@ Application& Application::Instance() {
 }
 
 bool Application::LoadData() {
-    ReadGameData(CGameData::Instance(), kGameDataFile);
-    return CProfileManager::Instance().Load();
+    m_startError.clear();
+    if (!ReadGameDataFile(CGameData::Instance(), kGameDataFile, &m_startError)) {
+        // The start-up error box shows it and ends the start; the log keeps it.
+        Platform::LogContentLine(m_startError);
+        return false;
+    }
+    if (CProfileManager::Instance().Load()) return true;
+    m_startError = CProfileManager::Instance().GetContentError();
+    return false;
 }
 
 void Application::ReadGameData(CGameData& data, const std::wstring& path) { ReadGameDataFile(data, path); }

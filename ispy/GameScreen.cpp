@@ -47,6 +47,7 @@
 #include "ispy/strategies/SpecialShopperCardsStrategy.h"
 #include "ispy/strategies/TrophyUnlockStrategy.h"
 #include "minigames/MiniGameScreen.h"
+#include "platform/ContentReport.h"
 #include "platform/DebugSink.h"
 #include "platform/Random.h"
 #include "registry/ContainerRImplement.h"
@@ -106,13 +107,23 @@ void CGameScreen::OnCreated() {
     LeaveTo(Core::ContainerRImplement<CMainMenuScreen>::Make());
 }
 
+namespace {
+
+// A level that cannot be opened is named on its own line, in the log too.
+void ReportLevelFault(const std::string& line) {
+    Platform::DebugOutput(line + "\n");
+    Platform::LogContentLine(line);
+}
+
+}  // namespace
+
 bool CGameScreen::LoadLevel() {
     CProfileManager& store = CProfileManager::Instance();
     m_levelName = !store.GetCommandLine().empty() ? store.GetCommandLine() : CurrentPlayer().NextLevel;
     const std::vector<std::string> pieces = Core::Split(m_levelName, "_", -1);
     if (!IsLevelName(pieces)) {
-        Platform::DebugOutput("CGameScreen: cannot open the level '" + m_levelName +
-                              "': a level name is location_picture_level");
+        ReportLevelFault("CGameScreen: cannot open the level '" + m_levelName +
+                         "': a level name is location_picture_level");
         return false;
     }
     const std::string& location = pieces[0];
@@ -128,7 +139,7 @@ bool CGameScreen::LoadLevel() {
     Core::THolder<CLevelScene> scene = Core::Xml::LoadScene<CISpyGameObject>(sceneFile, dataFile, false, 1);
     if (!scene) return false;
     if (scene->GetObjects().empty()) {
-        Platform::DebugOutput("CGameScreen: the level scene '" + sceneFile + "' has no objects");
+        ReportLevelFault("CGameScreen: the level scene '" + sceneFile + "' has no objects");
         scene->Destroy();
         return false;
     }
@@ -139,7 +150,7 @@ bool CGameScreen::LoadLevel() {
         AddStrategies(location);
         m_board->Start(scene);
     } catch (const std::exception& error) {
-        Platform::DebugOutput(std::string("CGameScreen: cannot open the level '") + m_levelName + "': " + error.what());
+        ReportLevelFault("CGameScreen: cannot open the level '" + m_levelName + "': " + error.what());
         if (!m_board || !m_board->GetScene()) scene->Destroy();
         return false;
     }
@@ -149,8 +160,8 @@ bool CGameScreen::LoadLevel() {
     if (room) {
         AddChild(room->Create());
     } else {
-        Platform::DebugOutput("CGameScreen: the level '" + m_levelName + "' names the unknown room '" + background +
-                              "' in '" + dataFile + "'; it is shown without its room");
+        ReportLevelFault("CGameScreen: the level '" + m_levelName + "' names the unknown room '" + background +
+                         "' in '" + dataFile + "'; it is shown without its room");
     }
     AddChild(m_board->GetRoot());
     m_board->SetState(BS_Playing);

@@ -18,6 +18,7 @@ bool HandOverPicture(bool decoded, const char* format, DecodedPicture& picture, 
     out.width = static_cast<int>(picture.width);
     out.height = static_cast<int>(picture.height);
     out.pixels = std::move(picture.pixels);
+    out.damage = picture.warning;
     return true;
 }
 

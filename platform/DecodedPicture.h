@@ -16,6 +16,7 @@ struct DecodedPicture {
     std::vector<std::uint32_t> pixels;  // R, G, B, A bytes until handed over
     std::string sizeError;              // set when the size was refused
     char message[200] = {};             // the library's reason otherwise
+    std::string warning;                // the first damage the library stepped over
 };
 
 // The picture as ARGB into `out` when it was decoded; else false with

@@ -13,6 +13,9 @@ struct Image {
     int width = 0;
     int height = 0;
     std::vector<std::uint32_t> pixels;  // ARGB, width × height
+    // Damage the decoder stepped over in its own words (a file cut short
+    // still gives a picture); empty for a whole file.
+    std::string damage;
 };
 
 // The largest picture any reader accepts, checked from the header before

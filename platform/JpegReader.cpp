@@ -41,9 +41,16 @@ void OnJpegError(j_common_ptr info) {
     std::longjmp(d.jump, 1);
 }
 
-// Warnings and traces would go to standard error; damaged data is judged
-// by whether a picture comes out.
-void OnJpegMessage(j_common_ptr, int) {}
+// Warnings and traces would go to standard error. A warning (level -1) is
+// damage the library stepped over: the first is kept for the report, the
+// picture still comes out.
+void OnJpegMessage(j_common_ptr info, int level) {
+    JpegDecoding& d = DecodingOf(info);
+    if (level >= 0 || !d.picture.warning.empty()) return;
+    char text[JMSG_LENGTH_MAX] = {};
+    (*info->err->format_message)(info, text);
+    d.picture.warning = text;
+}
 
 void OnJpegProgress(j_common_ptr info) {
     if (!info->is_decompressor) return;

@@ -5,7 +5,11 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 
+#include "platform/ContentFile.h"
+#include "platform/ContentReport.h"
+#include "platform/OggCheck.h"
 #include "platform/PathResolver.h"
 
 namespace Platform {
@@ -53,17 +57,37 @@ void MixerSoundLibrary::Free() {
 }
 
 int MixerSoundLibrary::LoadSample(const std::string& path, const SampleDefaults& defaults) {
+    m_loadError.clear();
     if (!m_open) return -1;
     // Silent lookup: the caller reports a sound it cannot load, with its name.
     auto real = FindPath(path);
-    if (!real) return -2;
+    if (!real) {
+        m_loadError = "the file is missing";
+        return -2;
+    }
+    std::vector<std::uint8_t> bytes;
+    if (!ReadWholeFile(*real, bytes, m_loadError)) return -3;
+    if (bytes.empty()) {
+        m_loadError = "the file is empty";
+        return -3;
+    }
     // The stream stays ours and is closed here: the mixer does not free it
     // on every path where it refuses a damaged file.
-    SDL_RWops* stream = SDL_RWFromFile(real->string().c_str(), "rb");
-    if (!stream) return -3;
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!stream) {
+        m_loadError = SDL_GetError();
+        return -3;
+    }
     Mix_Chunk* chunk = Mix_LoadWAV_RW(stream, 0);
     SDL_RWclose(stream);
-    if (!chunk) return -3;
+    if (!chunk) {
+        m_loadError = std::string("the decoder refuses it: ") + Mix_GetError();
+        return -3;
+    }
+    if (bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0) {
+        const std::string damage = FindOggDamage(bytes);
+        if (!damage.empty()) ReportContentFile(path, damage + "; it plays as far as it goes");
+    }
     m_samples.push_back({chunk, ClampVolume(defaults.volume)});
     return static_cast<int>(m_samples.size());
 }

@@ -16,6 +16,7 @@
 // Without an audio device Init fails and the caller plays nothing.
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "platform/SoundLibrary.h"
@@ -35,7 +36,10 @@ public:
 
     int Init() override;
     void Free() override;
+    // A file the decoder takes but that is cut short plays as far as it goes
+    // and is reported by name.
     int LoadSample(const std::string& path, const SampleDefaults& defaults) override;
+    std::string LoadError() const override { return m_loadError; }
     int Play(int sample, bool loop, int group, bool startNow) override;
     void StopChannel(int channel) override;
     ChannelStatus GetChannelStatus(int channel) override;
@@ -68,6 +72,7 @@ private:
 
     bool m_open = false;
     bool m_paused = false;
+    std::string m_loadError;
     std::vector<Sample> m_samples;  // sample id - 1; ids are not reused after Free
     std::array<Channel, kChannelCount> m_channels{};
 };

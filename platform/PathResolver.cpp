@@ -7,6 +7,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/ContentReport.h"
 #include "platform/DebugSink.h"
 #include "platform/WideString.h"
 
@@ -121,8 +122,7 @@ std::optional<fs::path> Resolve(const std::string& path, bool report) {
         auto [matched, found] = MatchSegments(base, parts);
         if (matched == parts.size()) return found;
     }
-    if (report && State().reported.insert(norm).second)
-        DebugOutput("File not found: " + path + "\n");
+    if (report && State().reported.insert(norm).second) ReportContentFile(path, "the file is missing");
     return std::nullopt;
 }
 

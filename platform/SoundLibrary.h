@@ -42,6 +42,8 @@ public:
     // Loads a whole file (a game-style content path) into memory: its
     // sample id (1 or more), or negative when it cannot be read.
     virtual int LoadSample(const std::string& path, const SampleDefaults& defaults) = 0;
+    // Why the last load failed, in a few words; "" when the library cannot tell.
+    virtual std::string LoadError() const { return {}; }
 
     // Starts a sample in a channel group: a new channel handle, or negative.
     virtual int Play(int sample, bool loop, int group, bool startNow) = 0;

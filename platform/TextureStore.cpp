@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include "platform/ContentFile.h"
+#include "platform/ContentReport.h"
 #include "platform/DebugSink.h"
 #include "platform/PathResolver.h"
 
@@ -19,10 +20,10 @@ Texture TextureStore::Load(const std::string& fileName, std::string& error) {
     if (!DecodeImage(bytes, image, error)) {
         // The file is there but is no picture we take: a content fault worth
         // naming, once per file, as sheets retry their load at every use.
-        if (m_refused.insert(fileName).second)
-            DebugOutput("The image '" + fileName + "' cannot be used: " + error + ".\n");
+        ReportContentFile(fileName, error);
         return 0;
     }
+    if (!image.damage.empty()) ReportContentFile(fileName, "damaged, shown as far as it goes: " + image.damage);
     return Add(std::move(image));
 }
 

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "platform/Engine.h"
@@ -51,7 +50,6 @@ private:
         Lock_ lock;
     };
     std::unordered_map<Texture, Entry> m_textures;
-    std::unordered_set<std::string> m_refused;
     Texture m_next = 1;
 };
 

@@ -9,6 +9,7 @@
 #include "core/Xml/XmlDocument.h"
 #include "core/Xml/XmlElement.h"
 #include "game/profile/ProfileManager.h"
+#include "platform/ContentReport.h"
 #include "game/transitions/FadeEffect.h"
 #include "game/transitions/TransitionQueue.h"
 #include "registry/ContainerRImplement.h"
@@ -38,7 +39,9 @@ void CSplashScreen::Init() {
     Core::PlayMusic(noPlayer ? "Ingame4Final" : "Main_Final", true, kMusicFadeInSeconds);
     try {
         ReadEntries();
-    } catch (const Core::Xml::CXmlException&) {
+    } catch (const Core::Xml::CXmlException& error) {
+        // Without its list the splash goes straight on, but the file is named.
+        Platform::ReportContentFile(error.File(), error.Reason());
         m_entries.clear();
         Finish();
         return;

@@ -10,6 +10,8 @@
 #include "core/render/Sprite.h"
 #include "core/text/StringUtils.h"
 #include "core/text/TextConvert.h"
+#include "platform/ContentReport.h"
+#include "platform/PathResolver.h"
 
 namespace Core {
 
@@ -64,9 +66,16 @@ void CBitmapFont::SetKerning(std::int32_t first, std::int32_t second, std::int32
 
 void CBitmapFont::LoadFontFile(const std::string& fileName) {
     THolder<IDataInputStream> in = CResourceInputStream::Create();
-    if (!in->Open(Utf8ToWide(fileName))) return;
+    if (!in->Open(Utf8ToWide(fileName))) {
+        Platform::ReportContentFile(fileName, Platform::FindPath(fileName) ? "the file cannot be opened"
+                                                                           : "the file is missing");
+        return;
+    }
     CFontData data;
     data.Read(*in);
+    // A damaged count has named the file already; a short file keeps what it held.
+    if (!in->IsDamaged() && HolderDynamicCast<CMemoryInputStream>(in)->EndMet())
+        Platform::ReportContentFile(fileName, data.glyphs.empty() ? "the file is empty or cut short" : "cut short");
 
     int lastPage = -1;
     THolder<CTextureResource> pageTexture;

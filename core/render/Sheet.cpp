@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "core/render/Device.h"
+#include "platform/ContentReport.h"
 #include "platform/DebugSink.h"
 
 namespace Core {
@@ -65,7 +66,8 @@ Platform::Texture CSheet::GetTexture() {
     if (m_texture) {
         TakeSize(*engine);
     } else if (!LoadJpgFallback(*engine)) {
-        if (!m_missingReported) {
+        // A file that is there but undecodable has been named by the loader.
+        if (!m_missingReported && !Platform::WasContentFileReported(m_fileName)) {
             m_missingReported = true;
             std::string message = "ERROR: Texture not found (" + m_fileName + ")\n";
             Platform::DebugOutput(message);

@@ -1,7 +1,7 @@
 #include "core/sound/GameSound.h"
 
 #include "core/text/StringUtils.h"
-#include "platform/DebugSink.h"
+#include "platform/ContentReport.h"
 #include "platform/MixerSoundLibrary.h"
 
 namespace Core {
@@ -56,7 +56,8 @@ int CGameSound::LoadSound(const std::string& name) {
     int sample = m_library->LoadSample(path, defaults);
     if (sample <= 0) {
         // Not cached: the next call tries the file again.
-        Platform::DebugOutput("CGameSound:Error loading sound '" + path + "'.\n");
+        const std::string reason = m_library->LoadError();
+        Platform::ReportContentFile(path, reason.empty() ? "the sound cannot be loaded" : reason);
         return sample < 0 ? sample : -1;
     }
     m_samplesByName[name] = sample;

@@ -5,7 +5,9 @@
 #include "core/text/StringUtils.h"
 #include "core/text/TextConvert.h"
 #include "core/Xml/XmlDocument.h"
+#include "platform/ContentReport.h"
 #include "platform/DebugSink.h"
+#include "platform/PathResolver.h"
 #include "platform/WideString.h"
 
 namespace Core {
@@ -41,7 +43,7 @@ TextStore& TextStore::Instance() {
     return store;
 }
 
-const std::vector<CTextEntry>* TextStore::Document(const std::wstring& document) {
+const std::vector<CTextEntry>* TextStore::Document(const std::wstring& document, bool reportMissing) {
     auto found = m_documents.find(document);
     if (found != m_documents.end()) return &found->second;
 
@@ -49,9 +51,11 @@ const std::vector<CTextEntry>* TextStore::Document(const std::wstring& document)
     std::optional<Xml::CDocument> xml;
     try {
         xml.emplace(Xml::CDocument::Load(file));
-    } catch (const Xml::CXmlException&) {
+    } catch (const Xml::CXmlException& e) {
         // Not stored: any string with one "." is taken for a reference, so
-        // misses are ordinary and tried again later, without a report.
+        // misses are ordinary and tried again later; only a file that is
+        // there, or a document the game names, is worth a report.
+        if (reportMissing || Platform::FindPath(file)) Platform::ReportContentFile(e.File(), e.Reason());
         return nullptr;
     }
 
@@ -62,19 +66,27 @@ const std::vector<CTextEntry>* TextStore::Document(const std::wstring& document)
     } catch (const Xml::CXmlException& e) {
         // The file is there but not a text document: kept empty, reported once.
         entries.clear();
-        Platform::DebugOutput(std::string("Text document ") + e.what() + "\n");
+        Platform::ReportContentFile(e.File(), "not a text document: " + e.Reason());
     }
     return &entries;
 }
 
-CTextEntry GetTextEntry(const std::wstring& id, const std::wstring& document) {
+namespace {
+
+CTextEntry FindTextEntry(const std::wstring& id, const std::wstring& document, bool named) {
     CTextEntry fallback;
     fallback.text = document + L"." + id;
-    const auto* entries = TextStore::Instance().Document(document);
+    const auto* entries = TextStore::Instance().Document(document, named);
     if (!entries) return fallback;
     for (const auto& entry : *entries)
         if (entry.id == id) return entry;
     return fallback;
+}
+
+}  // namespace
+
+CTextEntry GetTextEntry(const std::wstring& id, const std::wstring& document) {
+    return FindTextEntry(id, document, true);
 }
 
 std::wstring GetText(const std::wstring& id, const std::wstring& document) { return GetTextEntry(id, document).text; }
@@ -83,7 +95,7 @@ std::wstring ResolveText(const std::wstring& s) { return ResolveTextEntry(s).tex
 
 CTextEntry ResolveTextEntry(const std::wstring& s) {
     std::wstring document, id;
-    if (SplitReference(s, document, id)) return GetTextEntry(id, document);
+    if (SplitReference(s, document, id)) return FindTextEntry(id, document, false);
     CTextEntry entry;
     entry.text = s;
     return entry;

@@ -28,8 +28,10 @@ public:
     static TextStore& Instance();
 
     // The document's entries, reading its file when needed; null when the
-    // file cannot be loaded.
-    const std::vector<CTextEntry>* Document(const std::wstring& document);
+    // file cannot be loaded. A file that is there but unreadable is named
+    // once; a missing one only when reportMissing (a document asked for by
+    // name rather than guessed from a text).
+    const std::vector<CTextEntry>* Document(const std::wstring& document, bool reportMissing = false);
     bool IsLoaded(const std::wstring& document) const { return m_documents.count(document) > 0; }
     // Forgets every document (tests).
     void Clear() { m_documents.clear(); }

@@ -8,7 +8,8 @@ class CGameData;
 // The file the game's static data comes from, in the working folder.
 inline constexpr const wchar_t* kGameDataFile = L"gamedata.bin";
 
-// Fills the game data from the file. A missing file leaves the data as it
-// is, silently; a damaged one is reported with its name and leaves the data
-// empty, never half read. True when the file was read whole.
-bool ReadGameDataFile(CGameData& data, const std::wstring& path);
+// Fills the game data from the file. False when the game cannot run on it:
+// missing, empty or damaged; the data is left empty then (never half read)
+// and the file is reported by name, the line also in `error` when given. A
+// file cut short keeps what it held, is reported the same way and reads true.
+bool ReadGameDataFile(CGameData& data, const std::wstring& path, std::string* error = nullptr);

@@ -40,7 +40,8 @@ void CDebugInfo::OnCreate() {
     m_cheatLabel = AddLabel(L"CHEATMODE", kDesignWidth / 2, 15, CLabel::AlignCenter, CLabel::AlignTop);
     m_levelLabel = AddLabel(L"LevelName", 10, 15, CLabel::AlignLeft, CLabel::AlignTop);
     m_versionLabel = AddLabel(L"Version: ", kDesignWidth - 200, kDesignHeight - 15, CLabel::AlignLeft, CLabel::AlignTop);
-    m_versionLabel->SetText(Core::GetText(L"ID", L"Version"));
+    // The version file is optional: looked up as a reference, its absence is no fault.
+    m_versionLabel->SetText(Core::ResolveText(L"Version.ID"));
     m_messageLabel = AddLabel(L"", 10, kDesignHeight - 15, CLabel::AlignLeft, CLabel::AlignBottom);
 }
 

@@ -47,6 +47,8 @@ void CProfileManager::ResetForTests() {
     store.m_clock = nullptr;
     store.m_contentError.clear();
     store.m_customCursorSuspended = false;
+    store.m_saveNotice.clear();
+    store.m_damagedSettingInPlace = false;
 }
 
 CSaveData& CProfileManager::SaveData() { return CGameData::Instance().SaveData; }

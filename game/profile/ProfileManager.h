@@ -108,13 +108,21 @@ public:
     std::vector<CStage>& GetStages() { return m_stages; }
 
     // ---- The "Setting" file --------------------------------------------------
-    // Writes the file atomically; false (reported, the old file kept) on failure.
+    // Writes the file atomically; false (reported, the old file kept) on
+    // failure. The file it replaces becomes "Setting.bak" first.
     bool Save();
     // Reads the file when it is there, then loads item prices and the scene
-    // project and applies the current player's settings. False when a content
-    // file the game cannot start without failed; see GetContentError.
+    // project and applies the current player's settings. A file that cannot
+    // be read whole is moved aside as "Setting.damaged" and the last good copy
+    // ("Setting.bak") is taken when it reads whole; see TakeSaveNotice. False
+    // when a content file the game cannot start without failed; see
+    // GetContentError.
     bool Load();
+    // Forgets every player: the file and its last good copy go too.
     void ResetSaveData();
+    // What the player must be told about the save at the start (a damaged
+    // file moved aside), once; "" when all is well.
+    std::string TakeSaveNotice();
     // The message for the start-up error box after a failed Load.
     const std::string& GetContentError() const { return m_contentError; }
 
@@ -191,6 +199,10 @@ private:
     Clock m_clock;
     std::string m_contentError;
     bool m_customCursorSuspended = false;
+    std::string m_saveNotice;
+    // A damaged "Setting" could not be moved aside: it must not become the
+    // last good copy at the next save.
+    bool m_damagedSettingInPlace = false;
 };
 
 // The current player's record, through the one profile manager.

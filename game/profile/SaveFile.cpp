@@ -1,12 +1,66 @@
 // The "Setting" file: format version 45, the rebuild mark, then the saved data.
+// A file that cannot be read whole is never saved over: it is moved aside and
+// the last good copy taken instead.
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <utility>
 
 #include "game/data/GameData.h"
 #include "game/profile/ProfileManager.h"
 #include "game/save/AtomicFile.h"
+#include "game/save/SaveCopies.h"
 #include "game/save/SaveFileStreams.h"
+#include "platform/ContentFile.h"
+#include "platform/ContentReport.h"
 #include "platform/DebugSink.h"
 #include "platform/Engine.h"
+
+namespace {
+
+// One copy of the file as read: whole, missing, or damaged with the reason.
+struct SettingRead {
+    enum Outcome { Missing, Whole, Damaged } outcome = Missing;
+    std::string reason;
+    bool rebuild = false;
+    CSaveData data;
+    std::vector<std::uint8_t> bytes;
+};
+
+SettingRead ReadSetting(const std::string& path, int32_t expectedVersion) {
+    SettingRead read;
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) return read;
+    read.outcome = SettingRead::Damaged;
+    std::string readError;
+    if (!Platform::ReadWholeFile(path, read.bytes, readError)) {
+        read.reason = readError;
+        return read;
+    }
+    Core::THolder<CSaveFileInputStream> in = CSaveFileInputStream::Create();
+    in->OpenBytes(read.bytes, path);
+    const int32_t version = in->ReadInt32();
+    if (in->EndMet()) {
+        read.reason = "cut short";
+        return read;
+    }
+    if (version != expectedVersion) {
+        read.reason = "format " + std::to_string(version) + ", not " + std::to_string(expectedVersion);
+        return read;
+    }
+    read.rebuild = in->ReadInt32() != 0;
+    read.data.Read(InStream(in));
+    if (in->IsDamaged()) {
+        read.reason = "a count runs past the end";
+    } else if (in->EndMet()) {
+        read.reason = "cut short";
+    } else {
+        read.outcome = SettingRead::Whole;
+    }
+    return read;
+}
+
+}  // namespace
 
 bool CProfileManager::Save() {
     const std::string path = GetSaveFolder() + SaveFileName;
@@ -25,35 +79,52 @@ bool CProfileManager::Save() {
     SaveData().Write(OutStream(bytes));
     player.CustomCursor = cursorShown;
 
+    // Losing the last good copy loses nothing of this save, which goes on;
+    // when the save fails too, its own message says all.
+    std::string copyError;
+    const bool copyKept = m_damagedSettingInPlace || KeepPreviousCopy(path, copyError);
     std::string error;
-    if (WriteFileAtomically(path, bytes->Bytes(), error)) return true;
+    if (WriteFileAtomically(path, bytes->Bytes(), error)) {
+        if (!copyKept) Platform::DebugOutput("The previous save could not be kept (" + copyError + ").\n");
+        m_damagedSettingInPlace = false;
+        return true;
+    }
     Platform::DebugOutput("The players could not be saved (" + error + "); the previous save is kept.\n");
     return false;
 }
 
 bool CProfileManager::Load() {
     const std::string path = GetSaveFolder() + SaveFileName;
-    bool rebuild = false;
-    {
-        Core::THolder<CSaveFileInputStream> in = CSaveFileInputStream::Create();
-        if (in->OpenPath(path)) {
-            const int32_t version = in->ReadInt32();
-            if (version != SaveFileVersion) {
-                Platform::DebugOutput("The save file '" + path + "' has format " + std::to_string(version) +
-                                      ", not " + std::to_string(SaveFileVersion) + "; it is ignored.\n");
-            } else {
-                rebuild = in->ReadInt32() != 0;
-                CSaveData read;
-                read.Read(InStream(in));
-                // What could be read is kept, the rest stays at its defaults;
-                // the file itself is only replaced by the next save.
-                if (in->IsDamaged() || in->EndMet())
-                    Platform::DebugOutput("The save file '" + path +
-                                          "' is damaged or incomplete; the players keep what could be read.\n");
-                SaveData() = std::move(read);
-            }
+    const std::string copyPath = path + ".bak";
+    RemoveLeftoverTemporaries(path);
+
+    SettingRead read = ReadSetting(path, SaveFileVersion);
+    if (read.outcome == SettingRead::Damaged) {
+        std::string error;
+        const std::string aside = MoveDamagedAside(path, error);
+        m_damagedSettingInPlace = aside.empty();
+        // One sentence a line on screen, where a path takes much of one.
+        std::string notice = "The saved game '" + path + "' is damaged (" + read.reason + ").\n";
+        notice += aside.empty() ? "It could not be moved aside (" + error + ").\n" : "It is kept as '" + aside + "'.\n";
+        SettingRead copy = ReadSetting(copyPath, SaveFileVersion);
+        if (copy.outcome == SettingRead::Whole) {
+            notice += "The game goes on from the last good copy '" + copyPath + "'.";
+            // The good copy becomes the file again, so a run ended before its
+            // first save still finds it next time.
+            if (!aside.empty() && WriteFileAtomically(path, copy.bytes, error)) m_damagedSettingInPlace = false;
+            read = std::move(copy);
+        } else {
+            notice += "There is no good copy; the game starts anew.";
+            read = SettingRead();
         }
+        std::string line = notice;
+        std::replace(line.begin(), line.end(), '\n', ' ');
+        Platform::DebugOutput(line + "\n");
+        Platform::LogContentLine(line);
+        m_saveNotice = notice;
     }
+    const bool rebuild = read.rebuild;
+    if (read.outcome == SettingRead::Whole) SaveData() = std::move(read.data);
 
     if (m_hooks.LoadQuestsFile) m_hooks.LoadQuestsFile();
     LoadItemPrices();
@@ -73,8 +144,12 @@ bool CProfileManager::Load() {
     return contentRead;
 }
 
+std::string CProfileManager::TakeSaveNotice() { return std::exchange(m_saveNotice, std::string()); }
+
 void CProfileManager::ResetSaveData() {
-    std::remove((GetSaveFolder() + SaveFileName).c_str());
+    const std::string path = GetSaveFolder() + SaveFileName;
+    std::remove(path.c_str());
+    std::remove((path + ".bak").c_str());
     SaveData() = CSaveData();
     Load();
 }

@@ -38,6 +38,8 @@ public:
     // exists but cannot be read, false silently when it does not exist.
     bool Open(const std::wstring& path) override;
     bool OpenPath(const std::string& path);
+    // Reads bytes already taken from the file of that name.
+    void OpenBytes(std::vector<std::uint8_t> bytes, const std::string& name) { SetData(std::move(bytes), name); }
 
     // A read asked for more bytes than remained.
 

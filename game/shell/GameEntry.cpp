@@ -56,7 +56,7 @@ int RunGame(const std::vector<std::string>& arguments, const CGameRunOptions& op
         exitCode = 1;
     } else if (!application.Init(engine.get())) {
         // Nothing is saved: the game never ran.
-        showError(CProfileManager::Instance().GetContentError());
+        showError(application.GetStartError());
         application.ReleaseServices();
         exitCode = 1;
     } else {

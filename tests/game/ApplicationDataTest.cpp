@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "GameDataSamples.h"
 #include "ProfileTestSupport.h"
 #include "core/io/DataOutputStream.h"
@@ -39,18 +41,34 @@ TEST_F(ApplicationDataTest, LoadDataReadsTheGameDataThenTheProfiles) {
     EXPECT_FALSE(CProfileManager::Instance().GetCurrentPlayer().Name.empty());
 }
 
-TEST_F(ApplicationDataTest, MissingGameDataIsQuietAndDamagedIsReportedAndEmpty) {
+// Without its data the game cannot run: the start ends with a message naming
+// the file, and the tables are never left half read.
+TEST_F(ApplicationDataTest, MissingEmptyOrDamagedGameDataEndsTheStartWithTheFilesName) {
+    struct Case {
+        const char* what;
+        std::optional<std::string> bytes;
+        const char* reason;
+    };
+    const Case cases[] = {{"missing", std::nullopt, "missing"},
+                          {"empty", std::string(), "empty"},
+                          {"damaged", std::string("\xFF\xFF\xFF\xFF", 4), "past the end"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(content.Path() / "gamedata.bin");
+        if (c.bytes) content.Write("gamedata.bin", *c.bytes);
+        CGameData::Instance() = Samples::GameData();
+        EXPECT_FALSE(Application::Instance().LoadData());
+        const std::string error = Application::Instance().GetStartError();
+        EXPECT_NE(error.find("'gamedata.bin'"), std::string::npos) << error;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        EXPECT_TRUE(CGameData::Instance() == CGameData());
+    }
+    // Read without a start, the file is reported once however often it is asked for.
     Platform::DebugCapture capture;
     CGameData data;
-    Application::Instance().ReadGameData(data, L"gamedata.bin");
-    EXPECT_TRUE(data == CGameData());
-    EXPECT_TRUE(capture.Messages().empty()) << capture.Joined();
-
-    content.Write("gamedata.bin", std::string("\xFF\xFF\xFF\xFF", 4));
-    data = Samples::GameData();
-    Application::Instance().ReadGameData(data, L"gamedata.bin");
-    EXPECT_TRUE(data == CGameData());
-    EXPECT_GE(capture.Count("'gamedata.bin'"), 1) << capture.Joined();
+    Application::Instance().ReadGameData(data, L"missing.bin");
+    Application::Instance().ReadGameData(data, L"missing.bin");
+    EXPECT_EQ(capture.Count("'missing.bin' cannot be read: the file is missing"), 1) << capture.Joined();
 }
 
 }  // namespace

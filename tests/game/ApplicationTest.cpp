@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,8 @@
 #include "anims/menus/Cursors.h"
 #include "core/UI/DialogResult.h"
 #include "screens/ConfirmScreen.h"
+#include "screens/MessageScreen.h"
+#include "platform/WideString.h"
 #include "screens/PauseScreen.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/InstanceLock.h"
@@ -96,7 +99,9 @@ TEST_F(ApplicationTest, RunSetsTheStatesInOrderStartsWithOneScreenAndSavesAtTheE
     EXPECT_EQ(log.screensAtStart, 1u);
     EXPECT_EQ(log.frames, 3);
     EXPECT_TRUE(errors.empty());
-    EXPECT_EQ(debug.Joined(), "");
+    // Nothing but the files the fixture leaves out (the splash list, the overlay's font).
+    for (const std::string& message : debug.Messages())
+        EXPECT_NE(message.find("cannot be read: "), std::string::npos) << message;
     EXPECT_TRUE(std::filesystem::exists(SettingFile()));
     EXPECT_EQ(ScreenCount(), 0u);
 }
@@ -136,10 +141,39 @@ TEST_F(ApplicationTest, StartUpErrorsAreShownAndEndWithCodeOne) {
     EXPECT_FALSE(std::filesystem::exists(SettingFile()));  // a game that never ran saves nothing
     EXPECT_EQ(ScreenCount(), 0u);
 
+    // Without its data file the game does not start either.
+    for (const bool empty : {false, true}) {
+        errors.clear();
+        std::filesystem::remove(content / "gamedata.bin");
+        if (empty) std::ofstream(content / "gamedata.bin").close();
+        EXPECT_EQ(Run({"--frames", "3"}), 1);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find("'gamedata.bin'"), std::string::npos) << errors[0];
+    }
+
     errors.clear();
     EXPECT_EQ(Run({"--frame", "3"}), 1);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("'--frame'"), std::string::npos);
+}
+
+TEST_F(ApplicationTest, ADamagedSaveIsToldOnScreenWithItsPathAndTheGameGoesOnFromTheGoodCopy) {
+    ASSERT_EQ(Run({"--frames", "1"}), 0);  // a first run makes a good save
+    ASSERT_EQ(Run({"--frames", "1"}), 0);  // the second keeps it as the last good copy
+    const std::string path = SettingFile().string();
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
+    ResetShell();
+
+    StartGame();
+    Core::THolder<CMessageScreen> message;
+    for (const auto& screen : Core::UI::CScreenManager::Instance().GetScreens())
+        if (auto found = Core::HolderDynamicCast<CMessageScreen>(screen)) message = found;
+    ASSERT_TRUE(message);
+    const std::string text = Platform::WideToUtf8(message->GetTextLabel()->GetText());
+    EXPECT_NE(text.find(path + "'"), std::string::npos) << text;
+    EXPECT_NE(text.find(path + ".damaged"), std::string::npos) << text;
+    EXPECT_NE(text.find(path + ".bak"), std::string::npos) << text;
+    EXPECT_TRUE(std::filesystem::exists(path + ".damaged"));
 }
 
 TEST_F(ApplicationTest, FocusLossPausesTheGameUntilTheFrameAfterItComesBack) {

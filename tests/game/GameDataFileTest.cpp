@@ -25,16 +25,19 @@ TEST_F(GameDataFileTest, FileWrittenByTheGameReadsBackEqual) {
     EXPECT_TRUE(capture.Messages().empty()) << capture.Joined();
 }
 
-TEST_F(GameDataFileTest, MissingAndEmptyFilesGiveDefaultsWithoutError) {
+TEST_F(GameDataFileTest, MissingAndEmptyFilesAreRefusedByNameAndLeaveTheDataEmpty) {
     Platform::DebugCapture capture;
-    CGameData missing;
-    EXPECT_FALSE(ReadGameDataFile(missing, L"gamedata.bin"));
+    CGameData missing = Samples::GameData();
+    std::string error;
+    EXPECT_FALSE(ReadGameDataFile(missing, L"gamedata.bin", &error));
     EXPECT_TRUE(missing == CGameData());
+    EXPECT_EQ(error, "The file 'gamedata.bin' cannot be read: the file is missing.");
     Store({});
-    CGameData empty;
-    EXPECT_TRUE(ReadGameDataFile(empty, L"gamedata.bin"));
+    CGameData empty = Samples::GameData();
+    EXPECT_FALSE(ReadGameDataFile(empty, L"gamedata.bin"));
     EXPECT_TRUE(empty == CGameData());
-    EXPECT_TRUE(capture.Messages().empty()) << capture.Joined();
+    // The caller that takes the reason shows it; the other is told here.
+    EXPECT_EQ(capture.Joined(), "The file 'gamedata.bin' cannot be read: the file is empty or cut short.\n");
 }
 
 TEST_F(GameDataFileTest, FileCutInsideQuestsKeepsTheQuestsReadSoFar) {
@@ -53,7 +56,9 @@ TEST_F(GameDataFileTest, FileCutInsideQuestsKeepsTheQuestsReadSoFar) {
     Store(whole);
 
     CGameData read;
+    Platform::DebugCapture capture;
     EXPECT_TRUE(ReadGameDataFile(read, L"gamedata.bin"));
+    EXPECT_EQ(capture.Count("'gamedata.bin' cannot be read: cut short"), 1) << capture.Joined();
     ASSERT_EQ(read.Quests.size(), 3u);
     EXPECT_EQ(read.Quests[0], full.Quests[0]);
     EXPECT_EQ(read.Quests[1].Text5, full.Quests[1].Text5);

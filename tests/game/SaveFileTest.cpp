@@ -22,13 +22,15 @@ using Bytes = std::vector<uint8_t>;
 
 class SaveFileTest : public ProfileTest {
 protected:
-    Bytes ReadSetting() {
-        std::ifstream file(SettingFile(), std::ios::binary);
+    Bytes ReadSetting() { return ReadFile(SettingFile().string()); }
+    void WriteSetting(const Bytes& bytes) { WriteFile(SettingFile().string(), bytes); }
+    static Bytes ReadFile(const std::string& path) {
+        std::ifstream file(path, std::ios::binary);
         return Bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     }
-    void WriteSetting(const Bytes& bytes) {
+    void WriteFile(const std::string& path, const Bytes& bytes) {
         std::filesystem::create_directories(SaveFolder());
-        std::ofstream file(SettingFile(), std::ios::binary | std::ios::trunc);
+        std::ofstream file(path, std::ios::binary | std::ios::trunc);
         file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
     // A "Setting" file of the given header over the saved data.
@@ -129,51 +131,94 @@ TEST_F(SaveFileTest, SaveThenLoadReproducesEveryPlayerTheCurrentNameAndTheCarrie
     EXPECT_EQ(Core::CGameSound::Instance().GetGroupVolume(2), static_cast<int>(expected.Players.at(L"Ann").MusicVolume));
 }
 
-TEST_F(SaveFileTest, FilesOfAnotherVersionAreIgnoredAndAHeaderAloneGivesTheDefaultPlayer) {
-    const CSaveData fromGameData = TwoPlayers();
-    for (int32_t version : {44, 46}) {
-        saved() = fromGameData;
-        WriteSetting(SettingBytes(version, 0, CSaveData()));
-        Platform::DebugCapture capture;
-        store().Load();
-        EXPECT_TRUE(saved() == fromGameData) << version;
-        EXPECT_EQ(capture.Count("it is ignored"), 1);
-    }
+// Every way a file can fail to read whole: the file is moved aside under a
+// name no later one takes, and the last good copy is what the game goes on from.
+TEST_F(SaveFileTest, AFileThatCannotBeReadWholeIsKeptAsideAndTheLastGoodCopyIsTaken) {
+    saved() = TwoPlayers();
+    ASSERT_TRUE(store().Save());
+    const CSaveData good = saved();  // as saved: the save notes the engine's window mode
+    const Bytes goodBytes = ReadSetting();
+    saved().Players[L"Ann"].Money = 5;
+    ASSERT_TRUE(store().Save());  // the good state became the last good copy
+    const Bytes newer = ReadSetting();
+    EXPECT_EQ(ReadFile(SettingFile().string() + ".bak"), goodBytes);
 
-    saved() = fromGameData;
-    WriteSetting({0x2D, 0, 0, 0});
-    store().Load();
-    EXPECT_TRUE(saved().NamedValues.empty());
-    EXPECT_TRUE(saved().IntValues.empty());
-    EXPECT_EQ(saved().CurrentPlayerName, L"");
-    ASSERT_EQ(saved().Players.size(), 1u);
-    EXPECT_EQ(saved().Players.at(L"").SoundVolume, 60.0f);  // the default player
-}
-
-TEST_F(SaveFileTest, ADamagedOrTruncatedFileIsReportedKeepsWhatWasReadAndIsNotRewrittenByLoading) {
-    CSaveData data = TwoPlayers();
-    data.Players.erase(L"J\u00fcrgen");
-    const Bytes whole = SettingBytes(45, 0, data);
-    Bytes damagedCount = SettingBytes(45, 0, CSaveData());
-    damagedCount[8] = damagedCount[9] = damagedCount[10] = 0xFF;  // a count no file can hold
-
+    Bytes flipped = newer, randomBytes(newer.size()), impossibleCount = newer;
+    for (int i = 0; i < 4; ++i) flipped[i] ^= 0xFF;
+    for (uint8_t& byte : randomBytes) byte = static_cast<uint8_t>(Platform::Rand());
+    impossibleCount[8] = impossibleCount[9] = impossibleCount[10] = 0xFF;  // a count no file can hold
     struct Case {
         const char* what;
         Bytes bytes;
-        size_t namedValuesKept;
+        const char* reason;
     };
-    for (const Case& c : {Case{"truncated in the player", Bytes(whole.begin(), whole.end() - 40), 2},
-                          Case{"impossible count", damagedCount, 0}}) {
+    const std::vector<Case> cases = {
+        {"format number flipped", flipped, "format -46"},
+        {"cut in half", Bytes(newer.begin(), newer.begin() + newer.size() / 2), ""},  // either reason fits
+        {"random bytes", randomBytes, "format"},
+        {"a count past the end", impossibleCount, "past the end"},
+        {"empty", Bytes(), "cut short"},
+    };
+    std::vector<std::string> asideNames;
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        saved() = CSaveData();
         WriteSetting(c.bytes);
+        saved() = CSaveData();
         Platform::DebugCapture capture;
         store().Load();
-        EXPECT_EQ(capture.Count("damaged or incomplete"), 1);
-        EXPECT_EQ(saved().NamedValues.size(), c.namedValuesKept);
-        EXPECT_FALSE(saved().Players.empty());
-        EXPECT_EQ(ReadSetting(), c.bytes);
+
+        const std::string aside = SettingFile().string() + ".damaged" +
+                                  (asideNames.empty() ? "" : "." + std::to_string(asideNames.size()));
+        EXPECT_EQ(ReadFile(aside), c.bytes);
+        asideNames.push_back(aside);
+        EXPECT_TRUE(saved() == good);
+        // The good copy is the file again, so a run that ends before saving loses nothing.
+        EXPECT_EQ(ReadSetting(), goodBytes);
+        const std::string notice = store().TakeSaveNotice();
+        EXPECT_NE(notice.find(SettingFile().string()), std::string::npos) << notice;
+        EXPECT_NE(notice.find(aside), std::string::npos) << notice;
+        EXPECT_NE(notice.find(c.reason), std::string::npos) << notice;
+        EXPECT_EQ(store().TakeSaveNotice(), "");  // told once
+        EXPECT_EQ(capture.Count(aside), 1);
     }
+    for (const std::string& name : asideNames) EXPECT_TRUE(std::filesystem::exists(name)) << name;
+}
+
+TEST_F(SaveFileTest, WithoutAGoodCopyTheGameStartsAnewAndTheDamagedFileIsStillKept) {
+    const CSaveData fromGameData = TwoPlayers();
+    const Bytes damaged = SettingBytes(46, 0, CSaveData());
+    for (const char* copy : {"none", "damaged too"}) {
+        SCOPED_TRACE(copy);
+        std::filesystem::remove_all(SaveFolder());
+        WriteSetting(damaged);
+        if (std::string(copy) != "none") WriteFile(SettingFile().string() + ".bak", Bytes{0x2D, 0, 0});
+        saved() = fromGameData;
+        store().Load();
+        EXPECT_TRUE(saved() == fromGameData);
+        EXPECT_FALSE(std::filesystem::exists(SettingFile()));
+        EXPECT_EQ(ReadFile(SettingFile().string() + ".damaged"), damaged);
+        EXPECT_NE(store().TakeSaveNotice().find("starts anew"), std::string::npos);
+
+        // The first save finds nothing to keep, so the damaged file stays the only witness.
+        ASSERT_TRUE(store().Save());
+        EXPECT_EQ(ReadFile(SettingFile().string() + ".damaged"), damaged);
+    }
+}
+
+TEST_F(SaveFileTest, LeftoverTemporariesGoAtLoadAndAMissingFileTellsNothing) {
+    saved() = TwoPlayers();
+    ASSERT_TRUE(store().Save());
+    WriteFile(SettingFile().string() + ".tmp", Bytes{1, 2, 3});
+    WriteFile(SettingFile().string() + ".bak.tmp", Bytes{1, 2, 3});
+    store().Load();
+    EXPECT_FALSE(std::filesystem::exists(SettingFile().string() + ".tmp"));
+    EXPECT_FALSE(std::filesystem::exists(SettingFile().string() + ".bak.tmp"));
+    EXPECT_EQ(store().TakeSaveNotice(), "");
+
+    std::filesystem::remove(SettingFile());
+    store().Load();
+    EXPECT_EQ(store().TakeSaveNotice(), "");
+    EXPECT_FALSE(std::filesystem::exists(SettingFile().string() + ".damaged"));
 }
 
 TEST_F(SaveFileTest, TheRebuildMarkStartsEveryPlayersMiniGameListsAndRoomsAfresh) {
@@ -314,8 +359,10 @@ TEST_F(SaveFileTest, KillingTheProcessDuringSavesLeavesAFileThatLoadsAsOneWholeS
 TEST_F(SaveFileTest, ResetDeletesTheFileAndStartsWithTheDefaultPlayer) {
     saved() = TwoPlayers();
     ASSERT_TRUE(store().Save());
+    ASSERT_TRUE(store().Save());
     store().ResetSaveData();
     EXPECT_FALSE(std::filesystem::exists(SettingFile()));
+    EXPECT_FALSE(std::filesystem::exists(SettingFile().string() + ".bak"));
     ASSERT_EQ(saved().Players.size(), 1u);
     EXPECT_TRUE(saved().Players.count(L""));
     EXPECT_TRUE(saved().NamedValues.empty());

@@ -11,11 +11,13 @@
 
 #include "core/fonts/FontRegistry.h"
 #include "core/input/InputManager.h"
+#include "core/io/DataOutputStream.h"
 #include "core/io/ResourceInputStream.h"
 #include "core/render/Device.h"
 #include "core/UI/ScreenManager.h"
 #include "game/Application.h"
 #include "game/data/GameData.h"
+#include "game/data/RecordStream.h"
 #include "game/debug/CheatClass.h"
 #include "game/debug/DebugInfo.h"
 #include "game/profile/ProfileManager.h"
@@ -46,7 +48,17 @@ protected:
         std::filesystem::copy(TestSupport::FixturesDir() / "profile", content,
                               std::filesystem::copy_options::recursive);
         root.emplace(content);
+        WriteEmptyGameData();
         ResetShell();
+    }
+
+    // The game does not start without its data file; tests that need none
+    // of its tables start on an empty one.
+    static void WriteEmptyGameData() {
+        OutStream out = Core::CDataOutputStream::Create();
+        ASSERT_TRUE(out->Open(L"gamedata.bin"));
+        CGameData().Write(out);
+        ASSERT_TRUE(out->Close());
     }
 
     void TearDown() override { ResetShell(); }

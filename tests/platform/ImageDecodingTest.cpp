@@ -104,6 +104,22 @@ TEST(ImageDecoding, ProgressiveAndGreyJpegs) {
     }
 }
 
+// A JPEG cut short still gives its picture, with libjpeg's own words on the
+// damage for the report; a whole one carries none.
+TEST(ImageDecoding, AJpegCutShortDecodesAndSaysSo) {
+    EXPECT_EQ(Decode("photo.jpg").damage, "");
+    for (const char* name : {"photo.jpg"}) {
+        SCOPED_TRACE(name);
+        Bytes cut = ReadFixture(std::filesystem::path("images") / name);
+        cut.resize(cut.size() - 4);  // inside the last scan: the end marker and some data lost
+        Image image;
+        std::string error;
+        ASSERT_TRUE(Platform::DecodeImage(cut, image, error)) << error;
+        EXPECT_EQ(image.width, 16);
+        EXPECT_NE(image.damage.find("Premature end of JPEG file"), std::string::npos) << image.damage;
+    }
+}
+
 // Refused from the first bytes or the header, before anything is allocated
 // for pixels; `out` is left alone.
 TEST(ImageDecoding, RefusedContentAndSizesAllocateNothing) {
@@ -157,7 +173,7 @@ TEST(ImageDecoding, AFileThatIsNoPictureIsReportedOnceByName) {
     Platform::DebugCapture capture;
     EXPECT_EQ(engine.LoadTexture("Images/Door.png"), 0u);
     EXPECT_EQ(engine.LoadTexture("Images/Door.png"), 0u);
-    EXPECT_EQ(capture.Count("'Images/Door.png' cannot be used: not a PNG, JPEG or DDS image"), 1);
+    EXPECT_EQ(capture.Count("'Images/Door.png' cannot be read: not a PNG, JPEG or DDS image"), 1);
     // A missing file is the caller's to report.
     EXPECT_EQ(engine.LoadTexture("Images/None.png"), 0u);
     EXPECT_EQ(capture.Count("None.png"), 0);

@@ -49,7 +49,7 @@ TEST(PathResolver, RelativePathsStayBelowTheContentRoot) {
         EXPECT_FALSE(Platform::FindPath(escaping));
         EXPECT_FALSE(Platform::ResolvePath(escaping));
         EXPECT_FALSE(Platform::ResolvePath(escaping));
-        EXPECT_EQ(capture.Count(std::string("File not found: ") + escaping), 1);
+        EXPECT_EQ(capture.Count(std::string("'") + escaping + "' cannot be read: the file is missing"), 1);
         EXPECT_TRUE(Platform::PathForWriting(escaping).empty());
     }
     EXPECT_TRUE(Platform::ResolvePath("Data\\..\\Data\\inside.txt"));

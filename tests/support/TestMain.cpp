@@ -4,12 +4,23 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ContentReport.h"
 #include "support/GraphicsDriverPin.h"
+
+namespace {
+
+// Files are named once per run of the game; every test is a run of its own.
+class ForgetReportedFiles : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { Platform::ResetContentReports(); }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     TestSupport::PinGraphicsDriverUnderSanitizer();
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ForgetReportedFiles);
     return RUN_ALL_TESTS();
 }

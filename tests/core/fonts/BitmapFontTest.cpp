@@ -84,7 +84,11 @@ TEST_F(BitmapFontTest, AMissingOrDamagedFileGivesAnEmptyFont) {
     EXPECT_FALSE(missing->HasGlyph('A'));
     EXPECT_EQ(missing->MeasureText(L"Hello"), Vector2(0, 0));
     EXPECT_TRUE(missing->BuildText(L"Hello", 1, 6, 0xFFFFFFFF, 0, false)->GetChildren().empty());
-    EXPECT_TRUE(debug.Messages().empty());
+    EXPECT_EQ(debug.Messages(), std::vector<std::string>{"The file 'Fonts/none.bin' cannot be read: the file is missing.\n"});
+
+    dir.Write("Fonts/empty.bin", "");
+    EXPECT_FALSE(CBitmapFont::Create("Fonts/empty.bin")->HasGlyph('A'));
+    EXPECT_EQ(debug.Count("'Fonts/empty.bin' cannot be read: the file is empty"), 1);
 
     dir.Write("Fonts/damaged.bin", std::string("\0\xFF\xFF\xFF\x7F", 5) + std::string(30, '\1'));
     auto damaged = HolderDynamicCast<CBitmapFont>(CBitmapFont::Create("Fonts/damaged.bin"));

@@ -9,6 +9,7 @@
 #include "core/io/DataInputStream.h"
 #include "core/io/DataOutputStream.h"
 #include "core/fonts/FontData.h"
+#include "platform/ContentReport.h"
 #include "platform/DebugSink.h"
 #include "support/TestSupport.h"
 
@@ -120,6 +121,7 @@ TEST_F(FontDataTest, GlyphRectanglesThatFitNoPageImageDamageTheFont) {
         Core::CFontData data;
         data.glyphs = {{20, 'B', 1, 11, 0, 2}, c.glyph};
         data.letterSpacing = 3;
+        Platform::ResetContentReports();  // each case is a file of its own
         Platform::DebugCapture capture;
         const Core::CFontData back = ReadFile(WriteFile(data));
         EXPECT_EQ(back.glyphs.empty(), c.damaged);

@@ -10,6 +10,8 @@
 #include "core/io/DataInputStream.h"
 #include "core/io/DataOutputStream.h"
 #include "core/io/ResourceInputStream.h"
+#include "platform/ContentReport.h"
+#include "platform/ContentReport.h"
 #include "platform/DebugSink.h"
 #include "platform/HeadlessEngine.h"
 #include "support/TestSupport.h"
@@ -182,6 +184,7 @@ TEST_F(DataStreamTest, DamagedCountsReadNothingMore) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        Platform::ResetContentReports();  // each case is a file of its own
         Platform::DebugCapture capture;
         auto in = Reader(c.bytes);
         c.read(*in);

@@ -53,13 +53,14 @@ TEST_F(GameSoundTest, SamplesAreLoadedOnceWithSilentChannels) {
     EXPECT_EQ(fake->Channels().at(100).volume, 0);
 }
 
-TEST_F(GameSoundTest, FailedLoadIsReportedEveryTimeAndRecordsNothing) {
+TEST_F(GameSoundTest, FailedLoadIsTriedAgainReportedOnceAndRecordsNothing) {
     fake->unreadable.insert("Sounds\\missing.ogg");
     Sound().SetFolder("Sounds");
     Platform::DebugCapture debug;
     EXPECT_LT(Sound().LoadSound("missing"), 0);
     EXPECT_EQ(Sound().Play("missing", false, 1), -1);
-    EXPECT_EQ(debug.Messages(), Calls(2, "CGameSound:Error loading sound 'Sounds\\missing.ogg'.\n"));
+    EXPECT_EQ(debug.Messages(),
+              std::vector<std::string>{"The file 'Sounds\\missing.ogg' cannot be read: the sound cannot be loaded.\n"});
     EXPECT_EQ(fake->Count("LoadSample"), 2);
     EXPECT_EQ(fake->Count("Play"), 0);
     EXPECT_TRUE(Sound().GetChannels("missing").empty());

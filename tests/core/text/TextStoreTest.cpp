@@ -84,7 +84,19 @@ TEST_F(TextStoreTest, FailedDocumentIsTriedAgainLoadedOneIsKept) {
     EXPECT_EQ(Core::ResolveText(L"Menu.Play"), L"Play");
     dir.Write("Texts/Menu.xml", "<TextDocument><texts><t ID=\"Play\" Text=\"Changed\"/></texts></TextDocument>");
     EXPECT_EQ(Core::ResolveText(L"Menu.Play"), L"Play");
-    EXPECT_TRUE(capture.Messages().empty()) << capture.Joined();
+    // A document guessed from a text may well be missing; a file that is there but broken is named, once.
+    EXPECT_EQ(capture.Messages().size(), 1u) << capture.Joined();
+    EXPECT_EQ(capture.Count("'Texts/Menu.xml' cannot be read"), 1) << capture.Joined();
+}
+
+TEST_F(TextStoreTest, ADocumentTheGameAsksForByNameIsReportedWhenMissing) {
+    TestSupport::TempDir dir;
+    TestSupport::ContentRootScope root(dir.Path());
+    Platform::DebugCapture capture;
+    EXPECT_EQ(Core::GetText(L"BtnOk", L"UI"), L"UI.BtnOk");
+    EXPECT_EQ(Core::GetText(L"BtnOk", L"UI"), L"UI.BtnOk");
+    EXPECT_EQ(capture.Messages().size(), 1u) << capture.Joined();
+    EXPECT_EQ(capture.Count("'Texts/UI.xml' cannot be read"), 1) << capture.Joined();
 }
 
 TEST_F(TextStoreTest, DocumentWithoutTextsGivesFallbacks) {

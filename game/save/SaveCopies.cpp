@@ -1,0 +1,60 @@
+#include "game/save/SaveCopies.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#include "game/save/AtomicFile.h"
+#include "platform/ContentFile.h"
+
+namespace {
+
+std::string Reason(const std::string& what, const std::string& path) {
+    return "cannot " + what + " '" + path + "': " + std::strerror(errno);
+}
+
+bool Exists(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found;
+}
+
+}  // namespace
+
+bool KeepPreviousCopy(const std::string& path, std::string& error) {
+    if (!Exists(path)) return true;
+    const std::string copy = path + ".bak";
+    const std::string temporary = copy + ".tmp";
+    ::unlink(temporary.c_str());
+    if (::link(path.c_str(), temporary.c_str()) == 0) {
+        if (std::rename(temporary.c_str(), copy.c_str()) == 0) return true;
+        error = Reason("replace", copy);
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    // File systems without hard links get a copy of the bytes.
+    std::vector<std::uint8_t> bytes;
+    if (!Platform::ReadWholeFile(path, bytes, error)) {
+        error = "cannot read '" + path + "': " + error;
+        return false;
+    }
+    return WriteFileAtomically(copy, bytes, error);
+}
+
+std::string MoveDamagedAside(const std::string& path, std::string& error) {
+    const std::string base = path + ".damaged";
+    std::string target = base;
+    for (int number = 1; Exists(target); ++number) target = base + "." + std::to_string(number);
+    if (std::rename(path.c_str(), target.c_str()) != 0) {
+        error = Reason("move aside", path);
+        return "";
+    }
+    return target;
+}
+
+void RemoveLeftoverTemporaries(const std::string& path) {
+    ::unlink((path + ".tmp").c_str());
+    ::unlink((path + ".bak.tmp").c_str());
+}
