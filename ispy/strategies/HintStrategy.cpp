@@ -17,6 +17,7 @@
 #include "core/paths/FlyAction.h"
 #include "core/render/Device.h"
 #include "core/render/Sprite.h"
+#include "core/sound/GameSound.h"
 #include "core/sound/SoundActions.h"
 #include "core/text/Format.h"
 #include "core/text/TextStore.h"
@@ -41,6 +42,9 @@ constexpr const char* ShownWhenInteractiveOn = "InteractiveON";
 
 void Play(const char* sound) { Core::PlaySound(sound, false, 0); }
 
+// Decoded with the level, not at the first hint.
+constexpr const char* HintSounds[] = {"hint_renewed", "hint_used"};
+
 }  // namespace
 
 CHintStrategy::CHintStrategy(Core::THolder<Anims::CHintButtonClass> button,
@@ -54,6 +58,7 @@ std::vector<int> CHintStrategy::GetEvents() {
 
 bool CHintStrategy::Init() {
     m_testMode = !CProfileManager::Instance().GetCommandLine().empty();
+    for (const char* sound : HintSounds) Core::CGameSound::Instance().Preload(sound);
     SetState(Idle);
     UpdateButtonLook();
     return true;
