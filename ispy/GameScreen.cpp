@@ -59,6 +59,8 @@ namespace ISpy {
 namespace {
 
 constexpr int32_t MusicKind = 2;
+// The level's end.
+constexpr const char* WinSound = "hogame_win";
 constexpr int32_t AmbientKind = 3;
 constexpr int RoomCount = 20;
 constexpr int AllRoomsTrophy = 10;
@@ -134,6 +136,8 @@ bool CGameScreen::LoadLevel() {
     const std::string levelFile = folder + m_levelName + ".xml";
 
     if (!Core::CGameSound::Instance().IsSuppressed()) ApplyAmbience(location);
+    // Decoded with the level, not when it is won.
+    Core::CGameSound::Instance().Preload(WinSound);
 
     // The loader reports a file it cannot read.
     Core::THolder<CLevelScene> scene = Core::Xml::LoadScene<CISpyGameObject>(sceneFile, dataFile, false, 1);
@@ -361,7 +365,7 @@ void CGameScreen::OnBoardLockChanged(CISpyBoard* board) {
 void CGameScreen::OnBoardStateChanged(BoardState state) {
     if (state != BS_Won) return;
     Core::CGameSound::Instance().RunAction(MakeStopCurrentSoundAction(m_currentMusic));
-    m_board->RunAction(Core::CActionsPlaySound::Create(Core::CGameSound::SoundGroup, "hogame_win", false, WinSoundFadeIn));
+    m_board->RunAction(Core::CActionsPlaySound::Create(Core::CGameSound::SoundGroup, WinSound, false, WinSoundFadeIn));
     AddChild(Anims::CIspyWinAnim::Create());
     m_board->AddLock(BL_LevelWon);
     GetHud()->GetMarketWindow()->CloseMarket();

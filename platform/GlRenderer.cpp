@@ -170,7 +170,10 @@ Vertex* GlRenderer::StartBatch(Primitive kind, Texture texture, int blendSrc, in
     m_batchOpen = true;
     m_batchKind = kind;
     m_batchKey = {texture, ResolveBlend(blendSrc, blendDst), kind == Primitive::Lines ? GLenum(GL_LINES) : GLenum(GL_TRIANGLES)};
-    m_batch.assign(static_cast<std::size_t>(BatchCapacity) * perPrimitive, Vertex{});
+    // Kept from batch to batch and never cleared: only the vertices the
+    // caller writes are read (an empty batch, which only flushes, costs nothing).
+    const auto size = static_cast<std::size_t>(BatchCapacity) * perPrimitive;
+    if (m_batch.size() < size) m_batch.resize(size);
     capacity = BatchCapacity;
     return m_batch.data();
 }

@@ -146,7 +146,6 @@ JoystickResult HeadlessEngine::AcquireJoystick(int index) {
 void HeadlessEngine::FlushBatch() {
     if (!m_batchOpen) return;
     m_batchOpen = false;
-    m_batchBuffer.clear();
 }
 
 bool HeadlessEngine::BeginScene(Target target) {
@@ -192,7 +191,10 @@ Vertex* HeadlessEngine::StartBatch(Primitive kind, Texture texture, int blendSrc
     m_batch.blendSrc = blendSrc;
     m_batch.blendDst = blendDst;
     capacity = BatchCapacity;
-    m_batchBuffer.assign(static_cast<std::size_t>(BatchCapacity) * static_cast<int>(kind), Vertex{});
+    // The buffer is kept from batch to batch and never cleared: only the
+    // vertices the caller writes are read back (an empty batch costs nothing).
+    const auto size = static_cast<std::size_t>(BatchCapacity) * static_cast<int>(kind);
+    if (m_batchBuffer.size() < size) m_batchBuffer.resize(size);
     return m_batchBuffer.data();
 }
 
@@ -204,7 +206,6 @@ void HeadlessEngine::FinishBatch(int count) {
     m_batch.vertices.assign(m_batchBuffer.begin(), m_batchBuffer.begin() + n);
     m_calls.push_back(std::move(m_batch));
     m_batchOpen = false;
-    m_batchBuffer.clear();
 }
 
 void HeadlessEngine::RenderPoints(Texture texture, int blendSrc, int blendDst, const PointVertex* points, int count) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <system_error>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/ContentReport.h"
@@ -19,6 +20,7 @@ namespace {
 struct Listing {
     fs::file_time_type stamp;
     std::vector<std::string> names;
+    std::unordered_set<std::string> lowered;  // the names in lower case
 };
 
 struct ResolverState {
@@ -37,20 +39,28 @@ std::string Lower(std::string s) {
     return s;
 }
 
-const std::vector<std::string>* ListDirectory(const fs::path& dir) {
+// The cached listing of a folder, read again when the folder has changed.
+const Listing* CachedListing(const fs::path& dir) {
     std::error_code ec;
     auto stamp = fs::last_write_time(dir, ec);
     if (ec) return nullptr;
     auto& listings = State().listings;
     auto key = dir.string();
     auto it = listings.find(key);
-    if (it != listings.end() && it->second.stamp == stamp) return &it->second.names;
-    Listing listing{stamp, {}};
-    for (fs::directory_iterator d(dir, ec), end; !ec && d != end; d.increment(ec))
+    if (it != listings.end() && it->second.stamp == stamp) return &it->second;
+    Listing listing{stamp, {}, {}};
+    for (fs::directory_iterator d(dir, ec), end; !ec && d != end; d.increment(ec)) {
         listing.names.push_back(d->path().filename().string());
+        listing.lowered.insert(Lower(listing.names.back()));
+    }
     auto& slot = listings[key];
     slot = std::move(listing);
-    return &slot.names;
+    return &slot;
+}
+
+const std::vector<std::string>* ListDirectory(const fs::path& dir) {
+    const Listing* listing = CachedListing(dir);
+    return listing ? &listing->names : nullptr;
 }
 
 std::vector<std::string> Segments(const std::string& normalised) {
@@ -153,6 +163,22 @@ std::optional<fs::path> ResolvePath(const std::string& path) { return Resolve(pa
 std::optional<fs::path> ResolvePath(const std::wstring& path) { return Resolve(WideToUtf8(path), true); }
 
 std::optional<fs::path> FindPath(const std::string& path) { return Resolve(path, false); }
+
+bool IsListedContentFile(const std::string& path) {
+    const std::string norm = NormaliseContentPath(path);
+    const auto slash = norm.rfind('/');
+    const std::string name = slash == std::string::npos ? norm : norm.substr(slash + 1);
+    if (name.empty() || name == "..") return false;
+    fs::path folder = Root();
+    if (slash != std::string::npos) {
+        // The folder is found as any content path is; the file itself is not probed.
+        auto found = slash == 0 ? std::optional<fs::path>(fs::path("/")) : Resolve(norm.substr(0, slash), false);
+        if (!found) return false;
+        folder = *found;
+    }
+    const Listing* listing = CachedListing(folder);
+    return listing && listing->lowered.count(Lower(name)) > 0;
+}
 
 fs::path PathForWriting(const std::string& path) {
     std::string norm = NormaliseContentPath(path);

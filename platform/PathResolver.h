@@ -27,6 +27,12 @@ std::optional<std::filesystem::path> ResolvePath(const std::wstring& path);
 // fallbacks the caller tries in turn).
 std::optional<std::filesystem::path> FindPath(const std::string& path);
 
+// Whether a content file is there, answered from the cached listing of its
+// folder (case-blind, silent): one check that the folder has not changed,
+// no probe of the file. For series of numbered files, whose end is the
+// first number missing.
+bool IsListedContentFile(const std::string& path);
+
 // A path to write to: the folders that exist are matched case-blind, the
 // rest (and the file name) are kept as written. Empty for a relative path
 // that climbs above the content root.

@@ -8,6 +8,10 @@
 #   2. The busy scene on the headless engine: CPU time per frame, then
 #      instructions per frame under callgrind.
 #   3. Start-up to the first frame on the sample content.
+#   4. A level: the real application on the sample Entryway level, headless
+#      (main-thread CPU per frame, the worst frame, then instructions per
+#      frame under callgrind) and on the OpenGL engine under the offscreen
+#      driver (main-thread CPU per frame).
 # The machine may be shared: times move with its load, so the ratios and the
 # instruction counts are the figures to compare.
 # BENCH_REPETITIONS (default 5) sets the repetitions behind each median.
@@ -60,3 +64,13 @@ echo "Instructions per frame (callgrind): $(per_frame 50 "$work/busy")"
 echo
 echo "== 3. Start-up to the first frame"
 "$bin/startup_bench"
+
+echo
+echo "== 4. A level: the sample Entryway level"
+"$bin/level_bench" --engine headless --frames 1200
+# Callgrind runs the start and the loading too (uncounted), a few minutes.
+# The main thread's file: the sound mixer's thread is not the game's frame.
+valgrind --tool=callgrind --collect-atstart=no --separate-threads=yes --callgrind-out-file="$work/level" \
+  "$bin/level_bench" --engine headless --frames 300 --counted >/dev/null 2>&1
+echo "Instructions per level frame, headless (callgrind, 300 frames counted): $(per_frame 300 "$work/level-01")"
+"$bin/level_bench" --engine gl --frames 600

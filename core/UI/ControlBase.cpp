@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/render/Device.h"
+#include "core/render/TextureResource.h"
 #include "core/input/InputManager.h"
 #include "core/UI/ScreenBase.h"
 #include "core/UI/ToolTip.h"
@@ -133,7 +134,7 @@ void CControlBase::HandleInput(const Vector2& mouse) {
     if (!m_enabled || !IsVisible()) return;
     THolder<CControlBase> self(this);
     THolder<CComponent> target = GetHitTarget();
-    bool hit = target && target->HitTest(mouse);
+    bool hit = TargetHit(target, mouse);
     if (hit && !m_mouseOver) {
         OnMouseEnter();
         m_mouseOver = true;
@@ -172,6 +173,22 @@ void CControlBase::HandleInput(const Vector2& mouse) {
         ++m_walk;
         child->HandleInput(mouse);
     }
+}
+
+bool CControlBase::TargetHit(const THolder<CComponent>& target, const Vector2& mouse) {
+    if (!target) {
+        m_lastHitTarget = nullptr;
+        return false;
+    }
+    if (target.Get() == m_lastHitTarget && mouse == m_lastHitMouse &&
+        target->GetSubtreeChangeStamp() <= m_lastHitStamp && CTextureResource::HitChanges() == m_lastHitPictures)
+        return m_lastHit;
+    m_lastHitTarget = target.Get();
+    m_lastHitMouse = mouse;
+    m_lastHitStamp = TakeChangeStamp();
+    m_lastHitPictures = CTextureResource::HitChanges();
+    m_lastHit = target->HitTest(mouse);
+    return m_lastHit;
 }
 
 void CControlBase::AnimateHoverIn() { SetSpeed(1.0f); }
@@ -229,6 +246,7 @@ THolder<CScreenBase> CControlBase::FindScreen() const {
 }
 
 void CControlBase::SetHitRect(float minX, float maxX, float minY, float maxY) {
+    NoteSubtreeChange();
     m_hitRect.minX = minX;
     m_hitRect.maxX = maxX;
     m_hitRect.minY = minY;

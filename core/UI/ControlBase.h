@@ -124,6 +124,9 @@ protected:
 private:
     // Drops the entry, moving a walk that stands on it to the next child.
     void EraseChild(ControlList::iterator at);
+    // The hit test of the input pass, answered again without testing while
+    // neither the mouse nor anything under the target has changed.
+    bool TargetHit(const THolder<CComponent>& target, const Vector2& mouse);
 
     ControlEvent m_initEvent;
     ControlEvent m_destroyEvent;
@@ -142,6 +145,14 @@ private:
     bool m_pressed = false;
     bool m_plainDisabledLook = false;
     Rect m_hitRect;
+    // The last answer of TargetHit and what it depended on; the target is
+    // compared by address only (a new node at the same address carries a
+    // newer change stamp).
+    const CComponent* m_lastHitTarget = nullptr;
+    Vector2 m_lastHitMouse;
+    unsigned long long m_lastHitStamp = 0;
+    unsigned long long m_lastHitPictures = 0;
+    bool m_lastHit = false;
     THolder<CControlBase> m_parentControl;
     ControlList m_childControls;
     // Shared by the input and update passes and RemoveControl, so a child

@@ -26,6 +26,7 @@ THolder<CSprite> CSprite::CreateWithBlend(THolder<CTextureResource> texture, int
 
 void CSprite::SetTexture(THolder<CTextureResource> texture) {
     RestoreCrop();
+    if (texture != m_texture) NoteSubtreeChange();
     m_texture = std::move(texture);
     ResetCrop();
 }

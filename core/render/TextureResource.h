@@ -33,14 +33,23 @@ public:
                                                        int hitMode);
 
     // All zero means the whole sheet (filled in at the next draw).
-    void SetRect(const Rect& source) { m_source = source; }
+    void SetRect(const Rect& source) {
+        if (source != m_source) ++s_hitChanges;
+        m_source = source;
+    }
     const Rect& GetRect() const { return m_source; }
     int GetWidth() const;
     int GetHeight() const;
     THolder<CSheet> GetSheet() const { return m_sheet; }
     int GetHitMode() const { return m_hitMode; }
     // Shared: every sprite of this resource hit-tests by the new rule.
-    void SetHitMode(int hitMode) { m_hitMode = hitMode; }
+    void SetHitMode(int hitMode) {
+        if (hitMode != m_hitMode) ++s_hitChanges;
+        m_hitMode = hitMode;
+    }
+    // Counts the changes of any resource's rectangle or hit rule: resources
+    // are shared, so such a change can alter hit tests anywhere.
+    static unsigned long long HitChanges() { return s_hitChanges; }
     int GetAlphaThreshold() const { return m_alphaThreshold; }
 
     // flag != 0 locks for reading only.
@@ -55,6 +64,8 @@ private:
     CTextureResource(THolder<CSheet> sheet, const Rect& source, int hitMode, int threshold, int addressU,
                      int addressV);
     void UpdateTextureCoordinates();
+
+    static inline unsigned long long s_hitChanges = 0;
 
     int m_addressU = 3;
     int m_addressV = 3;

@@ -43,7 +43,11 @@ void CGameSound::ResetInstance(std::unique_ptr<Platform::ISoundLibrary> library)
     slot = std::make_unique<CGameSound>(std::move(library));
 }
 
-int CGameSound::LoadSound(const std::string& name) {
+int CGameSound::LoadSound(const std::string& name) { return Load(name, true); }
+
+void CGameSound::Preload(const std::string& name) { Load(name, false); }
+
+int CGameSound::Load(const std::string& name, bool reportFailure) {
     if (!m_initialised) return -1;
     std::string path = StringEndsWith(name, ".ogg", false) ? name : name + ".ogg";
     if (!m_folder.empty()) path = m_folder + "\\" + path;
@@ -56,8 +60,10 @@ int CGameSound::LoadSound(const std::string& name) {
     int sample = m_library->LoadSample(path, defaults);
     if (sample <= 0) {
         // Not cached: the next call tries the file again.
-        const std::string reason = m_library->LoadError();
-        Platform::ReportContentFile(path, reason.empty() ? "the sound cannot be loaded" : reason);
+        if (reportFailure) {
+            const std::string reason = m_library->LoadError();
+            Platform::ReportContentFile(path, reason.empty() ? "the sound cannot be loaded" : reason);
+        }
         return sample < 0 ? sample : -1;
     }
     m_samplesByName[name] = sample;

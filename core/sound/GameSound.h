@@ -41,6 +41,9 @@ public:
     // The sample id of the name, loading it on first use; -1 when silent,
     // the library's negative code when the file cannot be loaded.
     int LoadSound(const std::string& name);
+    // Loads (decodes) the sound now, so that its first play decodes
+    // nothing; says nothing when it cannot, which its first play reports.
+    void Preload(const std::string& name);
 
     // Starts the sound: its channel, or -1. A failed start is not recorded.
     int Play(const std::string& name, bool loop, int group);
@@ -83,6 +86,7 @@ public:
 
 private:
     void SetGroupVolume(int group, int volume);
+    int Load(const std::string& name, bool reportFailure);
 
     std::unique_ptr<Platform::ISoundLibrary> m_library;
     bool m_paused = false;

@@ -16,7 +16,10 @@ void CComponent::Destroy() {
 
 void CComponent::SetScene(THolder<CScene> scene) { m_scene = std::move(scene); }
 
-void CComponent::SetVisible(bool visible) { m_visible = visible; }
+void CComponent::SetVisible(bool visible) {
+    if (visible != m_visible) NoteSubtreeChange();
+    m_visible = visible;
+}
 
 void CComponent::SetLayer(int layer) { m_layer = layer; }
 

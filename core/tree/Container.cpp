@@ -100,6 +100,7 @@ void CContainer::SetScene(THolder<CScene> scene) {
 }
 
 void CContainer::SetVisible(bool visible) {
+    if (visible != m_visible) NoteSubtreeChange();
     m_visible = visible;
     for (std::size_t i = 0; i < m_children.size(); ++i) m_children[i]->SetVisible(visible);
 }

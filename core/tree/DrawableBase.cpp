@@ -6,6 +6,7 @@ namespace Core {
 
 void CDrawableBase::SetVisible(bool visible) {
     if (visible == m_visible) return;
+    NoteSubtreeChange();
     m_visible = visible;
     if (!m_scene) return;
     if (visible) m_scene->Add(THolder<CDrawableBase>(this));

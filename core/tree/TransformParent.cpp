@@ -11,6 +11,8 @@ void CTransformParent::SetTransform(float x, float y, float scaleX, float scaleY
     m_angle = angle;
     m_alpha = alpha;
     m_dirty = true;
+    ++s_changes;
+    NoteSubtreeChange();
 }
 
 void CTransformParent::SetTransform(const Vector2& position, const Vector2& scale, float angle, float alpha) {
@@ -20,11 +22,15 @@ void CTransformParent::SetTransform(const Vector2& position, const Vector2& scal
 void CTransformParent::SetScale(float scaleX, float scaleY) {
     m_scale = {scaleX, scaleY};
     m_dirty = true;
+    ++s_changes;
+    NoteSubtreeChange();
 }
 
 void CTransformParent::SetAngle(float radians) {
     m_angle = radians;
     m_dirty = true;
+    ++s_changes;
+    NoteSubtreeChange();
 }
 
 void CTransformParent::SetPosition(float x, float y) {
@@ -49,9 +55,26 @@ void CTransformParent::SetAlpha(float alpha) {
 }
 
 void CTransformParent::SetTransformParent(THolder<CTransformParent> parent) {
+    // The subtree left behind loses this node.
+    if (m_transformParent) m_transformParent->NoteSubtreeChange();
     m_transformParent = std::move(parent);
+    // Marked from the new parent up: this node may already carry the
+    // current stamp, which would end the walk below it.
+    if (m_transformParent) m_transformParent->NoteSubtreeChange();
     Invalidate();
     m_dirty = true;
+}
+
+void CTransformParent::DropTransformParent() {
+    if (m_transformParent) m_transformParent->NoteSubtreeChange();
+    m_transformParent = nullptr;
+    Invalidate();
+}
+
+void CTransformParent::NoteSubtreeChange() {
+    // Every node above a marked one is marked too, so the walk stops at the first.
+    for (CTransformParent* node = this; node && node->m_subtreeStamp != s_stamp; node = node->m_transformParent.Get())
+        node->m_subtreeStamp = s_stamp;
 }
 
 void CTransformParent::CopyTransform(THolder<CTransformParent> other) {
@@ -64,15 +87,28 @@ void CTransformParent::CopyTransform(THolder<CTransformParent> other) {
 }
 
 void CTransformParent::Invalidate() {
-    // A stamp that cannot match makes this node's next staleness test fail;
-    // the version step tells the nodes below that this one changed.
-    if (m_transformParent) m_parentStamp = m_transformParent->m_version - 1;
+    StepVersion();
+    ++s_changes;
+    NoteSubtreeChange();
+}
+
+void CTransformParent::StepVersion() {
+    // The node's own pose changed: its world pose must be rebuilt, and the
+    // version step tells the nodes below.
+    m_worldStale = true;
     ++m_version;
 }
 
 void CTransformParent::UpdateLocalMatrix() {
+    RebuildLocalMatrix();
+    ++s_changes;
+    NoteSubtreeChange();
+}
+
+void CTransformParent::RebuildLocalMatrix() {
+    // The change that marked the matrix was counted when it was made.
     m_dirty = false;
-    Invalidate();
+    StepVersion();
     float c = std::cos(m_angle), s = std::sin(m_angle);
     m_local.m00 = m_scale.x * c;
     m_local.m01 = m_scale.x * s;
@@ -80,56 +116,48 @@ void CTransformParent::UpdateLocalMatrix() {
     m_local.m11 = m_scale.y * c;
 }
 
-bool CTransformParent::IsWorldMatrixStale() {
-    if (m_dirty) UpdateLocalMatrix();
-    CTransformParent* parent = m_transformParent.Get();
-    if (!parent) return false;
-    // Ask the chain above first: that may rebuild a dirty matrix up there and
-    // move its version, which the comparison below must see.
-    bool above = parent->IsWorldMatrixStale();
-    return above || parent->m_version + parent->m_parentStamp != m_parentStamp;
-}
-
 void CTransformParent::UpdateWorldMatrix() {
-    if (!IsWorldMatrixStale()) return;
+    // Nothing anywhere has changed since this node was last brought up to date.
+    if (m_upToDateAt == s_changes) return;
+    if (m_dirty) RebuildLocalMatrix();
     CTransformParent* parent = m_transformParent.Get();
-    if (m_translateOnly) {
-        const Matrix3& pw = parent->GetWorldMatrix();
-        m_world = m_local;
-        m_world.m20 += pw.m20;
-        m_world.m21 += pw.m21;
-        m_worldAlpha = m_alpha;
-    } else {
-        Matrix3::Multiply(m_world, m_local, parent->GetWorldMatrix());
-        m_worldAlpha = parent->GetWorldAlpha() * m_alpha;
+    if (parent) {
+        // The parent first: its rebuild may move the version compared below.
+        parent->UpdateWorldMatrix();
+        if (m_worldStale || parent->m_version != m_parentVersion) {
+            const Matrix3& parentWorld = parent->CurrentWorld();
+            if (m_translateOnly) {
+                m_world = m_local;
+                m_world.m20 += parentWorld.m20;
+                m_world.m21 += parentWorld.m21;
+                m_worldAlpha = m_alpha;
+            } else {
+                Matrix3::Multiply(m_world, m_local, parentWorld);
+                m_worldAlpha = parent->CurrentWorldAlpha() * m_alpha;
+            }
+            m_parentVersion = parent->m_version;
+            // The world pose moved: the nodes below must see it.
+            ++m_version;
+        }
     }
-    m_parentStamp = parent->m_version + parent->m_parentStamp;
+    m_worldStale = false;
+    m_upToDateAt = s_changes;
 }
 
 const Matrix3& CTransformParent::GetWorldMatrix() {
-    if (m_transformParent) {
-        UpdateWorldMatrix();
-        return m_world;
-    }
-    if (m_dirty) UpdateLocalMatrix();
-    return m_local;
+    UpdateWorldMatrix();
+    return CurrentWorld();
 }
 
 const Matrix3& CTransformParent::GetWorldMatrixAndAlpha(float& worldAlpha) {
-    if (m_transformParent) {
-        UpdateWorldMatrix();
-        worldAlpha = m_worldAlpha;
-        return m_world;
-    }
-    if (m_dirty) UpdateLocalMatrix();
-    worldAlpha = m_alpha;
-    return m_local;
+    UpdateWorldMatrix();
+    worldAlpha = CurrentWorldAlpha();
+    return CurrentWorld();
 }
 
 const float& CTransformParent::GetWorldAlpha() {
-    if (!m_transformParent) return m_alpha;
     UpdateWorldMatrix();
-    return m_worldAlpha;
+    return m_transformParent ? m_worldAlpha : m_alpha;
 }
 
 Vector2 CTransformParent::WorldToLocal(Vector2 p) {

@@ -2,7 +2,9 @@
 // CTransformParent: the 2D pose of every node on screen (position, scale,
 // angle, alpha), optionally relative to a transform parent. Local and world
 // matrices are cached and rebuilt lazily; version counters let a node see
-// that something above it changed without walking the tree on every change.
+// that something above it moved, and one change counter shared by all nodes
+// lets a node that was brought up to date since the last change anywhere
+// answer without walking up the tree at all.
 
 #include "core/tree/Holder.h"
 #include "core/tree/Matrix3.h"
@@ -52,20 +54,43 @@ public:
     const float& GetWorldAlpha();
     // Both at once, for drawing: the chain above is checked once, not twice.
     const Matrix3& GetWorldMatrixAndAlpha(float& worldAlpha);
+    // Brings the chain above and then this node up to date, each node once.
     void UpdateWorldMatrix();
-    bool IsWorldMatrixStale();
     void UpdateLocalMatrix();
     void Invalidate();
 
     Vector2 WorldToLocal(Vector2 p);
     Vector2 LocalToWorld(Vector2 p) { return GetWorldMatrix().Transform(p); }
 
+    // Change stamps for answers cached about a whole subtree (hit tests). A
+    // change that can alter such an answer (pose, parent, visibility,
+    // children) marks the node and every node above it with the current
+    // stamp. TakeChangeStamp closes the current stamp: an answer computed
+    // after it stays true while its subtree's stamp is not above it.
+    static unsigned long long TakeChangeStamp() { return s_stamp++; }
+    unsigned long long GetSubtreeChangeStamp() const { return m_subtreeStamp; }
+    void NoteSubtreeChange();
+
 protected:
-    // Drops the transform parent without touching the versions (tree teardown).
-    void DropTransformParent() { m_transformParent = nullptr; }
+    // Drops the transform parent (tree teardown); the nodes below, and the
+    // subtree it leaves, see the change.
+    void DropTransformParent();
 
 private:
     friend class CContainer;
+
+    // Marks the node's own pose changed without counting a change: used when
+    // a rebuild the change counter already knows about is carried out.
+    void StepVersion();
+    void RebuildLocalMatrix();
+    // The node's world pose once it is up to date (a root's is its local one).
+    const Matrix3& CurrentWorld() const { return m_transformParent ? m_world : m_local; }
+    float CurrentWorldAlpha() const { return m_transformParent ? m_worldAlpha : m_alpha; }
+
+    // Counts every change to any node's pose or parent. A node whose
+    // m_upToDateAt equals it has nothing to check.
+    static inline unsigned long long s_changes = 1;
+    static inline unsigned long long s_stamp = 1;
 
     bool m_translateOnly = false;
     bool m_dirty = true;
@@ -76,8 +101,14 @@ private:
     Matrix3 m_world;
     float m_alpha = 1;
     float m_worldAlpha = 1;
-    int m_version = 0;
-    int m_parentStamp = 0;
+    // Steps whenever this node's world pose may have moved; a child keeps the
+    // parent's version it was built against.
+    unsigned m_version = 0;
+    unsigned m_parentVersion = 0;
+    bool m_worldStale = true;
+    unsigned long long m_upToDateAt = 0;
+    // A new node counts as changed.
+    unsigned long long m_subtreeStamp = s_stamp;
 };
 
 }  // namespace Core

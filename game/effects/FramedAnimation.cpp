@@ -2,14 +2,19 @@
 
 #include "core/render/Device.h"
 #include "game/data/GameData.h"
+#include "platform/PathResolver.h"
 
 CFramedAnimation::CFramedAnimation(const std::string& prefix) {
+    // The series is learnt from the folder's listing, and each picture comes
+    // from the device's cache once preloaded: creating an animation during
+    // play decodes nothing and probes no missing file.
     for (int number = 1;; ++number) {
         const std::string name = prefix + std::to_string(number) + ".png";
-        if (!PictureExists(name)) break;
+        if (!Platform::IsListedContentFile(name)) break;
         auto texture = Core::CTextureResource::CreateFromFile(name, 0, 0, 0, 0, Core::CTextureResource::HitRect, 3, 3);
         Core::THolder<Core::CSheet> sheet = texture->GetSheet();
-        sheet->GetTexture();
+        // A picture the engine cannot read ends the series as a missing one does.
+        if (!sheet->GetTexture()) break;
         const auto width = static_cast<float>(sheet->GetWidth());
         const auto height = static_cast<float>(sheet->GetHeight());
         m_bounds = Core::Rect(0, 0, width, height);

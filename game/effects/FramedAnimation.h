@@ -1,7 +1,8 @@
 #pragma once
 // CFramedAnimation: a flip-book. One sprite per picture of a numbered
-// series (prefix + "1.png", prefix + "2.png", ... up to the first missing
-// number), of which exactly one shows at a time, changing every 0.1 s and
+// series (prefix + "1.png", prefix + "2.png", ... up to the first number
+// missing from the folder's listing, or that cannot be read), of which
+// exactly one shows at a time, changing every 0.1 s and
 // looping for as long as the animation lives. Its owner places it and calls
 // Update once per frame; like every container it is freed by Destroy.
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/sound/GameSound.h"
 #include "core/sound/SoundActions.h"
 #include "core/text/StringUtils.h"
 #include "platform/DebugSink.h"
@@ -10,6 +11,8 @@
 namespace {
 
 constexpr float kAmbientFadeIn = 0.1f;
+
+std::string AmbientPath(const std::string& name) { return "Ambient\\" + name; }
 
 }  // namespace
 
@@ -34,6 +37,8 @@ CRandomAmbientPlayer::CRandomAmbientPlayer(const std::vector<std::string>& names
         m_names.clear();
     }
     if (!m_names.empty()) ScheduleNext();
+    // Decoded now, with the place they belong to, not when the first one plays.
+    for (const std::string& name : m_names) Core::CGameSound::Instance().Preload(AmbientPath(name));
 }
 
 void CRandomAmbientPlayer::ScheduleNext() {
@@ -46,5 +51,5 @@ void CRandomAmbientPlayer::Update(const float* dt) {
     if (m_countdown > 0 || m_names.empty()) return;
     ScheduleNext();
     const std::string& name = m_names[static_cast<size_t>(Platform::Rand()) % m_names.size()];
-    Core::PlayAmbient("Ambient\\" + name, false, kAmbientFadeIn);
+    Core::PlayAmbient(AmbientPath(name), false, kAmbientFadeIn);
 }

@@ -8,6 +8,7 @@
 #include "core/paths/DoSpiralStrategy.h"
 #include "core/paths/FlyAction.h"
 #include "core/render/Device.h"
+#include "core/sound/GameSound.h"
 #include "core/sound/SoundActions.h"
 #include "core/tree/Delegate.h"
 #include "game/profile/ProfileManager.h"
@@ -20,6 +21,12 @@
 
 namespace ISpy {
 
+namespace {
+
+constexpr const char* WrongClickSound = "Wrongmove ";
+
+}  // namespace
+
 std::vector<int> CClickPenaltyStrategy::GetEvents() {
     return {BE_WrongClick, BE_FoundItemClicked, BE_ItemClicked, BE_LevelComplete};
 }
@@ -27,6 +34,8 @@ std::vector<int> CClickPenaltyStrategy::GetEvents() {
 bool CClickPenaltyStrategy::Init() {
     m_wrongClicks = 0;
     m_windowTime = 0;
+    // Decoded with the level, not at the first wrong click.
+    Core::CGameSound::Instance().Preload(WrongClickSound);
     return true;
 }
 
@@ -78,7 +87,7 @@ void CClickPenaltyStrategy::StartPenalty() {
     m_figure = Anims::CblockedCursorAnim::Create();
     m_figure->SetLayer(FigureLayer);
     m_figure->SetPosition(from);
-    Core::PlaySound("Wrongmove ", false, 0);
+    Core::PlaySound(WrongClickSound, false, 0);
 
     CISpyBoard* board = GetBoard();
     auto spiral = Core::CFlyAction::Create(m_figure, PenaltySeconds, Core::MakeSpiralStrategy(Core::Vector2(0, 0), 100, 3),

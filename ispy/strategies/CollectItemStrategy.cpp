@@ -9,6 +9,7 @@
 #include "core/paths/FlyAction.h"
 #include "core/paths/PathConstants.h"
 #include "core/render/Sprite.h"
+#include "core/sound/GameSound.h"
 #include "core/sound/SoundActions.h"
 #include "core/tree/Delegate.h"
 #include "game/profile/ProfileManager.h"
@@ -22,10 +23,18 @@
 
 namespace ISpy {
 
+namespace {
+
+// Decoded with the level, not at the first find.
+constexpr const char* FindSounds[] = {"Item_found", "Fairy_found", "Diamond_found", "Wand_found"};
+
+}  // namespace
+
 std::vector<int> CCollectItemStrategy::GetEvents() { return {BE_BoardClicked, BE_ItemClicked, BE_FindRandomItem}; }
 
 bool CCollectItemStrategy::Init() {
     SetPixelHitTest(Kinds::Clickable);
+    for (const char* sound : FindSounds) Core::CGameSound::Instance().Preload(sound);
     return true;
 }
 

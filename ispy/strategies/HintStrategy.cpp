@@ -17,6 +17,7 @@
 #include "core/paths/FlyAction.h"
 #include "core/render/Device.h"
 #include "core/render/Sprite.h"
+#include "core/sound/GameSound.h"
 #include "core/sound/SoundActions.h"
 #include "core/text/Format.h"
 #include "core/text/TextStore.h"
@@ -40,6 +41,9 @@ namespace {
 // An object that shows only while its interactive zone is switched on.
 constexpr const char* ShownWhenInteractiveOn = "InteractiveON";
 
+// Decoded with the level, not at the first hint.
+constexpr const char* HintSounds[] = {"hint_renewed", "hint_used"};
+
 }  // namespace
 
 CHintStrategy::CHintStrategy(Core::THolder<Anims::CHintButtonClass> button,
@@ -53,6 +57,7 @@ std::vector<int> CHintStrategy::GetEvents() {
 
 bool CHintStrategy::Init() {
     m_testMode = !CProfileManager::Instance().GetCommandLine().empty();
+    for (const char* sound : HintSounds) Core::CGameSound::Instance().Preload(sound);
     SetState(Idle);
     UpdateButtonLook();
     return true;

@@ -155,6 +155,18 @@ TEST_F(GameScreenTest, TheCommandLineLevelIsBuiltWithItsRulesInOrderAndStartsAft
     EXPECT_EQ(Seen(BE_LevelStarted), 1);
 }
 
+TEST_F(GameScreenTest, TheLevelsEffectSoundsAreDecodedWhenItIsBuiltNotAtTheirFirstPlay) {
+    THolder<RecordingGameScreen> screen = Open();
+    ASSERT_TRUE(screen->GetBoard());
+    const std::vector<std::string>& loaded = sound.LoadedPaths();
+    for (const std::string name : {"Item_found", "Fairy_found", "hint_used", "hint_renewed", "Wrongmove ", "hogame_win"}) {
+        const std::string file = name + ".ogg";
+        EXPECT_TRUE(std::any_of(loaded.begin(), loaded.end(), [&](const std::string& path) {
+            return path.size() >= file.size() && path.compare(path.size() - file.size(), file.size(), file) == 0;
+        })) << name;
+    }
+}
+
 TEST_F(GameScreenTest, WithoutACommandLineThePlayersLevelIsBuiltAndASpecialTaskHidesTheCounter) {
     Store().GetCommandLine().clear();
     Player().NextLevel = "Entryway_1_add";

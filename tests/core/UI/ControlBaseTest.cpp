@@ -5,6 +5,9 @@
 
 #include "ControlFixture.h"
 #include "support/LiveCounter.h"
+#include "core/render/Sprite.h"
+#include "core/render/TextureResource.h"
+#include "core/tree/Container.h"
 #include "core/UI/ScreenBase.h"
 #include "core/UI/ToolTip.h"
 
@@ -384,3 +387,86 @@ TEST_F(ControlBaseTest, OneHandlerCanBeTakenBackAlone) {
 }
 
 }  // namespace
+
+namespace {
+
+// A box that counts the hit tests it answers.
+class CountingBox : public Box {
+public:
+    static THolder<CountingBox> Create(float x, float y, float size) {
+        THolder<CountingBox> box(new CountingBox);
+        box->SetPosition(x, y);
+        box->SetScale(size, size);
+        return box;
+    }
+    bool HitTest(const Vector2& point) override {
+        ++tests;
+        return Box::HitTest(point);
+    }
+    int tests = 0;
+};
+
+}  // namespace
+
+TEST_F(ControlBaseTest, TheMouseIsJudgedAgainOnlyWhenItMovedOrSomethingUnderTheControlChanged) {
+    // control > group > box (40..60), the mouse resting on the box.
+    THolder<CControlBase> control(new CControlBase);
+    auto group = CContainer::Create();
+    auto box = CountingBox::Create(50, 50, 20);
+    group->AddChild(box);
+    control->AddChild(group);
+    auto elsewhere = CContainer::Create();
+    auto unrelated = Box::Create(0, 0, 10, 10);
+    elsewhere->AddChild(unrelated);
+    Record(control, "c");
+
+    Frame(control, At(50, 50));
+    EXPECT_EQ(box->tests, 1);
+    for (int i = 0; i < 3; ++i) Frame(control, At(50, 50));
+    unrelated->SetPosition(50, 50);  // moves, but not under the control
+    Frame(control, At(50, 50));
+    EXPECT_EQ(box->tests, 1);
+
+    auto picture = CSprite::Create(CTextureResource::Create(8, 8, Rect(0, 0, 8, 8), CTextureResource::HitNever), 0,
+                                   0xFFFFFFFFu);
+    picture->SetTransform(200, 200, 20, 20, 0, 1);
+    control->AddChild(picture);
+    // Each change, made between frames with the mouse still, must be seen at
+    // the next frame: the control enters or leaves accordingly.
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        const char* event;  // nothing when the answer stays
+    } cases[] = {
+        {"the box moves away", [&] { box->SetPosition(100, 100); }, "c.leave"},
+        {"the group moves it back", [&] { group->SetPosition(-50, -50); }, "c.enter"},
+        {"the group grows", [&] { group->SetScale(0.1f, 0.1f); }, "c.leave"},
+        {"the group shrinks back", [&] { group->SetScale(1, 1); }, "c.enter"},
+        {"the box leaves the group", [&] { group->RemoveChild(box); }, "c.leave"},
+        {"the box comes back", [&] { group->AddChild(box); }, "c.enter"},
+        {"a hit rectangle elsewhere", [&] { control->SetHitRect(100, 110, 100, 110); }, "c.leave"},
+        {"no hit rectangle", [&] { control->SetHitRect(0, 0, 0, 0); }, "c.enter"},
+        {"the box turns, still under the mouse", [&] { box->SetAngle(0.5f); }, nullptr},
+        {"the picture comes under the mouse, hit never", [&] { picture->SetPosition(50, 50); box->SetX(200); },
+         "c.leave"},
+        {"its shared resource now hits by rectangle", [&] { picture->GetTexture()->SetHitMode(CTextureResource::HitRect); },
+         "c.enter"},
+    };
+    int tests = box->tests;
+    for (const Case& c : cases) {
+        log.clear();
+        c.change();
+        Frame(control, At(50, 50));
+        Log expected;
+        if (c.event) expected.push_back(c.event);
+        expected.push_back("c.update");
+        EXPECT_EQ(log, expected) << c.what;
+    }
+    EXPECT_GT(box->tests, tests);
+    // Still again: no further test.
+    tests = box->tests;
+    Frame(control, At(50, 50));
+    EXPECT_EQ(box->tests, tests);
+    elsewhere->Destroy();
+    control->Destroy();
+}

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <random>
+#include <vector>
 
 #include "core/tree/TransformParent.h"
 
@@ -194,6 +196,79 @@ TEST(Transform, TranslateOnlyFollowsJustThePosition) {
     child->SetTransformParent(parent);
     ExpectPoint(child->LocalToWorld({1, 0}), 11, 20);
     EXPECT_FLOAT_EQ(child->GetWorldAlpha(), 1.0f);
+}
+
+TEST(Transform, CachedWorldPosesMatchAFreshProductAfterAnyMixOfChanges) {
+    // Five nodes whose parents change along the way; after every change each
+    // node's world matrix and alpha must equal the product up its chain,
+    // however the queries before were ordered.
+    constexpr int Count = 5;
+    std::vector<THolder<CTransformParent>> nodes;
+    for (int i = 0; i < Count; ++i) nodes.push_back(Node());
+    std::vector<int> parent(Count, -1);
+    auto expected = [&](int i, float& alpha) {
+        Matrix3 world;
+        alpha = 1;
+        std::vector<int> chain;
+        for (int n = i; n >= 0; n = parent[n]) chain.push_back(n);
+        bool first = true;
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+            CTransformParent& n = *nodes[*it];
+            Matrix3 local;
+            const float c = std::cos(n.GetAngle()), s = std::sin(n.GetAngle());
+            local.m00 = n.GetScale().x * c;
+            local.m01 = n.GetScale().x * s;
+            local.m10 = -n.GetScale().y * s;
+            local.m11 = n.GetScale().y * c;
+            local.m20 = n.GetPosition().x;
+            local.m21 = n.GetPosition().y;
+            if (first) world = local;
+            else Matrix3::Multiply(world, local, world);
+            first = false;
+            alpha *= n.GetAlpha();
+        }
+        return world;
+    };
+    auto isAbove = [&](int a, int b) {  // a is b or one of b's parents
+        for (int n = b; n >= 0; n = parent[n])
+            if (n == a) return true;
+        return false;
+    };
+    std::mt19937 random(7);
+    auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    auto value = [&] { return static_cast<float>(pick(9)) * 0.25f + 0.5f; };
+    for (int step = 0; step < 400; ++step) {
+        const int i = pick(Count);
+        CTransformParent& n = *nodes[i];
+        switch (pick(6)) {
+            case 0: n.SetPosition(value(), value()); break;
+            case 1: n.SetScale(value(), value()); break;
+            case 2: n.SetAngle(value()); break;
+            case 3: n.SetAlpha(value() / 3); break;
+            case 4: n.SetTransform(value(), value(), value(), value(), value(), value() / 3); break;
+            case 5: {
+                const int p = pick(Count + 1) - 1;  // -1: no parent
+                if (p >= 0 && isAbove(i, p)) break;  // no cycles
+                parent[i] = p;
+                n.SetTransformParent(p >= 0 ? nodes[p] : nullptr);
+                break;
+            }
+        }
+        // Queried in a different order each time: sometimes a child before its parent.
+        const int start = pick(Count);
+        for (int k = 0; k < Count; ++k) {
+            const int q = (start + k) % Count;
+            float alpha = 0;
+            const Matrix3 want = expected(q, alpha);
+            float gotAlpha = 0;
+            const Matrix3 got = nodes[q]->GetWorldMatrixAndAlpha(gotAlpha);
+            for (auto [a, b] : {std::pair{got.m00, want.m00}, {got.m01, want.m01}, {got.m10, want.m10},
+                                {got.m11, want.m11}, {got.m20, want.m20}, {got.m21, want.m21}})
+                ASSERT_NEAR(a, b, 1e-3f * (1 + std::fabs(b))) << "step " << step << " node " << q;
+            ASSERT_NEAR(gotAlpha, alpha, 1e-5f) << "step " << step << " node " << q;
+        }
+    }
+    for (auto& n : nodes) n->SetTransformParent(nullptr);
 }
 
 TEST(Vector2AndRect, Helpers) {

@@ -103,3 +103,23 @@ TEST_F(FramedAnimationTest, PreloadPutsEveryDefinitionsPicturesInTheCache) {
     }
     EXPECT_TRUE(debug.Messages().empty()) << debug.Joined();
 }
+
+TEST_F(FramedAnimationTest, APreloadedAnimationIsBuiltFromTheCacheWithoutReadingAFile) {
+    CRainbowFishInfo fish;
+    fish.Name = "fish";
+    fish.Animation = FishPrefix;
+    CGameData::Instance().RainbowFish = {{fish.Name, fish}};
+    PreloadFramedAnimations();
+
+    const int loads = engine.FileLoads();
+    auto animation = CFramedAnimation::Create(FishPrefix);
+    EXPECT_EQ(animation->GetFrameCount(), 3);
+    EXPECT_EQ(engine.FileLoads(), loads);
+    animation->Destroy();
+
+    // The series is found case-blind, as every content path is.
+    animation = CFramedAnimation::Create(".\\FLIPBOOK\\fish_");
+    EXPECT_EQ(animation->GetFrameCount(), 3);
+    animation->Destroy();
+    EXPECT_TRUE(debug.Messages().empty()) << debug.Joined();
+}

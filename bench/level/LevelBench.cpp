@@ -1,0 +1,213 @@
+// The game's own cost per frame in a level: the real application started
+// on the sample Entryway level ("Entryway_1_1" on the command line, as a
+// tester starts one) in the build's sample content tree, through splash
+// and loading, then measured frame by frame once the game screen has been
+// up for 60 frames.
+//
+//   level_bench [--engine headless|gl] [--frames N] [--counted]
+//
+// headless (the default): the engine of the tests, one frame every 1/60 s
+// of game time whatever the machine does. gl: the SDL2 + OpenGL engine
+// (run it under the offscreen driver). Per measured frame it records the
+// main thread's CPU time in the game's frame and render callbacks ("game
+// code") and from one frame's start to the next ("whole frame", which on
+// the OpenGL engine includes the driver's work on the main thread).
+// --counted brackets exactly the measured frames' game code for callgrind
+// (valgrind --tool=callgrind --collect-atstart=no).
+//
+// The game's save and runtime folders point into a temporary folder, so the
+// player's own saves are never touched; its log goes to the content tree,
+// as the start-up benchmark's does.
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/UI/ScreenBase.h"
+#include "core/UI/ScreenManager.h"
+#include "game/shell/GameEntry.h"
+#include "ispy/GameScreen.h"
+#include "platform/GlEngine.h"
+#include "platform/HeadlessEngine.h"
+#include "support/CountedFrames.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Frames on the level before measuring: its fade-in and start are done.
+constexpr int SettleFrames = 60;
+// A start that never reaches the level ends the run.
+constexpr int MaxFramesBeforeLevel = 20000;
+
+double ThreadCpuMicroseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
+bool LevelShown() {
+    for (const auto& screen : Core::UI::CScreenManager::Instance().GetScreens())
+        if (Core::HolderDynamicCast<ISpy::CGameScreen>(screen)) return true;
+    return false;
+}
+
+// What the probe learns; the engine's callbacks are plain functions, so it
+// is reached through one global.
+struct Probe {
+    int wanted = 600;
+    bool counted = false;
+    Platform::HeadlessEngine* headless = nullptr;  // its record is emptied every frame
+    Platform::Callback frame = nullptr;
+    Platform::Callback render = nullptr;
+    int framesBeforeLevel = 0;
+    int levelFrames = 0;  // frames begun with the level shown
+    bool measuring = false;
+    double gameStart = 0;
+    double lastFrameStart = -1;
+    std::vector<double> game;   // µs of game code per measured frame
+    std::vector<double> whole;  // µs from a measured frame's start to the next one's
+    bool gaveUp = false;
+};
+Probe g_probe;
+
+bool ProbeFrame() {
+    Probe& p = g_probe;
+    if (p.headless) p.headless->ClearCalls();
+    const double start = ThreadCpuMicroseconds();
+    if (p.measuring && p.lastFrameStart >= 0) p.whole.push_back(start - p.lastFrameStart);
+    if (static_cast<int>(p.game.size()) >= p.wanted) return true;  // the loop ends before this frame
+    if (LevelShown()) {
+        ++p.levelFrames;
+    } else if (p.levelFrames == 0 && ++p.framesBeforeLevel > MaxFramesBeforeLevel) {
+        p.gaveUp = true;
+        return true;
+    }
+    p.measuring = p.levelFrames > SettleFrames;
+    p.lastFrameStart = p.measuring ? start : -1;
+    if (p.measuring && p.counted) CALLGRIND_TOGGLE_COLLECT;
+    p.gameStart = ThreadCpuMicroseconds();
+    const bool end = p.frame && p.frame();
+    if (end) {
+        // The game ended by itself: this frame is not a level frame.
+        if (p.measuring && p.counted) CALLGRIND_TOGGLE_COLLECT;
+        p.measuring = false;
+    }
+    return end;
+}
+
+bool ProbeRender() {
+    Probe& p = g_probe;
+    const bool result = p.render && p.render();
+    if (p.measuring) {
+        p.game.push_back(ThreadCpuMicroseconds() - p.gameStart);
+        if (p.counted) CALLGRIND_TOGGLE_COLLECT;
+    }
+    return result;
+}
+
+// An engine whose frame and render callbacks go through the probe.
+template <class Engine>
+class Probed : public Engine {
+public:
+    using Engine::SetState;
+    void SetState(Platform::FuncState id, Platform::Callback fn) override {
+        if (id == Platform::FuncState::Frame) {
+            g_probe.frame = fn;
+            fn = &ProbeFrame;
+        } else if (id == Platform::FuncState::Render) {
+            g_probe.render = fn;
+            fn = &ProbeRender;
+        }
+        Engine::SetState(id, fn);
+    }
+};
+
+struct Figures {
+    double mean = 0, median = 0, worst = 0;
+    std::size_t worstAt = 0;
+};
+
+Figures Summarise(std::vector<double> values) {
+    Figures f;
+    if (values.empty()) return f;
+    const auto worst = std::max_element(values.begin(), values.end());
+    f.worst = *worst;
+    f.worstAt = static_cast<std::size_t>(worst - values.begin());
+    for (double v : values) f.mean += v;
+    f.mean /= static_cast<double>(values.size());
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    f.median = values[values.size() / 2];
+    return f;
+}
+
+void Print(const char* what, const std::vector<double>& values) {
+    const Figures f = Summarise(values);
+    std::printf("  %-28s mean %8.1f us   median %8.1f us   worst %8.1f us (measured frame %zu)\n", what, f.mean,
+                f.median, f.worst, f.worstAt + 1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string engineName = "headless";
+    if (auto value = Bench::OptionValue(argc, argv, "--engine")) engineName = *value;
+    if (auto value = Bench::OptionValue(argc, argv, "--frames")) g_probe.wanted = std::max(1, std::atoi(*value));
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--counted") == 0) g_probe.counted = true;
+    if (engineName != "headless" && engineName != "gl") {
+        std::fprintf(stderr, "level_bench: --engine is headless or gl, not '%s'\n", engineName.c_str());
+        return 2;
+    }
+    if (!fs::is_directory(VT_CONTENT_DIR)) {
+        std::printf("level: skipped: there is no sample content tree in %s.\n", VT_CONTENT_DIR);
+        return 0;
+    }
+    char pattern[] = "/tmp/vantorelle-level-XXXXXX";
+    if (!mkdtemp(pattern)) {
+        std::fprintf(stderr, "level_bench: no temporary folder could be made\n");
+        return 1;
+    }
+    const fs::path scratch = pattern;
+    setenv("XDG_DATA_HOME", scratch.c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", scratch.c_str(), 1);
+    if (chdir(VT_CONTENT_DIR) != 0) {
+        std::fprintf(stderr, "level_bench: cannot enter %s\n", VT_CONTENT_DIR);
+        return 1;
+    }
+
+    CGameRunOptions options;
+    options.ShowError = [](const std::string& message) { std::fprintf(stderr, "level_bench: %s\n", message.c_str()); };
+    if (engineName == "headless") {
+        options.MakeEngine = [] {
+            auto engine = std::make_unique<Probed<Platform::HeadlessEngine>>();
+            g_probe.headless = engine.get();
+            return std::unique_ptr<Platform::IEngine>(std::move(engine));
+        };
+    } else {
+        options.MakeEngine = [] { return std::unique_ptr<Platform::IEngine>(new Probed<Platform::GlEngine>()); };
+    }
+    const int exitCode = RunGame({"Entryway_1_1"}, options);
+    std::error_code ignored;
+    fs::remove_all(scratch, ignored);
+
+    if (g_probe.gaveUp || g_probe.game.empty()) {
+        std::fprintf(stderr, "level_bench: the level was %s\n",
+                     g_probe.levelFrames == 0 ? "never shown" : "left before any frame was measured");
+        return 1;
+    }
+    std::printf("level on the %s engine: %zu frames measured after the first %d on the level "
+                "(%d frames before it), exit code %d\n",
+                engineName.c_str(), g_probe.game.size(), SettleFrames, g_probe.framesBeforeLevel, exitCode);
+    Print("game code CPU per frame:", g_probe.game);
+    Print("whole frame CPU:", g_probe.whole);
+    return exitCode;
+}
