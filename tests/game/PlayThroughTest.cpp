@@ -13,6 +13,8 @@
 #include "PlayDriver.h"
 #include "ShellTestSupport.h"
 #include "anims/hud/TutorialScroll.h"
+#include "anims/menus/Telegraph.h"
+#include "core/text/Format.h"
 #include "core/text/TextStore.h"
 #include "hub/BaseUpgradeButton.h"
 #include "hub/MainScreen.h"
@@ -30,6 +32,7 @@
 #include "screens/ConfirmScreen.h"
 #include "screens/FitzScreen.h"
 #include "screens/IntroScreen.h"
+#include "screens/MainMenuScreen.h"
 #include "screens/NewPlayerScreen.h"
 
 namespace {
@@ -268,6 +271,60 @@ TEST_F(PlayThroughTest, ANewPlayerPlaysTheRoadAndFindsItAgainOnTheSecondStart) {
     ASSERT_TRUE(memory) << "the first mini-game is the memory game";
     ASSERT_NO_FATAL_FAILURE(WinMemory(memory));
     EXPECT_EQ(memory->GetState(), CMiniGameCoreBase::Won);
+
+    // Its reward taken, the mansion again: after the second level a quest is on offer.
+    ASSERT_TRUE(play.ClickCaption(Core::GetText(L"BtnOk", L"UI"), 20)) << PlayDriver::Describe();
+    ASSERT_TRUE(Reach<CMainScreen>(20)) << PlayDriver::Describe();
+    play.Seconds(2);
+    ASSERT_FALSE(Store().GetQuests().GetOfferedQuests().empty()) << PlayDriver::Describe();
+    // Bill's talk about the upgrade bought comes first.
+    const std::vector<std::wstring> talk = ReadStoryDialog();
+    EXPECT_FALSE(talk.empty());
+    ASSERT_TRUE(play.ClickCaption(Core::GetText(L"BtnQuests", L"UI"))) << PlayDriver::Describe();
+    play.Seconds(2);
+
+    // A quest accepted: its entry shows what it asks for, Accept takes it on.
+    const CQuestInfo quest = Store().GetQuests().GetOfferedQuests().front();
+    ASSERT_TRUE(play.ClickCaption(quest.Text1)) << PlayDriver::Describe();
+    play.Seconds(1);
+    ASSERT_TRUE(play.ClickCaption(Core::GetText(L"BtnAccept", L"UI"))) << PlayDriver::Describe();
+    play.Seconds(1);
+    const std::vector<CQuestInfo> accepted = Store().GetQuests().GetAcceptedQuests();
+    ASSERT_EQ(accepted.size(), 1u);
+    EXPECT_EQ(accepted.front().Index, quest.Index);
+
+    // The window's close button asks first; Yes ends the game, which saves.
+    engine.FireExitRequest();
+    ASSERT_TRUE(App().GetExitDialog());
+    ASSERT_TRUE(play.ClickCaption(Core::GetText(L"BtnYes", L"UI"))) << PlayDriver::Describe();
+    EXPECT_TRUE(play.Until([] { return ScreenCount() == 0; }, 5));
+    App().Shutdown();
+    // Read after the end: a sale still showing at the market is paid as the mansion goes.
+    const float money = Player().Money;
+    const std::vector<std::int16_t> upgrades = Player().UpgradeStates[CPlayerProfile::kUpgradeStateList];
+
+    // The second start finds the player and the progress.
+    ResetShell();
+    Platform::HeadlessEngine second;
+    PlayDriver again{second, sound};
+    SetEngineStates(second);
+    ASSERT_TRUE(App().Init(&second));
+    ASSERT_TRUE(again.Until([] { return bool(PlayDriver::Top<CMainMenuScreen>()); }, 20)) << PlayDriver::Describe();
+    EXPECT_EQ(Player().Name, PlayerName);
+    EXPECT_EQ(Player().Money, money);
+    EXPECT_EQ(Player().RegularLevelsCompleted, 2);
+    EXPECT_EQ(Player().UpgradeStates[CPlayerProfile::kUpgradeStateList], upgrades);
+    ASSERT_EQ(Store().GetQuests().GetAcceptedQuests().size(), 1u);
+    EXPECT_EQ(Store().GetQuests().GetAcceptedQuests().front().Index, quest.Index);
+    // The menu greets the player by name; its play button leads to the mansion.
+    again.Seconds(2);
+    const std::wstring greeting = Core::Format(Core::GetText(L"GreatingsText", L"UI"), PlayerName);
+    EXPECT_TRUE(PlayDriver::ControlWithCaption(greeting)) << PlayDriver::Describe();
+    const auto playButtons = PlayDriver::ControlsOf<Anims::CTelegraphButton3>(PlayDriver::Top<CMainMenuScreen>());
+    ASSERT_EQ(playButtons.size(), 1u) << PlayDriver::Describe();
+    ASSERT_TRUE(again.ClickOn(playButtons.front()));
+    EXPECT_TRUE(again.Until([] { return bool(PlayDriver::Top<CMainScreen>()); }, 20)) << PlayDriver::Describe();
+    App().Shutdown();
 }
 
 }  // namespace
