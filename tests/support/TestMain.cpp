@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "screens/ScreenRegistry.h"
 #include "support/GraphicsDriverPin.h"
 
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     TestSupport::PinGraphicsDriverUnderSanitizer();
+    InstallScreens();  // screens open one another through the navigation seam
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
