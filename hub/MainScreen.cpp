@@ -12,15 +12,13 @@
 #include "game/transitions/RubberEffect.h"
 #include "game/transitions/TransitionQueue.h"
 #include "game/trophies/Trophies.h"
-#include "hub/MapScreen.h"
 #include "hub/quests/QuestsData.h"
-#include "ispy/GameScreen.h"
 #include "platform/Random.h"
 #include "registry/ContainerRImplement.h"
-#include "screens/MainMenuScreen.h"
 #include "screens/OutroScreen.h"
 #include "screens/TrophyScreen.h"
 #include "platform/ScreenCentre.h"
+#include "game/shell/Navigation.h"
 
 CMainScreen::~CMainScreen() { m_hud = nullptr; }
 
@@ -184,7 +182,7 @@ void CMainScreen::SetAllUpgradeStates(std::int16_t state, std::int16_t lastState
 
 void CMainScreen::Reload() {
     CTransitionQueue::Instance().ReplaceWithNew(Core::THolder<Core::UI::CScreenBase>(this),
-                                                Core::ContainerRImplement<CMainScreen>::Make(), CFadeEffect::Create(),
+                                                Navigation::FactoryOf(Navigation::Screen::Mansion), CFadeEffect::Create(),
                                                 true);
 }
 
@@ -203,9 +201,9 @@ void CMainScreen::OnPlayClicked(Core::THolder<Core::UI::CControlBase>, const Cor
     Core::THolder<Core::IContainerR> factory;
     if (!extra.empty()) {
         CurrentPlayer().NextLevel = extra;
-        factory = Core::ContainerRImplement<ISpy::CGameScreen>::Make();
+        factory = Navigation::FactoryOf(Navigation::Screen::Level);
     } else {
-        factory = Core::ContainerRImplement<CMapScreen>::Make();
+        factory = Navigation::FactoryOf(Navigation::Screen::Map);
     }
     CTransitionQueue::Instance().ReplaceWithNew(Core::THolder<Core::UI::CScreenBase>(this), factory,
                                                 CFadeEffect::Create(), true);
@@ -213,7 +211,7 @@ void CMainScreen::OnPlayClicked(Core::THolder<Core::UI::CControlBase>, const Cor
 
 void CMainScreen::OnMenuClicked(Core::THolder<Core::UI::CControlBase>, const Core::Vector2&, Core::Input::Key) {
     CTransitionQueue::Instance().ReplaceWithNew(Core::THolder<Core::UI::CScreenBase>(this),
-                                                Core::ContainerRImplement<CMainMenuScreen>::Make(),
+                                                Navigation::FactoryOf(Navigation::Screen::MainMenu),
                                                 CFadeEffect::Create(), true);
 }
 

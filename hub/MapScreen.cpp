@@ -20,13 +20,12 @@
 #include "game/transitions/FadeEffect.h"
 #include "game/transitions/TransitionQueue.h"
 #include "game/trophies/Trophies.h"
-#include "hub/MainScreen.h"
-#include "ispy/GameScreen.h"
 #include "ispy/SpriteShapedParticles.h"
 #include "platform/DebugSink.h"
 #include "platform/WideString.h"
 #include "registry/ContainerRImplement.h"
 #include "platform/ScreenCentre.h"
+#include "game/shell/Navigation.h"
 
 namespace {
 
@@ -168,7 +167,7 @@ void CMapScreen::OnChar(wchar_t c) {
 
 void CMapScreen::OnBackClicked(Core::THolder<Core::UI::CControlBase>, const Core::Vector2&, Core::Input::Key) {
     CTransitionQueue::Instance().ReplaceWithNew(Core::THolder<Core::UI::CScreenBase>(this),
-                                                Core::ContainerRImplement<CMainScreen>::Make(), CFadeEffect::Create(),
+                                                Navigation::FactoryOf(Navigation::Screen::Mansion), CFadeEffect::Create(),
                                                 true);
 }
 
@@ -214,7 +213,7 @@ void CMapScreen::HideMapControls() {
 
 void CMapScreen::StartLevel(std::string) {
     CTransitionQueue::Instance().ReplaceWithNew(Core::THolder<Core::UI::CScreenBase>(this),
-                                                Core::ContainerRImplement<ISpy::CGameScreen>::Make(),
+                                                Navigation::FactoryOf(Navigation::Screen::Level),
                                                 CFadeEffect::Create(), true);
 }
 

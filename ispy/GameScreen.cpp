@@ -26,7 +26,6 @@
 #include "game/transitions/FadeEffect.h"
 #include "game/transitions/TransitionQueue.h"
 #include "game/trophies/Trophies.h"
-#include "hub/MainScreen.h"
 #include "hub/dialogs/StoryDialogSelection.h"
 #include "hub/quests/QuestsData.h"
 #include "ispy/ActionOnBoardValue.h"
@@ -46,13 +45,12 @@
 #include "ispy/strategies/ShopperCardsStrategy.h"
 #include "ispy/strategies/SpecialShopperCardsStrategy.h"
 #include "ispy/strategies/TrophyUnlockStrategy.h"
-#include "minigames/MiniGameScreen.h"
 #include "platform/ContentReport.h"
 #include "platform/DebugSink.h"
 #include "platform/Random.h"
 #include "registry/ContainerRImplement.h"
 #include "screens/DialogRules.h"
-#include "screens/MainMenuScreen.h"
+#include "game/shell/Navigation.h"
 
 namespace ISpy {
 
@@ -106,7 +104,7 @@ void CGameScreen::OnCreated() {
     ShutDownBoard();
     m_board = nullptr;
     m_boardHelp = nullptr;
-    LeaveTo(Core::ContainerRImplement<CMainMenuScreen>::Make());
+    LeaveTo(Navigation::FactoryOf(Navigation::Screen::MainMenu));
 }
 
 namespace {
@@ -392,7 +390,7 @@ void CGameScreen::OpenLoseScreen() {
 void CGameScreen::FinishLevel() {
     CProfileManager& store = CProfileManager::Instance();
     if (!store.GetCommandLine().empty()) {
-        LeaveTo(Core::ContainerRImplement<CMainMenuScreen>::Make());
+        LeaveTo(Navigation::FactoryOf(Navigation::Screen::MainMenu));
         return;
     }
     CLevelRequest& request = store.GetLevelRequest();
@@ -495,7 +493,7 @@ void CGameScreen::OnDialogResult(Core::THolder<Core::UI::CControlBase> closed) {
         const Core::UI::DialogResult result = m_loseScreen->GetResult();
         m_loseScreen = nullptr;
         if (result == Core::UI::ResultYes) {
-            LeaveTo(Core::ContainerRImplement<CGameScreen>::Make());
+            LeaveTo(Navigation::FactoryOf(Navigation::Screen::Level));
         } else {
             CLevelResult skipped;
             skipped.Kind = m_board ? m_board->GetLevelType() : 0;
@@ -517,7 +515,7 @@ void CGameScreen::OnDialogResult(Core::THolder<Core::UI::CControlBase> closed) {
         player.OfferQuestsPending = true;
         LeaveLevel();
     } else if (m_rewardWindow && dialog == m_rewardWindow.Get()) {
-        LeaveTo(Core::ContainerRImplement<CMainScreen>::Make());
+        LeaveTo(Navigation::FactoryOf(Navigation::Screen::Mansion));
     } else if (m_catalogDialog && dialog == m_catalogDialog.Get()) {
         HideFader();
         m_catalogDialog = nullptr;
@@ -531,7 +529,7 @@ void CGameScreen::OnDialogResult(Core::THolder<Core::UI::CControlBase> closed) {
         } else if (IsMiniGameDue()) {
             OpenNextMiniGame();
         } else {
-            LeaveTo(Core::ContainerRImplement<CMainScreen>::Make());
+            LeaveTo(Navigation::FactoryOf(Navigation::Screen::Mansion));
         }
         if (release)
             m_storyWindow = nullptr;
@@ -577,9 +575,9 @@ void CGameScreen::OnConfirmationClosed(Core::UI::DialogResult result) {
     m_confirmation = nullptr;
     if (result == Core::UI::ResultYes && m_quitRequested) {
         ResetQuitFlags();
-        LeaveTo(Core::ContainerRImplement<CMainMenuScreen>::Make());
+        LeaveTo(Navigation::FactoryOf(Navigation::Screen::MainMenu));
     } else if (result == Core::UI::ResultYes) {
-        LeaveTo(Core::ContainerRImplement<CGameScreen>::Make());
+        LeaveTo(Navigation::FactoryOf(Navigation::Screen::Level));
     } else {
         HideFader();
         SetEnabled(true);
@@ -588,7 +586,7 @@ void CGameScreen::OnConfirmationClosed(Core::UI::DialogResult result) {
 
 void CGameScreen::LeaveLevel() {
     if (!IsMiniGameDue()) {
-        LeaveTo(Core::ContainerRImplement<CMainScreen>::Make());
+        LeaveTo(Navigation::FactoryOf(Navigation::Screen::Mansion));
         return;
     }
     const std::string next = CProfileManager::Instance().GetNextMiniGame();
@@ -611,8 +609,8 @@ bool CGameScreen::IsMiniGameDue() {
 }
 
 void CGameScreen::OpenNextMiniGame() {
-    Core::THolder<CMiniGameScreen> game = CreateMiniGameScreen();
-    game->StartFromSceneKey(CProfileManager::Instance().GetNextMiniGame());
+    Core::THolder<Core::UI::CScreenBase> game =
+        Navigation::Open(Navigation::Screen::MiniGame, CProfileManager::Instance().GetNextMiniGame());
     CTransitionQueue::Instance().SwitchTo(Core::THolder<Core::UI::CScreenBase>(this), game, CFadeEffect::Create(), true,
                                           true);
 }

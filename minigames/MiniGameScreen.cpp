@@ -16,9 +16,7 @@
 #include "game/transitions/FadeEffect.h"
 #include "game/transitions/TransitionQueue.h"
 #include "game/trophies/Trophies.h"
-#include "hub/MainScreen.h"
 #include "hub/dialogs/StoryDialogSelection.h"
-#include "minigames/PuzzlesScreen.h"
 #include "minigames/bus/BusPuzzleMiniGameCore.h"
 #include "minigames/cards/CardsPuzzleMiniGameCore.h"
 #include "minigames/carpet/CarpetSamplesMiniGameCore.h"
@@ -44,8 +42,8 @@
 #include "screens/ConfirmScreen.h"
 #include "screens/DialogRules.h"
 #include "screens/FitzScreen.h"
-#include "screens/MainMenuScreen.h"
 #include "screens/RewardScreen.h"
+#include "game/shell/Navigation.h"
 
 namespace {
 
@@ -303,11 +301,11 @@ void CMiniGameScreen::ShowReward() {
 void CMiniGameScreen::Leave() {
     THolder<Core::IContainerR> next;
     if (!CProfileManager::Instance().GetCommandLine().empty()) {
-        next = Core::ContainerRImplement<CMainMenuScreen>::Make();
+        next = Navigation::FactoryOf(Navigation::Screen::MainMenu);
     } else if (m_replay) {
-        next = Core::ContainerRImplement<CPuzzlesScreen>::Make();
+        next = Navigation::FactoryOf(Navigation::Screen::Puzzles);
     } else {
-        next = Core::ContainerRImplement<CMainScreen>::Make();
+        next = Navigation::FactoryOf(Navigation::Screen::Mansion);
         if (!m_skipped) CTrophies::Instance().Increment(BackToMansionTrophy);
     }
     CTransitionQueue::Instance().ReplaceWithNew(THolder<Core::UI::CScreenBase>(this), next, CFadeEffect::Create(),

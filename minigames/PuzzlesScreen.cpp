@@ -16,7 +16,7 @@
 #include "minigames/MiniGameScreen.h"
 #include "registry/ContainerRImplement.h"
 #include "screens/DialogRules.h"
-#include "screens/MainMenuScreen.h"
+#include "game/shell/Navigation.h"
 
 namespace {
 
@@ -110,7 +110,7 @@ void CPuzzlesScreen::StartReplay(int32_t gameIndex, int32_t level) {
 
 void CPuzzlesScreen::OnBack(Control, const Core::Vector2&, Core::Input::Key) {
     CTransitionQueue::Instance().ReplaceWithNew(THolder<Core::UI::CScreenBase>(this),
-                                                Core::ContainerRImplement<CMainMenuScreen>::Make(),
+                                                Navigation::FactoryOf(Navigation::Screen::MainMenu),
                                                 CFadeEffect::Create(), true);
 }
 

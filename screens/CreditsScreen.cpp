@@ -12,11 +12,10 @@
 #include "game/transitions/FadeEffect.h"
 #include "game/transitions/TransitionQueue.h"
 #include "game/trophies/Trophies.h"
-#include "hub/MainScreen.h"
 #include "registry/ContainerRImplement.h"
 #include "screens/DialogRules.h"
 #include "screens/LinearFade.h"
-#include "screens/MainMenuScreen.h"
+#include "game/shell/Navigation.h"
 
 namespace {
 
@@ -104,13 +103,12 @@ void CCreditsScreen::OnClick(const Core::Vector2& mouse, Core::Input::Key key) {
 
 void CCreditsScreen::Leave() {
     if (m_fromOutro) {
-        Core::THolder<CMainScreen> mansion = Core::UI::CreateScreen<CMainScreen>();
-        mansion->ShowEndGameHints();
+        Core::THolder<Core::UI::CScreenBase> mansion = Navigation::Open(Navigation::Screen::MansionAfterEnd);
         CTransitionQueue::Instance().SwitchTo(Core::THolder<Core::UI::CScreenBase>(this), mansion,
                                               CFadeEffect::Create(), true, true);
         return;
     }
     CTransitionQueue::Instance().ReplaceWithNew(Core::THolder<Core::UI::CScreenBase>(this),
-                                                Core::ContainerRImplement<CMainMenuScreen>::Make(),
+                                                Navigation::FactoryOf(Navigation::Screen::MainMenu),
                                                 CFadeEffect::Create(), true);
 }

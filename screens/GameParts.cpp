@@ -2,5 +2,9 @@
 
 #include "game/profile/ProfileManager.h"
 #include "hub/quests/QuestsData.h"
+#include "screens/ScreenRegistry.h"
 
-void InstallGameParts() { InstallQuestHooks(CProfileManager::Instance().GetHooks()); }
+void InstallGameParts() {
+    InstallQuestHooks(CProfileManager::Instance().GetHooks());
+    InstallScreens();
+}

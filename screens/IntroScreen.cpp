@@ -11,11 +11,11 @@
 #include "game/debug/CheatClass.h"
 #include "game/transitions/FadeEffect.h"
 #include "game/transitions/TransitionQueue.h"
-#include "hub/MainScreen.h"
 #include "registry/ContainerRImplement.h"
 #include "registry/ResourceFolders.h"
 #include "screens/DialogRules.h"
 #include "screens/LinearFade.h"
+#include "game/shell/Navigation.h"
 
 namespace {
 
@@ -146,7 +146,7 @@ void CIntroScreen::HideSkipButton() {
 void CIntroScreen::Finish() {
     Core::CGameSound::Instance().SetSoundVolume(EffectsVolume);
     CTransitionQueue::Instance().ReplaceWithNew(Core::THolder<Core::UI::CScreenBase>(this),
-                                                Core::ContainerRImplement<CMainScreen>::Make(), CFadeEffect::Create(),
+                                                Navigation::FactoryOf(Navigation::Screen::Mansion), CFadeEffect::Create(),
                                                 true);
 }
 

@@ -8,16 +8,19 @@
 #include "game/profile/ProfileManager.h"
 #include "game/transitions/FadeEffect.h"
 #include "game/transitions/TransitionQueue.h"
-#include "hub/MainScreen.h"
-#include "ispy/GameScreen.h"
-#include "minigames/PuzzlesScreen.h"
 #include "platform/Engine.h"
 #include "registry/ContainerRImplement.h"
 #include "screens/DialogRules.h"
 #include "screens/IntroScreen.h"
-#include "screens/MainMenuScreen.h"
+#include "game/shell/Navigation.h"
 
 namespace {
+
+// A navigation screen built but not opened: only constructed.
+Core::THolder<Core::UI::CScreenBase> MakeUnopened(Navigation::Screen screen) {
+    Core::THolder<Core::IContainerR> factory = Navigation::FactoryOf(screen);
+    return factory ? Core::HolderDynamicCast<Core::UI::CScreenBase>(factory->Create()) : nullptr;
+}
 
 // The music tracks, loaded at steps 4 to 9.
 const char* const kMusic[] = {"Main_Final", "Ingame1Final", "Ingame2Final", "Ingame3Final", "Ingame4Final",
@@ -58,13 +61,13 @@ void CLoadingScreen::OnDestroy() { Anims::CLoadingScreen::OnDestroy(); }
 void CLoadingScreen::RunStep(int step) {
     CProfileManager& store = CProfileManager::Instance();
     switch (step) {
-        case 0: WarmUpScreen(CPuzzlesScreen::Create()); break;
+        case 0: WarmUpScreen(MakeUnopened(Navigation::Screen::Puzzles)); break;
         case 1:
-            WarmUpScreen(CMainMenuScreen::Create());
+            WarmUpScreen(MakeUnopened(Navigation::Screen::MainMenu));
             store.GetCommandLine() = WarmUpLevel;
             break;
-        case 2: WarmUpScreen(ISpy::CGameScreen::Create()); break;
-        case 3: WarmUpScreen(CMainScreen::Create()); break;
+        case 2: WarmUpScreen(MakeUnopened(Navigation::Screen::Level)); break;
+        case 3: WarmUpScreen(MakeUnopened(Navigation::Screen::Mansion)); break;
         case 4:
         case 5:
         case 6:
@@ -88,6 +91,7 @@ void CLoadingScreen::RunStep(int step) {
 
 template <class Screen>
 void CLoadingScreen::WarmUpScreen(Core::THolder<Screen> screen) {
+    if (!screen) return;  // reported by the navigation seam
     screen->SetScene(Core::CScene::Create());
     screen->OnCreate();
     screen->Init();
@@ -116,11 +120,11 @@ void CLoadingScreen::Finish() {
 
     Core::THolder<Core::IContainerR> next;
     if (!store.GetCommandLine().empty())
-        next = Core::ContainerRImplement<ISpy::CGameScreen>::Make();
+        next = Navigation::FactoryOf(Navigation::Screen::Level);
     else if (player.Name.empty())
         next = Core::ContainerRImplement<CIntroScreen>::Make();
     else
-        next = Core::ContainerRImplement<CMainMenuScreen>::Make();
+        next = Navigation::FactoryOf(Navigation::Screen::MainMenu);
     CTransitionQueue::Instance().ReplaceWithNew(Core::THolder<Core::UI::CScreenBase>(this), next,
                                                 CFadeEffect::Create(), true);
 }

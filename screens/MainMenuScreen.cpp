@@ -18,12 +18,8 @@
 #include "game/transitions/FadeEffect.h"
 #include "game/transitions/RubberEffect.h"
 #include "game/transitions/TransitionQueue.h"
-#include "hub/MainScreen.h"
 #include "hub/dialogs/DialogsScreen.h"
 #include "hub/dialogs/StoryDialogSelection.h"
-#include "ispy/GameScreen.h"
-#include "minigames/MiniGameScreen.h"
-#include "minigames/PuzzlesScreen.h"
 #include "registry/ContainerRImplement.h"
 #include "screens/ChangePlayerScreen.h"
 #include "screens/ConfirmScreen.h"
@@ -33,6 +29,7 @@
 #include "screens/OptionsScreen.h"
 #include "screens/SelectLevelScreen.h"
 #include "screens/WallpapersScreen.h"
+#include "game/shell/Navigation.h"
 
 using Core::THolder;
 
@@ -91,8 +88,8 @@ void CMainMenuScreen::CheckFirstPlay() {
 void CMainMenuScreen::OnTelegraphCommand(int command) {
     switch (command) {
         case Wallpapers: LeaveFor(*this, Core::ContainerRImplement<CWallpapersScreen>::Make()); break;
-        case Puzzles: LeaveFor(*this, Core::ContainerRImplement<CPuzzlesScreen>::Make()); break;
-        case Play: LeaveFor(*this, Core::ContainerRImplement<CMainScreen>::Make()); break;
+        case Puzzles: LeaveFor(*this, Navigation::FactoryOf(Navigation::Screen::Puzzles)); break;
+        case Play: LeaveFor(*this, Navigation::FactoryOf(Navigation::Screen::Mansion)); break;
         case Options:
             CTransitionQueue::Instance().SwitchToNew(
                 THolder<Core::UI::CScreenBase>(this), Core::ContainerRImplement<COptionsScreen>::Make(),
@@ -163,12 +160,11 @@ void CMainMenuScreen::OnLevelChosen() {
     std::string& startScene = CProfileManager::Instance().GetCommandLine();
     startScene = Core::WideToNarrow(m_selectLevel->GetListBox()->GetSelectedText());
     if (Core::StartsWith(startScene, "Minigame", false)) {
-        THolder<CMiniGameScreen> miniGame = CreateMiniGameScreen();
-        miniGame->StartFromSceneKey(startScene);
+        THolder<Core::UI::CScreenBase> miniGame = Navigation::Open(Navigation::Screen::MiniGame, startScene);
         CTransitionQueue::Instance().SwitchTo(THolder<Core::UI::CScreenBase>(this), miniGame, CFadeEffect::Create(),
                                               true, true);
     } else {
-        LeaveFor(*this, Core::ContainerRImplement<ISpy::CGameScreen>::Make());
+        LeaveFor(*this, Navigation::FactoryOf(Navigation::Screen::Level));
     }
     m_selectLevel = nullptr;
 }

@@ -14,7 +14,7 @@
 #include "game/trophies/Trophies.h"
 #include "registry/ContainerRImplement.h"
 #include "screens/DialogRules.h"
-#include "screens/MainMenuScreen.h"
+#include "game/shell/Navigation.h"
 
 namespace {
 
@@ -200,7 +200,7 @@ void CWallpapersScreen::OnSet(Core::THolder<Core::UI::CControlBase>, const Core:
 
 void CWallpapersScreen::OnBack(Core::THolder<Core::UI::CControlBase>, const Core::Vector2&, Core::Input::Key) {
     CTransitionQueue::Instance().ReplaceWithNew(Core::THolder<Core::UI::CScreenBase>(this),
-                                                Core::ContainerRImplement<CMainMenuScreen>::Make(),
+                                                Navigation::FactoryOf(Navigation::Screen::MainMenu),
                                                 CFadeEffect::Create(), true);
 }
 

@@ -7,9 +7,8 @@
 #include "core/text/TextStore.h"
 #include "game/transitions/FadeEffect.h"
 #include "game/transitions/TransitionQueue.h"
-#include "hub/MainScreen.h"
 #include "registry/ContainerRImplement.h"
-#include "screens/MainMenuScreen.h"
+#include "game/shell/Navigation.h"
 
 using Core::THolder;
 
@@ -42,7 +41,7 @@ void CDialogsScreen::Update(const float& dt) {
 }
 
 void CDialogsScreen::OnChar(wchar_t c) {
-    if (std::towupper(static_cast<wint_t>(c)) == L'M') LeaveFor(Core::ContainerRImplement<CMainMenuScreen>::Make());
+    if (std::towupper(static_cast<wint_t>(c)) == L'M') LeaveFor(Navigation::FactoryOf(Navigation::Screen::MainMenu));
 }
 
 void CDialogsScreen::OnSkip(THolder<Core::UI::CControlBase>, const Core::Vector2&, Core::Input::Key) { Finish(); }
@@ -58,7 +57,7 @@ void CDialogsScreen::ShowNext(bool instant) {
     if (!m_viewer->ShowNextLine(instant, true)) Finish();
 }
 
-void CDialogsScreen::Finish() { LeaveFor(Core::ContainerRImplement<CMainScreen>::Make()); }
+void CDialogsScreen::Finish() { LeaveFor(Navigation::FactoryOf(Navigation::Screen::Mansion)); }
 
 void CDialogsScreen::LeaveFor(THolder<Core::IContainerR> factory) {
     if (m_leaving) return;

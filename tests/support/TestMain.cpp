@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ContentReport.h"
+#include "screens/ScreenRegistry.h"
 #include "support/GraphicsDriverPin.h"
 
 namespace {
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     TestSupport::PinGraphicsDriverUnderSanitizer();
+    InstallScreens();  // screens open one another through the navigation seam
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ForgetReportedFiles);
     return RUN_ALL_TESTS();

@@ -1,0 +1,39 @@
+#include "screens/ScreenRegistry.h"
+
+#include "core/UI/CreateScreen.h"
+#include "game/shell/Navigation.h"
+#include "hub/MainScreen.h"
+#include "hub/MapScreen.h"
+#include "ispy/GameScreen.h"
+#include "minigames/MiniGameScreen.h"
+#include "minigames/PuzzlesScreen.h"
+#include "registry/ContainerRImplement.h"
+#include "screens/MainMenuScreen.h"
+
+namespace {
+
+template <class ScreenClass>
+Navigation::Factory FactoryFor() {
+    return [] { return Core::ContainerRImplement<ScreenClass>::Make(); };
+}
+
+}  // namespace
+
+void InstallScreens() {
+    using Navigation::Screen;
+    Navigation::RegisterFactory(Screen::MainMenu, FactoryFor<CMainMenuScreen>());
+    Navigation::RegisterFactory(Screen::Mansion, FactoryFor<CMainScreen>());
+    Navigation::RegisterFactory(Screen::Map, FactoryFor<CMapScreen>());
+    Navigation::RegisterFactory(Screen::Level, FactoryFor<ISpy::CGameScreen>());
+    Navigation::RegisterFactory(Screen::Puzzles, FactoryFor<CPuzzlesScreen>());
+    Navigation::RegisterOpener(Screen::MiniGame, [](const std::string& sceneKey) {
+        Core::THolder<CMiniGameScreen> game = CreateMiniGameScreen();
+        game->StartFromSceneKey(sceneKey);
+        return Core::THolder<Core::UI::CScreenBase>(game);
+    });
+    Navigation::RegisterOpener(Screen::MansionAfterEnd, [](const std::string&) {
+        Core::THolder<CMainScreen> mansion = Core::UI::CreateScreen<CMainScreen>();
+        mansion->ShowEndGameHints();
+        return Core::THolder<Core::UI::CScreenBase>(mansion);
+    });
+}

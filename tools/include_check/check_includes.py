@@ -1,0 +1,189 @@
+#!/usr/bin/env python3
+"""Checks the include directions of the game's sources.
+
+- Nothing under game/ includes a header under hub/: what the shell and the
+  profile store need from the hub comes through hooks the hub fills.
+- No include circle between files: a file pair X.h/X.cpp (and the other
+  .cpp files named after X's class, such as MainScreenHints.cpp) is one
+  node; a node reaches every node whose header it includes.
+- Screens open one another through the navigation seam
+  (game/shell/Navigation.h): a navigation screen's header is included only
+  by its own files, by the parts it lists as its own, and by the one place
+  that registers the screens with the seam.
+
+Usage: check_includes.py [source root]. Prints each fault; exits 1 on any.
+"""
+
+import os
+import re
+import sys
+
+SOURCE_FOLDERS = ["platform", "core", "game", "registry", "anims", "ispy", "hub", "minigames", "screens"]
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
+
+# The screens the seam opens, each with the files besides its own that may
+# include its header: parts that the screen owns and that reach back to it.
+NAVIGATION_SCREENS = {
+    "hub/MainScreen.h": [],
+    "hub/MapScreen.h": [],
+    "ispy/GameScreen.h": ["ispy/LevelStatsScreen.cpp", "ispy/strategies/CatalogStrategy.cpp"],
+    "minigames/MiniGameScreen.h": ["minigames/PuzzlesScreen.cpp"],
+    "minigames/PuzzlesScreen.h": [],
+    "screens/MainMenuScreen.h": ["screens/MainMenuAmbience.cpp"],
+}
+# Where the screens are registered with the seam.
+SEAM_REGISTRATION = "screens/ScreenRegistry.cpp"
+# The wiring at start-up includes every part it registers by design; it
+# takes no part in circles.
+WIRING = {"screens/ScreenRegistry", "screens/GameParts"}
+# The framework under core/ is one piece (a base class and its container
+# reach each other); circles are looked for above it.
+CIRCLE_FREE_FROM = ("core/",)
+# Circles known and not yet opened, each with the files it passes through.
+# A circle not listed here fails the check; a listed one is reported.
+KNOWN_CIRCLES = [
+    # The story dialogs' data and the choice of the next dialog call each other.
+    {"hub/dialogs/DialogsData", "hub/dialogs/StoryDialogSelection"},
+    # The game screen's statistics dialog and catalog strategy reach back to the screen that owns them.
+    {"ispy/GameScreen", "ispy/LevelStatsScreen", "ispy/strategies/CatalogStrategy"},
+    # The cheat keys toggle the shell's overlay; the shell opens the first screens.
+    {"game/Application", "game/debug/CheatClass", "game/debug/DebugInfo", "screens/IntroScreen",
+     "screens/LoadingScreen", "screens/SplashScreen"},
+]
+
+
+def source_files(root):
+    for folder in SOURCE_FOLDERS:
+        for base, _, names in os.walk(os.path.join(root, folder)):
+            for name in names:
+                if name.endswith((".h", ".cpp")):
+                    yield os.path.relpath(os.path.join(base, name), root).replace(os.sep, "/")
+
+
+def includes_of(root, path):
+    with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
+        return INCLUDE.findall(f.read())
+
+
+def own_files(header):
+    """The files named after the header's class: X.cpp and X<More>.cpp beside it."""
+    stem = header[: -len(".h")]
+    return lambda path: path.startswith(stem) and path.endswith(".cpp") and "/" not in path[len(stem):]
+
+
+def node_of(path, headers):
+    """A file's node: its header's stem, or the longest header stem its name extends."""
+    stem = path.rsplit(".", 1)[0]
+    if stem + ".h" in headers:
+        return stem
+    folder, _, name = stem.rpartition("/")
+    best = None
+    for header in headers.get(folder, ()):
+        if name.startswith(header) and (best is None or len(header) > len(best)):
+            best = header
+    return f"{folder}/{best}" if best else stem
+
+
+def find_cycles(graph):
+    index, low, stack, on_stack, cycles = {}, {}, [], set(), []
+    counter = [0]
+
+    def visit(start):
+        # Iterative Tarjan, so that deep include chains do not hit the recursion limit.
+        work = [(start, iter(sorted(graph.get(start, ()))))]
+        index[start] = low[start] = counter[0]
+        counter[0] += 1
+        stack.append(start)
+        on_stack.add(start)
+        while work:
+            node, children = work[-1]
+            advanced = False
+            for child in children:
+                if child not in index:
+                    index[child] = low[child] = counter[0]
+                    counter[0] += 1
+                    stack.append(child)
+                    on_stack.add(child)
+                    work.append((child, iter(sorted(graph.get(child, ())))))
+                    advanced = True
+                    break
+                if child in on_stack:
+                    low[node] = min(low[node], index[child])
+            if advanced:
+                continue
+            work.pop()
+            if work:
+                low[work[-1][0]] = min(low[work[-1][0]], low[node])
+            if low[node] == index[node]:
+                component = []
+                while True:
+                    member = stack.pop()
+                    on_stack.discard(member)
+                    component.append(member)
+                    if member == node:
+                        break
+                if len(component) > 1:
+                    cycles.append(sorted(component))
+
+    for node in sorted(graph):
+        if node not in index:
+            visit(node)
+    return cycles
+
+
+def check(root):
+    faults = []
+    files = sorted(source_files(root))
+    file_set = set(files)
+    headers = {}
+    for path in files:
+        if path.endswith(".h"):
+            folder, _, name = path[: -len(".h")].rpartition("/")
+            headers.setdefault(folder, set()).add(name)
+    header_paths = {f for f in files if f.endswith(".h")}
+
+    graph = {}
+    for path in files:
+        node = node_of(path, headers)
+        graph.setdefault(node, set())
+        for included in includes_of(root, path):
+            if path.startswith("game/") and included.startswith("hub/"):
+                faults.append(f"{path}: includes {included}; nothing under game/ may include hub/")
+            if included in header_paths:
+                target = included[: -len(".h")]
+                skip = node in WIRING or target in WIRING or target.startswith(CIRCLE_FREE_FROM)
+                if target != node and not skip and not node.startswith(CIRCLE_FREE_FROM):
+                    graph[node].add(target)
+            if included in NAVIGATION_SCREENS and path != SEAM_REGISTRATION:
+                mine = own_files(included)
+                if not (mine(path) or path == included or path in NAVIGATION_SCREENS[included]):
+                    faults.append(f"{path}: includes the screen {included}; open it through game/shell/Navigation.h")
+
+    notes = []
+    for cycle in find_cycles(graph):
+        if set(cycle) in KNOWN_CIRCLES:
+            notes.append("known include circle, left for now: " + " -> ".join(cycle))
+        else:
+            faults.append("include circle: " + " -> ".join(cycle))
+    for screen in NAVIGATION_SCREENS:
+        if screen not in file_set:
+            faults.append(f"{screen}: listed as a navigation screen but missing")
+    return faults, notes
+
+
+def main():
+    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+    faults, notes = check(os.path.abspath(root))
+    for note in notes:
+        print(note)
+    for fault in faults:
+        print(fault)
+    if faults:
+        print(f"{len(faults)} include fault(s)")
+        return 1
+    print("include directions: fine")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
