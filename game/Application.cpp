@@ -13,6 +13,7 @@
 #include "game/debug/CheatClass.h"
 #include "game/debug/DebugInfo.h"
 #include "game/profile/ProfileManager.h"
+#include "game/shell/StopSignals.h"
 #include "game/transitions/FadeEffect.h"
 #include "game/transitions/TransitionQueue.h"
 #include "game/trophies/Trophies.h"
@@ -168,6 +169,8 @@ bool Application::Frame() {
 
     ++m_framesRun;
     if (m_frameLimit > 0 && m_framesRun >= m_frameLimit) return true;
+    // A stop signal ends the game as a finished run does, with no question.
+    if (CStopSignals::StopRequested()) return true;
     return Core::UI::CScreenManager::Instance().GetScreenCount() == 0;
 }
 

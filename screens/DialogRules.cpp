@@ -11,6 +11,9 @@ void PlaceDialog(Core::UI::CScreenBase& dialog, int layerStep) {
 
 void PopInDialog(Core::THolder<Core::UI::CScreenBase> opener, Core::THolder<Core::UI::CScreenBase> dialog,
                  bool hideShown) {
+    // A top-level dialog knows its opener, so that its close after the
+    // opener's goes unanswered.
+    if (dialog && opener && !dialog->GetOwnerScreen()) dialog->SetOpenerScreen(opener);
     CTransitionQueue::Instance().SwitchTo(std::move(opener), std::move(dialog),
                                           CRubberEffect::Create(false, true, DialogPopSeconds, true), false,
                                           hideShown);

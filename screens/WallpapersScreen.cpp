@@ -6,6 +6,8 @@
 #include "core/paths/FlyAction.h"
 #include "core/render/Sheet.h"
 #include "core/sound/SoundActions.h"
+#include "core/UI/CreateScreen.h"
+#include "core/text/Format.h"
 #include "core/text/TextConvert.h"
 #include "core/text/TextStore.h"
 #include "game/profile/ProfileManager.h"
@@ -15,6 +17,7 @@
 #include "registry/ContainerRImplement.h"
 #include "screens/DialogRules.h"
 #include "game/shell/Navigation.h"
+#include "screens/MessageScreen.h"
 
 namespace {
 
@@ -194,8 +197,18 @@ void CWallpapersScreen::OnSet(Core::THolder<Core::UI::CControlBase>, const Core:
     const std::wstring file = Core::Utf8ToWide(m_names[m_selectedIcon->Tag]) + L".jpg";
     CProfileManager& profiles = CProfileManager::Instance();
     // Nothing was copied: there is no picture to hand to the desktop.
-    if (!profiles.CopyWallpaper(file, PictureFolder).empty()) profiles.SetDesktopWallpaper(file, L"");
+    const std::wstring copy = profiles.CopyWallpaper(file, PictureFolder);
+    const bool set = !copy.empty() && profiles.SetDesktopWallpaper(file, L"");
     CTrophies::Instance().Increment(SetTrophy);
+    // The player learns where the picture is when the desktop did not take it.
+    if (!set) ShowMessage(copy.empty() ? Core::GetText(NotCopiedText, L"UI")
+                                       : Core::Format(Core::GetText(NotSetText, L"UI"), copy));
+}
+
+void CWallpapersScreen::ShowMessage(const std::wstring& text) {
+    m_message = Core::UI::CreateChildScreen<CMessageScreen>(Core::THolder<Core::UI::CScreenBase>(this));
+    m_message->GetTextLabel()->SetText(text);
+    PopInDialog(Core::THolder<Core::UI::CScreenBase>(this), m_message);
 }
 
 void CWallpapersScreen::OnBack(Core::THolder<Core::UI::CControlBase>, const Core::Vector2&, Core::Input::Key) {
@@ -220,4 +233,5 @@ void CWallpapersScreen::OnDestroy() {
     for (const Core::THolder<Core::CTextureResource>& picture : m_pictures)
         if (Core::THolder<Core::CSheet> sheet = picture->GetSheet()) sheet->FreeTexture();
     m_help.Stop();
+    m_message = nullptr;
 }

@@ -5,7 +5,8 @@
 // shows a disabled button without a picture. Picking an icon cross-fades
 // the preview to its picture; Set copies the picked picture into the
 // player's pictures folder under the game's own name and makes it the
-// desktop wallpaper. Back returns to the main menu. Open it with its
+// desktop wallpaper; where the desktop does not take it, a message says
+// where the copy is (or that none could be made). Back returns to the main menu. Open it with its
 // factory, Core::ContainerRImplement<CWallpapersScreen>.
 
 #include <map>
@@ -22,6 +23,7 @@
 #include "core/UI/Layout1D.h"
 #include "core/UI/LayoutAnimTrait.h"
 #include "hub/CastleHelpStrategy.h"
+#include "screens/MessageScreen.h"
 
 class CWallpapersScreen : public Anims::CWallpapersScreen {
 public:
@@ -45,6 +47,9 @@ public:
     static constexpr float HintX = 0;
     static constexpr float HintY = 284;
     static constexpr const wchar_t* PictureFolder = L"Images\\Wallpapers\\";
+    // Texts of the document "UI": the copy's path as {0}; no copy.
+    static constexpr const wchar_t* NotSetText = L"WallpaperNotSet";
+    static constexpr const wchar_t* NotCopiedText = L"WallpaperNotCopied";
 
     // Constructs only; opening the screen runs OnCreate and Init.
     static Core::THolder<CWallpapersScreen> Create();
@@ -73,6 +78,9 @@ public:
     void BuildIcons();
     void ShowPicture(Core::THolder<Core::CTextureResource> picture);
     void UpdateButtons();
+    // Pops the message dialog in over the screen.
+    void ShowMessage(const std::wstring& text);
+    Core::THolder<CMessageScreen> GetMessage() const { return m_message; }
 
     const std::vector<Core::THolder<Core::CTextureResource>>& GetPictures() const { return m_pictures; }
     const std::vector<Core::THolder<Core::CTextureResource>>& GetIcons() const { return m_icons; }
@@ -91,6 +99,7 @@ private:
     std::vector<Core::THolder<Core::CTextureResource>> m_pictures;
     std::vector<Core::THolder<Core::CTextureResource>> m_icons;
     std::map<int, std::string> m_names;
+    Core::THolder<CMessageScreen> m_message;
     std::set<std::string> m_unlocked;
     Core::CLayout1D<Core::LayoutAnimTrait> m_layout;
     Core::THolder<Core::CActionBase> m_pictureFade;

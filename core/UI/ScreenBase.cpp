@@ -17,6 +17,9 @@ CScreenBase::~CScreenBase() {
 
 void CScreenBase::Destroy() {
     THolder<CScreenBase> self(this);
+    m_closing = true;
+    const THolder<CScreenBase> opener = m_openerScreen ? m_openerScreen : m_ownerScreen;
+    if (CScreenManager::Instance().IsClosingAll() || (opener && opener->m_closing)) GetDestroyEvent().Clear();
     RemoveInputHandlers();
     Clear();
     CScreenManager::Instance().RemoveScreen(self);
@@ -28,6 +31,11 @@ void CScreenBase::Destroy() {
     }
     CControlBase::Destroy();
     m_ownerScreen = nullptr;
+    m_openerScreen = nullptr;
+}
+
+bool CScreenBase::TakesDialogResults() const {
+    return !m_closing && !CScreenManager::Instance().IsClosingAll();
 }
 
 void CScreenBase::OnCreate() {

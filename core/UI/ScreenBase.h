@@ -20,8 +20,13 @@ public:
 
     // Unsubscribes, clears the worker, leaves the screen manager, drops its
     // own scene (a child screen leaves the shared scene alone), then destroys
-    // the control tree.
+    // the control tree. A dialog that closes once its opener (its owner, or
+    // the screen it was popped in over) has begun closing, or any screen
+    // closed while every screen is being closed, was never answered: its
+    // destroy event reaches no one, so no opener acts on a default result.
     void Destroy() override;
+    // False from the start of Destroy, and while every screen is being closed.
+    bool TakesDialogResults() const;
     // The control's OnCreate, then the character and key handlers.
     void OnCreate() override;
     // The control's update, then the screen's actions.
@@ -43,6 +48,8 @@ public:
     THolder<CScreenBase> GetOwnerScreen() const { return m_ownerScreen; }
     // Set when the screen is opened as another screen's child.
     void SetOwnerScreen(THolder<CScreenBase> owner) { m_ownerScreen = std::move(owner); }
+    // The screen a top-level dialog was opened over; held until Destroy.
+    void SetOpenerScreen(THolder<CScreenBase> opener) { m_openerScreen = std::move(opener); }
     ControlEvent& GetShownEvent() { return m_shownEvent; }
     ControlEvent& GetHiddenEvent() { return m_hiddenEvent; }
 
@@ -50,6 +57,8 @@ private:
     ControlEvent m_shownEvent;
     ControlEvent m_hiddenEvent;
     THolder<CScreenBase> m_ownerScreen;
+    THolder<CScreenBase> m_openerScreen;
+    bool m_closing = false;
 };
 
 }  // namespace Core::UI

@@ -47,6 +47,8 @@ void CScreenManager::RemoveScreen(THolder<CScreenBase> screen) {
 }
 
 void CScreenManager::CloseAll() {
+    const bool wasClosingAll = m_closingAll;
+    m_closingAll = true;
     m_walk = m_screens.begin();
     while (!m_screens.empty()) {
         THolder<CScreenBase> screen = m_screens.front();
@@ -54,6 +56,7 @@ void CScreenManager::CloseAll() {
         if (!m_screens.empty() && m_screens.front() == screen) EraseEntries(screen);
     }
     m_walk = m_screens.end();
+    m_closingAll = wasClosingAll;
 }
 
 void CScreenManager::EraseEntries(const THolder<CScreenBase>& screen) {
@@ -69,6 +72,7 @@ void CScreenManager::EraseEntries(const THolder<CScreenBase>& screen) {
 }
 
 void CScreenManager::Reset() {
+    m_closingAll = false;
     ScreenList screens;
     screens.swap(m_screens);
     m_walk = m_screens.end();

@@ -34,6 +34,8 @@ public:
     void RemoveScreen(THolder<CScreenBase> screen);
     // Destroys every open screen, first opened first.
     void CloseAll();
+    // True while CloseAll runs.
+    bool IsClosingAll() const { return m_closingAll; }
 
     const ScreenList& GetScreens() const { return m_screens; }
     std::size_t GetScreenCount() const { return m_screens.size(); }
@@ -48,6 +50,7 @@ private:
     ScreenList m_screens;
     // The screen Update is at; the end whenever no Update runs.
     ScreenList::iterator m_walk;
+    bool m_closingAll = false;
 };
 
 }  // namespace Core::UI

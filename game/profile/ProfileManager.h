@@ -164,7 +164,8 @@ public:
     // Copies source folder + file name into the user's pictures folder under
     // the game's own name, WallpaperCopyName(file name), so a picture of the
     // player's is never replaced (an earlier copy of the game's is); when
-    // that fails, into "Wallpaper\\" + file name under the working folder.
+    // that fails, into "Wallpaper/" + file name under the save folder,
+    // created when missing.
     // The copy's full path, or "" when no copy was made.
     std::wstring CopyWallpaper(const std::wstring& fileName, const std::wstring& sourceFolder);
     // The picture named as CopyWallpaper names it (a non-empty folder is
@@ -175,7 +176,8 @@ public:
     // "Vantorelle" + "Wallpaper" + the file name ("Attic.jpg" gives
     // "VantorelleWallpaperAttic.jpg").
     static std::wstring WallpaperCopyName(const std::wstring& fileName);
-    // The XDG pictures folder, else ~/Pictures, when it exists; else "".
+    // The user's pictures folder: XDG_PICTURES_DIR of "user-dirs.dirs", else
+    // ~/Pictures, created when missing; "" when there is none to create.
     static std::string GetPicturesFolder();
 
     // The room of a level name: its text up to the first "_".

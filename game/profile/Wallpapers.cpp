@@ -19,12 +19,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kFallbackWallpaperFolder = "Wallpaper\\";
-
-bool IsFolder(const std::string& path) {
-    std::error_code error;
-    return !path.empty() && fs::is_directory(path, error);
-}
+// Below the save folder: the game's own tree may be read-only.
+constexpr const char* kFallbackWallpaperFolder = "Wallpaper/";
 
 // XDG_PICTURES_DIR of the user's "user-dirs.dirs": "$HOME/..." or an
 // absolute path; "" when the file or the line is missing. A value of the
@@ -68,10 +64,12 @@ std::wstring CProfileManager::WallpaperCopyName(const std::wstring& fileName) {
 
 std::string CProfileManager::GetPicturesFolder() {
     std::string folder = XdgPicturesFolder();
-    if (IsFolder(folder)) return folder;
-    const std::string home = HomeFolder();
-    folder = home.empty() ? std::string() : home + "/Pictures";
-    return IsFolder(folder) ? folder : std::string();
+    if (folder.empty()) {
+        const std::string home = HomeFolder();
+        if (home.empty()) return std::string();
+        folder = home + "/Pictures";
+    }
+    return Instance().CreateDirectoryPath(folder) ? folder : std::string();
 }
 
 std::wstring CProfileManager::CopyWallpaper(const std::wstring& fileName, const std::wstring& sourceFolder) {
@@ -96,8 +94,11 @@ std::wstring CProfileManager::CopyWallpaper(const std::wstring& fileName, const 
         const fs::path target = fs::path(pictures) / Platform::WideToUtf8(WallpaperCopyName(fileName));
         if (WriteReplacing(target, bytes)) return Platform::Utf8ToWide(target.string());
     }
-    const fs::path target = Platform::PathForWriting(kFallbackWallpaperFolder + name);
-    if (WriteReplacing(target, bytes)) return Platform::Utf8ToWide(target.string());
+    const std::string fallback = GetSaveFolder() + kFallbackWallpaperFolder;
+    if (CreateDirectoryPath(fallback)) {
+        const fs::path target = fs::path(fallback) / name;
+        if (WriteReplacing(target, bytes)) return Platform::Utf8ToWide(target.string());
+    }
     Platform::DebugOutput("CProfileManager: could not copy wallpaper '" + sourceName + "'.\n");
     return std::wstring();
 }

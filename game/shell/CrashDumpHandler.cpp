@@ -19,6 +19,7 @@ namespace {
 // Everything the handlers touch lives in fixed storage: a crash may come
 // from inside the allocator, and a signal handler must not allocate.
 char g_keptName[128];
+char g_folder[1024];
 volatile std::sig_atomic_t g_inCrash = 0;
 constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 // A stack overflow leaves no stack for the handler: it runs on its own.
@@ -26,7 +27,7 @@ alignas(16) char g_signalStack[64 * 1024];
 
 // A text built in a fixed buffer, cut at its end.
 struct FixedText {
-    char text[512];
+    char text[2048];
     std::size_t length = 0;
 
     FixedText() { text[0] = '\0'; }
@@ -54,7 +55,7 @@ struct FixedText {
 };
 
 void FormatDumpName(FixedText& out, const std::tm& utc) {
-    out.Add("dump/").Add(g_keptName).Add("_");
+    out.Add(g_folder).Add("dump/").Add(g_keptName).Add("_");
     out.Add(static_cast<long>(utc.tm_mday)).Add("-").Add(static_cast<long>(utc.tm_mon + 1)).Add("-");
     out.Add(static_cast<long>(utc.tm_year + 1900)).Add("_");
     out.Add(static_cast<long>(utc.tm_hour)).Add("-").Add(static_cast<long>(utc.tm_min)).Add("-");
@@ -122,8 +123,11 @@ void OnTerminate() {
 
 }  // namespace
 
-CCrashDumpHandler::CCrashDumpHandler(const std::wstring& suffix) {
+CCrashDumpHandler::CCrashDumpHandler(const std::wstring& suffix, const std::string& folder) {
     g_keptName[0] = '\0';
+    g_folder[0] = '\0';
+    // A folder too long for the storage would be cut: the working folder then.
+    if (folder.size() < sizeof g_folder) std::memcpy(g_folder, folder.c_str(), folder.size() + 1);
     if (!suffix.empty()) {
         const std::string kept = "_" + Platform::WideToUtf8(suffix);
         std::strncpy(g_keptName, kept.c_str(), sizeof g_keptName - 1);
@@ -161,7 +165,9 @@ bool CCrashDumpHandler::WriteDump(const char* reason) {
     FixedText name;
     FormatDumpName(name, utc);
 
-    mkdir("dump", 0755);  // an existing folder is fine
+    FixedText folder;
+    folder.Add(g_folder).Add("dump");
+    mkdir(folder.text, 0755);  // an existing folder is fine
     int fd = open(name.text, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     FixedText report;
     if (fd < 0) {

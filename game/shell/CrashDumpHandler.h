@@ -1,12 +1,13 @@
 #pragma once
 // CCrashDumpHandler: when the game crashes (a fatal signal, or an exception
 // that nothing catches, which ends in std::terminate) it writes a crash
-// report with a backtrace into the folder "dump", names the file on
-// standard error and ends the process with a failure code. The entry point
-// creates it before anything else; the handlers stay installed until the
-// process ends.
+// report with a backtrace into the folder "dump" of its folder (the game
+// gives the save folder, so an installed, read-only game tree stays as it
+// is), names the file on standard error and ends the process with a
+// failure code. The entry point creates it before anything else; the
+// handlers stay installed until the process ends.
 //
-// The report's name: "dump/" + kept name + "_" + day-month-year + "_" +
+// The report's name: folder + "dump/" + kept name + "_" + day-month-year + "_" +
 // hour-minute-second (UTC, no leading zeros) + ".dmp"; a crash in the same
 // second as an earlier one replaces that file.
 
@@ -16,8 +17,8 @@
 class CCrashDumpHandler {
 public:
     // The kept name becomes "_" + suffix for a non-empty suffix; the game
-    // passes none.
-    explicit CCrashDumpHandler(const std::wstring& suffix);
+    // passes none. The folder ends in "/"; empty is the working folder.
+    explicit CCrashDumpHandler(const std::wstring& suffix, const std::string& folder = std::string());
     ~CCrashDumpHandler() = default;
     CCrashDumpHandler(const CCrashDumpHandler&) = delete;
     CCrashDumpHandler& operator=(const CCrashDumpHandler&) = delete;

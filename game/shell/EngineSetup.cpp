@@ -1,6 +1,7 @@
 #include "game/shell/EngineSetup.h"
 
 #include "game/Application.h"
+#include "game/profile/ProfileManager.h"
 #include "platform/Engine.h"
 
 namespace {
@@ -25,7 +26,8 @@ void SetEngineStates(Platform::IEngine& engine) {
     engine.SetState(BoolState::EngineSound, false);
     engine.SetState(BoolState::Splash, false);
     engine.SetState(StringState::Icon, kIconResource);
-    engine.SetState(StringState::LogFile, "Game.log");
+    // Beside the save file: the game's own tree may be read-only.
+    engine.SetState(StringState::LogFile, CProfileManager::Instance().GetSaveFolder() + LogFileName);
     engine.SetState(FuncState::Frame, FrameFunc);
     engine.SetState(FuncState::Render, RenderFunc);
     engine.SetState(FuncState::FocusGain, FocusGainFunc);

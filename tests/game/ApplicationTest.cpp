@@ -89,8 +89,9 @@ protected:
 
 TEST_F(ApplicationTest, RunSetsTheStatesInOrderStartsWithOneScreenAndSavesAtTheEnd) {
     EXPECT_EQ(Run({"--frames", "3"}), 0);
+    const std::string logFile = "string 403 " + (temp.Path() / "data" / "Vantorelle" / "Game.log").string();
     const std::vector<std::string> expected = {
-        "bool 4 0",       "bool 7 0",      "string 400 104", "string 403 Game.log", "callback 100 set",
+        "bool 4 0",       "bool 7 0",      "string 400 104", logFile, "callback 100 set",
         "callback 101 set", "callback 103 set", "callback 102 set", "callback 105 set", "string 401 Vantorelle",
         "bool 1 1",       "int 300 1024",  "int 301 768",    "int 302 32",          "bool 6 0",
         "bool 2 0",       "bool 9 1"};

@@ -29,7 +29,7 @@ class SampleContentRunTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        // A copy: the game writes its log (and would write crash reports) in its working folder.
+        // A copy, so that whatever the game did write there could not reach the build's tree.
         std::filesystem::remove_all(content);
         std::filesystem::copy(TestSupport::ContentDir(), content, std::filesystem::copy_options::recursive);
         root.emplace(content);
@@ -56,7 +56,7 @@ TEST_F(SampleContentRunTest, ThreeHundredFramesOnTheSampleTreeEndCleanly) {
     EXPECT_FALSE(Store().GetStages().empty());
     EXPECT_EQ(Store().GetItemPrice("vase"), 40);
     EXPECT_TRUE(std::filesystem::exists(SettingFile()));
-    EXPECT_TRUE(std::filesystem::exists(content / "Game.log"));
+    EXPECT_TRUE(std::filesystem::exists(SettingFile().parent_path() / "Game.log"));
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ TEST_F(WallpaperTest, PicturesFolderFromTheUsersDirectoryList) {
     } cases[] = {
         {"XDG_PICTURES_DIR=\"$HOME/Bilder\"", Home() / "Bilder"},
         {"XDG_PICTURES_DIR=\"" + (Home() / "elsewhere" / "pics").string() + "\"", Home() / "elsewhere" / "pics"},
-        {"XDG_PICTURES_DIR=\"$HOME/Missing\"", Home() / "Pictures"},
+        {"XDG_PICTURES_DIR=\"$HOME/Missing\"", Home() / "Missing"},  // created
         {"XDG_PICTURES_DIR=\"$HOME/\"", Home() / "Pictures"},
         {"XDG_PICTURES_DIR=relative", Home() / "Pictures"},
     };
@@ -82,22 +82,32 @@ TEST_F(WallpaperTest, PicturesFolderFromTheUsersDirectoryList) {
         EnvScope configHome("XDG_CONFIG_HOME", config.Path().string());
         EXPECT_EQ(CProfileManager::GetPicturesFolder(), c.expected.string()) << c.line;
     }
+    EXPECT_TRUE(fs::is_directory(Home() / "Missing"));
     // Without a list the config folder of the home is read, then ~/Pictures.
     std::filesystem::create_directories(Home() / ".config");
     std::ofstream(Home() / ".config" / "user-dirs.dirs") << "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
     EXPECT_EQ(CProfileManager::GetPicturesFolder(), (Home() / "Bilder").string());
+    // A folder that cannot be made is none.
+    std::ofstream(Home() / ".config" / "user-dirs.dirs") << "XDG_PICTURES_DIR=\"$HOME/Taken/Pics\"\n";
+    std::ofstream(Home() / "Taken") << "a file where a folder would go";
+    EXPECT_EQ(CProfileManager::GetPicturesFolder(), "");
 }
 
-TEST_F(WallpaperTest, WithoutPicturesFolderTheCopyGoesToTheGamesWallpaperFolder) {
-    // No ~/Pictures and no "Wallpaper" folder: no copy at all.
-    Platform::DebugCapture capture;
-    EXPECT_EQ(Copy(), L"");
-    EXPECT_EQ(capture.Count("Attic.jpg"), 1);
+TEST_F(WallpaperTest, AMissingPicturesFolderIsMadeAndWithoutOneTheCopyGoesUnderTheSaveFolder) {
+    TestSupport::TempDir data;
+    EnvScope dataHome("XDG_DATA_HOME", data.Path().string());
+    const fs::path pictures = Home() / "Pictures" / "VantorelleWallpaperAttic.jpg";
+    EXPECT_EQ(Copy(), Platform::Utf8ToWide(pictures.string()));
+    EXPECT_EQ(ReadFile(pictures), "attic picture");
 
-    fs::create_directories(content.Path() / "Wallpaper");
-    Platform::ClearPathCache();
-    EXPECT_EQ(Copy(), Platform::Utf8ToWide((content.Path() / "Wallpaper" / "Attic.jpg").string()));
-    EXPECT_EQ(ReadFile(content.Path() / "Wallpaper" / "Attic.jpg"), "attic picture");
+    // No pictures folder can be made: the save folder's "Wallpaper", made
+    // for it; the content tree is never written.
+    fs::remove_all(Home() / "Pictures");
+    std::ofstream(Home() / "Pictures") << "a file where the folder would go";
+    const fs::path fallback = data.Path() / "Vantorelle" / "Wallpaper" / "Attic.jpg";
+    EXPECT_EQ(Copy(), Platform::Utf8ToWide(fallback.string()));
+    EXPECT_EQ(ReadFile(fallback), "attic picture");
+    EXPECT_FALSE(fs::exists(content.Path() / "Wallpaper"));
 }
 
 TEST_F(WallpaperTest, MissingPicturesAndNamesThatAreNoFileNamesCopyNothing) {

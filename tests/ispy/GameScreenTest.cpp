@@ -378,6 +378,49 @@ TEST_F(GameScreenTest, ALossOpensTheLoseDialogOnceAndSkipRecordsNoMoney) {
     EXPECT_TRUE(OpenScreenOf<CMainScreen>());  // no mini-game is due
 }
 
+TEST_F(GameScreenTest, ClosingEveryScreenOverADialogOfTheLevelRecordsNothing) {
+    // The lose dialog, the statistics after a win, and the in-game menu with
+    // its question: each left unanswered as the game quits.
+    enum Dialog { Lose, Statistics, Menu, Question };
+    for (Dialog dialog : {Lose, Statistics, Menu, Question}) {
+        SCOPED_TRACE(dialog);
+        Store().GetCommandLine().clear();
+        Player().NextLevel = "Entryway_1_1";
+        Player().Inventory.clear();
+        THolder<RecordingGameScreen> screen = Open();
+        RunSeconds(0.3f);
+        if (dialog == Lose) {
+            screen->GetBoard()->SetState(BS_Lost);
+            RunUntil([&] { return bool(screen->GetLoseScreen()); });
+            ASSERT_TRUE(screen->GetLoseScreen());
+        } else if (dialog == Statistics) {
+            screen->GetBoard()->GetLevelStats() = {{L"Vase", 50}};
+            screen->GetBoard()->SetState(BS_Won);
+            EndSound("hogame_win");
+            RunUntil([&] { return bool(screen->GetLevelStatsScreen()); });
+            ASSERT_TRUE(screen->GetLevelStatsScreen());
+            Player().LevelResults.clear();  // the win's own record
+            Player().PlayedScenes.clear();
+        } else {
+            screen->OnMenuButton(nullptr, Core::Vector2(0, 0), Core::Input::Key(1));
+            RunSeconds(0.7f);
+            ASSERT_TRUE(screen->GetIngameMenu());
+            if (dialog == Question) {
+                screen->GetIngameMenu()->OnQuit(nullptr, Core::Vector2(0, 0), Core::Input::Key(1));
+                RunSeconds(0.7f);
+                ASSERT_TRUE(screen->GetConfirmation());
+            }
+        }
+        Core::UI::CScreenManager::Instance().CloseAll();
+        RunSeconds(1.2f);
+        EXPECT_TRUE(Player().LevelResults.empty());
+        EXPECT_TRUE(Player().PlayedScenes.empty());
+        EXPECT_TRUE(Player().Inventory.empty());
+        EXPECT_TRUE(Core::UI::CScreenManager::Instance().GetScreens().empty());
+        CTransitionQueue::Instance().Clear();
+    }
+}
+
 TEST_F(GameScreenTest, ReplayingALostLevelBuildsTheLevelAgainAndRecordsNothing) {
     THolder<RecordingGameScreen> screen = Open();
     screen->GetBoard()->SetState(BS_Lost);

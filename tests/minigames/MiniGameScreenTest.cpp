@@ -363,6 +363,19 @@ TEST_F(MiniGameScreenTest, AConfirmedSkipRecordsOnlyInStoryPlayAndLeavesWithoutT
     }
 }
 
+TEST_F(MiniGameScreenTest, ClosingEveryScreenOverTheSkipQuestionRecordsNothing) {
+    THolder<StubScreen> game = Open(7, 1);
+    game->OnSkipClicked(nullptr, Vector2(), 0);
+    ASSERT_TRUE(game->GetSkipConfirmation());
+    RunSeconds(0.7f);
+    Core::UI::CScreenManager::Instance().CloseAll();
+    RunSeconds(1.2f);
+    EXPECT_EQ(game->stub->skips, 0);
+    EXPECT_TRUE(Player().LevelResults.empty());
+    EXPECT_TRUE(Core::UI::CScreenManager::Instance().GetScreens().empty());
+    CTransitionQueue::Instance().Clear();
+}
+
 TEST_F(MiniGameScreenTest, TheInGameTrackIsNeverTheLastOneStored) {
     const char* tracks[] = {"Ingame1Final", "Ingame3Final", "Ingame6Final"};
     for (const char* last : tracks) {

@@ -80,7 +80,7 @@ TEST_F(DialogScreensTest, YesAndNoAnswerAtOnceAndAnyOtherCloseAnswersNothing) {
         EXPECT_EQ(dialog->GetResult(), c.result);
         EXPECT_EQ(ScreenCount(), 1u);
     }
-    // Enter and Escape do nothing; closing every screen answers 0.
+    // Enter and Escape do nothing; closing every screen answers nobody.
     THolder<CConfirmScreen> dialog = ShowConfirmScreen(owner);
     owner->closed.clear();
     dialog->GetDestroyEvent().Add(Core::MakeDelegate(owner.Get(), &Opener::OnScreenClosed));
@@ -88,7 +88,7 @@ TEST_F(DialogScreensTest, YesAndNoAnswerAtOnceAndAnyOtherCloseAnswersNothing) {
     Frame();
     EXPECT_EQ(ScreenCount(), 2u);
     Core::UI::CScreenManager::Instance().CloseAll();
-    ASSERT_EQ(owner->closed.size(), 1u);
+    EXPECT_TRUE(owner->closed.empty());
     EXPECT_EQ(dialog->GetResult(), Core::UI::ResultNone);
 }
 

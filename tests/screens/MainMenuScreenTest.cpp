@@ -388,6 +388,20 @@ TEST_F(MainMenuScreenTest, MissingOrEmptyCausticLightIsReportedOnceAndLeftOut) {
     }
 }
 
+TEST_F(MainMenuScreenTest, ClosingEveryScreenOverTheLevelChooserStartsNothing) {
+    Store().GetCommandLine().clear();
+    Store().GetStages() = {{"Attic_1_1"}};
+    THolder<CMainMenuScreen> menu = OpenMenu();
+    CheatModeOn();
+    menu->OnChar(L'l');
+    ASSERT_TRUE(menu->GetSelectLevelDialog());
+    RunSeconds(0.8f);
+    Core::UI::CScreenManager::Instance().CloseAll();
+    RunSeconds(1.2f);
+    EXPECT_TRUE(Store().GetCommandLine().empty());
+    EXPECT_EQ(ScreenCount(), 0u);
+}
+
 TEST_F(MainMenuScreenTest, TheLevelChooserStartsTheChosenLevelOrMiniGame) {
     const struct {
         const char* name;

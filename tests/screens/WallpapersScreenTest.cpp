@@ -11,7 +11,11 @@
 #include "anims/hud/Buttons.h"
 #include "core/render/Sheet.h"
 #include "game/trophies/Trophies.h"
+#include "core/text/Format.h"
+#include "core/text/TextConvert.h"
+#include "core/text/TextStore.h"
 #include "screens/MainMenuScreen.h"
+#include "screens/MessageScreen.h"
 #include "screens/WallpapersScreen.h"
 #include "support/TestSupport.h"
 #include "tests/screens/ScreenTest.h"
@@ -175,7 +179,7 @@ TEST_F(WallpapersScreenTest, PickingCrossFadesAndRemovesTheOlderPictures) {
     EXPECT_EQ(screen->GetCurrentPicture(), newest);
 }
 
-TEST_F(WallpapersScreenTest, SetCopiesUnderTheGamesNameAndCountsTheTrophy) {
+TEST_F(WallpapersScreenTest, SetCopiesUnderTheGamesNameCountsTheTrophyAndSaysWhereTheCopyIs) {
     TestSupport::TempDir home;
     TestSupport::EnvScope homeVariable{"HOME", home.Path().string()};
     TestSupport::EnvScope configVariable{"XDG_CONFIG_HOME", std::nullopt};
@@ -190,6 +194,18 @@ TEST_F(WallpapersScreenTest, SetCopiesUnderTheGamesNameAndCountsTheTrophy) {
     EXPECT_EQ(std::filesystem::file_size(copy),
               std::filesystem::file_size(TestSupport::ContentDir() / "Images" / "Wallpapers" / "Entryway.jpg"));
     EXPECT_EQ(*Player().TrophyCounter(CWallpapersScreen::SetTrophy), 1);
+    // The desktop cannot take it here: the message names the copy.
+    const THolder<CMessageScreen> message = screen->GetMessage();
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->GetOwnerScreen(), screen);
+    EXPECT_EQ(message->GetTextLabel()->GetText(),
+              Core::Format(Core::GetText(CWallpapersScreen::NotSetText, L"UI"), Core::Utf8ToWide(copy.string())));
+    EXPECT_NE(message->GetTextLabel()->GetText().find(Core::Utf8ToWide(copy.string())), std::wstring::npos);
+    RunSeconds(0.7f);
+    message->OnOk(nullptr, {}, 1);
+    RunSeconds(0.7f);
+    EXPECT_FALSE(OpenScreenOf<CMessageScreen>());
+    EXPECT_TRUE(screen->IsEnabled());
 }
 
 TEST_F(WallpapersScreenTest, BackOpensTheMainMenuAndFreesOnlyThePictures) {

@@ -212,8 +212,38 @@ TEST_F(ScreenTest, DialogClosedWithoutAnswerReportsNone) {
     auto screen = Open("S");
     auto dialog = OpenChild("D", screen);
     dialog->GetDestroyEvent().Add(MakeDelegate(screen.Get(), &CScreenBase::OnScreenClosed));
+    dialog->Destroy();
+    EXPECT_EQ(log, (Log{"D.destroy", "S.closed 0"}));
+}
+
+TEST_F(ScreenTest, ADialogClosedAfterItsOpenerOrWhileEveryScreenClosesReachesNoOne) {
+    // Every screen closing: the opener goes first and never hears of its dialog.
+    auto screen = Open("S");
+    auto dialog = OpenChild("D", screen);
+    dialog->GetDestroyEvent().Add(MakeDelegate(screen.Get(), &CScreenBase::OnScreenClosed));
+    EXPECT_TRUE(screen->TakesDialogResults());
     Manager().CloseAll();
-    EXPECT_EQ(log, (Log{"S.destroy", "D.destroy", "S.closed 0"}));
+    EXPECT_EQ(log, (Log{"S.destroy", "D.destroy"}));
+    EXPECT_FALSE(Manager().IsClosingAll());
+
+    // The opener closed alone, its dialog left open and closed later.
+    log.clear();
+    screen = Open("S2");
+    dialog = OpenChild("D2", screen);
+    dialog->GetDestroyEvent().Add(MakeDelegate(screen.Get(), &CScreenBase::OnScreenClosed));
+    screen->Destroy();
+    EXPECT_FALSE(screen->TakesDialogResults());
+    dialog->SetResult(ResultYes);
+    dialog->Destroy();
+    EXPECT_EQ(log, (Log{"S2.destroy", "D2.destroy"}));
+
+    // A dialog of a screen opened after the closing is answered as ever.
+    log.clear();
+    screen = Open("S3");
+    dialog = OpenChild("D3", screen);
+    dialog->GetDestroyEvent().Add(MakeDelegate(screen.Get(), &CScreenBase::OnScreenClosed));
+    dialog->Destroy();
+    EXPECT_EQ(log, (Log{"D3.destroy", "S3.closed 0"}));
 }
 
 TEST_F(ScreenTest, FactoriesOpenScreensAndChildScreens) {

@@ -111,6 +111,11 @@ TextDocument UiTexts() {
                 {"MinigameComplete", "Puzzle complete!"},
                 {"ConfirmSkipMinigame", "Skip this puzzle?"},
                 {"ConfirmResetMinigame", "Start this puzzle again?"},
+                // The wallpapers screen, when the desktop does not take the picture.
+                {"WallpaperNotSet",
+                 "The picture was copied to {0}. The game cannot set the desktop wallpaper here: "
+                 "choose that picture in your desktop's settings."},
+                {"WallpaperNotCopied", "The picture could not be copied. The desktop wallpaper was not set."},
                 // Options and credits.
                 {"BtnOptions", "Options"},
                 {"MusicVolume", "Music"},
