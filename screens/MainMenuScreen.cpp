@@ -1,5 +1,6 @@
 #include "screens/MainMenuScreen.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cwctype>
 #include <string>
@@ -13,6 +14,7 @@
 #include "core/text/TextConvert.h"
 #include "core/text/TextStore.h"
 #include "core/UI/CreateScreen.h"
+#include "core/UI/ScreenManager.h"
 #include "game/debug/CheatClass.h"
 #include "game/profile/ProfileManager.h"
 #include "game/transitions/FadeEffect.h"
@@ -117,6 +119,10 @@ void CMainMenuScreen::OnChangePlayer(THolder<Core::UI::CControlBase>, const Core
 
 void CMainMenuScreen::OnScreenClosed(THolder<Core::UI::CControlBase> closed) {
     if (!closed) return;
+    // A dialog closed while every screen closes finds the menu already gone
+    // from the screen manager: there is nothing to resume or rebuild.
+    const auto& open = Core::UI::CScreenManager::Instance().GetScreens();
+    if (std::find(open.begin(), open.end(), THolder<Core::UI::CScreenBase>(this)) == open.end()) return;
     if (m_changePlayer && closed == THolder<Core::UI::CControlBase>(m_changePlayer)) {
         OnChangePlayerClosed();
     } else if (m_exitConfirm && closed == THolder<Core::UI::CControlBase>(m_exitConfirm)) {

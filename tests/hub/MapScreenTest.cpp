@@ -378,7 +378,7 @@ TEST_F(MapScreenTest, BoughtGemsAndTheRoomTheyOpenAreInTheSaveFileAtOnce) {
     Open();
     map->OnBuyGemsClicked(nullptr, Vector2(0, 0), 0);
 
-    const CPlayerProfile& saved = HubTest::ReadSavedPlayers().Players.at(L"Ann");
+    const CPlayerProfile saved = HubTest::ReadSavedPlayers().Players.at(L"Ann");
     EXPECT_EQ(saved.Gems, 10);
     EXPECT_FLOAT_EQ(saved.Money, 50.0f);
     EXPECT_EQ(saved.OpenedRooms, (std::vector<std::string>{"Entryway_1_1", "Kitchen_1_1"}));

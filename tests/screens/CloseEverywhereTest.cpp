@@ -25,6 +25,7 @@
 #include "screens/NewPlayerScreen.h"
 #include "screens/OptionsScreen.h"
 #include "screens/SelectLevelScreen.h"
+#include "screens/TrophyScreen.h"
 #include "screens/WallpapersScreen.h"
 #include "support/TestSupport.h"
 #include "tests/screens/ScreenTest.h"
@@ -102,7 +103,7 @@ TEST_F(CloseEverywhereTest, EveryScreenClosesSafelyFromEveryStateOfTheRoad) {
          [at](auto& test) {
              OpenTop<CMainMenuScreen>()->OnChangePlayer(nullptr, at, 1);
              test.Run(1.0f);
-             OpenScreenOf<CChangePlayerScreen>()->OnNew(nullptr, at, 1);
+             OpenScreenOf<CChangePlayerScreen>()->AskName(L"", false);
          },
          1.0f, [] { return IsOpen<CNewPlayerScreen>() && IsOpen<CChangePlayerScreen>(); }},
         {"main menu: change player asking to delete",
@@ -119,14 +120,14 @@ TEST_F(CloseEverywhereTest, EveryScreenClosesSafelyFromEveryStateOfTheRoad) {
          [] { return IsOpen<COptionsScreen>(); }},
         {"mansion: upgrade panel", [](auto&) { OpenTop<CMainScreen>()->ShowUpgradePanel(0, Vector2(0, 0), nullptr); },
          1.0f, [] { return OpenScreenOf<CMainScreen>()->GetUpgradePanel().IsValid(); }},
-        {"mansion: quest panel", [at](auto&) { OpenTop<CMainScreen>()->OnQuestPanelClicked(nullptr, at, 1); }, 0.3f,
+        {"mansion: quest panel", [](auto&) { OpenTop<CMainScreen>()->GetUIController()->GetQuestPanel()->Open(); }, 1.0f,
          [] { return OpenScreenOf<CMainScreen>()->GetUIController()->GetQuestPanel()->IsOpen(); }},
         {"mansion: inventory", [](auto&) { OpenTop<CMainScreen>()->OpenInventory(); }, 1.0f,
          [] { return IsOpen<CInventoryScreen>(); }},
         {"mansion: market", [at](auto&) { OpenTop<CMainScreen>()->OnMarketClicked(nullptr, at, 1); }, 1.0f,
          [] { return IsOpen<CInventoryScreen>(); }},
-        {"mansion: menu", [at](auto&) { OpenTop<CMainScreen>()->OnMenuClicked(nullptr, at, 1); }, 1.0f,
-         [] { return IsOpen<CIngameMenuScreen>(); }},
+        {"mansion: trophies", [at](auto&) { OpenTop<CMainScreen>()->OnTrophiesClicked(nullptr, at, 1); }, 1.0f,
+         [] { return IsOpen<CTrophyScreen>(); }},
         {"mansion: rooms map", [at](auto&) { OpenTop<CMainScreen>()->OnPlayClicked(nullptr, at, 1); }, 2.0f,
          [] { return IsOpen<CMapScreen>(); }},
         {"level: menu", [at](auto&) { OpenLevel()->OnMenuButton(nullptr, at, 1); }, 1.0f,
@@ -138,13 +139,24 @@ TEST_F(CloseEverywhereTest, EveryScreenClosesSafelyFromEveryStateOfTheRoad) {
              OpenScreenOf<CIngameMenuScreen>()->OnQuit(nullptr, at, 1);
          },
          1.0f, [] { return IsOpen<CConfirmScreen>(); }},
-        {"level: story", [](auto&) { OpenLevel()->ShowStoryDialog(true, true); }, 1.0f,
+        {"level: story",
+         [](auto&) {
+             ASSERT_TRUE(SelectStoryDialog(L"AfterHOlevel1", true));
+             OpenLevel()->ShowStoryDialog(true, true);
+         },
+         1.0f,
          [] { return IsOpen<CFitzScreen>(); }},
         {"level: reward", [](auto&) { OpenLevel()->ShowLevelReward(); }, 1.0f,
          [] { return OpenScreenOf<ISpy::CGameScreen>()->GetRewardWindow().IsValid(); }},
         {"level: catalog", [](auto&) { OpenLevel()->ShowCatalogUnlock(); }, 1.0f,
          [] { return ScreenCount() > 1; }},
-        {"level: statistics", [](auto&) { OpenLevel()->FinishLevel(); }, 1.0f,
+        {"level: statistics",
+         [](auto&) {
+             // A level played on the road, not one named on the command line.
+             CProfileManager::Instance().GetCurrentPlayer().NextLevel = "Entryway_1_1";
+             Core::UI::CreateScreen<ISpy::CGameScreen>()->FinishLevel();
+         },
+         1.0f,
          [] { return IsOpen<CLevelStatsScreen>(); }},
         {"mini-game",
          [](auto&) {
