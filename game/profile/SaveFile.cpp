@@ -103,12 +103,13 @@ bool CProfileManager::Load() {
         std::string error;
         const std::string aside = MoveDamagedAside(path, error);
         m_damagedSettingInPlace = aside.empty();
-        // One sentence a line on screen, where a path takes much of one.
-        std::string notice = "The saved game '" + path + "' is damaged (" + read.reason + ").\n";
-        notice += aside.empty() ? "It could not be moved aside (" + error + ").\n" : "It is kept as '" + aside + "'.\n";
+        // Each path on a line of its own, so the dialog's lines stay short.
+        std::string notice = "The saved game\n'" + path + "'\nis damaged (" + read.reason + ").\n";
+        notice += aside.empty() ? "It could not be moved aside (" + error + ").\n"
+                                : "It is kept as\n'" + aside + "'.\n";
         SettingRead copy = ReadSetting(copyPath, SaveFileVersion);
         if (copy.outcome == SettingRead::Whole) {
-            notice += "The game goes on from the last good copy '" + copyPath + "'.";
+            notice += "The game goes on from the last good copy\n'" + copyPath + "'.";
             // The good copy becomes the file again, so a run ended before its
             // first save still finds it next time.
             if (!aside.empty() && WriteFileAtomically(path, copy.bytes, error)) m_damagedSettingInPlace = false;
