@@ -4,7 +4,7 @@
 
 #include "platform/DebugSink.h"
 #include "platform/Engine.h"
-#include "platform/PathResolver.h"
+#include "platform/ContentPathName.h"
 
 namespace Platform {
 namespace {

@@ -63,21 +63,6 @@ const std::vector<std::string>* ListDirectory(const fs::path& dir) {
     return listing ? &listing->names : nullptr;
 }
 
-std::vector<std::string> Segments(const std::string& normalised) {
-    std::vector<std::string> parts;
-    std::string cur;
-    for (char c : normalised) {
-        if (c == '/') {
-            if (!cur.empty()) parts.push_back(cur);
-            cur.clear();
-        } else {
-            cur += c;
-        }
-    }
-    if (!cur.empty()) parts.push_back(cur);
-    return parts;
-}
-
 // A relative path whose ".." segments go above the folder it starts from.
 bool ClimbsAbove(const std::vector<std::string>& parts) {
     int depth = 0;
@@ -123,7 +108,7 @@ std::optional<fs::path> Resolve(const std::string& path, bool report) {
     if (norm.empty()) return std::nullopt;
     bool absolute = norm.front() == '/';
     fs::path base = absolute ? fs::path("/") : Root();
-    auto parts = Segments(norm);
+    auto parts = ContentPathSegments(norm);
     // Content names stay below the content root.
     if (absolute || !ClimbsAbove(parts)) {
         std::error_code ec;
@@ -144,19 +129,6 @@ void SetContentRoot(const fs::path& root) {
 }
 
 fs::path GetContentRoot() { return Root(); }
-
-std::string NormaliseContentPath(const std::string& path) {
-    std::string s = path;
-    std::replace(s.begin(), s.end(), '\\', '/');
-    bool absolute = !s.empty() && s.front() == '/';
-    std::string out = absolute ? "/" : "";
-    for (const auto& seg : Segments(s)) {
-        if (seg == ".") continue;
-        if (!out.empty() && out.back() != '/') out += '/';
-        out += seg;
-    }
-    return out;
-}
 
 std::optional<fs::path> ResolvePath(const std::string& path) { return Resolve(path, true); }
 
@@ -184,7 +156,7 @@ fs::path PathForWriting(const std::string& path) {
     std::string norm = NormaliseContentPath(path);
     bool absolute = !norm.empty() && norm.front() == '/';
     fs::path base = absolute ? fs::path("/") : Root();
-    auto parts = Segments(norm);
+    auto parts = ContentPathSegments(norm);
     if (!absolute && ClimbsAbove(parts)) return {};
     if (parts.empty()) return base;
     std::vector<std::string> folders(parts.begin(), parts.end() - 1);

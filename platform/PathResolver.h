@@ -8,14 +8,13 @@
 #include <optional>
 #include <string>
 
+#include "platform/ContentPathName.h"
+
 namespace Platform {
 
 // The folder content paths are relative to; the working folder by default.
 void SetContentRoot(const std::filesystem::path& root);
 std::filesystem::path GetContentRoot();
-
-// Normalised relative form: forward slashes, no "./" segments, no doubled separators.
-std::string NormaliseContentPath(const std::string& path);
 
 // The real path of an existing file or folder, or nothing. A miss is
 // reported once per path on the debug sink. Absolute paths are tried as given;
