@@ -32,7 +32,6 @@ bool CCastleHelpStrategy::Start(Core::THolder<Core::UI::CControlBase> owner) {
 void CCastleHelpStrategy::Stop() {
     Core::CInputManager::Instance().GetKeyEvent().Remove(Core::MakeDelegate(this, &CCastleHelpStrategy::OnKey));
     m_owner = nullptr;
-    m_onFirstSale = nullptr;
 }
 
 bool CCastleHelpStrategy::WasHintShown(std::int32_t number) const { return CurrentPlayer().ShownHints.count(number) != 0; }
@@ -132,7 +131,8 @@ void CCastleHelpStrategy::OnKey(Core::Input::Key key) {
 
 void CCastleHelpStrategy::CloseHelp() {
     if (m_currentHint == -1) return;
-    if (m_currentHint == FirstSaleHint && m_owner && m_onFirstSale) m_onFirstSale();
+    if (m_currentHint == FirstSaleHint)
+        if (auto* market = dynamic_cast<IMarketOwner*>(m_owner.Get())) market->StartMarketFirstSale();
     MarkHintShown(m_currentHint);
     if (m_scroll) {
         StoreTutorialOption();

@@ -8,7 +8,6 @@
 // the check box closes a hint once it has been up for a second.
 
 #include <cstdint>
-#include <functional>
 
 #include "anims/hud/TutorialScroll.h"
 #include "core/actions/ActionWorker.h"
@@ -16,6 +15,17 @@
 #include "core/tree/Holder.h"
 #include "core/tree/Vector2.h"
 #include "core/UI/ControlBase.h"
+
+// An owner with a market: closing the first-sale hint starts the market's
+// first sale there. The owner implements it, so the hints never include
+// the screen that owns them.
+class IMarketOwner {
+public:
+    virtual void StartMarketFirstSale() = 0;
+
+protected:
+    ~IMarketOwner() = default;
+};
 
 class CCastleHelpStrategy : public Core::CActionWorker {
 public:
@@ -33,12 +43,8 @@ public:
 
     // Keeps the owner (the hints' parts join it) and listens to the keys.
     virtual bool Start(Core::THolder<Core::UI::CControlBase> owner);
-    // Stops listening and lets the owner go (and the first-sale handler);
-    // a hint on screen stays.
+    // Stops listening and lets the owner go; a hint on screen stays.
     virtual void Stop();
-    // Run when the first-sale hint closes while an owner is kept: the owner
-    // that has a market starts its first sale there.
-    void SetFirstSaleHandler(std::function<void()> handler) { m_onFirstSale = std::move(handler); }
 
     // Shows hint number at the position (owner coordinates), unless it was
     // shown before; with tutorials off it is only marked as shown.
@@ -71,6 +77,5 @@ private:
     std::int32_t m_closingHint = -1;
     std::int32_t m_currentHint = -1;
     Core::THolder<Core::UI::CControlBase> m_owner;
-    std::function<void()> m_onFirstSale;
     bool m_mayClose = false;
 };

@@ -55,7 +55,6 @@ void CMainScreen::Init() {
         QueueAction(Core::CWaitAction::Create(AutoPlayDelay))
             ->AddNext(Core::CreateExecuteAction(Core::MakeDelegate(this, &CMainScreen::AutoPlay)));
     }
-    m_help.SetFirstSaleHandler([this] { StartMarketFirstSale(); });
     m_help.Start(Core::THolder<Core::UI::CControlBase>(this));
     m_mapHome = GetMapLayer()->GetPosition();
 }

@@ -25,7 +25,7 @@
 #include "hub/UpgradePanel.h"
 #include "screens/FitzScreen.h"
 
-class CMainScreen : public Anims::CMainScreen {
+class CMainScreen : public Anims::CMainScreen, public IMarketOwner {
 public:
     static constexpr float MapStartX = -233.0f;
     static constexpr float MapStartY = -208.0f;
@@ -50,7 +50,7 @@ public:
     // After the credits that end the story: the tutorial hints go back on.
     void ShowEndGameHints();
     // Closing the market's tutorial hint starts the market's first sale.
-    virtual void StartMarketFirstSale();
+    void StartMarketFirstSale() override;
 
     bool IsMouseOverHud(const Core::Vector2& point);
     void SetMapItemsEnabled(bool enabled, bool itemsOnly);
