@@ -24,6 +24,7 @@
 #include "registry/TextureCatalogue.h"
 #include "screens/ConfirmScreen.h"
 #include "screens/GameParts.h"
+#include "screens/LoadingScreen.h"
 #include "screens/DialogRules.h"
 #include "screens/MessageScreen.h"
 #include "screens/PauseScreen.h"
@@ -82,7 +83,8 @@ bool Application::Init(Platform::IEngine* engine) {
     if (!LoadData()) return false;
     ShowDebugInfo(false);
     ShowFirstScreen();
-    ShowSaveNotice();
+    // Told once the start screens are gone, so no screen opened after it covers it.
+    m_saveNotice = CProfileManager::Instance().TakeSaveNotice();
     return true;
 }
 
@@ -139,6 +141,7 @@ void Application::ResetForTests() {
     m_resumePending = false;
     m_frameLimit = 0;
     m_framesRun = 0;
+    m_saveNotice.clear();
     m_currentTransition.reset();
     m_transitionState = 0;
     m_transitionScreenNumber = 0;
@@ -180,6 +183,7 @@ void Application::StepRunningGame(float dt) {
     CTransitionQueue::Instance().Update(dt);
     CTrophies::Instance().Update(&dt);
     if (m_overlay) m_overlay->Update(&dt);
+    if (!m_saveNotice.empty() && StartScreensGone()) ShowSaveNotice();
 
     CProfileManager& store = CProfileManager::Instance();
     const float session = *store.GetSessionPlayTime();
@@ -277,12 +281,20 @@ void Application::ShowDebugInfo(bool show) {
 
 bool Application::IsDebugInfoVisible() { return m_overlay && m_overlay->GetWorldAlpha() > 0.0f; }
 
+bool Application::StartScreensGone() {
+    const auto& screens = Core::UI::CScreenManager::Instance().GetScreens();
+    if (screens.empty()) return false;
+    for (const auto& screen : screens)
+        if (Core::HolderDynamicCast<CSplashScreen>(screen) || Core::HolderDynamicCast<CLoadingScreen>(screen))
+            return false;
+    return true;
+}
+
 void Application::ShowSaveNotice() {
-    const std::string notice = CProfileManager::Instance().TakeSaveNotice();
-    if (notice.empty()) return;
-    // Above every screen of the start, so it stays up while they change.
+    // Opened last, so it is drawn above the first screen that stays up.
     Core::THolder<CMessageScreen> message = Core::UI::CreateScreen<CMessageScreen>();
-    message->GetTextLabel()->SetText(Platform::Utf8ToWide(notice));
+    message->GetTextLabel()->SetText(Platform::Utf8ToWide(m_saveNotice));
+    m_saveNotice.clear();
     PopInDialog(nullptr, message);
 }
 

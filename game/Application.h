@@ -94,6 +94,8 @@ public:
     // The splash screen through the transition queue, with a fade.
     void ShowFirstScreen();
     // Tells the player, in the message dialog, what became of a damaged save.
+    // The damaged-save message waits for the first screen after the start ones.
+    bool StartScreensGone();
     void ShowSaveNotice();
 
     // The single-instance lock: true when another copy holds it; otherwise
@@ -146,6 +148,7 @@ private:
 
     Platform::IEngine* m_engine = nullptr;  // borrowed
     Core::THolder<CDebugInfo> m_overlay;
+    std::string m_saveNotice;
     Core::THolder<CConfirmScreen> m_exitDialog;
     Core::THolder<CPauseScreen> m_pauseScreen;
     bool m_paused = false;

@@ -11,7 +11,9 @@
 #include "screens/ConfirmScreen.h"
 #include "screens/MessageScreen.h"
 #include "platform/WideString.h"
+#include "screens/LoadingScreen.h"
 #include "screens/PauseScreen.h"
+#include "screens/SplashScreen.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/InstanceLock.h"
 
@@ -166,10 +168,19 @@ TEST_F(ApplicationTest, ADamagedSaveIsToldOnScreenWithItsPathAndTheGameGoesOnFro
     ResetShell();
 
     StartGame();
+    // It waits for the splash and loading screens, then opens above the
+    // screen that stays up, so nothing opened later covers it.
     Core::THolder<CMessageScreen> message;
-    for (const auto& screen : Core::UI::CScreenManager::Instance().GetScreens())
-        if (auto found = Core::HolderDynamicCast<CMessageScreen>(screen)) message = found;
+    for (int frame = 0; frame < 5000 && !message; ++frame) {
+        engine.RunFrames(1);
+        const auto& screens = Core::UI::CScreenManager::Instance().GetScreens();
+        if (!screens.empty()) message = Core::HolderDynamicCast<CMessageScreen>(screens.back());
+    }
     ASSERT_TRUE(message);
+    for (const auto& screen : Core::UI::CScreenManager::Instance().GetScreens()) {
+        EXPECT_FALSE(Core::HolderDynamicCast<CSplashScreen>(screen));
+        EXPECT_FALSE(Core::HolderDynamicCast<CLoadingScreen>(screen));
+    }
     const std::string text = Platform::WideToUtf8(message->GetTextLabel()->GetText());
     EXPECT_NE(text.find(path + "'"), std::string::npos) << text;
     EXPECT_NE(text.find(path + ".damaged"), std::string::npos) << text;
