@@ -25,6 +25,7 @@
 #include "anims/panels/MainScreen.h"
 #include "anims/panels/QuestPanel.h"
 #include "anims/panels/UpgradePanel.h"
+#include "anims/rooms/DialogScreens.h"
 #include "core/anim/PlayingAnimations.h"
 #include "core/fonts/FontRegistry.h"
 #include "core/fonts/Label.h"
@@ -92,6 +93,13 @@ THolder<CComponent> BuildLevelScreen() {
     return screen;
 }
 
+// The upgrade panel fades in: it is surveyed open, at the middle of its timeline.
+THolder<CComponent> BuildOpenUpgradePanel() {
+    THolder<Anims::CUpgradePanelParent> panel = Anims::CUpgradePanelParent::Create();
+    panel->SetProgress(0.5f);
+    return panel;
+}
+
 const std::vector<ScreenRecipe>& Recipes() {
     static const std::vector<ScreenRecipe> recipes = {
         {"main menu", 512, 384, Build<Anims::CMainMenuScreen>()},
@@ -102,8 +110,10 @@ const std::vector<ScreenRecipe>& Recipes() {
         {"message", 512, 384, Build<Anims::CMessageScreen>()},
         {"tip", 512, 384, Build<Anims::CtutorialScrollAnim>()},
         {"mansion", 512, 384, Build<Anims::CMainScreen>()},
+        {"mansion's controls", 512, 384, Build<Anims::CMainScreenUILayer>()},
+        {"story dialog", 512, 384, Build<Anims::CDialogsScreen>()},
         {"quest panel", 512, 384, Build<Anims::CquestPanel>()},
-        {"upgrade panel", 512, 384, Build<Anims::CUpgradePanelParent>()},
+        {"upgrade panel", 512, 384, BuildOpenUpgradePanel},
         {"inventory", 512, 384, Build<Anims::CInventoryScreen>()},
         {"rooms map", 512, 384, Build<Anims::CMapScreen>()},
         {"level", 512, 384, BuildLevelScreen, true},

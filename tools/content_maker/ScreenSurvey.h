@@ -1,7 +1,7 @@
 #pragma once
 // The screens of the player's road (main menu, its dialogs and tips, the
-// mansion and its panels, rooms map, level, statistics, mini-game frame,
-// puzzles gallery, credits, loading) built from their scene classes on a
+// mansion, its controls, story dialog and panels, rooms map, level,
+// statistics, mini-game frame, puzzles gallery, credits, loading) built from their scene classes on a
 // headless device over a content tree, and read back as plain data: what
 // each draws where, in drawing order, and what lies at the centre of each
 // control and item. The placeholder pictures are cut to it and the
