@@ -31,18 +31,29 @@ std::string DrawableName(const ScreenLayout& layout, std::size_t index) {
     return "a drawing";
 }
 
+bool Holds(const SurveyedTarget& target, std::size_t drawable) {
+    return std::find(target.drawables.begin(), target.drawables.end(), drawable) != target.drawables.end();
+}
+
+// Text that belongs to no control takes no click and reads over what lies
+// beneath it (the telegraph's captions on its dial): it hides nothing.
+bool IsFreeText(const ScreenLayout& layout, std::size_t drawable) {
+    if (!layout.drawables[drawable].picture.empty()) return false;
+    return std::none_of(layout.targets.begin(), layout.targets.end(), [&](const SurveyedTarget& target) {
+        return target.kind == SurveyedTarget::Kind::Control && Holds(target, drawable);
+    });
+}
+
 void CheckCentre(CheckReport& report, const ScreenLayout& layout, const SurveyedTarget& target) {
-    if (target.atCentre.empty()) return;
-    const std::size_t top = target.atCentre.back();
-    const auto& own = target.drawables;
-    if (std::find(own.begin(), own.end(), top) != own.end()) return;
+    std::vector<std::size_t> shown;
+    for (std::size_t i : target.atCentre)
+        if (Holds(target, i) || !IsFreeText(layout, i)) shown.push_back(i);
+    if (shown.empty() || Holds(target, shown.back())) return;
     // Items lie beneath the whole screen; a control shows something of its
     // own at its centre, or has nothing there to cover.
     const bool covered = target.kind == SurveyedTarget::Kind::Item ||
-                         std::any_of(target.atCentre.begin(), target.atCentre.end(), [&](std::size_t i) {
-                             return std::find(own.begin(), own.end(), i) != own.end();
-                         });
-    if (covered) report.Fail(ScreenFile(layout), DrawableName(layout, top) + " covers " + target.name);
+                         std::any_of(shown.begin(), shown.end(), [&](std::size_t i) { return Holds(target, i); });
+    if (covered) report.Fail(ScreenFile(layout), DrawableName(layout, shown.back()) + " covers " + target.name);
 }
 
 bool Inside(const Core::Rect& inner, const Core::Rect& outer) {
@@ -55,8 +66,9 @@ Core::Rect Shrunk(Core::Rect r) {
     return r;
 }
 
-// A label's place: the smallest picture drawn before it under its centre,
-// else the screen.
+// A label's place: the smallest picture drawn before it under its centre
+// that is the screen's own or its control's (not another control's), else
+// the screen.
 Core::Rect PlaceOf(const ScreenLayout& layout, const SurveyedTarget& label) {
     Core::Rect place(0, 0, 1024, 768);
     const std::size_t first = *std::min_element(label.drawables.begin(), label.drawables.end());
@@ -65,9 +77,22 @@ Core::Rect PlaceOf(const ScreenLayout& layout, const SurveyedTarget& label) {
         const SurveyedDrawable& drawable = layout.drawables[i];
         const Core::Rect& b = drawable.bounds;
         if (drawable.picture.empty() || cx < b.minX || cx > b.maxX || cy < b.minY || cy > b.maxY) continue;
+        const bool another = std::any_of(layout.targets.begin(), layout.targets.end(), [&](const SurveyedTarget& t) {
+            return t.kind != SurveyedTarget::Kind::Label && Holds(t, i) && !Holds(t, first);
+        });
+        if (another) continue;
         if (b.GetWidth() * b.GetHeight() < place.GetWidth() * place.GetHeight()) place = b;
     }
     return place;
+}
+
+// Whether some glyph of one label runs into a glyph of the other.
+bool RunInto(const ScreenLayout& layout, const SurveyedTarget& a, const SurveyedTarget& b) {
+    if (!Core::Rect::Intersects(Shrunk(a.bounds), Shrunk(b.bounds))) return false;
+    for (std::size_t i : a.drawables)
+        for (std::size_t j : b.drawables)
+            if (Core::Rect::Intersects(Shrunk(layout.drawables[i].bounds), Shrunk(layout.drawables[j].bounds))) return true;
+    return false;
 }
 
 void CheckLabels(CheckReport& report, const ScreenLayout& layout) {
@@ -76,10 +101,12 @@ void CheckLabels(CheckReport& report, const ScreenLayout& layout) {
         if (target.kind == SurveyedTarget::Kind::Label) labels.push_back(&target);
     for (std::size_t i = 0; i < labels.size(); ++i) {
         const SurveyedTarget& label = *labels[i];
-        if (!Inside(label.bounds, PlaceOf(layout, label)))
+        Core::Rect place = PlaceOf(layout, label);
+        if (layout.scrolls) place.minY = label.bounds.minY, place.maxY = label.bounds.maxY;
+        if (!Inside(label.bounds, place))
             report.Fail(ScreenFile(layout), "the label " + label.name + " runs out of its place");
         for (std::size_t j = i + 1; j < labels.size(); ++j)
-            if (Core::Rect::Intersects(Shrunk(label.bounds), Shrunk(labels[j]->bounds)))
+            if (RunInto(layout, label, *labels[j]))
                 report.Fail(ScreenFile(layout), "the label " + label.name + " runs into the label " + labels[j]->name);
     }
 }

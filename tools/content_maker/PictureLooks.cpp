@@ -13,7 +13,8 @@ namespace {
 
 const PictureRule kPictureRules[] = {
     // The level's HUD frame: its centre must let clicks through to the board;
-    // the band along the bottom holds the cards, and items stay above it.
+    // the band along the bottom backs the panels, cut over the cards, the
+    // counters and the buttons the scenes put beneath it (PictureCuts.h).
     {"Images/Ui/ISpyScreen/MainFrame.png", PictureLook::FrameWithBottomBand},
     {"Images/MainScreen/MainFrame.png", PictureLook::Frame},
     {"Images/Minigames/MinigameScreen/UI.png", PictureLook::Frame},

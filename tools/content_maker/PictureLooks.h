@@ -1,7 +1,7 @@
 #pragma once
 // How each catalogue picture looks. Most are panels: a tint per folder, a
-// darker border and the file's stem written on it (a vertical gradient on
-// backgrounds); pictures hit by pixel alpha get transparent rounded corners.
+// darker border and the file's stem written on it, small and faint (a
+// vertical gradient on backgrounds); pictures hit by pixel alpha get transparent rounded corners.
 // Overlays that lie over the whole screen are transparent where the game
 // must see or click through them; the mansion's upgrade items and the
 // telegraph's buttons stand clear in their pictures. The rules are a table, first match wins.

@@ -25,6 +25,7 @@
 #include "anims/panels/MainScreen.h"
 #include "anims/panels/QuestPanel.h"
 #include "anims/panels/UpgradePanel.h"
+#include "anims/rooms/DialogScreens.h"
 #include "core/anim/PlayingAnimations.h"
 #include "core/fonts/FontRegistry.h"
 #include "core/fonts/Label.h"
@@ -73,6 +74,7 @@ struct ScreenRecipe {
     // Whether the screen's parts (scene classes that are no controls) are
     // targets too: on the level screen every part is something to read.
     bool partsMatter = false;
+    bool scrolls = false;
 };
 
 template <class T>
@@ -91,6 +93,13 @@ THolder<CComponent> BuildLevelScreen() {
     return screen;
 }
 
+// The upgrade panel fades in: it is surveyed open, at the middle of its timeline.
+THolder<CComponent> BuildOpenUpgradePanel() {
+    THolder<Anims::CUpgradePanelParent> panel = Anims::CUpgradePanelParent::Create();
+    panel->SetProgress(0.5f);
+    return panel;
+}
+
 const std::vector<ScreenRecipe>& Recipes() {
     static const std::vector<ScreenRecipe> recipes = {
         {"main menu", 512, 384, Build<Anims::CMainMenuScreen>()},
@@ -101,15 +110,17 @@ const std::vector<ScreenRecipe>& Recipes() {
         {"message", 512, 384, Build<Anims::CMessageScreen>()},
         {"tip", 512, 384, Build<Anims::CtutorialScrollAnim>()},
         {"mansion", 512, 384, Build<Anims::CMainScreen>()},
+        {"mansion's controls", 512, 384, Build<Anims::CMainScreenUILayer>()},
+        {"story dialog", 512, 384, Build<Anims::CDialogsScreen>()},
         {"quest panel", 512, 384, Build<Anims::CquestPanel>()},
-        {"upgrade panel", 512, 384, Build<Anims::CUpgradePanelParent>()},
+        {"upgrade panel", 512, 384, BuildOpenUpgradePanel},
         {"inventory", 512, 384, Build<Anims::CInventoryScreen>()},
         {"rooms map", 512, 384, Build<Anims::CMapScreen>()},
         {"level", 512, 384, BuildLevelScreen, true},
         {"statistics", 512, 384, Build<Anims::CLevelStatsScreen>()},
         {"mini-game", 512, 384, Build<Anims::CMiniGameScreenParent>()},
         {"puzzles gallery", 512, 384, Build<Anims::CPuzzlesScreen>()},
-        {"credits", 512, 384, Build<Anims::CCreditsScreen>()},
+        {"credits", 512, 384, Build<Anims::CCreditsScreen>(), false, true},
         {"loading", 512, 384, Build<Anims::CLoadingScreen>()},
     };
     return recipes;
@@ -238,7 +249,7 @@ private:
         const Core::Vector2 centre{(target.bounds.minX + target.bounds.maxX) / 2,
                                    (target.bounds.minY + target.bounds.maxY) / 2};
         for (std::size_t i = 0; i < m_nodes.size(); ++i)
-            if (ShowsAt(*m_nodes[i], centre)) target.atCentre.push_back(i);
+            if (m_nodes[i]->GetWorldAlpha() >= 0.5f && ShowsAt(*m_nodes[i], centre)) target.atCentre.push_back(i);
     }
 
     static std::string Narrow(const std::wstring& text) {
@@ -288,6 +299,7 @@ std::vector<ScreenLayout> SurveyScreens(const std::filesystem::path& root, const
     for (const ScreenRecipe& recipe : Recipes()) {
         ScreenLayout layout;
         layout.screen = recipe.name;
+        layout.scrolls = recipe.scrolls;
         try {
             THolder<CComponent> screen = recipe.build();
             auto scene = Core::CScene::Create();

@@ -1,7 +1,7 @@
 #pragma once
 // The screens of the player's road (main menu, its dialogs and tips, the
-// mansion and its panels, rooms map, level, statistics, mini-game frame,
-// puzzles gallery, credits, loading) built from their scene classes on a
+// mansion, its controls, story dialog and panels, rooms map, level,
+// statistics, mini-game frame, puzzles gallery, credits, loading) built from their scene classes on a
 // headless device over a content tree, and read back as plain data: what
 // each draws where, in drawing order, and what lies at the centre of each
 // control and item. The placeholder pictures are cut to it and the
@@ -32,13 +32,14 @@ struct SurveyedTarget {
     Core::Rect bounds;
     std::vector<std::size_t> drawables;  // its own, by index into the screen's drawables
     bool enabled = true;                 // controls only; the check passes over disabled ones
-    // The drawables that show an opaque pixel at the centre of `bounds`,
-    // the topmost last.
+    // The drawables that show an opaque pixel at the centre of `bounds`
+    // and are not see-through as a whole (alpha 0.5 or more), the topmost last.
     std::vector<std::size_t> atCentre;
 };
 
 struct ScreenLayout {
-    std::string screen;  // the scene class
+    std::string screen;     // what the player calls it
+    bool scrolls = false;   // its labels roll past the screen's edges (the credits)
     std::vector<SurveyedDrawable> drawables;
     std::vector<SurveyedTarget> targets;
     // The level screen only: whether each 8 x 8 cell of the screen (128 per

@@ -50,6 +50,9 @@ std::vector<std::string> CheckContentTree(const std::filesystem::path& root, int
         CheckParticles(report);
         CheckSounds(report);
         CheckPictures(report, threads);
+        // The screens are built only on a tree that is whole: on a broken
+        // one they would repeat its faults as noise.
+        if (report.Errors().empty() && diagnostics.Messages().empty()) CheckReachability(report);
         for (const std::string& message : diagnostics.Messages()) report.Fail("the game's readers", message);
     }
     Platform::SetContentRoot(previousRoot);

@@ -144,8 +144,8 @@ TEST_F(PopUpsTest, TutorialScrollCarriesTextCheckBoxAndAnEmptyPictureplace) {
     THolder<CCheck> check = line->GetCheckBox();
     EXPECT_EQ(check, line->GetChildren()[0]);
     EXPECT_EQ(check->GetParentControl(), THolder<Core::UI::CControlBase>(line));
-    EXPECT_EQ(Core::HolderDynamicCast<CLabel>(line->GetChildren()[1])->GetText(), L"Don't show tips");
-    EXPECT_EQ(Core::HolderDynamicCast<CLabel>(line->GetChildren()[2])->GetText(), L"Don't show tips again");
+    EXPECT_EQ(Core::HolderDynamicCast<CLabel>(line->GetChildren()[1])->GetText(), L"Don't show");
+    EXPECT_EQ(Core::HolderDynamicCast<CLabel>(line->GetChildren()[2])->GetText(), L"tips again");
     scroll->Destroy();
 }
 

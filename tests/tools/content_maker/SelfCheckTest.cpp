@@ -2,11 +2,13 @@
 // tree, one file damaged per case, the family's check run on it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <sstream>
 
 #include "ImageFiles.h"
+#include "PictureFiles.h"
 #include "SelfCheck.h"
 #include "core/text/StringUtils.h"
 #include "platform/PathResolver.h"
@@ -134,6 +136,41 @@ TEST_F(SelfCheckTest, TheWholeCheckPassesTheTreeAndNamesAMissingPicture) {
     fs::remove(File("Images/MainMenu/Glass.png"));
     const auto errors = ContentMaker::CheckContentTree(Root(), 2);
     EXPECT_EQ(errors, std::vector<std::string>{".\\Images\\MainMenu\\Glass.png: missing"});
+}
+
+}  // namespace
+
+namespace {
+
+// The reachability check builds the screens on the tree: the level frame
+// painted opaque all over, as it was before it was cut to its scenes, hides
+// the level's menu button and the items beneath it, and each offence names
+// the screen, the picture and what it hides.
+TEST_F(SelfCheckTest, TheReachabilityCheckNamesAFrameThatCoversAButton) {
+    TestSupport::ContentRootScope root(Root());
+    {
+        CheckReport report;
+        ContentMaker::CheckReachability(report);
+        EXPECT_EQ(report.Errors(), std::vector<std::string>());
+    }
+    ContentMaker::RgbaImage opaque(1024, 768);
+    ContentMaker::Fill(opaque, {90, 60, 40, 255});
+    ASSERT_EQ(ContentMaker::WritePicture(ContentMaker::ContentTree(Root()), ".\\Images\\Ui\\ISpyScreen\\MainFrame.png",
+                                         opaque),
+              "");
+    Platform::ClearPathCache();
+    CheckReport report;
+    ContentMaker::CheckReachability(report);
+    const auto& errors = report.Errors();
+    auto named = [&](const std::string& text) {
+        return std::find(errors.begin(), errors.end(), text) != errors.end();
+    };
+    EXPECT_TRUE(named("the level screen: Images/Ui/ISpyScreen/MainFrame.png covers CMenuButtonClass"))
+        << ::testing::PrintToString(errors);
+    EXPECT_TRUE(named("the level screen: Images/Ui/ISpyScreen/MainFrame.png covers Entryway_1 i_vase_a1_p1"))
+        << ::testing::PrintToString(errors);
+    EXPECT_TRUE(named("the main menu screen: Images/Ui/ISpyScreen/MainFrame.png covers CTelegraphButton3"))
+        << ::testing::PrintToString(errors);
 }
 
 }  // namespace

@@ -48,8 +48,8 @@ TextDocument HelpTexts() {
                               {"tutorial_37", "Keep playing the rooms to buy the upgrades still left"},
                               {"tutorial_38", "Click the eye to see the mansion without the panels"},
                               {"clickheretext", "Click here to close"},
-                              {"dontShowTutorials", "Don't show tips"},
-                              {"dontShowTutorials2", "Don't show tips again"},
+                              {"dontShowTutorials", "Don't show"},
+                              {"dontShowTutorials2", "tips again"},
                               {"Conversation1_Three", "Bill has something to tell you"},
                           }};
     for (const MiniGameKind& game : MiniGameKinds())

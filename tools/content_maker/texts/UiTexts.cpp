@@ -31,8 +31,8 @@ TextDocument UiTexts() {
                 {"BtnDelete", "Delete"},
                 {"DeleteProfileConfirm", "Delete this player and all of their progress?"},
                 {"ProfileExists", "The name {0} is already taken"},
-                {"RelaxedModeText", "Relaxed: no clock, take all the time you like"},
-                {"TimedModeText", "Timed: beat the clock to earn bonuses"},
+                {"RelaxedModeText", "Relaxed"},
+                {"TimedModeText", "Timed"},
                 // Intro and pause.
                 {"BtnSkipIntro", "Skip intro"},
                 {"Pause", "Paused"},
@@ -52,7 +52,7 @@ TextDocument UiTexts() {
                 {"QuestItemsBtn", "Quest items"},
                 {"BtnSkip", "Skip"},
                 {"BtnNext", "Next"},
-                {"NewQuest", "New quest"},
+                {"NewQuest", "New!"},
                 {"FromText", "From:"},
                 {"QuestPanelRequiredText", "Required:"},
                 {"RewardText", "Reward:"},
@@ -122,10 +122,14 @@ TextDocument UiTexts() {
                 {"ShowTutorial", "Show tips"},
                 {"WideScrTip", "Wide screen keeps the picture's shape on wide displays"},
                 {"BtnSet", "Set"},
-                // The credits scroll the two texts together, line by line: each
-                // caption's line stands over the blank line of the credits.
-                {"Credits", "\nThe Vantorelle design team\n\n\n\nThe Vantorelle writers\n\n\n\nThe Vantorelle engine crew\n\n\n\nThe Vantorelle artists\n\n\n\nThe Vantorelle animators\n\n\n\nThe Vantorelle band\n\n\n\nThe Vantorelle sound room\n\n\n\nThe Vantorelle puzzle makers\n\n\n\nThe Vantorelle testers\n\n\n\nThe Vantorelle studio\n\n\n"},
-                {"CreditsCaptions", "Game design\n\n\n\nStory\n\n\n\nProgramming\n\n\n\nPictures\n\n\n\nAnimation\n\n\n\nMusic\n\n\n\nSound\n\n\n\nPuzzles\n\n\n\nTesting\n\n\n\nProduction\n\n\n\nThank you for playing!"},
+                // The credits scroll the two texts together, five lines a
+                // block: a caption, a blank line, the names, two blank lines
+                // (the label drops leading line breaks, so the names begin
+                // with a blank). The two fonts' lines differ a little in
+                // height; the gaps keep the names clear of the captions all
+                // the way down.
+                {"Credits", " \n\nThe Vantorelle design team\n\n\n\n\nThe Vantorelle writers\n\n\n\n\nThe Vantorelle engine crew\n\n\n\n\nThe Vantorelle artists\n\n\n\n\nThe Vantorelle animators\n\n\n\n\nThe Vantorelle band\n\n\n\n\nThe Vantorelle sound room\n\n\n\n\nThe Vantorelle puzzle makers\n\n\n\n\nThe Vantorelle testers\n\n\n\n\nThe Vantorelle studio\n\n\n"},
+                {"CreditsCaptions", "Game design\n\n\n\n\nStory\n\n\n\n\nProgramming\n\n\n\n\nPictures\n\n\n\n\nAnimation\n\n\n\n\nMusic\n\n\n\n\nSound\n\n\n\n\nPuzzles\n\n\n\n\nTesting\n\n\n\n\nProduction\n\n\n\n\n\nThank you for playing!"},
             }};
 }
 
