@@ -49,10 +49,15 @@ void CheckCentre(CheckReport& report, const ScreenLayout& layout, const Surveyed
     for (std::size_t i : target.atCentre)
         if (Holds(target, i) || !IsFreeText(layout, i)) shown.push_back(i);
     if (shown.empty() || Holds(target, shown.back())) return;
-    // Items lie beneath the whole screen; a control shows something of its
-    // own at its centre, or has nothing there to cover.
+    // Items lie beneath the whole screen; a control is covered where one of
+    // its own drawings spans its centre beneath what shows there (its own
+    // picture may be clear at the centre, over its caption).
+    const float cx = (target.bounds.minX + target.bounds.maxX) / 2, cy = (target.bounds.minY + target.bounds.maxY) / 2;
     const bool covered = target.kind == SurveyedTarget::Kind::Item ||
-                         std::any_of(shown.begin(), shown.end(), [&](std::size_t i) { return Holds(target, i); });
+                         std::any_of(target.drawables.begin(), target.drawables.end(), [&](std::size_t i) {
+                             const Core::Rect& b = layout.drawables[i].bounds;
+                             return i < shown.back() && b.minX <= cx && cx <= b.maxX && b.minY <= cy && cy <= b.maxY;
+                         });
     if (covered) report.Fail(ScreenFile(layout), DrawableName(layout, shown.back()) + " covers " + target.name);
 }
 

@@ -55,7 +55,8 @@ TEST_F(QuestPanelTest, ALineTakesTheMouseOnlyInsideItsStrip) {
     EXPECT_EQ(line->GetNewLabel()->GetColor(), 0xFF00FF00u);
     EXPECT_EQ(line->GetHitTarget(), line->GetChildren()[3]);
     // 272 x 20.48 about (137, 9), so x 101 to 373 and y 98.76 to 119.24 on
-    // the screen; the "new" label reaches out of it to the right and above.
+    // the screen; a longer "new" label reaches out of it to the right and above.
+    line->GetNewLabel()->SetText(L"New quest for you");
     const Core::Rect fresh = line->GetNewLabel()->GetBounds();
     ASSERT_GT(fresh.maxX - 1, 373);
     ASSERT_LT(fresh.minY + 1, 98.76f);
