@@ -128,7 +128,7 @@ void Application::ResetForTests() {
     m_paused = false;
     m_resumePending = false;
     m_frameLimit = 0;
-    m_framesRun = 0;
+    m_framesDrawn = 0;
     m_currentTransition.reset();
     m_transitionState = 0;
     m_transitionScreenNumber = 0;
@@ -138,6 +138,8 @@ void Application::ResetForTests() {
 // ---- The frame ------------------------------------------------------------------
 
 bool Application::Frame() {
+    // The limit counts drawn frames: the turn after the last one ends the loop before its update.
+    if (m_frameLimit > 0 && m_framesDrawn >= m_frameLimit) return true;
     const float dt = m_engine ? m_engine->GetDeltaTime() : 0.0f;
     CProfileManager& store = CProfileManager::Instance();
     // Play time, animations and sound go on while paused.
@@ -154,8 +156,6 @@ bool Application::Frame() {
     }
     store.UpdateDaysInARow();
 
-    ++m_framesRun;
-    if (m_frameLimit > 0 && m_framesRun >= m_frameLimit) return true;
     return Core::UI::CScreenManager::Instance().GetScreenCount() == 0;
 }
 
@@ -190,6 +190,7 @@ bool Application::Render() {
     m_engine->Clear(0);
     m_engine->EndScene();
     Core::CDevice::Instance().Render();
+    ++m_framesDrawn;
     return false;
 }
 

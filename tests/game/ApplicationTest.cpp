@@ -23,8 +23,17 @@ struct EngineLog {
     bool initiated = false;
     size_t screensAtStart = 99;
     int frames = 0;
+    int renders = 0;
     std::string failInitiate;
 };
+
+// The game's render callback, counted (callbacks are plain functions).
+Callback g_gameRender = nullptr;
+int* g_renders = nullptr;
+bool CountedRender() {
+    if (g_renders) ++*g_renders;
+    return g_gameRender && g_gameRender();
+}
 
 class RecordingEngine : public HeadlessEngine {
 public:
@@ -37,6 +46,11 @@ public:
     }
     void SetState(FuncState id, Callback fn) override {
         Record("callback", static_cast<int>(id), fn ? "set" : "none");
+        if (id == FuncState::Render && fn) {
+            g_gameRender = fn;
+            g_renders = &m_log.renders;
+            fn = CountedRender;
+        }
         HeadlessEngine::SetState(id, fn);
     }
     void SetState(IntState id, int value) override {
@@ -94,7 +108,9 @@ TEST_F(ApplicationTest, RunSetsTheStatesInOrderStartsWithOneScreenAndSavesAtTheE
     ASSERT_GE(log.states.size(), expected.size());
     EXPECT_EQ(std::vector<std::string>(log.states.begin(), log.states.begin() + 17), expected);
     EXPECT_EQ(log.screensAtStart, 1u);
-    EXPECT_EQ(log.frames, 3);
+    // Three frames are drawn; the fourth turn ends the loop before its update.
+    EXPECT_EQ(log.renders, 3);
+    EXPECT_EQ(log.frames, 4);
     EXPECT_TRUE(errors.empty());
     EXPECT_EQ(debug.Joined(), "");
     EXPECT_TRUE(std::filesystem::exists(SettingFile()));
