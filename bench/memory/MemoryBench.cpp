@@ -6,8 +6,9 @@
 //
 // The loop is paced at 60 frames a second, so after start-up a run's time
 // stands for its frames: the sample at 6 % of the run (frame 300 of 5,000)
-// is the reference for the growth to the end. The peak is the largest
-// sample. Not a test: nothing here passes or fails.
+// is the reference for the growth to the end of the frames, taken at 97 %
+// of the run: the last samples fall in the shut-down, which frees much. The
+// peak is the largest sample. Not a test: nothing here passes or fails.
 //
 //   memory_bench [--frames N]
 
@@ -74,9 +75,8 @@ int Measure(const char* title, std::vector<std::string> args, int frames) {
     };
     double peak = 0;
     for (const Sample& s : samples) peak = std::max(peak, s.mib);
-    const double reference = at(300.0 / frames);
-    std::printf("%-8s %6.1f s %8.1f %8.1f %8.1f %+8.1f   ", title, total, reference, samples.back().mib, peak,
-                samples.back().mib - reference);
+    const double reference = at(300.0 / frames), end = at(0.97);
+    std::printf("%-8s %6.1f s %8.1f %8.1f %8.1f %+8.1f   ", title, total, reference, end, peak, end - reference);
     for (int tenth = 1; tenth <= 10; ++tenth) std::printf(" %6.1f", at(tenth / 10.0));
     std::printf("\n");
     return 0;
