@@ -140,7 +140,7 @@ void Application::ResetForTests() {
     m_paused = false;
     m_resumePending = false;
     m_frameLimit = 0;
-    m_framesRun = 0;
+    m_framesDrawn = 0;
     m_saveNotice.clear();
     m_currentTransition.reset();
     m_transitionState = 0;
@@ -154,6 +154,8 @@ void Application::ResetForTests() {
 // ---- The frame ------------------------------------------------------------------
 
 bool Application::Frame() {
+    // The limit counts drawn frames: the turn after the last one ends the loop before its update.
+    if (m_frameLimit > 0 && m_framesDrawn >= m_frameLimit) return true;
     const float dt = m_engine ? m_engine->GetDeltaTime() : 0.0f;
     CProfileManager& store = CProfileManager::Instance();
     // Play time, animations and sound go on while paused.
@@ -170,8 +172,6 @@ bool Application::Frame() {
     }
     store.UpdateDaysInARow();
 
-    ++m_framesRun;
-    if (m_frameLimit > 0 && m_framesRun >= m_frameLimit) return true;
     // A stop signal ends the game as a finished run does, with no question.
     if (CStopSignals::StopRequested()) return true;
     return Core::UI::CScreenManager::Instance().GetScreenCount() == 0;
@@ -209,6 +209,7 @@ bool Application::Render() {
     m_engine->Clear(0);
     m_engine->EndScene();
     Core::CDevice::Instance().Render();
+    ++m_framesDrawn;
     return false;
 }
 

@@ -71,7 +71,7 @@ public:
 
     void SetPaused(bool paused);
     bool IsPaused() const { return m_paused; }
-    // After this many frames (0: no limit) the frame reports the end.
+    // Once this many frames are drawn (0: no limit) the next frame reports the end.
     void SetFrameLimit(int frames) { m_frameLimit = frames; }
 
     // Start-up: "gamedata.bin" from the working folder into the global game
@@ -155,7 +155,7 @@ private:
     bool m_resumePending = false;
     int m_frameLimit = 0;
     std::string m_startError;
-    int m_framesRun = 0;
+    int m_framesDrawn = 0;
     CInstanceLock m_instanceLock;
 
     // A copy, so reloading the game data never leaves it dangling.

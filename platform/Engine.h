@@ -196,6 +196,11 @@ public:
     virtual int GetTextureHeight(Texture texture) const = 0;
     virtual std::uint32_t* LockTexture(Texture texture, bool readOnly, int left, int top, int width, int height) = 0;
     virtual void UnlockTexture(Texture texture) = 0;
+    // The alpha of every texel (width × height bytes, rows top first), for
+    // hit tests by pixel and particle shapes: kept from the first ask until
+    // the texture changes or is freed, so asking again is cheap. Null for no
+    // texture. The pointer holds until the texture is next changed or freed.
+    virtual const std::uint8_t* GetTextureAlpha(Texture texture) = 0;
 };
 
 }  // namespace Platform

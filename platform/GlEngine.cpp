@@ -21,6 +21,11 @@ constexpr int DefaultWidth = 1024;
 constexpr int DefaultHeight = 768;
 // Where the display does not pace the frames.
 constexpr std::uint64_t kMaxFramesPerSecond = 60;
+// Without the focus the game is paused: its screen changes little, and a
+// software renderer would otherwise keep a core busy drawing it.
+constexpr std::uint64_t kUnfocusedFramesPerSecond = 10;
+// The longest rest of a hidden window between two steps of the game.
+constexpr Uint32 kHiddenStepMs = 100;
 
 // Mesa's software renderer frees a few MiB at the top of the heap after
 // each busy frame; by default glibc hands anything above 128 KiB back to the
@@ -87,12 +92,15 @@ bool GlEngine::Initiate() {
     const bool displayless = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
     m_vsync = SDL_GL_SetSwapInterval(1) == 0 && !displayless;
     m_pacedFrameTicks = 0;
+    m_focused = true;
+    m_hidden = false;
 
     std::string reason;
     if (!m_renderer.Init(reason)) {
         SDL_SetError("%s", reason.c_str());
         return Fail("The graphics cannot start");
     }
+    m_fence.Init();
     Logf("OpenGL %s on %s, video driver %s", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
          reinterpret_cast<const char*>(glGetString(GL_RENDERER)), SDL_GetCurrentVideoDriver());
 
@@ -108,6 +116,7 @@ bool GlEngine::Initiate() {
 void GlEngine::Shutdown() {
     if (m_context) {
         SDL_GL_MakeCurrent(m_window, m_context);
+        m_fence.Shutdown();
         m_renderer.Shutdown();
         SDL_GL_DeleteContext(m_context);
         m_context = nullptr;
@@ -146,16 +155,33 @@ bool GlEngine::RunFrame() {
     UpdateLayout();
     AdvanceTimer();
     if (Call(FuncState::Frame)) return false;
+    if (m_hidden) {
+        RestWhileHidden();
+        return true;
+    }
     Call(FuncState::Render);
     SDL_GL_SwapWindow(m_window);
+    m_fence.AfterPresent();
     PaceFrame();
     return true;
 }
 
+void GlEngine::RestWhileHidden() {
+    // The event stays queued for the next turn of the loop.
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(kHiddenStepMs));
+#if SDL_VERSION_ATLEAST(2, 24, 0)
+    // The wait leaves SDL's poll sentinel queued, which would end the next
+    // turn's polling before the events that came after it.
+    SDL_FlushEvent(SDL_POLLSENTINEL);
+#endif
+    m_pacedFrameTicks = 0;  // the first frame drawn again starts at once
+}
+
 void GlEngine::PaceFrame() {
-    if (m_vsync) return;
+    if (m_vsync && m_focused) return;
     const std::uint64_t frequency = SDL_GetPerformanceFrequency();
-    const std::uint64_t frameTicks = frequency / kMaxFramesPerSecond;
+    const std::uint64_t frameTicks =
+        frequency / (m_focused ? kMaxFramesPerSecond : kUnfocusedFramesPerSecond);
     std::uint64_t now = SDL_GetPerformanceCounter();
     if (m_pacedFrameTicks != 0) {
         const std::uint64_t due = m_pacedFrameTicks + frameTicks;
@@ -206,11 +232,27 @@ bool GlEngine::HandleEvent(const SDL_Event& event) {
             return !it->second();
         }
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                m_input.ReleaseAll();
-                Call(FuncState::FocusLost);
-            } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
-                Call(FuncState::FocusGain);
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    m_focused = false;
+                    m_input.ReleaseAll();
+                    Call(FuncState::FocusLost);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    m_focused = true;
+                    Call(FuncState::FocusGain);
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
+                    m_hidden = true;
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                case SDL_WINDOWEVENT_SHOWN:
+                    m_hidden = false;
+                    break;
+                default:
+                    break;
             }
             break;
         case SDL_KEYDOWN: {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/FrameFence.h"
 #include "platform/FrameInput.h"
 #include "platform/GlRenderer.h"
 #include "platform/LogFile.h"
@@ -106,6 +107,7 @@ public:
         return m_renderer.LockTexture(texture, readOnly, left, top, width, height);
     }
     void UnlockTexture(Texture texture) override { m_renderer.UnlockTexture(texture); }
+    const std::uint8_t* GetTextureAlpha(Texture texture) override { return m_renderer.TextureAlpha(texture); }
 
 private:
     bool Fail(const std::string& what);
@@ -118,8 +120,12 @@ private:
     void ApplyCursor();
     void ApplyWindowMode();
     void AdvanceTimer();
-    // Without vsync, waits so that frames begin at least 1/60 s apart.
+    // Without vsync, waits so that frames begin at least 1/60 s apart; while
+    // the window is without the focus (the game is paused), 1/10 s apart.
     void PaceFrame();
+    // While the window cannot be seen: waits for an event, or a tenth of a
+    // second so the game still steps its running animations and play time.
+    void RestWhileHidden();
 
     std::map<int, bool> m_bools;
     std::map<int, int> m_ints;
@@ -135,6 +141,7 @@ private:
     std::string m_error;
 
     GlRenderer m_renderer;
+    FrameFence m_fence;
     ScreenLayout m_layout;
     LogFile m_log;
 
@@ -144,6 +151,8 @@ private:
 
     std::uint64_t m_startTicks = 0, m_lastTicks = 0, m_fpsTicks = 0;
     bool m_vsync = false;               // the display paces the frames
+    bool m_focused = true;              // from the window's focus events
+    bool m_hidden = false;              // minimised or hidden: nothing is drawn
     std::uint64_t m_pacedFrameTicks = 0;  // when the last paced frame began; 0: none yet
     int m_fpsFrames = 0;
     float m_delta = 0, m_time = 0;

@@ -261,8 +261,10 @@ void GlRenderer::BindTexture(Texture texture) {
     glBindTexture(GL_TEXTURE_2D, gt.id);
     if (gt.dirty && gt.target == 0) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->width, image->height, 0, GL_BGRA, GL_UNSIGNED_BYTE,
-                     image->pixels.data());
+                     image->pixels.empty() ? nullptr : image->pixels.data());
         gt.dirty = false;
+        // The driver holds the picture now; a lock or an alpha read fetches it back.
+        m_textures.DropPixels(texture);
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -294,30 +296,60 @@ void GlRenderer::FreeTexture(Texture texture) {
     m_textures.Free(texture);
 }
 
-std::uint32_t* GlRenderer::LockTexture(Texture texture, bool readOnly, int left, int top, int width, int height) {
+void GlRenderer::FetchPixels(Texture texture) {
+    Image* image = m_textures.Get(texture);
+    if (!image || image->width <= 0 || image->height <= 0 || !m_ready) return;
     auto it = m_glTextures.find(texture);
-    if (it != m_glTextures.end() && it->second.target != 0) {
-        // The picture of a target is in OpenGL: bring the CPU copy up to date.
-        Image* image = m_textures.Get(texture);
-        if (image) ReadFramebuffer(it->second.target, 0, 0, image->width, image->height, image->pixels.data());
+    if (it == m_glTextures.end()) return;  // not uploaded yet: the pixels are still here
+    const GlTexture& gt = it->second;
+    if (gt.target == 0 && (!image->pixels.empty() || gt.id == 0)) return;
+    image->pixels.resize(static_cast<std::size_t>(image->width) * image->height);
+    if (gt.target != 0) {
+        ReadFramebuffer(gt.target, 0, 0, image->width, image->height, image->pixels.data());
+        return;
     }
+    Flush();  // the queue binds its own texture when drawn
+    glBindTexture(GL_TEXTURE_2D, gt.id);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_BYTE, image->pixels.data());
+}
+
+std::uint32_t* GlRenderer::LockTexture(Texture texture, bool readOnly, int left, int top, int width, int height) {
+    FetchPixels(texture);
     return m_textures.Lock(texture, readOnly, left, top, width, height);
 }
 
 void GlRenderer::UnlockTexture(Texture texture) {
-    if (!m_textures.Unlock(texture)) return;
+    const bool changed = m_textures.Unlock(texture);
     auto it = m_glTextures.find(texture);
-    if (it == m_glTextures.end()) return;
+    if (it == m_glTextures.end()) return;  // not uploaded yet: drawing sends the pixels
     if (it->second.target == 0) {
-        it->second.dirty = true;
+        // A change is uploaded when next drawn, and the pixels dropped then.
+        if (changed) it->second.dirty = true;
+        else if (!it->second.dirty) m_textures.DropPixels(texture);
         return;
     }
     Image* image = m_textures.Get(texture);
-    if (!image || !m_ready) return;
-    Flush();
-    glBindTexture(GL_TEXTURE_2D, it->second.id);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image->width, image->height, GL_BGRA, GL_UNSIGNED_BYTE,
-                    image->pixels.data());
+    if (changed && image && m_ready && !image->pixels.empty()) {
+        Flush();
+        glBindTexture(GL_TEXTURE_2D, it->second.id);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image->width, image->height, GL_BGRA, GL_UNSIGNED_BYTE,
+                        image->pixels.data());
+    }
+    m_textures.DropPixels(texture);
+}
+
+const std::uint8_t* GlRenderer::TextureAlpha(Texture texture) {
+    auto it = m_glTextures.find(texture);
+    const bool ofTarget = it != m_glTextures.end() && it->second.target != 0;
+    // A target's picture changes with every scene drawn on it: read it anew.
+    if (ofTarget) m_textures.ForgetAlpha(texture);
+    else if (const std::uint8_t* alpha = m_textures.Alpha(texture)) return alpha;
+    const Image* image = m_textures.Get(texture);
+    const bool hadPixels = image && !image->pixels.empty();
+    FetchPixels(texture);
+    const std::uint8_t* alpha = m_textures.Alpha(texture);
+    if (!hadPixels && it != m_glTextures.end() && !it->second.dirty) m_textures.DropPixels(texture);
+    return alpha;
 }
 
 // --- render targets ---
@@ -341,6 +373,7 @@ Target GlRenderer::CreateTarget(int width, int height) {
     glBindTexture(GL_TEXTURE_2D, gt.id);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE,
                  m_textures.Get(t.texture)->pixels.data());
+    m_textures.DropPixels(t.texture);  // the picture lives in OpenGL
     m_gl.GenFramebuffers(1, &t.framebuffer);
     m_gl.BindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
     m_gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gt.id, 0);
@@ -414,13 +447,16 @@ void GlRenderer::CopyTargetRect(Target source, Texture destination, int width, i
     if (w - skipX <= 0 || h - skipY <= 0) return;
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * h);
     ReadFramebuffer(source, 0, 0, w, h, pixels.data());
-    for (int row = skipY; row < h; ++row)
-        std::copy_n(&pixels[static_cast<std::size_t>(row) * w + skipX], w - skipX,
-                    &dst->pixels[static_cast<std::size_t>(y + row) * dst->width + x + skipX]);
+    m_textures.ForgetAlpha(destination);
     auto gt = m_glTextures.find(destination);
-    if (gt == m_glTextures.end()) return;  // uploaded when first drawn
-    if (gt->second.target == 0) {
-        gt->second.dirty = true;
+    const bool intoTarget = gt != m_glTextures.end() && gt->second.target != 0;
+    if (!intoTarget) {
+        // Into the CPU pixels (fetched back if they were dropped), uploaded when next drawn.
+        FetchPixels(destination);
+        for (int row = skipY; row < h; ++row)
+            std::copy_n(&pixels[static_cast<std::size_t>(row) * w + skipX], w - skipX,
+                        &dst->pixels[static_cast<std::size_t>(y + row) * dst->width + x + skipX]);
+        if (gt != m_glTextures.end()) gt->second.dirty = true;
         return;
     }
     // Into another target's texture: its picture lives in OpenGL, so only

@@ -1,6 +1,7 @@
 #pragma once
-// The drawing half of the OpenGL engine: textures (CPU copy in a
-// TextureStore, uploaded to OpenGL when first bound after a change), quads
+// The drawing half of the OpenGL engine: textures (decoded into a
+// TextureStore, uploaded to OpenGL when first bound after a change; the CPU
+// keeps their pixels only until that upload, or while they are locked), quads
 // and batches queued and drawn together while texture, blend pair and
 // primitive stay the same, clipping as a scissor box, texture address
 // modes, and render targets as framebuffer objects.
@@ -56,6 +57,7 @@ public:
     int GetTextureHeight(Texture texture) const { return m_textures.Height(texture); }
     std::uint32_t* LockTexture(Texture texture, bool readOnly, int left, int top, int width, int height);
     void UnlockTexture(Texture texture);
+    const std::uint8_t* TextureAlpha(Texture texture);
 
     // ARGB pixels of a rectangle of the screen's drawable (target 0) or of a
     // render target, rows top first; what is queued is drawn first.
@@ -70,7 +72,7 @@ private:
     };
     struct GlTexture {
         GLuint id = 0;
-        bool dirty = true;   // the CPU copy changed since the last upload
+        bool dirty = true;   // the CPU pixels changed since the last upload
         Target target = 0;   // a target's texture lives in OpenGL, not in its CPU copy
     };
     struct GlTarget {
@@ -92,6 +94,9 @@ private:
     void AppendQuad(const Vertex* v);
     void Flush();
     void BindTexture(Texture texture);
+    // Brings a texture's CPU pixels back from OpenGL when they were dropped
+    // after the upload (or, for a target, always: its picture is drawn there).
+    void FetchPixels(Texture texture);
     void ApplyBlend(const BlendMode& blend);
     void BindSceneFramebuffer();
     void ApplyClipping();

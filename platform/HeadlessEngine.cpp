@@ -271,6 +271,7 @@ void HeadlessEngine::CopyTargetRect(Target source, Texture destination, int widt
     Image* src = m_textures.Get(GetTargetTexture(source));
     Image* dst = m_textures.Get(destination);
     if (!src || !dst) return;
+    m_textures.ForgetAlpha(destination);
     for (int row = 0; row < height; ++row) {
         int sy = row, dy = y + row;
         if (sy >= src->height || dy < 0 || dy >= dst->height) continue;

@@ -143,6 +143,7 @@ public:
         return m_textures.Lock(texture, readOnly, left, top, width, height);
     }
     void UnlockTexture(Texture texture) override { m_textures.Unlock(texture); }
+    const std::uint8_t* GetTextureAlpha(Texture texture) override { return m_textures.Alpha(texture); }
 
 private:
     static constexpr int BatchCapacity = 1000;

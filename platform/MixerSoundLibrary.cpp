@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <fstream>
 
 #include "platform/ContentFile.h"
 #include "platform/ContentReport.h"
+#include "platform/DebugSink.h"
 #include "platform/OggCheck.h"
 #include "platform/PathResolver.h"
 
@@ -19,11 +21,49 @@ constexpr int kMaxGeneration = INT_MAX / MixerSoundLibrary::kChannelCount - 1;
 
 int ClampVolume(int volume) { return std::clamp(volume, 0, 100); }
 
+// Ogg Vorbis and WAV, told by their first bytes: the worker decodes these.
+bool DecodesInBackground(const std::string& path) {
+    char head[12] = {};
+    std::ifstream file(path, std::ios::binary);
+    if (!file.read(head, sizeof head)) return false;
+    return std::memcmp(head, "OggS", 4) == 0 || (std::memcmp(head, "RIFF", 4) == 0 && std::memcmp(head + 8, "WAVE", 4) == 0);
+}
+
+// The whole file, decoded; on a refusal `error` says why, and a file that
+// decodes only in part says so in `damage`. Safe on the worker: it reports nothing.
+Mix_Chunk* DecodeFile(const std::string& path, std::string& error, std::string& damage) {
+    std::vector<std::uint8_t> bytes;
+    if (!ReadWholeFile(path, bytes, error)) return nullptr;
+    if (bytes.empty()) {
+        error = "the file is empty";
+        return nullptr;
+    }
+    // The stream stays ours and is closed here: the mixer does not free it
+    // on every path where it refuses a damaged file.
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!stream) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(stream, 0);
+    SDL_RWclose(stream);
+    if (!chunk) {
+        error = std::string("the decoder refuses it: ") + Mix_GetError();
+        return nullptr;
+    }
+    if (bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0) {
+        const std::string found = FindOggDamage(bytes);
+        if (!found.empty()) damage = found + "; it plays as far as it goes";
+    }
+    return chunk;
+}
+
 }  // namespace
 
 MixerSoundLibrary::~MixerSoundLibrary() { Free(); }
 
 int MixerSoundLibrary::Init() {
+    std::lock_guard lock(m_mutex);
     if (m_open) return 0;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) return -1;
     Mix_Init(MIX_INIT_OGG);
@@ -39,15 +79,20 @@ int MixerSoundLibrary::Init() {
 }
 
 void MixerSoundLibrary::Free() {
+    StopWorker();
+    std::lock_guard lock(m_mutex);
+    ReportFailedDecodes();
     if (!m_open) return;
     Mix_HaltChannel(-1);
     for (auto& channel : m_channels) {
         channel.paused = false;
         channel.waiting = nullptr;
+        channel.decodingSample = 0;
     }
     for (auto& sample : m_samples) {
         if (sample.chunk) Mix_FreeChunk(sample.chunk);
         sample.chunk = nullptr;
+        sample.decoding = false;
     }
     Mix_CloseAudio();
     Mix_Quit();
@@ -57,6 +102,8 @@ void MixerSoundLibrary::Free() {
 }
 
 int MixerSoundLibrary::LoadSample(const std::string& path, const SampleDefaults& defaults) {
+    std::lock_guard lock(m_mutex);
+    ReportFailedDecodes();
     m_loadError.clear();
     if (!m_open) return -1;
     // Silent lookup: the caller reports a sound it cannot load, with its name.
@@ -65,37 +112,94 @@ int MixerSoundLibrary::LoadSample(const std::string& path, const SampleDefaults&
         m_loadError = "the file is missing";
         return -2;
     }
-    std::vector<std::uint8_t> bytes;
-    if (!ReadWholeFile(*real, bytes, m_loadError)) return -3;
-    if (bytes.empty()) {
-        m_loadError = "the file is empty";
-        return -3;
+    if (DecodesInBackground(real->string())) {
+        m_samples.push_back({nullptr, ClampVolume(defaults.volume), true});
+        const int sample = static_cast<int>(m_samples.size());
+        m_queue.push_back({sample, real->string(), path});
+        if (!m_worker.joinable()) m_worker = std::thread(&MixerSoundLibrary::DecodeQueued, this);
+        m_queued.notify_all();
+        return sample;
     }
-    // The stream stays ours and is closed here: the mixer does not free it
-    // on every path where it refuses a damaged file.
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!stream) {
-        m_loadError = SDL_GetError();
-        return -3;
-    }
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(stream, 0);
-    SDL_RWclose(stream);
-    if (!chunk) {
-        m_loadError = std::string("the decoder refuses it: ") + Mix_GetError();
-        return -3;
-    }
-    if (bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0) {
-        const std::string damage = FindOggDamage(bytes);
-        if (!damage.empty()) ReportContentFile(path, damage + "; it plays as far as it goes");
-    }
-    m_samples.push_back({chunk, ClampVolume(defaults.volume)});
+    std::string damage;
+    Mix_Chunk* chunk = DecodeFile(real->string(), m_loadError, damage);
+    if (!chunk) return -3;
+    m_samples.push_back({chunk, ClampVolume(defaults.volume), false});
     return static_cast<int>(m_samples.size());
 }
 
+void MixerSoundLibrary::DecodeQueued() {
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        m_queued.wait(lock, [this] { return m_stopWorker || !m_queue.empty(); });
+        if (m_stopWorker) return;
+        Decode job = std::move(m_queue.front());
+        m_queue.pop_front();
+        ++m_decodesInFlight;
+        lock.unlock();
+        std::string error, damage;
+        Mix_Chunk* chunk = DecodeFile(job.path, error, damage);
+        lock.lock();
+        --m_decodesInFlight;
+        if (m_stopWorker) {
+            if (chunk) Mix_FreeChunk(chunk);
+            return;
+        }
+        if (!chunk) m_failedDecodes.push_back({job.name, error.empty() ? "the sound cannot be decoded" : error});
+        else if (!damage.empty()) m_failedDecodes.push_back({job.name, damage});
+        Decoded(job.sample, chunk);
+        m_queued.notify_all();
+    }
+}
+
+void MixerSoundLibrary::Decoded(int sample, Mix_Chunk* chunk) {
+    Sample& decoded = m_samples[sample - 1];
+    decoded.chunk = chunk;
+    decoded.decoding = false;
+    for (int i = 0; i < kChannelCount; ++i) {
+        Channel& channel = m_channels[i];
+        if (channel.decodingSample != sample) continue;
+        channel.decodingSample = 0;
+        if (!chunk) {
+            channel.paused = false;  // nothing to play: the channel reads stopped
+        } else if (channel.paused) {
+            channel.waiting = chunk;
+        } else {
+            Mix_PlayChannel(i, chunk, channel.loop ? -1 : 0);
+        }
+    }
+}
+
+void MixerSoundLibrary::ReportFailedDecodes() {
+    // On the caller's thread: the debug sink is not the worker's to use.
+    for (const auto& [name, reason] : m_failedDecodes) ReportContentFile(name, reason);
+    m_failedDecodes.clear();
+}
+
+void MixerSoundLibrary::FinishLoading() {
+    std::unique_lock lock(m_mutex);
+    m_queued.wait(lock, [this] { return m_queue.empty() && m_decodesInFlight == 0; });
+    ReportFailedDecodes();
+}
+
+void MixerSoundLibrary::StopWorker() {
+    {
+        std::lock_guard lock(m_mutex);
+        m_stopWorker = true;
+        m_queue.clear();
+    }
+    m_queued.notify_all();
+    if (m_worker.joinable()) m_worker.join();
+    std::lock_guard lock(m_mutex);
+    m_stopWorker = false;
+    m_decodesInFlight = 0;
+}
+
 int MixerSoundLibrary::Play(int sample, bool loop, int group, bool startNow) {
+    std::lock_guard lock(m_mutex);
+    ReportFailedDecodes();
     if (!m_open || sample < 1 || sample > static_cast<int>(m_samples.size())) return -1;
     const Sample& source = m_samples[sample - 1];
-    if (!source.chunk) return -1;
+    if (!source.chunk && !source.decoding) return -1;
 
     int index = -1;
     for (int i = 0; i < kChannelCount; ++i) {
@@ -113,9 +217,16 @@ int MixerSoundLibrary::Play(int sample, bool loop, int group, bool startNow) {
     channel.volume = source.volume;
     channel.paused = false;
     channel.waiting = nullptr;
+    channel.decodingSample = 0;
     channel.loop = loop;
     ApplyVolume(index);  // before the first sample is mixed
     const int handle = channel.generation * kChannelCount + index;
+    if (source.decoding) {
+        // Started by the worker when decoded, or held there if paused by then.
+        channel.decodingSample = sample;
+        channel.paused = !startNow || m_paused;
+        return handle;
+    }
     // A sound started paused, or while everything is paused, waits for the resume.
     if (!startNow || m_paused) {
         channel.paused = true;
@@ -134,25 +245,32 @@ int MixerSoundLibrary::ChannelIndex(int handle) const {
 
 bool MixerSoundLibrary::InUse(int index) const {
     // Mix_Playing counts a held channel too, so a paused sound keeps its channel.
-    return m_channels[index].paused || Mix_Playing(index);
+    return m_channels[index].paused || m_channels[index].decodingSample != 0 || Mix_Playing(index);
 }
 
 void MixerSoundLibrary::StopChannel(int channel) {
+    std::lock_guard lock(m_mutex);
     int index = ChannelIndex(channel);
     if (index < 0) return;
     Mix_HaltChannel(index);
     m_channels[index].paused = false;
     m_channels[index].waiting = nullptr;
+    m_channels[index].decodingSample = 0;
 }
 
 ChannelStatus MixerSoundLibrary::GetChannelStatus(int channel) {
+    std::lock_guard lock(m_mutex);
+    ReportFailedDecodes();
     int index = ChannelIndex(channel);
     if (index < 0) return ChannelStopped;
     if (m_channels[index].paused) return ChannelPaused;
+    // A sound still being decoded counts as playing: it starts when ready.
+    if (m_channels[index].decodingSample != 0) return ChannelPlaying;
     return Mix_Playing(index) ? ChannelPlaying : ChannelStopped;
 }
 
 void MixerSoundLibrary::SetChannelVolume(int channel, int volume) {
+    std::lock_guard lock(m_mutex);
     int index = ChannelIndex(channel);
     if (index < 0) return;
     m_channels[index].volume = ClampVolume(volume);
@@ -160,11 +278,13 @@ void MixerSoundLibrary::SetChannelVolume(int channel, int volume) {
 }
 
 int MixerSoundLibrary::GetChannelVolume(int channel) {
+    std::lock_guard lock(m_mutex);
     int index = ChannelIndex(channel);
     return index < 0 ? 0 : m_channels[index].volume;
 }
 
 void MixerSoundLibrary::SetGroupVolume(int group, int volume) {
+    std::lock_guard lock(m_mutex);
     if (!m_open) return;
     for (int i = 0; i < kChannelCount; ++i) {
         Channel& channel = m_channels[i];
@@ -175,10 +295,13 @@ void MixerSoundLibrary::SetGroupVolume(int group, int volume) {
 }
 
 void MixerSoundLibrary::Pause(bool paused) {
+    std::lock_guard lock(m_mutex);
     if (!m_open) return;
     m_paused = paused;
     for (int i = 0; i < kChannelCount; ++i) {
-        if (paused && !m_channels[i].paused && Mix_Playing(i))
+        if (paused && !m_channels[i].paused && m_channels[i].decodingSample != 0)
+            m_channels[i].paused = true;  // held when the worker hands it over
+        else if (paused && !m_channels[i].paused && Mix_Playing(i))
             Hold(i);
         else if (!paused && m_channels[i].paused)
             Release(i);
@@ -197,6 +320,7 @@ void MixerSoundLibrary::Hold(int index) {
 void MixerSoundLibrary::Release(int index) {
     Channel& channel = m_channels[index];
     channel.paused = false;
+    if (channel.decodingSample != 0) return;  // the worker starts it
     if (!channel.waiting) {
         Mix_Resume(index);
         return;

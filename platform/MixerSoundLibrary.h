@@ -3,6 +3,15 @@
 // chunk decoded whole into memory and played on one of a fixed set of
 // mixer channels; the channel group is our own tag on the channel.
 //
+// Ogg Vorbis and WAV files are decoded on a worker thread of the library,
+// in the order they were loaded, so loading (a track of music takes a good
+// part of a second) never holds up a frame. A sample played before its
+// decoding ends keeps its channel, which reads as playing (or paused) and
+// starts the moment the sound is ready. A file that turns out to be damaged
+// is named with its reason (as a file decoded only in part is), and its
+// channels stop. Other files, and
+// anything that is no sound at all, are decoded at once and refused there.
+//
 // A handle is the mixer channel's index plus its generation (bumped on every
 // play) times the channel count, so handles are never given out twice and a
 // stale one no longer matches its channel.
@@ -16,7 +25,12 @@
 // Without an audio device Init fails and the caller plays nothing.
 
 #include <array>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/SoundLibrary.h"
@@ -48,10 +62,19 @@ public:
     void SetGroupVolume(int group, int volume) override;
     void Pause(bool paused) override;
 
+    // Waits until every sample loaded so far is decoded (or refused).
+    void FinishLoading();
+
 private:
     struct Sample {
         Mix_Chunk* chunk = nullptr;
         int volume = 0;
+        bool decoding = false;  // queued for the worker
+    };
+    struct Decode {
+        int sample = 0;
+        std::string path;
+        std::string name;  // as the game named it, for the report
     };
     struct Channel {
         int generation = 0;  // 0: never used
@@ -59,6 +82,7 @@ private:
         int volume = 0;
         bool paused = false;
         Mix_Chunk* waiting = nullptr;  // started while paused: played at the resume
+        int decodingSample = 0;        // played before it was decoded: started when it is
         bool loop = false;
     };
 
@@ -69,6 +93,21 @@ private:
     void Hold(int index);
     void Release(int index);
     void ApplyVolume(int index);
+    void DecodeQueued();
+    // With the lock held: the worker's result for a sample, and the channels waiting for it.
+    void Decoded(int sample, Mix_Chunk* chunk);
+    void StopWorker();
+    // With the lock held, on the caller's thread: names the files the worker could not decode.
+    void ReportFailedDecodes();
+
+    // Every call and the worker's results take it: the worker starts waiting channels.
+    std::recursive_mutex m_mutex;
+    std::thread m_worker;
+    std::condition_variable_any m_queued;
+    std::deque<Decode> m_queue;
+    int m_decodesInFlight = 0;
+    std::vector<std::pair<std::string, std::string>> m_failedDecodes;  // name, reason
+    bool m_stopWorker = false;
 
     bool m_open = false;
     bool m_paused = false;

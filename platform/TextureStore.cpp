@@ -98,13 +98,42 @@ bool TextureStore::Unlock(Texture texture) {
     if (it == m_textures.end() || !it->second.locked) return false;
     Entry& e = it->second;
     e.locked = false;
-    if (e.lock.whole) return !e.lock.readOnly;
+    if (e.lock.readOnly) {
+        e.lock.buffer.clear();
+        return false;
+    }
+    e.alpha.clear();
+    if (e.lock.whole) return true;
     Image& img = e.image;
     for (int y = 0; y < e.lock.height; ++y)
         std::copy_n(&e.lock.buffer[static_cast<std::size_t>(y) * e.lock.width], e.lock.width,
                     &img.pixels[static_cast<std::size_t>(e.lock.top + y) * img.width + e.lock.left]);
     e.lock.buffer.clear();
     return true;
+}
+
+const std::uint8_t* TextureStore::Alpha(Texture texture) {
+    auto it = m_textures.find(texture);
+    if (it == m_textures.end()) return nullptr;
+    Entry& e = it->second;
+    const std::size_t count = static_cast<std::size_t>(e.image.width) * e.image.height;
+    if (e.alpha.empty()) {
+        if (count == 0 || e.image.pixels.size() != count) return nullptr;
+        e.alpha.resize(count);
+        for (std::size_t i = 0; i < count; ++i) e.alpha[i] = static_cast<std::uint8_t>(e.image.pixels[i] >> 24);
+    }
+    return e.alpha.data();
+}
+
+void TextureStore::ForgetAlpha(Texture texture) {
+    auto it = m_textures.find(texture);
+    if (it != m_textures.end()) std::vector<std::uint8_t>().swap(it->second.alpha);
+}
+
+void TextureStore::DropPixels(Texture texture) {
+    auto it = m_textures.find(texture);
+    if (it == m_textures.end() || it->second.locked) return;
+    std::vector<std::uint32_t>().swap(it->second.image.pixels);
 }
 
 }  // namespace Platform

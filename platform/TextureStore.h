@@ -1,8 +1,11 @@
 #pragma once
-// The CPU side of every engine texture: decoded ARGB pixels by handle, with
-// the lock and unlock of the engine seam. Both engines keep their textures
-// here; the OpenGL engine uploads a texture again after an unlock that may
-// have changed it.
+// The CPU side of every engine texture by handle: its size, its decoded ARGB
+// pixels while the engine needs them, the alpha mask of a texture whose
+// alpha is read (hit tests by pixel, particle shapes), and the lock and
+// unlock of the engine seam. Both engines keep their textures here. The
+// headless engine keeps every texture's pixels; the OpenGL engine drops them
+// once they are uploaded, reads them back from the driver for a lock, and
+// uploads a texture again after an unlock that may have changed it.
 
 #include <cstdint>
 #include <string>
@@ -35,6 +38,15 @@ public:
     // Returns true when the lock could have changed the pixels.
     bool Unlock(Texture texture);
 
+    // The alpha of every pixel (width × height bytes, rows top first), made
+    // from the pixels when first asked and kept until they change; null when
+    // there is no such texture, or neither mask nor pixels.
+    const std::uint8_t* Alpha(Texture texture);
+    // The pixels changed other than through a lock: the mask is made anew.
+    void ForgetAlpha(Texture texture);
+    // Frees the pixels (the size stays); a locked texture keeps them.
+    void DropPixels(Texture texture);
+
     std::size_t Count() const { return m_textures.size(); }
 
 private:
@@ -46,6 +58,7 @@ private:
     };
     struct Entry {
         Image image;
+        std::vector<std::uint8_t> alpha;  // empty until asked for
         bool locked = false;
         Lock_ lock;
     };

@@ -7,8 +7,13 @@
 #      under callgrind.
 #   2. The busy scene on the headless engine: CPU time per frame, then
 #      instructions per frame under callgrind.
-#   3. Start-up to the first frame on the sample content.
-#   4. A level: the real application on the sample Entryway level, headless
+#   3. Start-up to the first drawn frame on the sample content, beside a bare
+#      SDL2 + OpenGL program that draws one textured quad in the same window.
+#   4. Resident memory of the game over 5,000 drawn frames, in a level and on
+#      the mansion (BENCH_MEMORY_FRAMES sets the frames).
+#   5. The game's CPU while its window is hidden, and while it is without the
+#      focus (paused), under Xvfb, by pidstat.
+#   6. A level: the real application on the sample Entryway level, headless
 #      (main-thread CPU per frame, the worst frame, then instructions per
 #      frame under callgrind) and on the OpenGL engine under the offscreen
 #      driver (main-thread CPU per frame).
@@ -62,11 +67,19 @@ valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file="$work/busy"
 echo "Instructions per frame (callgrind): $(per_frame 50 "$work/busy")"
 
 echo
-echo "== 3. Start-up to the first frame"
-"$bin/startup_bench"
+echo "== 3. Start-up to the first drawn frame: game / bare SDL2 + OpenGL"
+"$bin/startup_bench" "${runs[@]}"
 
 echo
-echo "== 4. A level: the sample Entryway level"
+echo "== 4. Resident memory over a long run"
+"$bin/memory_bench" --frames "${BENCH_MEMORY_FRAMES:-5000}"
+
+echo
+echo "== 5. CPU while hidden or without the focus (Xvfb, pidstat)"
+bash scripts/idle-cpu.sh "$BUILD_DIR"
+
+echo
+echo "== 6. A level: the sample Entryway level"
 "$bin/level_bench" --engine headless --frames 1200
 # Callgrind runs the start and the loading too (uncounted), a few minutes.
 # The main thread's file: the sound mixer's thread is not the game's frame.

@@ -13,6 +13,7 @@ PACKAGES=(
   libpng-dev libjpeg62-turbo-dev
   libtinyxml2-dev libxerces-c-dev xsdcxx libloki-dev
   imagemagick vorbis-tools
+  xvfb xdotool sysstat
 )
 FUZZ_PACKAGES=(clang libclang-rt-dev)
 if [ "${1:-}" = fuzz ]; then

@@ -320,13 +320,9 @@ void CParticleImplement::SetShapeFromTexture(THolder<CTextureResource> texture, 
     if (!texture) return;
     THolder<CSheet> sheet = texture->GetSheet();
     Platform::IEngine* engine = CDevice::CurrentEngine();
-    const std::uint32_t* pixels = sheet ? sheet->Lock() : nullptr;
-    if (!pixels) return;
-    if (!engine) {
-        sheet->Unlock();
-        return;
-    }
-    // Address only the texture really locked, with its own row length.
+    const std::uint8_t* alpha = sheet ? sheet->GetAlphaMask() : nullptr;
+    if (!alpha || !engine) return;
+    // Address only the texture really there, with its own row length.
     const Platform::Texture handle = sheet->GetTexture();
     const int width = engine->GetTextureWidth(handle);
     const int height = engine->GetTextureHeight(handle);
@@ -340,12 +336,11 @@ void CParticleImplement::SetShapeFromTexture(THolder<CTextureResource> texture, 
     if (bottom > top && right > left) mask.reserve(static_cast<std::size_t>(bottom - top) * (right - left));
     for (int y = top; y < bottom; ++y) {
         for (int x = left; x < right; ++x) {
-            const std::uint32_t alpha = pixels[static_cast<std::size_t>(y) * width + x] >> 24;
-            if (alpha > alphaThreshold) mask.push_back({x - r.minX, y - r.minY});
+            if (alpha[static_cast<std::size_t>(y) * width + x] > alphaThreshold)
+                mask.push_back({x - r.minX, y - r.minY});
         }
     }
     m_mask = std::move(mask);
-    sheet->Unlock();
 }
 
 void CParticleImplement::ClearShapeMask() {

@@ -108,11 +108,11 @@ void CSheet::ApplyAlphaImage(Platform::IEngine& engine) {
     engine.FreeTexture(alpha);
 }
 
-std::uint32_t* CSheet::Lock() {
+const std::uint8_t* CSheet::GetAlphaMask() {
     Platform::Texture texture = GetTexture();
     Platform::IEngine* engine = CDevice::CurrentEngine();
     if (!texture || !engine) return nullptr;
-    return engine->LockTexture(texture, true, 0, 0, 0, 0);
+    return engine->GetTextureAlpha(texture);
 }
 
 void CSheet::Unlock() {

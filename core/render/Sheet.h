@@ -22,8 +22,9 @@ public:
     void FreeTexture();
     // Loads or creates the texture on first use; 0 while the image cannot be loaded.
     Platform::Texture GetTexture();
-    // The whole texture as ARGB rows of its width, for reading.
-    std::uint32_t* Lock();
+    // The texture's alpha, one byte a texel in rows of the texture's width;
+    // null while there is no texture. Kept by the engine once asked for.
+    const std::uint8_t* GetAlphaMask();
     void Unlock();
 
     int GetWidth() const { return m_width; }

@@ -93,27 +93,19 @@ void CTextureResource::RenderQuad(const Matrix3& world, int srcBlend, int dstBle
 bool CTextureResource::IsOpaqueAt(const Vector2& uv) {
     if (!m_sheet) return true;
     Platform::IEngine* engine = CDevice::CurrentEngine();
-    const std::uint32_t* pixels = m_sheet->Lock();
-    if (!pixels || !engine) {
-        m_sheet->Unlock();
-        return false;
-    }
-    // Index only inside the texture actually locked: a missing image has no pixels at all.
+    const std::uint8_t* alpha = m_sheet->GetAlphaMask();
+    if (!alpha || !engine) return false;
+    // Index only inside the texture really there: a missing image has no pixels at all.
     Platform::Texture texture = m_sheet->GetTexture();
     int width = std::min(m_sheet->GetWidth(), engine->GetTextureWidth(texture));
     int height = std::min(m_sheet->GetHeight(), engine->GetTextureHeight(texture));
-    bool opaque = false;
-    if (width > 0 && height > 0) {
-        int x = TruncateToInt(std::fabs(m_source.maxX - m_source.minX) * uv.x + m_source.minX);
-        int y = TruncateToInt(std::fabs(m_source.maxY - m_source.minY) * uv.y + m_source.minY);
-        x = std::clamp(x, 0, width - 1);
-        y = std::clamp(y, 0, height - 1);
-        int rowPixels = engine->GetTextureWidth(texture);
-        int alpha = static_cast<int>(pixels[static_cast<std::size_t>(y) * rowPixels + x] >> 24);
-        opaque = alpha >= m_alphaThreshold;
-    }
-    m_sheet->Unlock();
-    return opaque;
+    if (width <= 0 || height <= 0) return false;
+    int x = TruncateToInt(std::fabs(m_source.maxX - m_source.minX) * uv.x + m_source.minX);
+    int y = TruncateToInt(std::fabs(m_source.maxY - m_source.minY) * uv.y + m_source.minY);
+    x = std::clamp(x, 0, width - 1);
+    y = std::clamp(y, 0, height - 1);
+    const int rowPixels = engine->GetTextureWidth(texture);
+    return alpha[static_cast<std::size_t>(y) * rowPixels + x] >= m_alphaThreshold;
 }
 
 }  // namespace Core

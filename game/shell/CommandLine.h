@@ -1,6 +1,6 @@
 #pragma once
 // The command line: words beginning "--" are the program's own options
-// ("--frames N": run N frames, then shut down as usual); every other word
+// ("--frames N": draw N frames, then shut down as usual); every other word
 // belongs to the game, and they are kept whole, joined by blanks, in the
 // profile store (a level named there is opened directly, in test mode).
 

@@ -28,8 +28,17 @@ struct EngineLog {
     bool initiated = false;
     size_t screensAtStart = 99;
     int frames = 0;
+    int renders = 0;
     std::string failInitiate;
 };
+
+// The game's render callback, counted (callbacks are plain functions).
+Callback g_gameRender = nullptr;
+int* g_renders = nullptr;
+bool CountedRender() {
+    if (g_renders) ++*g_renders;
+    return g_gameRender && g_gameRender();
+}
 
 class RecordingEngine : public HeadlessEngine {
 public:
@@ -42,6 +51,11 @@ public:
     }
     void SetState(FuncState id, Callback fn) override {
         Record("callback", static_cast<int>(id), fn ? "set" : "none");
+        if (id == FuncState::Render && fn) {
+            g_gameRender = fn;
+            g_renders = &m_log.renders;
+            fn = CountedRender;
+        }
         HeadlessEngine::SetState(id, fn);
     }
     void SetState(IntState id, int value) override {
@@ -100,7 +114,9 @@ TEST_F(ApplicationTest, RunSetsTheStatesInOrderStartsWithOneScreenAndSavesAtTheE
     ASSERT_GE(log.states.size(), expected.size());
     EXPECT_EQ(std::vector<std::string>(log.states.begin(), log.states.begin() + 17), expected);
     EXPECT_EQ(log.screensAtStart, 1u);
-    EXPECT_EQ(log.frames, 3);
+    // Three frames are drawn; the fourth turn ends the loop before its update.
+    EXPECT_EQ(log.renders, 3);
+    EXPECT_EQ(log.frames, 4);
     EXPECT_TRUE(errors.empty());
     // Nothing but the files the fixture leaves out (the splash list, the overlay's font).
     for (const std::string& message : debug.Messages())

@@ -70,7 +70,9 @@ protected:
 
 TEST_F(DamagedContentTest, EveryKindOfFileDamagedEveryWayIsNamedOnceOnItsOwnLineAndInTheLog) {
     // Sounds are decoded for real here; the fixture's fake would take any file.
-    Core::CGameSound::ResetInstance(std::make_unique<Platform::MixerSoundLibrary>());
+    auto mixer = std::make_unique<Platform::MixerSoundLibrary>();
+    Platform::MixerSoundLibrary* library = mixer.get();
+    Core::CGameSound::ResetInstance(std::move(mixer));
     ASSERT_TRUE(Core::CGameSound::Instance().IsInitialised()) << "no audio output (SDL_AUDIODRIVER=dummy)";
     Core::CGameSound::Instance().SetFolder("Sounds");
 
@@ -92,7 +94,11 @@ TEST_F(DamagedContentTest, EveryKindOfFileDamagedEveryWayIsNamedOnceOnItsOwnLine
          [] { Core::CDevice::Instance().GetSheet("Images/MainScreen/Map/pole_2_3.jpg")->GetTexture(); }},
         {"Images/Splashs/splash1.png",
          [] { Core::CDevice::Instance().GetSheet("Images/Splashs/splash1.png")->GetTexture(); }},
-        {"Sounds/Tutorial.ogg", [] { Core::CGameSound::Instance().PlaySound("Tutorial", false); }},
+        {"Sounds/Tutorial.ogg",
+         [library] {
+             Core::CGameSound::Instance().PlaySound("Tutorial", false);
+             library->FinishLoading();  // Ogg files decode on the library's worker
+         }},
     };
     for (const Kind& kind : kinds) {
         const std::string base = std::filesystem::path(kind.file).filename().string();

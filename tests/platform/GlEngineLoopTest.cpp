@@ -200,6 +200,27 @@ TEST_F(GlEngineTest, LoopRunsUntilTheFrameCallbackSaysSo) {
     EXPECT_GT(engine.GetTime(), 0.0f);
 }
 
+TEST_F(GlEngineTest, AHiddenWindowStepsTheGameButDrawsNothing) {
+    ResetCounters(1000);
+    engine.SetState(FuncState::Frame, CountFrame);
+    engine.SetState(FuncState::Render, CountRender);
+    ASSERT_TRUE(engine.RunFrame());
+    EXPECT_EQ(g_renders, 1);
+    for (SDL_WindowEventID hide : {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_HIDDEN}) {
+        SCOPED_TRACE(static_cast<int>(hide));
+        ResetCounters(1000);
+        PushWindowEvent(hide);
+        for (int i = 0; i < 3; ++i) ASSERT_TRUE(engine.RunFrame());
+        EXPECT_EQ(g_frames, 3);
+        EXPECT_EQ(g_renders, 0);
+        // The rest between steps still reaches the game as frame time.
+        EXPECT_GT(engine.GetDeltaTime(), 0.0f);
+        PushWindowEvent(hide == SDL_WINDOWEVENT_MINIMIZED ? SDL_WINDOWEVENT_RESTORED : SDL_WINDOWEVENT_SHOWN);
+        ASSERT_TRUE(engine.RunFrame());
+        EXPECT_EQ(g_renders, 1);
+    }
+}
+
 TEST_F(GlEngineTest, WithoutVsyncFramesRunAtMostSixtyASecond) {
     // The offscreen driver has no display to wait for, so the clock paces the loop.
     ResetCounters(1000);

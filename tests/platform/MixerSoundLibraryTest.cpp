@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/DebugSink.h"
 #include "platform/MixerSoundLibrary.h"
 #include "support/TestSupport.h"
 
@@ -42,6 +43,7 @@ protected:
         ASSERT_GE(library.Init(), 0) << SDL_GetError();
         tone = library.LoadSample(kTone, {});
         ASSERT_GE(tone, 1);
+        library.FinishLoading();
     }
 
     TestSupport::ContentRootScope root{TestSupport::FixturesDir() / "sound"};
@@ -60,6 +62,38 @@ TEST_F(MixerSoundLibraryTest, SampleIdsStartAtOneAndUnreadableFilesFail) {
     EXPECT_LT(library.LoadSample(junk.string(), {}), 0);
     EXPECT_LT(library.Play(0, false, 1, true), 0);
     EXPECT_LT(library.Play(99, false, 1, true), 0);
+}
+
+TEST_F(MixerSoundLibraryTest, ASoundPlayedWhileStillDecodingStartsWhenReady) {
+    // Whether or not the worker is done by the time of each call, the end is the same.
+    const int sample = library.LoadSample(kTone, {});
+    const int playing = library.Play(sample, true, 2, true);
+    const int held = library.Play(sample, true, 2, true);
+    ASSERT_GE(playing, 0);
+    ASSERT_GE(held, 0);
+    EXPECT_EQ(library.GetChannelStatus(playing), ChannelPlaying);
+    library.Pause(true);
+    library.StopChannel(playing);
+    library.FinishLoading();
+    EXPECT_EQ(library.GetChannelStatus(playing), ChannelStopped);
+    EXPECT_EQ(library.GetChannelStatus(held), ChannelPaused);
+    EXPECT_EQ(Mix_Playing(MixerIndex(held)) != 0, Mix_Paused(MixerIndex(held)) != 0);  // nothing heard
+    library.Pause(false);
+    EXPECT_EQ(library.GetChannelStatus(held), ChannelPlaying);
+    EXPECT_NE(Mix_Playing(MixerIndex(held)), 0);
+}
+
+TEST_F(MixerSoundLibraryTest, ADamagedOggIsNamedAndItsChannelStops) {
+    Platform::DebugCapture debug;
+    TestSupport::TempDir dir;
+    auto damaged = dir.Write("damaged.ogg", std::string("OggS") + std::string(200, '\x7f'));
+    const int sample = library.LoadSample(damaged.string(), {});
+    ASSERT_GE(sample, 1);  // known to be damaged only once decoded
+    const int channel = library.Play(sample, true, 2, true);
+    library.FinishLoading();
+    EXPECT_EQ(library.GetChannelStatus(channel), ChannelStopped);
+    EXPECT_LT(library.Play(sample, true, 2, true), 0);
+    EXPECT_EQ(debug.Count("damaged.ogg"), 1) << debug.Joined();
 }
 
 TEST_F(MixerSoundLibraryTest, OneShotReportsStoppedWhenItEnds) {

@@ -62,14 +62,13 @@ TEST_F(RasterisedFontTest, DejaVuLoadsAndALabelShowsItsGlyphsAtTheMeasuredWidth)
 
     // The 'V' cell of the page holds ink.
     auto sheet = v->texture->GetSheet();
-    const std::uint32_t* pixels = sheet->Lock();
-    ASSERT_TRUE(pixels);
+    const std::uint8_t* alpha = sheet->GetAlphaMask();
+    ASSERT_TRUE(alpha);
     const Rect r = v->texture->GetRect();
     int inked = 0;
     for (int y = static_cast<int>(r.minY); y < static_cast<int>(r.maxY); ++y)
         for (int x = static_cast<int>(r.minX); x < static_cast<int>(r.maxX); ++x)
-            inked += (pixels[y * sheet->GetWidth() + x] >> 24) > 128;
-    sheet->Unlock();
+            inked += alpha[y * sheet->GetWidth() + x] > 128;
     EXPECT_GT(inked, 10);
     label->Destroy();
 }
