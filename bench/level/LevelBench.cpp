@@ -10,8 +10,9 @@
 // of game time whatever the machine does. gl: the SDL2 + OpenGL engine
 // (run it under the offscreen driver). Per measured frame it records the
 // main thread's CPU time in the game's frame and render callbacks ("game
-// code") and from one frame's start to the next ("whole frame", which on
-// the OpenGL engine includes the driver's work on the main thread).
+// code"; on the OpenGL engine the render callback's driver calls are in it)
+// and from one frame's start to the next ("whole frame": on the OpenGL
+// engine the presenting too), and how many measured frames took over 1 ms.
 // --counted brackets exactly the measured frames' game code for callgrind
 // (valgrind --tool=callgrind --collect-atstart=no).
 //
@@ -19,6 +20,7 @@
 // player's own saves are never touched; its log goes to the content tree,
 // as the start-up benchmark's does.
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -54,6 +56,12 @@ double ThreadCpuMicroseconds() {
     return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
 }
 
+long MinorFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_minflt;
+}
+
 bool LevelShown() {
     for (const auto& screen : Core::UI::CScreenManager::Instance().GetScreens())
         if (Core::HolderDynamicCast<ISpy::CGameScreen>(screen)) return true;
@@ -72,9 +80,11 @@ struct Probe {
     int levelFrames = 0;  // frames begun with the level shown
     bool measuring = false;
     double gameStart = 0;
+    long faultsAtStart = 0;
     double lastFrameStart = -1;
     std::vector<double> game;   // µs of game code per measured frame
     std::vector<double> whole;  // µs from a measured frame's start to the next one's
+    std::vector<long> faults;   // the main thread's page faults in each measured frame's game code
     bool gaveUp = false;
 };
 Probe g_probe;
@@ -93,8 +103,9 @@ bool ProbeFrame() {
     }
     p.measuring = p.levelFrames > SettleFrames;
     p.lastFrameStart = p.measuring ? start : -1;
-    if (p.measuring && p.counted) CALLGRIND_TOGGLE_COLLECT;
+    p.faultsAtStart = MinorFaults();
     p.gameStart = ThreadCpuMicroseconds();
+    if (p.measuring && p.counted) CALLGRIND_TOGGLE_COLLECT;
     const bool end = p.frame && p.frame();
     if (end) {
         // The game ended by itself: this frame is not a level frame.
@@ -108,8 +119,9 @@ bool ProbeRender() {
     Probe& p = g_probe;
     const bool result = p.render && p.render();
     if (p.measuring) {
-        p.game.push_back(ThreadCpuMicroseconds() - p.gameStart);
         if (p.counted) CALLGRIND_TOGGLE_COLLECT;
+        p.game.push_back(ThreadCpuMicroseconds() - p.gameStart);
+        p.faults.push_back(MinorFaults() - p.faultsAtStart);
     }
     return result;
 }
@@ -151,8 +163,9 @@ Figures Summarise(std::vector<double> values) {
 
 void Print(const char* what, const std::vector<double>& values) {
     const Figures f = Summarise(values);
-    std::printf("  %-28s mean %8.1f us   median %8.1f us   worst %8.1f us (measured frame %zu)\n", what, f.mean,
-                f.median, f.worst, f.worstAt + 1);
+    const auto over = std::count_if(values.begin(), values.end(), [](double v) { return v > 1000; });
+    std::printf("  %-28s mean %8.1f us   median %8.1f us   worst %8.1f us (measured frame %zu), %zd above 1 ms\n",
+                what, f.mean, f.median, f.worst, f.worstAt + 1, static_cast<std::ptrdiff_t>(over));
 }
 
 }  // namespace
@@ -207,7 +220,9 @@ int main(int argc, char** argv) {
     std::printf("level on the %s engine: %zu frames measured after the first %d on the level "
                 "(%d frames before it), exit code %d\n",
                 engineName.c_str(), g_probe.game.size(), SettleFrames, g_probe.framesBeforeLevel, exitCode);
-    Print("game code CPU per frame:", g_probe.game);
+    Print(engineName == "gl" ? "callbacks CPU (with driver):" : "game code CPU per frame:", g_probe.game);
     Print("whole frame CPU:", g_probe.whole);
+    const Figures game = Summarise(g_probe.game);
+    std::printf("  page faults in the game code of the worst frame: %ld\n", g_probe.faults[game.worstAt]);
     return exitCode;
 }
