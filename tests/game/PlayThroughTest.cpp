@@ -276,7 +276,7 @@ TEST_F(PlayThroughTest, ANewPlayerPlaysTheRoadAndFindsItAgainOnTheSecondStart) {
     ASSERT_TRUE(play.ClickCaption(Core::GetText(L"BtnOk", L"UI"), 20)) << PlayDriver::Describe();
     ASSERT_TRUE(Reach<CMainScreen>(20)) << PlayDriver::Describe();
     play.Seconds(2);
-    ASSERT_FALSE(Store().GetQuests().GetOfferedQuests().empty()) << PlayDriver::Describe();
+    ASSERT_FALSE(CQuestsData::Instance().GetOfferedQuests().empty()) << PlayDriver::Describe();
     // Bill's talk about the upgrade bought comes first.
     const std::vector<std::wstring> talk = ReadStoryDialog();
     EXPECT_FALSE(talk.empty());
@@ -284,12 +284,12 @@ TEST_F(PlayThroughTest, ANewPlayerPlaysTheRoadAndFindsItAgainOnTheSecondStart) {
     play.Seconds(2);
 
     // A quest accepted: its entry shows what it asks for, Accept takes it on.
-    const CQuestInfo quest = Store().GetQuests().GetOfferedQuests().front();
+    const CQuestInfo quest = CQuestsData::Instance().GetOfferedQuests().front();
     ASSERT_TRUE(play.ClickCaption(quest.Text1)) << PlayDriver::Describe();
     play.Seconds(1);
     ASSERT_TRUE(play.ClickCaption(Core::GetText(L"BtnAccept", L"UI"))) << PlayDriver::Describe();
     play.Seconds(1);
-    const std::vector<CQuestInfo> accepted = Store().GetQuests().GetAcceptedQuests();
+    const std::vector<CQuestInfo> accepted = CQuestsData::Instance().GetAcceptedQuests();
     ASSERT_EQ(accepted.size(), 1u);
     EXPECT_EQ(accepted.front().Index, quest.Index);
 
@@ -314,8 +314,8 @@ TEST_F(PlayThroughTest, ANewPlayerPlaysTheRoadAndFindsItAgainOnTheSecondStart) {
     EXPECT_EQ(Player().Money, money);
     EXPECT_EQ(Player().RegularLevelsCompleted, 2);
     EXPECT_EQ(Player().UpgradeStates[CPlayerProfile::kUpgradeStateList], upgrades);
-    ASSERT_EQ(Store().GetQuests().GetAcceptedQuests().size(), 1u);
-    EXPECT_EQ(Store().GetQuests().GetAcceptedQuests().front().Index, quest.Index);
+    ASSERT_EQ(CQuestsData::Instance().GetAcceptedQuests().size(), 1u);
+    EXPECT_EQ(CQuestsData::Instance().GetAcceptedQuests().front().Index, quest.Index);
     // The menu greets the player by name; its play button leads to the mansion.
     again.Seconds(2);
     const std::wstring greeting = Core::Format(Core::GetText(L"GreatingsText", L"UI"), PlayerName);
