@@ -69,12 +69,18 @@ protected:
 };
 
 TEST_F(DamagedContentTest, EveryKindOfFileDamagedEveryWayIsNamedOnceOnItsOwnLineAndInTheLog) {
-    // Sounds are decoded for real here; the fixture's fake would take any file.
-    auto mixer = std::make_unique<Platform::MixerSoundLibrary>();
-    Platform::MixerSoundLibrary* library = mixer.get();
-    Core::CGameSound::ResetInstance(std::move(mixer));
-    ASSERT_TRUE(Core::CGameSound::Instance().IsInitialised()) << "no audio output (SDL_AUDIODRIVER=dummy)";
-    Core::CGameSound::Instance().SetFolder("Sounds");
+    // Sounds are decoded for real here (the fixture's fake would take any
+    // file), each case by a sound system of its own, as at a start: a sample
+    // once loaded stays with its name.
+    Platform::MixerSoundLibrary* library = nullptr;
+    const auto freshSound = [&library] {
+        auto mixer = std::make_unique<Platform::MixerSoundLibrary>();
+        library = mixer.get();
+        Core::CGameSound::ResetInstance(std::move(mixer));
+        Core::CGameSound::Instance().SetFolder("Sounds");
+        return Core::CGameSound::Instance().IsInitialised();
+    };
+    ASSERT_TRUE(freshSound()) << "no audio output (SDL_AUDIODRIVER=dummy)";
 
     struct Kind {
         const char* file;
@@ -95,7 +101,7 @@ TEST_F(DamagedContentTest, EveryKindOfFileDamagedEveryWayIsNamedOnceOnItsOwnLine
         {"Images/Splashs/splash1.png",
          [] { Core::CDevice::Instance().GetSheet("Images/Splashs/splash1.png")->GetTexture(); }},
         {"Sounds/Tutorial.ogg",
-         [library] {
+         [&library] {
              Core::CGameSound::Instance().PlaySound("Tutorial", false);
              library->FinishLoading();  // Ogg files decode on the library's worker
          }},
@@ -106,6 +112,7 @@ TEST_F(DamagedContentTest, EveryKindOfFileDamagedEveryWayIsNamedOnceOnItsOwnLine
             SCOPED_TRACE(std::string(kind.file) + ", " + Name(damage));
             PlaceDamaged(kind.file, damage);
             Platform::ResetContentReports();
+            ASSERT_TRUE(freshSound());
             Core::TextStore::Instance().Clear();
             Core::CDevice::ResetForTests();  // no sheet kept from the round before
             InitDevice();
