@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "hub/dialogs/StoryDialogSelection.h"
 #include "platform/ContentFile.h"
 #include "platform/DebugSink.h"
 #include "platform/PathResolver.h"
@@ -68,10 +67,7 @@ CDialogsData& CDialogsData::Load() {
     return *this;
 }
 
-void CDialogsData::ResetForTests() {
-    Holder().reset();
-    ResetStoryDialogSelection();
-}
+void CDialogsData::ResetForTests() { Holder().reset(); }
 
 const xml::Dialogs::DialogItem_sequence* CDialogsData::GetItems() const {
     if (m_document->Dialogs().empty()) return nullptr;

@@ -18,7 +18,9 @@ public:
     static CDialogsData& Get();
     // Reads the file anew; nothing is selected afterwards.
     CDialogsData& Load();
-    // Tests: drops the tree and the selection, so the next Get reads again.
+    // Tests: drops the tree and the selected item, so the next Get reads
+    // again. The choice of the story dialog keeps its own state
+    // (ResetStoryDialogSelection).
     static void ResetForTests();
 
     const xml::DialogData& GetDocument() const { return *m_document; }

@@ -42,8 +42,6 @@ CIRCLE_FREE_FROM = ("core/",)
 # Circles known and not yet opened, each with the files it passes through.
 # A circle not listed here fails the check; a listed one is reported.
 KNOWN_CIRCLES = [
-    # The story dialogs' data and the choice of the next dialog call each other.
-    {"hub/dialogs/DialogsData", "hub/dialogs/StoryDialogSelection"},
     # The game screen's statistics dialog and catalog strategy reach back to the screen that owns them.
     {"ispy/GameScreen", "ispy/LevelStatsScreen", "ispy/strategies/CatalogStrategy"},
     # The cheat keys toggle the shell's overlay; the shell opens the first screens.

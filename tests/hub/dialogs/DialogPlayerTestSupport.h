@@ -68,6 +68,7 @@ protected:
     // Writes one dialog item with these Before lines and selects them.
     void Select(const std::string& id, const std::vector<Line>& lines) {
         CDialogsData::ResetForTests();
+        ResetStoryDialogSelection();
         std::string xml = "<DialogData><Dialogs><DialogItem Id=\"" + id + "\"><Before>";
         for (const Line& line : lines) {
             xml += "<Dialog";

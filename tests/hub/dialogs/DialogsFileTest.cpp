@@ -69,6 +69,7 @@ TEST_F(StoryDialogsTest, AnUnreadableFileIsReportedOnceAndSelectsNothing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CDialogsData::ResetForTests();
+        ResetStoryDialogSelection();
         std::filesystem::remove(temp.Path() / "Texts/Dialogs.xml");
         if (c.text) temp.Write("Texts/Dialogs.xml", c.text);
         Platform::DebugCapture debug;

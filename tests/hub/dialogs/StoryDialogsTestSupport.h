@@ -32,6 +32,7 @@ protected:
 
     static void Reset() {
         CDialogsData::ResetForTests();
+        ResetStoryDialogSelection();
         Core::TextStore::Instance().Clear();
         CProfileManager::ResetForTests();
         CGameData::Instance() = CGameData();
