@@ -206,7 +206,8 @@ void CGameScreen::AddStrategies(const std::string& location) {
     board.AddStrategy(Core::THolder<CBoardStrategyBase>(new CDiamondStrategy(hud->GetMoney()->GetPosition() - sceneOffset)));
     board.AddStrategy(Core::THolder<CBoardStrategyBase>(new CBonusStrategy()));
     board.AddStrategy(Core::THolder<CBoardStrategyBase>(new CRainbowFishStrategy(location)));
-    board.AddStrategy(Core::THolder<CBoardStrategyBase>(new CCatalogStrategy(Core::THolder<CGameScreen>(this))));
+    board.AddStrategy(Core::THolder<CBoardStrategyBase>(new CCatalogStrategy(
+        [screen = Core::THolder<CGameScreen>(this)] { screen->ShowCatalogUnlock(); })));
     if (board.GetLevelType() != 0) {
         board.AddStrategy(Core::THolder<CBoardStrategyBase>(new CSpecialShopperCardsStrategy(hud->GetCentrePlace())));
         hud->GetItemsCount()->SetVisible(false);

@@ -27,6 +27,7 @@
 #include "game/sound/RandomAmbientPlayer.h"
 #include "ispy/BoardState.h"
 #include "ispy/ISpyBoard.h"
+#include "ispy/LevelFoundItemsSource.h"
 #include "ispy/LevelStatsScreen.h"
 #include "ispy/strategies/BoardHelpStrategy.h"
 #include "screens/CatalogUnlockScreen.h"
@@ -38,7 +39,7 @@
 
 namespace ISpy {
 
-class CGameScreen : public Anims::CGameScreen {
+class CGameScreen : public Anims::CGameScreen, public ILevelFoundItemsSource {
 public:
     static constexpr float ScreenWidth = 1024.0f;
     static constexpr float ScreenHeight = 768.0f;
@@ -113,6 +114,10 @@ public:
 
     // ---- Readers ----------------------------------------------------------------
     const Core::THolder<CISpyBoard>& GetBoard() const { return m_board; }
+    // The board's found items, for the level statistics screen.
+    std::vector<CInventoryItem>* GetLevelFoundItems() override {
+        return m_board ? &m_board->GetLevelStats() : nullptr;
+    }
     const std::string& GetLevelName() const { return m_levelName; }
     float GetTimeScale() const { return m_timeScale; }
     bool IsLevelFinished() const { return m_levelFinished; }

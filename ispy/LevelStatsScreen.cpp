@@ -22,7 +22,7 @@
 #include "hub/QuestInfoPopup.h"
 #include "hub/QuestItemCellControl.h"
 #include "hub/quests/QuestsData.h"
-#include "ispy/GameScreen.h"
+#include "ispy/LevelFoundItemsSource.h"
 #include "platform/DebugSink.h"
 #include "screens/DialogRules.h"
 #include "platform/ScreenCentre.h"
@@ -47,9 +47,8 @@ CLevelStatsScreen::~CLevelStatsScreen() = default;
 void CLevelStatsScreen::Init() { Build(); }
 
 std::vector<CInventoryItem>* CLevelStatsScreen::FoundItems() const {
-    auto owner = Core::HolderDynamicCast<ISpy::CGameScreen>(GetOwnerScreen());
-    if (!owner || !owner->GetBoard()) return nullptr;
-    return &owner->GetBoard()->GetLevelStats();
+    auto* owner = dynamic_cast<ILevelFoundItemsSource*>(GetOwnerScreen().Get());
+    return owner ? owner->GetLevelFoundItems() : nullptr;
 }
 
 void CLevelStatsScreen::Build() {

@@ -9,8 +9,8 @@
 // game tips and fun facts. The send button pops back out to the game
 // screen, which then stores the remaining found items.
 //
-// The owner must be the level's game screen: the rows come from its board.
-// Another owner gets an empty list.
+// The owner must be the level's game screen: the rows come from its board,
+// asked through ILevelFoundItemsSource. Another owner gets an empty list.
 
 #include <string>
 #include <vector>
@@ -104,7 +104,7 @@ private:
     // inventory while one is there, else the level's own found copy.
     void TakeQuestItem(const std::wstring& item);
     void PayReward(int reward);
-    // The owning game screen's found items; null without a level's board.
+    // The owning screen's found items; null without a level's board.
     std::vector<CInventoryItem>* FoundItems() const;
 
     Core::THolder<CInventoryItemsListCreator> m_listCreator;

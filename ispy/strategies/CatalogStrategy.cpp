@@ -8,7 +8,6 @@
 #include "core/tree/Delegate.h"
 #include "game/profile/ProfileManager.h"
 #include "ispy/BoardEvent.h"
-#include "ispy/GameScreen.h"
 #include "ispy/ISpyBoard.h"
 #include "ispy/ObjectKinds.h"
 #include "ispy/SpriteShapedParticles.h"
@@ -22,7 +21,7 @@ constexpr int SpecialTaskLevel = 1;
 constexpr int AddBlend = 3;  // the texel plus the colour: a colour of 0 draws the picture as it is
 }  // namespace
 
-CCatalogStrategy::CCatalogStrategy(Core::THolder<CGameScreen> screen) : m_screen(std::move(screen)) {}
+CCatalogStrategy::CCatalogStrategy(OpenDialog openDialog) : m_openDialog(std::move(openDialog)) {}
 
 CCatalogStrategy::~CCatalogStrategy() = default;
 
@@ -104,10 +103,10 @@ void CCatalogStrategy::OnCatalogShown(ObjectHolder object) {
     }
     CPlayerProfile& player = CProfileManager::Instance().GetCurrentPlayer();
     player.LastCatalogLevel = player.LevelsPlayed;
-    if (m_screen) m_screen->ShowCatalogUnlock();
+    if (m_openDialog) m_openDialog();
 }
 
-void CCatalogStrategy::OnDetach() { m_screen = nullptr; }
+void CCatalogStrategy::OnDetach() { m_openDialog = nullptr; }
 
 void CCatalogStrategy::Update(float dt) { Core::CActionWorker::Update(dt); }
 

@@ -8,9 +8,11 @@
 // it swells to 1.5 times its size and fades out in a second, "congrat_2"
 // plays, and then the game screen opens the catalog-found dialog.
 //
-// The rule holds its game screen until it is detached, which breaks the
-// cycle screen -> board -> rule -> screen.
+// The dialog opens through the callback the game screen gives; the rule
+// holds it until it is detached, which breaks the cycle screen -> board ->
+// rule -> screen.
 
+#include <functional>
 #include <vector>
 
 #include "core/actions/ActionWorker.h"
@@ -20,8 +22,6 @@
 #include "ispy/BoardStrategyBase.h"
 
 namespace ISpy {
-
-class CGameScreen;
 
 class CCatalogStrategy : public CBoardStrategyBase, public Core::CActionWorker {
 public:
@@ -33,7 +33,10 @@ public:
     static constexpr float ShowSeconds = 1.0f;
     static constexpr float FoundScale = 1.5f;
 
-    explicit CCatalogStrategy(Core::THolder<CGameScreen> screen);
+    // Opens the catalog-found dialog; may be empty.
+    using OpenDialog = std::function<void()>;
+
+    explicit CCatalogStrategy(OpenDialog openDialog);
     ~CCatalogStrategy() override;
 
     std::vector<int> GetEvents() override;
@@ -55,7 +58,7 @@ private:
     // Whether this level may show a catalog at all.
     bool WantsCatalog() const;
 
-    Core::THolder<CGameScreen> m_screen;
+    OpenDialog m_openDialog;
     ObjectHolder m_catalog;
     Core::THolder<Core::CPlayParticle2Action> m_sparkles;
 };

@@ -26,7 +26,7 @@ INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 NAVIGATION_SCREENS = {
     "hub/MainScreen.h": [],
     "hub/MapScreen.h": [],
-    "ispy/GameScreen.h": ["ispy/LevelStatsScreen.cpp", "ispy/strategies/CatalogStrategy.cpp"],
+    "ispy/GameScreen.h": [],
     "minigames/MiniGameScreen.h": ["minigames/PuzzlesScreen.cpp"],
     "minigames/PuzzlesScreen.h": [],
     "screens/MainMenuScreen.h": ["screens/MainMenuAmbience.cpp"],
@@ -42,8 +42,6 @@ CIRCLE_FREE_FROM = ("core/",)
 # Circles known and not yet opened, each with the files it passes through.
 # A circle not listed here fails the check; a listed one is reported.
 KNOWN_CIRCLES = [
-    # The game screen's statistics dialog and catalog strategy reach back to the screen that owns them.
-    {"ispy/GameScreen", "ispy/LevelStatsScreen", "ispy/strategies/CatalogStrategy"},
     # The cheat keys toggle the shell's overlay; the shell opens the first screens.
     {"game/Application", "game/debug/CheatClass", "game/debug/DebugInfo", "screens/IntroScreen",
      "screens/LoadingScreen", "screens/SplashScreen"},
