@@ -52,7 +52,10 @@ void FillProfileHooks() {
 
 }  // namespace
 
-Application::Application() = default;
+// The cheat mode's overlay key shows or hides the shell's overlay.
+Application::Application() {
+    CCheatClass::Instance().SetOverlayToggle([this] { ShowDebugInfo(!IsDebugInfoVisible()); });
+}
 
 Application::~Application() {
     ReleaseInstanceMutex();

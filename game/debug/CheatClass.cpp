@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "game/Application.h"
 #include "game/profile/ProfileManager.h"
 #include "platform/WideString.h"
 
@@ -18,7 +17,11 @@ CCheatClass& CCheatClass::Instance() {
     return cheat;
 }
 
-void CCheatClass::ResetForTests() { Instance() = CCheatClass(); }
+void CCheatClass::ResetForTests() {
+    std::function<void()> toggle = std::move(Instance().m_toggleOverlay);
+    Instance() = CCheatClass();
+    Instance().m_toggleOverlay = std::move(toggle);
+}
 
 CCheatClass::CCheatClass() : m_code(ReadCode()) {}
 
@@ -34,8 +37,7 @@ void CCheatClass::OnChar(wchar_t c) {
     const wchar_t u = UpperAscii(c);
     if (m_cheatMode) {
         if (u == OverlayKey) {
-            Application& application = Application::Instance();
-            application.ShowDebugInfo(!application.IsDebugInfoVisible());
+            if (m_toggleOverlay) m_toggleOverlay();
         } else if (u == AutoplayKey) {
             m_autoplay = !m_autoplay;
             CProfileManager::Instance().GetCurrentPlayer().ShowTutorial = !m_autoplay;

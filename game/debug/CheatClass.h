@@ -8,8 +8,12 @@
 //
 // The code is the setting VANTORELLE_CHEAT_CODE (upper-cased), else
 // "QUIRKSO".
+//
+// The overlay belongs to the shell, which registers how to toggle it
+// (SetOverlayToggle); the mode never calls up into the shell itself.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class CCheatClass {
@@ -20,8 +24,12 @@ public:
     static constexpr wchar_t AutoplayKey = L'*';
 
     static CCheatClass& Instance();
-    // Tests: mode, autoplay and match off; the code read again.
+    // Tests: mode, autoplay and match off; the code read again. The
+    // overlay toggle stays: the shell registered it once.
     static void ResetForTests();
+
+    // What the overlay key does; empty: nothing.
+    void SetOverlayToggle(std::function<void()> toggle) { m_toggleOverlay = std::move(toggle); }
 
     bool IsCheatMode() const { return m_cheatMode; }
     // Callers read the flag through the pointer.
@@ -39,4 +47,5 @@ private:
     bool m_cheatMode = false;
     bool m_autoplay = false;
     uint32_t m_matched = 0;
+    std::function<void()> m_toggleOverlay;
 };

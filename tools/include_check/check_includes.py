@@ -42,9 +42,6 @@ CIRCLE_FREE_FROM = ("core/",)
 # Circles known and not yet opened, each with the files it passes through.
 # A circle not listed here fails the check; a listed one is reported.
 KNOWN_CIRCLES = [
-    # The cheat keys toggle the shell's overlay; the shell opens the first screens.
-    {"game/Application", "game/debug/CheatClass", "game/debug/DebugInfo", "screens/IntroScreen",
-     "screens/LoadingScreen", "screens/SplashScreen"},
 ]
 
 
