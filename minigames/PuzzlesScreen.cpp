@@ -13,7 +13,6 @@
 #include "game/profile/ProfileManager.h"
 #include "game/transitions/FadeEffect.h"
 #include "game/transitions/TransitionQueue.h"
-#include "minigames/MiniGameScreen.h"
 #include "registry/ContainerRImplement.h"
 #include "screens/DialogRules.h"
 #include "game/shell/Navigation.h"
@@ -102,8 +101,8 @@ void CPuzzlesScreen::OnNumbersControlClosed(Control closed) {
 }
 
 void CPuzzlesScreen::StartReplay(int32_t gameIndex, int32_t level) {
-    const THolder<CMiniGameScreen> game = CreateMiniGameScreen();
-    game->CreateGame(gameIndex, level, true);
+    const THolder<Core::UI::CScreenBase> game =
+        Navigation::Open(Navigation::Screen::MiniGameReplay, Core::Format(std::string("{0}_{1}"), gameIndex, level));
     CTransitionQueue::Instance().SwitchTo(THolder<Core::UI::CScreenBase>(this), game, CFadeEffect::Create(), true,
                                           true);
 }

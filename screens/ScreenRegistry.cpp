@@ -1,5 +1,7 @@
 #include "screens/ScreenRegistry.h"
 
+#include <cstdio>
+
 #include "core/UI/CreateScreen.h"
 #include "game/shell/Navigation.h"
 #include "hub/MainScreen.h"
@@ -29,6 +31,15 @@ void InstallScreens() {
     Navigation::RegisterOpener(Screen::MiniGame, [](const std::string& sceneKey) {
         Core::THolder<CMiniGameScreen> game = CreateMiniGameScreen();
         game->StartFromSceneKey(sceneKey);
+        return Core::THolder<Core::UI::CScreenBase>(game);
+    });
+    Navigation::RegisterOpener(Screen::MiniGameReplay, [](const std::string& key) {
+        // A key that does not parse leaves index -1: the screen reports it and leaves.
+        int gameIndex = -1;
+        int level = 0;
+        if (std::sscanf(key.c_str(), "%d_%d", &gameIndex, &level) != 2) gameIndex = -1;
+        Core::THolder<CMiniGameScreen> game = CreateMiniGameScreen();
+        game->CreateGame(gameIndex, level, true);
         return Core::THolder<Core::UI::CScreenBase>(game);
     });
     Navigation::RegisterOpener(Screen::MansionAfterEnd, [](const std::string&) {

@@ -20,6 +20,7 @@ enum class Screen {
     Map,       // the rooms map
     Level,     // the hidden-object game screen
     MiniGame,  // opened at a mini-game's scene key
+    MiniGameReplay,  // a replay from the puzzles menu, key "<game index>_<level>"
     Puzzles,   // the mini-game menu
     MansionAfterEnd,  // the hub's main screen showing the end-of-game hints
 };

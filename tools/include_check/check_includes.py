@@ -27,7 +27,7 @@ NAVIGATION_SCREENS = {
     "hub/MainScreen.h": [],
     "hub/MapScreen.h": [],
     "ispy/GameScreen.h": [],
-    "minigames/MiniGameScreen.h": ["minigames/PuzzlesScreen.cpp"],
+    "minigames/MiniGameScreen.h": [],
     "minigames/PuzzlesScreen.h": [],
     "screens/MainMenuScreen.h": ["screens/MainMenuAmbience.cpp"],
 }
