@@ -29,7 +29,7 @@ NAVIGATION_SCREENS = {
     "ispy/GameScreen.h": [],
     "minigames/MiniGameScreen.h": [],
     "minigames/PuzzlesScreen.h": [],
-    "screens/MainMenuScreen.h": ["screens/MainMenuAmbience.cpp"],
+    "screens/MainMenuScreen.h": [],
 }
 # Where the screens are registered with the seam.
 SEAM_REGISTRATION = "screens/ScreenRegistry.cpp"
