@@ -8,8 +8,8 @@
   node; a node reaches every node whose header it includes.
 - Screens open one another through the navigation seam
   (game/shell/Navigation.h): a navigation screen's header is included only
-  by its own files, by the parts it lists as its own, and by the one place
-  that registers the screens with the seam.
+  by its own files and by the one place that registers the screens with
+  the seam.
 
 Usage: check_includes.py [source root]. Prints each fault; exits 1 on any.
 """
@@ -21,16 +21,16 @@ import sys
 SOURCE_FOLDERS = ["platform", "core", "game", "registry", "anims", "ispy", "hub", "minigames", "screens"]
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 
-# The screens the seam opens, each with the files besides its own that may
-# include its header: parts that the screen owns and that reach back to it.
-NAVIGATION_SCREENS = {
-    "hub/MainScreen.h": [],
-    "hub/MapScreen.h": [],
-    "ispy/GameScreen.h": [],
-    "minigames/MiniGameScreen.h": [],
-    "minigames/PuzzlesScreen.h": [],
-    "screens/MainMenuScreen.h": [],
-}
+# The screens the seam opens. What a part of a screen needs back from it
+# comes through a small interface or callback, never the screen's header.
+NAVIGATION_SCREENS = [
+    "hub/MainScreen.h",
+    "hub/MapScreen.h",
+    "ispy/GameScreen.h",
+    "minigames/MiniGameScreen.h",
+    "minigames/PuzzlesScreen.h",
+    "screens/MainMenuScreen.h",
+]
 # Where the screens are registered with the seam.
 SEAM_REGISTRATION = "screens/ScreenRegistry.cpp"
 # The wiring at start-up includes every part it registers by design; it
@@ -39,10 +39,6 @@ WIRING = {"screens/ScreenRegistry", "screens/GameParts"}
 # The framework under core/ is one piece (a base class and its container
 # reach each other); circles are looked for above it.
 CIRCLE_FREE_FROM = ("core/",)
-# Circles known and not yet opened, each with the files it passes through.
-# A circle not listed here fails the check; a listed one is reported.
-KNOWN_CIRCLES = [
-]
 
 
 def source_files(root):
@@ -149,26 +145,20 @@ def check(root):
                     graph[node].add(target)
             if included in NAVIGATION_SCREENS and path != SEAM_REGISTRATION:
                 mine = own_files(included)
-                if not (mine(path) or path == included or path in NAVIGATION_SCREENS[included]):
+                if not (mine(path) or path == included):
                     faults.append(f"{path}: includes the screen {included}; open it through game/shell/Navigation.h")
 
-    notes = []
     for cycle in find_cycles(graph):
-        if set(cycle) in KNOWN_CIRCLES:
-            notes.append("known include circle, left for now: " + " -> ".join(cycle))
-        else:
-            faults.append("include circle: " + " -> ".join(cycle))
+        faults.append("include circle: " + " -> ".join(cycle))
     for screen in NAVIGATION_SCREENS:
         if screen not in file_set:
             faults.append(f"{screen}: listed as a navigation screen but missing")
-    return faults, notes
+    return faults
 
 
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
-    faults, notes = check(os.path.abspath(root))
-    for note in notes:
-        print(note)
+    faults = check(os.path.abspath(root))
     for fault in faults:
         print(fault)
     if faults:
