@@ -14,9 +14,6 @@
 #include "game/trophies/Trophies.h"
 #include "hub/quests/QuestsData.h"
 #include "platform/Random.h"
-#include "registry/ContainerRImplement.h"
-#include "screens/OutroScreen.h"
-#include "screens/TrophyScreen.h"
 #include "platform/ScreenCentre.h"
 #include "game/shell/Navigation.h"
 
@@ -216,13 +213,13 @@ void CMainScreen::OnMenuClicked(Core::THolder<Core::UI::CControlBase>, const Cor
 
 void CMainScreen::OnTrophiesClicked(Core::THolder<Core::UI::CControlBase>, const Core::Vector2&, Core::Input::Key) {
     Core::THolder<Core::UI::CScreenBase> self(this);
-    CTransitionQueue::Instance().SwitchToNew(self, Core::ContainerRImplement<CTrophyScreen>::Make(), self,
+    CTransitionQueue::Instance().SwitchToNew(self, Navigation::FactoryOf(Navigation::Screen::Trophies), self,
                                              CRubberEffect::Create(false, true, 0.6f, true), false);
 }
 
 void CMainScreen::OpenOutro() {
     CurrentPlayer().OutroReached = true;
     CTransitionQueue::Instance().ReplaceWithNew(Core::THolder<Core::UI::CScreenBase>(this),
-                                                Core::ContainerRImplement<COutroScreen>::Make(), CFadeEffect::Create(),
-                                                true);
+                                                Navigation::FactoryOf(Navigation::Screen::Outro),
+                                                CFadeEffect::Create(), true);
 }

@@ -9,9 +9,7 @@
 #include "game/transitions/FadeEffect.h"
 #include "game/transitions/TransitionQueue.h"
 #include "platform/Engine.h"
-#include "registry/ContainerRImplement.h"
 #include "screens/DialogRules.h"
-#include "screens/IntroScreen.h"
 #include "game/shell/Navigation.h"
 
 namespace {
@@ -122,7 +120,7 @@ void CLoadingScreen::Finish() {
     if (!store.GetCommandLine().empty())
         next = Navigation::FactoryOf(Navigation::Screen::Level);
     else if (player.Name.empty())
-        next = Core::ContainerRImplement<CIntroScreen>::Make();
+        next = Navigation::FactoryOf(Navigation::Screen::Intro);
     else
         next = Navigation::FactoryOf(Navigation::Screen::MainMenu);
     CTransitionQueue::Instance().ReplaceWithNew(Core::THolder<Core::UI::CScreenBase>(this), next,

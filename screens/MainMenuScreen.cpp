@@ -20,17 +20,13 @@
 #include "game/transitions/FadeEffect.h"
 #include "game/transitions/RubberEffect.h"
 #include "game/transitions/TransitionQueue.h"
-#include "hub/dialogs/DialogsScreen.h"
 #include "hub/dialogs/StoryDialogSelection.h"
 #include "registry/ContainerRImplement.h"
 #include "screens/ChangePlayerScreen.h"
 #include "screens/ConfirmScreen.h"
-#include "screens/CreditsScreen.h"
 #include "screens/DialogRules.h"
-#include "screens/IntroScreen.h"
 #include "screens/OptionsScreen.h"
 #include "screens/SelectLevelScreen.h"
-#include "screens/WallpapersScreen.h"
 #include "game/shell/Navigation.h"
 
 using Core::THolder;
@@ -89,7 +85,7 @@ void CMainMenuScreen::CheckFirstPlay() {
 
 void CMainMenuScreen::OnTelegraphCommand(int command) {
     switch (command) {
-        case Wallpapers: LeaveFor(*this, Core::ContainerRImplement<CWallpapersScreen>::Make()); break;
+        case Wallpapers: LeaveFor(*this, Navigation::FactoryOf(Navigation::Screen::Wallpapers)); break;
         case Puzzles: LeaveFor(*this, Navigation::FactoryOf(Navigation::Screen::Puzzles)); break;
         case Play: LeaveFor(*this, Navigation::FactoryOf(Navigation::Screen::Mansion)); break;
         case Options:
@@ -98,7 +94,7 @@ void CMainMenuScreen::OnTelegraphCommand(int command) {
                 THolder<Core::UI::CScreenBase>(this), CRubberEffect::Create(false, true, DialogPopSeconds, true),
                 false);
             break;
-        case Credits: LeaveFor(*this, Core::ContainerRImplement<CCreditsScreen>::Make()); break;
+        case Credits: LeaveFor(*this, Navigation::FactoryOf(Navigation::Screen::Credits)); break;
         case Exit: AskExit(); break;
         default: break;
     }
@@ -137,7 +133,7 @@ void CMainMenuScreen::OnChangePlayerClosed() {
         // The last player was given up: a new game begins with the intro.
         Core::StopMusic("Main_Final", MusicFadeSeconds);
         Core::PlayMusic("Ingame4Final", true, MusicFadeSeconds);
-        LeaveFor(*this, Core::ContainerRImplement<CIntroScreen>::Make());
+        LeaveFor(*this, Navigation::FactoryOf(Navigation::Screen::Intro));
     } else {
         UpdateGreeting();
         SetEnabled(true);
@@ -214,5 +210,5 @@ void CMainMenuScreen::ReplayStoryDialogs() {
     CPlayerProfile& player = CProfileManager::Instance().GetCurrentPlayer();
     player.FlagLists[kSeenDialogFlags].clear();
     player.FlagLists[kSeenConversationFlags].clear();
-    LeaveFor(*this, Core::ContainerRImplement<CDialogsScreen>::Make());
+    LeaveFor(*this, Navigation::FactoryOf(Navigation::Screen::StoryDialog));
 }

@@ -7,12 +7,11 @@
 #include "core/fonts/Label.h"
 #include "core/text/Format.h"
 #include "core/text/TextStore.h"
-#include "core/UI/CreateScreen.h"
 #include "game/profile/ProfileManager.h"
+#include "game/shell/Navigation.h"
 #include "game/transitions/FadeEffect.h"
 #include "game/transitions/TransitionQueue.h"
 #include "registry/ResourceFolders.h"
-#include "screens/CreditsScreen.h"
 #include "screens/DialogRules.h"
 
 namespace {
@@ -75,8 +74,7 @@ void COutroScreen::OnClick(const Core::Vector2& mouse, Core::Input::Key key) {
 }
 
 void COutroScreen::ShowCredits() {
-    Core::THolder<CCreditsScreen> credits = Core::UI::CreateScreen<CCreditsScreen>();
-    credits->SetFromOutro();
+    Core::THolder<Core::UI::CScreenBase> credits = Navigation::Open(Navigation::Screen::CreditsAfterOutro);
     CTransitionQueue::Instance().SwitchTo(Core::THolder<Core::UI::CScreenBase>(this), credits, CFadeEffect::Create(),
                                           true, true);
 }

@@ -5,12 +5,18 @@
 #include "core/UI/CreateScreen.h"
 #include "game/shell/Navigation.h"
 #include "hub/MainScreen.h"
+#include "hub/dialogs/DialogsScreen.h"
 #include "hub/MapScreen.h"
 #include "ispy/GameScreen.h"
 #include "minigames/MiniGameScreen.h"
 #include "minigames/PuzzlesScreen.h"
 #include "registry/ContainerRImplement.h"
+#include "screens/CreditsScreen.h"
+#include "screens/IntroScreen.h"
 #include "screens/MainMenuScreen.h"
+#include "screens/OutroScreen.h"
+#include "screens/TrophyScreen.h"
+#include "screens/WallpapersScreen.h"
 
 namespace {
 
@@ -28,6 +34,12 @@ void InstallScreens() {
     Navigation::RegisterFactory(Screen::Map, FactoryFor<CMapScreen>());
     Navigation::RegisterFactory(Screen::Level, FactoryFor<ISpy::CGameScreen>());
     Navigation::RegisterFactory(Screen::Puzzles, FactoryFor<CPuzzlesScreen>());
+    Navigation::RegisterFactory(Screen::Intro, FactoryFor<CIntroScreen>());
+    Navigation::RegisterFactory(Screen::StoryDialog, FactoryFor<CDialogsScreen>());
+    Navigation::RegisterFactory(Screen::Outro, FactoryFor<COutroScreen>());
+    Navigation::RegisterFactory(Screen::Credits, FactoryFor<CCreditsScreen>());
+    Navigation::RegisterFactory(Screen::Trophies, FactoryFor<CTrophyScreen>());
+    Navigation::RegisterFactory(Screen::Wallpapers, FactoryFor<CWallpapersScreen>());
     Navigation::RegisterOpener(Screen::MiniGame, [](const std::string& sceneKey) {
         Core::THolder<CMiniGameScreen> game = CreateMiniGameScreen();
         game->StartFromSceneKey(sceneKey);
@@ -41,6 +53,11 @@ void InstallScreens() {
         Core::THolder<CMiniGameScreen> game = CreateMiniGameScreen();
         game->CreateGame(gameIndex, level, true);
         return Core::THolder<Core::UI::CScreenBase>(game);
+    });
+    Navigation::RegisterOpener(Screen::CreditsAfterOutro, [](const std::string&) {
+        Core::THolder<CCreditsScreen> credits = Core::UI::CreateScreen<CCreditsScreen>();
+        credits->SetFromOutro();
+        return Core::THolder<Core::UI::CScreenBase>(credits);
     });
     Navigation::RegisterOpener(Screen::MansionAfterEnd, [](const std::string&) {
         Core::THolder<CMainScreen> mansion = Core::UI::CreateScreen<CMainScreen>();

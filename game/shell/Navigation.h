@@ -23,6 +23,13 @@ enum class Screen {
     MiniGameReplay,  // a replay from the puzzles menu, key "<game index>_<level>"
     Puzzles,   // the mini-game menu
     MansionAfterEnd,  // the hub's main screen showing the end-of-game hints
+    Intro,       // the story's opening pictures
+    StoryDialog,  // the full-screen player of the selected story dialog
+    Outro,       // the closing pictures
+    Credits,
+    CreditsAfterOutro,  // the credits as the outro ends them
+    Trophies,
+    Wallpapers,
 };
 
 using Factory = std::function<Core::THolder<Core::IContainerR>()>;

@@ -26,10 +26,16 @@ INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 NAVIGATION_SCREENS = [
     "hub/MainScreen.h",
     "hub/MapScreen.h",
+    "hub/dialogs/DialogsScreen.h",
     "ispy/GameScreen.h",
     "minigames/MiniGameScreen.h",
     "minigames/PuzzlesScreen.h",
+    "screens/CreditsScreen.h",
+    "screens/IntroScreen.h",
     "screens/MainMenuScreen.h",
+    "screens/OutroScreen.h",
+    "screens/TrophyScreen.h",
+    "screens/WallpapersScreen.h",
 ]
 # Where the screens are registered with the seam.
 SEAM_REGISTRATION = "screens/ScreenRegistry.cpp"
