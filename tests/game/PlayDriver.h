@@ -55,6 +55,12 @@ public:
             if (auto found = Core::HolderDynamicCast<T>(*it)) return found;
         return {};
     }
+    // The top screen, when it is a T.
+    template <class T>
+    static Core::THolder<T> OnTop() {
+        const auto screens = Screens();
+        return screens.empty() ? Core::THolder<T>() : Core::HolderDynamicCast<T>(screens.back());
+    }
     // An enabled, shown control of the open screens (top screen first)
     // whose own tree shows that caption.
     static Core::THolder<Core::UI::CControlBase> ControlWithCaption(const std::wstring& caption);
