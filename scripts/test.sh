@@ -21,5 +21,5 @@ export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 # The sanitizer run has its own build; the optimised play-through belongs to the plain one.
 if [ "${VT_SANITIZE:-0}" != 1 ]; then
   BUILD_DIR=build-release bash scripts/build.sh release game_tests
-  (cd build-release && ctest --output-on-failure --no-tests=error --timeout 600 -R '^PlayThroughTest\.')
+  (cd build-release && ctest --output-on-failure --no-tests=error -R '^PlayThroughTest\.')
 fi

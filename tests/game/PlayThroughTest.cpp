@@ -23,6 +23,7 @@
 #include "hub/MapScreen.h"
 #include "hub/QuestPanelParent.h"
 #include "hub/UpgradePanel.h"
+#include "hub/dialogs/StoryDialogSelection.h"
 #include "hub/quests/QuestsData.h"
 #include "ispy/GameScreen.h"
 #include "ispy/ISpyBoard.h"
@@ -106,7 +107,7 @@ protected:
             if (CloseTips()) continue;  // a tip over the level holds it, and may lie over the item
             if (PlayDriver::OnTop<CCatalogUnlockScreen>()) {
                 ASSERT_TRUE(play.ClickCaption(Core::GetText(L"BtnOk", L"UI"))) << PlayDriver::Describe();
-                play.Seconds(4);
+                play.Seconds(4);  // the dialog pops out and the shade over the level lifts
                 continue;
             }
             std::optional<Core::Vector2> point;
@@ -132,8 +133,10 @@ protected:
             clicked += name + " ";
             play.Seconds(name == CatalogPage ? 2.5f : 0.5f);  // the page swells before its dialog
             ASSERT_TRUE(!Board() || Board()->GetState() != ISpy::BS_Playing || IsFound(name))
-                << PlayDriver::Top<ISpy::CGameScreen>()->GetLevelName() << ": a click on " << name << " at " << point->x << "," << point->y << " did not reach it; there: "
-                << ObjectsAt(*point) << " clicked " << clicked << " locks " << Board()->GetLockMask() << " filter " << Board()->FilterClick(*point) << "\n" << PlayDriver::Describe();
+                << PlayDriver::Top<ISpy::CGameScreen>()->GetLevelName() << ": a click on " << name << " at " << point->x
+                << "," << point->y << " did not reach it; there: " << ObjectsAt(*point) << "; clicked before: " << clicked
+                << "; board locks " << Board()->GetLockMask() << "\n"
+                << PlayDriver::Describe();
         }
         ASSERT_TRUE(Board());
         EXPECT_EQ(Board()->GetState(), ISpy::BS_Won);
@@ -302,6 +305,21 @@ protected:
         }
     }
 
+    // An offered quest accepted from the quest panel.
+    void AcceptOfferedQuest() {
+        const std::vector<CQuestInfo> offered = CQuestsData::Instance().GetOfferedQuests();
+        if (offered.empty()) return;
+        const size_t acceptedBefore = CQuestsData::Instance().GetAcceptedQuests().size();
+        ASSERT_NO_FATAL_FAILURE(OpenQuestPanel());
+        ASSERT_TRUE(play.ClickCaption(offered.front().Text1)) << PlayDriver::Describe();
+        play.Seconds(1);
+        ASSERT_TRUE(play.ClickCaption(Ui(L"BtnAccept"))) << PlayDriver::Describe();
+        play.Seconds(1);
+        EXPECT_EQ(CQuestsData::Instance().GetAcceptedQuests().size(), acceptedBefore + 1);
+        ASSERT_TRUE(play.ClickCaption(Ui(L"BtnQuests"))) << PlayDriver::Describe();
+        play.Seconds(1);
+    }
+
     // Every stage the money affords bought, the cheapest design of each item.
     void BuyUpgrades() {
         for (int bought = 0; bought < 40 && !PlayDriver::Top<COutroScreen>(); ++bought) {
@@ -449,12 +467,20 @@ TEST_F(PlayThroughTest, ANewPlayerPlaysTheRoadAndFindsItAgainOnTheSecondStart) {
         ASSERT_NO_FATAL_FAILURE(ReturnToMansion()) << "level " << levels + 1;
         ReadTalks();
         ASSERT_NO_FATAL_FAILURE(HandInCompleteQuests());
+        ASSERT_NO_FATAL_FAILURE(AcceptOfferedQuest());
         ASSERT_NO_FATAL_FAILURE(BuyUpgrades());
         play.Seconds(3);  // the outro comes 2 seconds after the last item's first stage
     }
     ASSERT_TRUE(PlayDriver::Top<COutroScreen>()) << "after " << levels << " levels\n" << PlayDriver::Describe();
     EXPECT_TRUE(CProfileManager::Instance().AllUpgradeItemsBought());
-    EXPECT_GE(questsHandedIn, 1);
+    EXPECT_GE(questsHandedIn, 2);
+    EXPECT_GE(miniGamesWon, 1);
+    EXPECT_GE(miniGamesSkipped, 1);
+    // Bill's talks came with the upgrades bought: the mansion holds one for every third item.
+    int conversations = 0;
+    for (int third = 0; third <= 10; ++third)
+        conversations += WasStoryDialogSeen(Core::Format(L"Conversation{0}", third), true) ? 1 : 0;
+    EXPECT_GE(conversations, 3);
     EXPECT_GT(Player().OpenedRooms.size(), 1u);
 
     // The outro's pictures, clicked on; the credits, clicked away, lead to the mansion.
