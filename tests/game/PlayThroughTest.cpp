@@ -210,7 +210,6 @@ protected:
         play.Seconds(2);
     }
 
-
     static std::wstring Ui(const wchar_t* key) { return Core::GetText(key, L"UI"); }
 
     // The mansion's play button, then the rooms map's (unless an extra level is due and opens at once): the level won.
