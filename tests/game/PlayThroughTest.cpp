@@ -107,7 +107,9 @@ protected:
             if (CloseTips()) continue;  // a tip over the level holds it, and may lie over the item
             if (PlayDriver::OnTop<CCatalogUnlockScreen>()) {
                 ASSERT_TRUE(play.ClickCaption(Core::GetText(L"BtnOk", L"UI"))) << PlayDriver::Describe();
-                play.Seconds(4);  // the dialog pops out and the shade over the level lifts
+                // The dialog pops out, then the shade over the level fades; until it
+                // has gone it is part of the level's interface and takes the clicks.
+                play.Seconds(2);
                 continue;
             }
             std::optional<Core::Vector2> point;
