@@ -67,8 +67,10 @@ const std::vector<StoryDialog>& StoryDialogs() {
          {{"Bill", "Your first day in the shop is over, and the customers will be back for more", "lookforward"},
           {"Bill", "Sell your finds at the market and buy the first upgrade", "lookforward"}}},
         // The mansion's talks, keyed by the number of upgrade items bought
-        // divided by three: each plays at the first purchase that reaches
-        // its number (1, 3, 15 and 30 of the 31 items).
+        // divided by three: the first purchase that reaches 1, 3, 15 or 30
+        // of the 31 items picks one, and it plays when the mansion shows
+        // next. Every item after the first three needs a catalog page from
+        // a level, so the count has not moved on by then.
         {"Conversation0",
          {{"Bill", "Look at that, the mansion looks better already!", "lookforward"},
           {"Bill", "The catalog pages you find in the rooms bring more upgrades", "lookforward"}}},
@@ -78,7 +80,7 @@ const std::vector<StoryDialog>& StoryDialogs() {
         {"Conversation5",
          {{"Bill", "About half of the house and garden shine again", "lookforward"},
           {"Bill", "The neighbours have started to stop at the gate", "looksaway"}}},
-        // Thirty bought: the last one opens the outro.
+        // Thirty bought: buying the last one opens the outro.
         {"Conversation10",
          {{"Bill", "One more upgrade, and the mansion is whole again!", "lookforward"}}},
     };
