@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test.
+# Installs what is missing, builds, and runs every test; then builds the
+# play-through's test binary (and the content it plays) in the player's
+# optimised build, ./build-release, and runs the play-through there too.
 # VT_SANITIZE=1 builds in ./build-asan with AddressSanitizer, LeakSanitizer
 # and UndefinedBehaviorSanitizer; any report fails the test that made it.
 set -euo pipefail
@@ -15,5 +17,9 @@ if [ "${VT_SANITIZE:-0}" = 1 ]; then
 fi
 bash scripts/build.sh
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-cd "${BUILD_DIR:-build}"
-ctest --output-on-failure --parallel "${JOBS:-$(nproc)}" --timeout 300
+(cd "${BUILD_DIR:-build}" && ctest --output-on-failure --parallel "${JOBS:-$(nproc)}" --timeout 300)
+# The sanitizer run has its own build; the optimised play-through belongs to the plain one.
+if [ "${VT_SANITIZE:-0}" != 1 ]; then
+  BUILD_DIR=build-release bash scripts/build.sh release game_tests
+  (cd build-release && ctest --output-on-failure --no-tests=error -R '^PlayThroughTest\.')
+fi

@@ -1,5 +1,7 @@
 #include "PlayDriver.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <sstream>
 
@@ -14,6 +16,8 @@ PlayDriver::PlayDriver(Platform::HeadlessEngine& engine, TestSupport::FakeSoundL
 
 bool PlayDriver::Frame() {
     const bool ran = m_engine.RunFrames(1) == 1;
+    // The engine records every draw for tests that read them; a whole game's worth would fill the memory.
+    m_engine.ClearCalls();
     EndOneShotSounds();
     return ran && Core::UI::CScreenManager::Instance().GetScreenCount() > 0;
 }
@@ -40,6 +44,9 @@ bool PlayDriver::Until(const std::function<bool()>& done, float limit) {
 }
 
 void PlayDriver::MoveTo(Core::Vector2 point) {
+    // A player reaches only what the window shows.
+    if (point.x < 0 || point.y < 0 || point.x >= WindowWidth || point.y >= WindowHeight)
+        ADD_FAILURE() << "the pointer aimed outside the window, at " << point.x << "," << point.y;
     m_engine.Script().Mouse(point.x, point.y);
     Frame();
 }

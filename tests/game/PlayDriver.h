@@ -5,7 +5,7 @@
 // to learn where to click: the drawn bounds of a control's clickable part
 // or of a hidden item, and the captions that name a control. Frames have a
 // fixed time; one-shot sounds end after the frame that started them, as
-// short samples would.
+// short samples would. The draws of a frame are dropped after it.
 
 #include <functional>
 #include <optional>
@@ -24,6 +24,7 @@
 class PlayDriver {
 public:
     static constexpr float FrameTime = 1.0f / 60;
+    static constexpr float WindowWidth = 1024, WindowHeight = 768;
 
     PlayDriver(Platform::HeadlessEngine& engine, TestSupport::FakeSoundLibrary& sound);
 
@@ -54,6 +55,12 @@ public:
         for (auto it = screens.rbegin(); it != screens.rend(); ++it)
             if (auto found = Core::HolderDynamicCast<T>(*it)) return found;
         return {};
+    }
+    // The top screen, when it is a T.
+    template <class T>
+    static Core::THolder<T> OnTop() {
+        const auto screens = Screens();
+        return screens.empty() ? Core::THolder<T>() : Core::HolderDynamicCast<T>(screens.back());
     }
     // An enabled, shown control of the open screens (top screen first)
     // whose own tree shows that caption.

@@ -12,15 +12,18 @@
 
 #include "PlayDriver.h"
 #include "ShellTestSupport.h"
+#include "anims/hud/Buttons.h"
 #include "anims/hud/TutorialScroll.h"
 #include "anims/menus/Telegraph.h"
 #include "core/text/Format.h"
 #include "core/text/TextStore.h"
+#include "game/profile/ProfileManager.h"
 #include "hub/BaseUpgradeButton.h"
 #include "hub/MainScreen.h"
 #include "hub/MapScreen.h"
 #include "hub/QuestPanelParent.h"
 #include "hub/UpgradePanel.h"
+#include "hub/dialogs/StoryDialogSelection.h"
 #include "hub/quests/QuestsData.h"
 #include "ispy/GameScreen.h"
 #include "ispy/ISpyBoard.h"
@@ -29,15 +32,21 @@
 #include "minigames/MiniGameScreen.h"
 #include "minigames/memory/MemoryMiniGameCore.h"
 #include "platform/Random.h"
+#include "screens/CatalogUnlockScreen.h"
 #include "screens/ConfirmScreen.h"
+#include "screens/CreditsScreen.h"
 #include "screens/FitzScreen.h"
 #include "screens/IntroScreen.h"
 #include "screens/MainMenuScreen.h"
 #include "screens/NewPlayerScreen.h"
+#include "screens/OutroScreen.h"
+#include "screens/RewardScreen.h"
 
 namespace {
 
 constexpr const wchar_t* PlayerName = L"Tester";
+// The short sample game reaches the outro well before this.
+constexpr int MostLevels = 60;
 
 class PlayThroughTest : public ShellTest {
 protected:
@@ -92,29 +101,51 @@ protected:
     // Clicks every item a shown card wants, where it is drawn, until the level is won.
     void WinLevel() {
         ASSERT_TRUE(play.Until([] { return Board() && Board()->GetState() == ISpy::BS_Playing; }, 20));
+        std::string clicked;
+        play.Seconds(2);  // the first cards are dealt: until then every item counts as wanted
         for (int click = 0; click < 200 && Board() && Board()->GetState() == ISpy::BS_Playing; ++click) {
             if (CloseTips()) continue;  // a tip over the level holds it, and may lie over the item
+            if (PlayDriver::OnTop<CCatalogUnlockScreen>()) {
+                ASSERT_TRUE(play.ClickCaption(Core::GetText(L"BtnOk", L"UI"))) << PlayDriver::Describe();
+                // The dialog pops out, then the shade over the level fades; until it
+                // has gone it is part of the level's interface and takes the clicks.
+                play.Seconds(2);
+                continue;
+            }
             std::optional<Core::Vector2> point;
             std::string name;
-            for (const auto& object : Board()->GetScene()->GetObjects()) {
-                if (object->IsFound() || object->GetObjectName().rfind("i_", 0) != 0) continue;
-                point = PlayDriver::PointOn(Core::THolder<Core::CComponent>(object));
-                name = object->GetObjectName();
-                if (point) break;
+            // Once the cards are dealt (the level takes clicks), the catalog page
+            // first when the level keeps one: it unlocks the next upgrade.
+            for (const bool page : {false, true}) {
+                for (const auto& object : Board()->GetScene()->GetObjects()) {
+                    const std::string& objectName = object->GetObjectName();
+                    if (object->IsFound() || (page ? objectName != CatalogPage : objectName.rfind("i_", 0) != 0)) continue;
+                    const auto at = PlayDriver::PointOn(Core::THolder<Core::CComponent>(object));
+                    if (!at || (point && !page)) continue;
+                    point = at;
+                    name = objectName;
+                }
+                if (!point) break;
             }
             if (!point) {
                 play.Seconds(0.5f);  // the next card comes in
                 continue;
             }
             play.Click(*point);
-            play.Seconds(0.5f);
+            clicked += name + " ";
+            play.Seconds(name == CatalogPage ? 2.5f : 0.5f);  // the page swells before its dialog
             ASSERT_TRUE(!Board() || Board()->GetState() != ISpy::BS_Playing || IsFound(name))
-                << "a click on " << name << " at " << point->x << "," << point->y << " did not reach it; there: "
-                << ObjectsAt(*point) << "\n" << PlayDriver::Describe();
+                << PlayDriver::Top<ISpy::CGameScreen>()->GetLevelName() << ": a click on " << name << " at " << point->x
+                << "," << point->y << " did not reach it; there: " << ObjectsAt(*point) << "; clicked before: " << clicked
+                << "; board locks " << Board()->GetLockMask() << "\n"
+                << PlayDriver::Describe();
         }
         ASSERT_TRUE(Board());
         EXPECT_EQ(Board()->GetState(), ISpy::BS_Won);
     }
+
+    static constexpr const char* CatalogPage = "catalog";
+
 
     static std::string ObjectsAt(Core::Vector2 point) {
         std::string names;
@@ -180,6 +211,139 @@ protected:
         }
         play.Seconds(2);
     }
+
+    static std::wstring Ui(const wchar_t* key) { return Core::GetText(key, L"UI"); }
+
+    // The mansion's play button, then the rooms map's (unless an extra level is due and opens at once): the level won.
+    void PlayNextLevel() {
+        ASSERT_TRUE(play.ClickCaption(Ui(L"BtnPlay"))) << PlayDriver::Describe();
+        ASSERT_TRUE(play.Until([] { return PlayDriver::Top<CMapScreen>() || PlayDriver::Top<ISpy::CGameScreen>(); }, 20))
+            << PlayDriver::Describe();
+        if (!PlayDriver::Top<ISpy::CGameScreen>()) {
+            play.Seconds(1);
+            CloseTips();
+            // A room opened just now shows the play button once its padlock has fallen.
+            ASSERT_TRUE(play.ClickCaption(Ui(L"BtnPlay"), 20)) << PlayDriver::Describe();
+            ASSERT_TRUE(Reach<ISpy::CGameScreen>()) << PlayDriver::Describe();
+        }
+        ASSERT_NO_FATAL_FAILURE(WinLevel());
+    }
+
+    // A mini-game after a level: the memory game won by clicks, any other one skipped with its button and Yes.
+    void PlayMiniGame(const Core::THolder<CMiniGameScreen>& screen) {
+        play.Seconds(2);
+        CloseTips();
+        if (auto memory = Core::HolderDynamicCast<CMemoryMiniGameCore>(screen->GetCore())) {
+            ASSERT_NO_FATAL_FAILURE(WinMemory(memory));
+            EXPECT_EQ(memory->GetState(), CMiniGameCoreBase::Won);
+            ++miniGamesWon;
+            return;
+        }
+        ASSERT_TRUE(play.ClickCaption(Ui(L"BtnSkip"))) << PlayDriver::Describe();
+        play.Seconds(1);
+        ASSERT_TRUE(play.ClickCaption(Ui(L"BtnYes"))) << PlayDriver::Describe();
+        ++miniGamesSkipped;
+    }
+
+    // From a won level to the mansion: the statistics sent, talks read, the
+    // mini-game that follows played, its reward taken.
+    void ReturnToMansion() {
+        // Each screen once: it stays on top while it fades out.
+        std::set<const void*> handled;
+        auto first = [&](const auto& screen) { return screen && handled.insert(screen.Get()).second; };
+        for (int step = 0; step < 80; ++step) {
+            play.Seconds(0.5f);
+            if (CloseTips()) continue;
+            if (PlayDriver::OnTop<CMainScreen>()) {
+                play.Seconds(1);
+                if (PlayDriver::OnTop<CMainScreen>()) return;
+            } else if (PlayDriver::OnTop<CFitzScreen>()) {
+                ReadStoryDialog();
+            } else if (first(PlayDriver::OnTop<CLevelStatsScreen>())) {
+                ASSERT_NO_FATAL_FAILURE(SendStatistics());
+            } else if (first(PlayDriver::OnTop<CRewardScreen>())) {
+                ASSERT_TRUE(play.ClickCaption(Ui(L"BtnOk"))) << PlayDriver::Describe();
+            } else if (auto game = PlayDriver::OnTop<CMiniGameScreen>(); first(game)) {
+                ASSERT_NO_FATAL_FAILURE(PlayMiniGame(game));
+            }
+        }
+        FAIL() << "the mansion did not come back\n" << PlayDriver::Describe();
+    }
+
+    // The talks waiting at the mansion, and its tips.
+    void ReadTalks() {
+        for (int step = 0; step < 10; ++step) {
+            play.Seconds(1);
+            if (PlayDriver::Top<CFitzScreen>()) ReadStoryDialog();
+            else if (!CloseTips()) return;
+        }
+    }
+
+    void OpenQuestPanel() {
+        ASSERT_TRUE(play.ClickCaption(Ui(L"BtnQuests"))) << PlayDriver::Describe();
+        play.Seconds(1);
+    }
+
+    // The quest panel: a quest whose items are all found handed in for its reward.
+    void HandInCompleteQuests() {
+        const std::vector<CQuestInfo> accepted = CQuestsData::Instance().GetAcceptedQuests();
+        for (size_t position = 0; position < accepted.size(); ++position) {
+            if (!CQuestsData::Instance().IsAcceptedQuestDone(static_cast<int32_t>(position))) continue;
+            const CQuestInfo& quest = accepted[position];
+            ASSERT_NO_FATAL_FAILURE(OpenQuestPanel());
+            const float money = Player().Money;
+            ASSERT_TRUE(play.ClickCaption(quest.Text1)) << PlayDriver::Describe();
+            play.Seconds(1);
+            const auto handIn = PlayDriver::ControlsOf<Anims::CBtnCompleteQuest>(PlayDriver::Top<CMainScreen>());
+            ASSERT_EQ(handIn.size(), 1u) << PlayDriver::Describe();
+            ASSERT_TRUE(play.ClickOn(handIn.front()));
+            play.Seconds(3);  // the coin flies to the money counter, then the details fade
+            EXPECT_GE(Player().Money, money + GetQuestReward(quest));  // and what the market sold meanwhile
+            ++questsHandedIn;
+            ASSERT_TRUE(play.ClickCaption(Ui(L"BtnQuests"))) << PlayDriver::Describe();
+            play.Seconds(1);
+            return;  // the list has changed
+        }
+    }
+
+    // An offered quest accepted from the quest panel.
+    void AcceptOfferedQuest() {
+        const std::vector<CQuestInfo> offered = CQuestsData::Instance().GetOfferedQuests();
+        if (offered.empty()) return;
+        const size_t acceptedBefore = CQuestsData::Instance().GetAcceptedQuests().size();
+        ASSERT_NO_FATAL_FAILURE(OpenQuestPanel());
+        ASSERT_TRUE(play.ClickCaption(offered.front().Text1)) << PlayDriver::Describe();
+        play.Seconds(1);
+        ASSERT_TRUE(play.ClickCaption(Ui(L"BtnAccept"))) << PlayDriver::Describe();
+        play.Seconds(1);
+        EXPECT_EQ(CQuestsData::Instance().GetAcceptedQuests().size(), acceptedBefore + 1);
+        ASSERT_TRUE(play.ClickCaption(Ui(L"BtnQuests"))) << PlayDriver::Describe();
+        play.Seconds(1);
+    }
+
+    // Every stage the money affords bought, the cheapest design of each item.
+    void BuyUpgrades() {
+        for (int bought = 0; bought < 40 && !PlayDriver::Top<COutroScreen>(); ++bought) {
+            Core::THolder<CMainScreen> mansion = PlayDriver::OnTop<CMainScreen>();
+            if (!mansion) return;
+            Core::THolder<CBaseUpgradeButton> button;
+            for (const auto& each : PlayDriver::ControlsOf<CBaseUpgradeButton>(mansion))
+                if (!button && each->IsAffordable()) button = each;
+            if (!button) return;
+            const int item = button->Tag;
+            ASSERT_TRUE(play.ClickOn(button)) << PlayDriver::Describe();
+            play.Seconds(1);
+            const auto stages = PlayDriver::ControlsOf<Anims::CUpgradeListButton>(PlayDriver::Top<CMainScreen>());
+            ASSERT_FALSE(stages.empty()) << PlayDriver::Describe();
+            ASSERT_TRUE(play.ClickOn(stages.front()));
+            play.Seconds(2);
+            ASSERT_TRUE(Player().UpgradeState(item));
+            EXPECT_GE(*Player().UpgradeState(item), 1) << "item " << item;
+            ReadTalks();
+        }
+    }
+
+    int miniGamesWon = 0, miniGamesSkipped = 0, questsHandedIn = 0;
 
     PlayDriver play{engine, sound};
 };
@@ -293,6 +457,48 @@ TEST_F(PlayThroughTest, ANewPlayerPlaysTheRoadAndFindsItAgainOnTheSecondStart) {
     ASSERT_EQ(accepted.size(), 1u);
     EXPECT_EQ(accepted.front().Index, quest.Index);
 
+    // Day after day until the outro: the next level, what follows it, and at
+    // the mansion the talks read, a complete quest handed in, another
+    // accepted, and every stage the money affords bought.
+    ASSERT_TRUE(play.ClickCaption(Ui(L"BtnQuests"))) << PlayDriver::Describe();
+    play.Seconds(1);
+    int levels = 2;
+    for (; levels < MostLevels && !PlayDriver::Top<COutroScreen>(); ++levels) {
+        ASSERT_NO_FATAL_FAILURE(PlayNextLevel()) << "level " << levels + 1;
+        ASSERT_NO_FATAL_FAILURE(ReturnToMansion()) << "level " << levels + 1;
+        ReadTalks();
+        ASSERT_NO_FATAL_FAILURE(HandInCompleteQuests());
+        ASSERT_NO_FATAL_FAILURE(AcceptOfferedQuest());
+        ASSERT_NO_FATAL_FAILURE(BuyUpgrades());
+        play.Seconds(3);  // the outro comes 2 seconds after the last item's first stage
+    }
+    ASSERT_TRUE(PlayDriver::Top<COutroScreen>()) << "after " << levels << " levels\n" << PlayDriver::Describe();
+    EXPECT_TRUE(CProfileManager::Instance().AllUpgradeItemsBought());
+    EXPECT_GE(questsHandedIn, 2);
+    EXPECT_GE(miniGamesWon, 1);
+    EXPECT_GE(miniGamesSkipped, 1);
+    // Bill's talks came with the upgrades bought: the mansion holds one for every third item.
+    int conversations = 0;
+    for (int third = 0; third <= 10; ++third)
+        conversations += WasStoryDialogSeen(Core::Format(L"Conversation{0}", third), true) ? 1 : 0;
+    EXPECT_GE(conversations, 3);
+    EXPECT_GT(Player().OpenedRooms.size(), 1u);
+
+    // The outro's pictures, clicked on; the credits, clicked away, lead to the mansion.
+    ASSERT_TRUE(play.Until(
+        [&] {
+            if (PlayDriver::Top<CCreditsScreen>()) return true;
+            play.Click({512, 384});
+            play.Seconds(0.5f);
+            return false;
+        },
+        120))
+        << PlayDriver::Describe();
+    play.Seconds(2);
+    play.Click({512, 384});
+    ASSERT_TRUE(Reach<CMainScreen>(20)) << PlayDriver::Describe();
+    ReadTalks();
+
     // The window's close button asks first; Yes ends the game, which saves.
     engine.FireExitRequest();
     ASSERT_TRUE(App().GetExitDialog());
@@ -302,6 +508,10 @@ TEST_F(PlayThroughTest, ANewPlayerPlaysTheRoadAndFindsItAgainOnTheSecondStart) {
     // Read after the end: a sale still showing at the market is paid as the mansion goes.
     const float money = Player().Money;
     const std::vector<std::int16_t> upgrades = Player().UpgradeStates[CPlayerProfile::kUpgradeStateList];
+    const int32_t levelsCompleted = Player().RegularLevelsCompleted;
+    const std::vector<std::string> rooms = Player().OpenedRooms;
+    std::vector<int32_t> questsAccepted;
+    for (const CQuestInfo& each : CQuestsData::Instance().GetAcceptedQuests()) questsAccepted.push_back(each.Index);
 
     // The second start finds the player and the progress.
     ResetShell();
@@ -312,10 +522,13 @@ TEST_F(PlayThroughTest, ANewPlayerPlaysTheRoadAndFindsItAgainOnTheSecondStart) {
     ASSERT_TRUE(again.Until([] { return bool(PlayDriver::Top<CMainMenuScreen>()); }, 20)) << PlayDriver::Describe();
     EXPECT_EQ(Player().Name, PlayerName);
     EXPECT_EQ(Player().Money, money);
-    EXPECT_EQ(Player().RegularLevelsCompleted, 2);
+    EXPECT_EQ(Player().RegularLevelsCompleted, levelsCompleted);
     EXPECT_EQ(Player().UpgradeStates[CPlayerProfile::kUpgradeStateList], upgrades);
-    ASSERT_EQ(CQuestsData::Instance().GetAcceptedQuests().size(), 1u);
-    EXPECT_EQ(CQuestsData::Instance().GetAcceptedQuests().front().Index, quest.Index);
+    EXPECT_EQ(Player().OpenedRooms, rooms);
+    EXPECT_TRUE(Player().OutroReached);
+    std::vector<int32_t> questsAgain;
+    for (const CQuestInfo& each : CQuestsData::Instance().GetAcceptedQuests()) questsAgain.push_back(each.Index);
+    EXPECT_EQ(questsAgain, questsAccepted);
     // The menu greets the player by name; its play button leads to the mansion.
     again.Seconds(2);
     const std::wstring greeting = Core::Format(Core::GetText(L"GreatingsText", L"UI"), PlayerName);

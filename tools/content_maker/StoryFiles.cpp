@@ -66,13 +66,23 @@ const std::vector<StoryDialog>& StoryDialogs() {
         {"AfterHOlevel1",
          {{"Bill", "Your first day in the shop is over, and the customers will be back for more", "lookforward"},
           {"Bill", "Sell your finds at the market and buy the first upgrade", "lookforward"}}},
-        // The mansion's talks between levels, one per three bought upgrades.
+        // The mansion's talks, keyed by the number of upgrade items bought
+        // divided by three: the first purchase that reaches 1, 3, 15 or 30
+        // of the 31 items picks one, and it plays when the mansion shows
+        // next. Every item after the first three needs a catalog page from
+        // a level, so the count has not moved on by then.
         {"Conversation0",
-         {{"Bill", "The garden needs some care", "lookforward"},
-          {"Bill", "A new bench would be a fine start, don't you think?", "lookforward"}}},
+         {{"Bill", "Look at that, the mansion looks better already!", "lookforward"},
+          {"Bill", "The catalog pages you find in the rooms bring more upgrades", "lookforward"}}},
         {"Conversation1",
          {{"Bill", "Three upgrades already, the mansion looks better every day!", "lookforward"},
           {"Bill", "There is still plenty to restore, keep selling your finds", "looksaway"}}},
+        {"Conversation5",
+         {{"Bill", "About half of the house and garden shine again", "lookforward"},
+          {"Bill", "The neighbours have started to stop at the gate", "looksaway"}}},
+        // Thirty bought: buying the last one opens the outro.
+        {"Conversation10",
+         {{"Bill", "One more upgrade, and the mansion is whole again!", "lookforward"}}},
     };
     return dialogs;
 }

@@ -33,7 +33,7 @@ TextDocument HelpTexts() {
                               {"tutorial_22", "This quest is done: click Complete to collect the reward"},
                               {"tutorial_23", "A catalog page! Click it to unlock a new design"},
                               {"tutorial_24", "Pick a wallpaper for your desktop: rooms you have played open more of them"},
-                              {"tutorial_25", "Some places open when clicked: try the closed cupboard"},
+                              {"tutorial_25", "Some places change when clicked: look for them in the room"},
                               {"tutorial_26", "Something moved! Click again to see what happened"},
                               {"tutorial_27", "Opened places may hide more items"},
                               {"tutorial_28", "Try clicking closed doors and drawers"},
@@ -42,8 +42,10 @@ TextDocument HelpTexts() {
                               {"tutorial_31", "Hold the mouse button and drag to see the whole mansion"},
                               {"tutorial_32", "Click Play to explore a room"},
                               {"tutorial_33", "Keep playing the rooms to buy the upgrades still left"},
-                              {"tutorial_34", "Every puzzle is solved: play them again any time in the gallery"},
-                              {"tutorial_35", "Every room of the mansion is yours: well done!"},
+                              // The end hints: every mini-game level has a result (won or
+                              // skipped), and then every upgrade item is bought as well.
+                              {"tutorial_34", "You have been through every puzzle: play them again any time in the gallery"},
+                              {"tutorial_35", "Every puzzle played and every upgrade bought: well done!"},
                               {"tutorial_36", "The whole mansion is restored: well done!"},
                               {"tutorial_37", "Keep playing the rooms to buy the upgrades still left"},
                               {"tutorial_38", "Click the eye to see the mansion without the panels"},
