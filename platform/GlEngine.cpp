@@ -159,11 +159,33 @@ bool GlEngine::RunFrame() {
         RestWhileHidden();
         return true;
     }
-    Call(FuncState::Render);
-    SDL_GL_SwapWindow(m_window);
-    m_fence.AfterPresent();
+    if (m_focused) DrawFrame();
+    else DrawFrameUnlessUnchanged();
     PaceFrame();
     return true;
+}
+
+void GlEngine::DrawFrame() {
+    Call(FuncState::Render);
+    Present();
+}
+
+void GlEngine::DrawFrameUnlessUnchanged() {
+    m_recorder.Truncate();
+    m_recording = true;
+    Call(FuncState::Render);
+    m_recording = false;
+    std::uint64_t digest = UnchangedFrameFilter::Combine(m_recorder.Digest(), m_pictureChanges);
+    digest = UnchangedFrameFilter::Combine(
+        digest, static_cast<std::uint64_t>(m_layout.drawableWidth) << 32 | static_cast<std::uint32_t>(m_layout.drawableHeight));
+    if (!m_shown.MustPresent(digest)) return;
+    m_recorder.Replay(m_renderer);
+    Present();
+}
+
+void GlEngine::Present() {
+    SDL_GL_SwapWindow(m_window);
+    m_fence.AfterPresent();
 }
 
 void GlEngine::RestWhileHidden() {
@@ -235,6 +257,7 @@ bool GlEngine::HandleEvent(const SDL_Event& event) {
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     m_focused = false;
+                    m_shown.Forget();
                     m_input.ReleaseAll();
                     Call(FuncState::FocusLost);
                     break;
@@ -250,6 +273,12 @@ bool GlEngine::HandleEvent(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_MAXIMIZED:
                 case SDL_WINDOWEVENT_SHOWN:
                     m_hidden = false;
+                    m_shown.Forget();
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    // The window system may have lost the picture: it is drawn again.
+                    m_shown.Forget();
                     break;
                 default:
                     break;
@@ -336,6 +365,7 @@ void GlEngine::SetState(BoolState id, bool value) {
     if (id == BoolState::HideCursor) ApplyCursor();
     if (id == BoolState::Windowed) ApplyWindowMode();
     if (id == BoolState::WideScreen) UpdateLayout();
+    m_shown.Forget();
 }
 
 bool GlEngine::GetState(BoolState id) const {
@@ -376,6 +406,67 @@ BarRect GlEngine::GetRect(RectState id) const {
     return m_layout.bars[id == RectState::FirstBar ? 0 : 1];
 }
 
+// --- drawing ---
+
+bool GlEngine::BeginScene(Target target) {
+    NoteDrawing();
+    if (!m_recording) return m_renderer.BeginScene(target);
+    // As the renderer answers: a scene on a target that does not exist is refused.
+    if (target != 0 && !m_renderer.GetTargetTexture(target)) return false;
+    m_recorder.BeginScene(target);
+    return true;
+}
+
+void GlEngine::EndScene() {
+    if (m_recording) m_recorder.EndScene();
+    else m_renderer.EndScene();
+}
+
+void GlEngine::Clear(std::uint32_t colour) {
+    NoteDrawing();
+    if (m_recording) m_recorder.Clear(colour);
+    else m_renderer.Clear(colour);
+}
+
+void GlEngine::RenderQuad(const Quad& quad) {
+    NoteDrawing();
+    if (m_recording) m_recorder.RenderQuad(quad);
+    else m_renderer.RenderQuad(quad);
+}
+
+Vertex* GlEngine::StartBatch(Primitive kind, Texture texture, int blendSrc, int blendDst, int& capacity) {
+    NoteDrawing();
+    if (m_recording) return m_recorder.StartBatch(kind, texture, blendSrc, blendDst, capacity);
+    return m_renderer.StartBatch(kind, texture, blendSrc, blendDst, capacity);
+}
+
+void GlEngine::FinishBatch(int count) {
+    if (m_recording) m_recorder.FinishBatch(count);
+    else m_renderer.FinishBatch(count);
+}
+
+void GlEngine::RenderPoints(Texture texture, int blendSrc, int blendDst, const PointVertex* points, int count) {
+    NoteDrawing();
+    if (m_recording) m_recorder.RenderPoints(texture, blendSrc, blendDst, points, count);
+    else m_renderer.RenderPoints(texture, blendSrc, blendDst, points, count);
+}
+
+void GlEngine::SetClipping(int x, int y, int width, int height) {
+    if (m_recording) m_recorder.SetClipping(x, y, width, height);
+    else m_renderer.SetClipping(x, y, width, height);
+}
+
+void GlEngine::SetTextureAddress(AddressAxis axis, int mode) {
+    if (m_recording) m_recorder.SetTextureAddress(axis, mode);
+    else m_renderer.SetTextureAddress(axis, mode);
+}
+
+void GlEngine::CopyTargetRect(Target source, Texture destination, int width, int height, int x, int y) {
+    NoteDrawing();
+    if (m_recording) m_recorder.CopyTargetRect(source, destination, width, height, x, y);
+    else m_renderer.CopyTargetRect(source, destination, width, height, x, y);
+}
+
 // --- files and textures ---
 
 bool GlEngine::LoadResource(const std::string& name, std::vector<std::uint8_t>& bytes) {
@@ -385,6 +476,7 @@ bool GlEngine::LoadResource(const std::string& name, std::vector<std::uint8_t>& 
 float GlEngine::RandomFloat(float min, float max) { return Platform::RandomFloat(min, max); }
 
 Texture GlEngine::LoadTexture(const std::string& fileName) {
+    ++m_pictureChanges;
     // A failed load is reported by the caller, which knows how often to.
     std::string error;
     return m_renderer.LoadTexture(fileName, error);

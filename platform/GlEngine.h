@@ -4,6 +4,8 @@
 // keys and typed characters from SDL events, joysticks through SDL's
 // joystick API, and drawing through GlRenderer. Under
 // SDL_VIDEODRIVER=offscreen it runs without any display (Mesa, EGL).
+// Without the focus a frame's calls are recorded first and drawn only when
+// they differ from the frame on screen.
 
 #include <map>
 #include <string>
@@ -12,9 +14,11 @@
 #include "platform/Engine.h"
 #include "platform/FrameFence.h"
 #include "platform/FrameInput.h"
+#include "platform/FrameRecorder.h"
 #include "platform/GlRenderer.h"
 #include "platform/LogFile.h"
 #include "platform/ScreenLayout.h"
+#include "platform/UnchangedFrameFilter.h"
 
 struct SDL_Window;
 struct _SDL_Joystick;
@@ -77,33 +81,41 @@ public:
     JoystickResult ReadJoystick(int index, JoystickState& state) override;
     JoystickResult AcquireJoystick(int index) override;
 
-    bool BeginScene(Target target) override { return m_renderer.BeginScene(target); }
-    void EndScene() override { m_renderer.EndScene(); }
-    void Clear(std::uint32_t colour) override { m_renderer.Clear(colour); }
-    void RenderQuad(const Quad& quad) override { m_renderer.RenderQuad(quad); }
-    Vertex* StartBatch(Primitive kind, Texture texture, int blendSrc, int blendDst, int& capacity) override {
-        return m_renderer.StartBatch(kind, texture, blendSrc, blendDst, capacity);
-    }
-    void FinishBatch(int count) override { m_renderer.FinishBatch(count); }
-    void RenderPoints(Texture texture, int blendSrc, int blendDst, const PointVertex* points, int count) override {
-        m_renderer.RenderPoints(texture, blendSrc, blendDst, points, count);
-    }
-    void SetClipping(int x, int y, int width, int height) override { m_renderer.SetClipping(x, y, width, height); }
-    void SetTextureAddress(AddressAxis axis, int mode) override { m_renderer.SetTextureAddress(axis, mode); }
+    // While a frame is recorded these go to the record, otherwise to the renderer.
+    bool BeginScene(Target target) override;
+    void EndScene() override;
+    void Clear(std::uint32_t colour) override;
+    void RenderQuad(const Quad& quad) override;
+    Vertex* StartBatch(Primitive kind, Texture texture, int blendSrc, int blendDst, int& capacity) override;
+    void FinishBatch(int count) override;
+    void RenderPoints(Texture texture, int blendSrc, int blendDst, const PointVertex* points, int count) override;
+    void SetClipping(int x, int y, int width, int height) override;
+    void SetTextureAddress(AddressAxis axis, int mode) override;
 
-    Target CreateTarget(int width, int height, bool zbuffer) override { return m_renderer.CreateTarget(width, height); }
-    void FreeTarget(Target target) override { m_renderer.FreeTarget(target); }
+    Target CreateTarget(int width, int height, bool zbuffer) override {
+        ++m_pictureChanges;
+        return m_renderer.CreateTarget(width, height);
+    }
+    void FreeTarget(Target target) override {
+        ++m_pictureChanges;
+        m_renderer.FreeTarget(target);
+    }
     Texture GetTargetTexture(Target target) override { return m_renderer.GetTargetTexture(target); }
-    void CopyTargetRect(Target source, Texture destination, int width, int height, int x, int y) override {
-        m_renderer.CopyTargetRect(source, destination, width, height, x, y);
-    }
+    void CopyTargetRect(Target source, Texture destination, int width, int height, int x, int y) override;
 
-    Texture CreateTexture(int width, int height) override { return m_renderer.CreateTexture(width, height); }
+    Texture CreateTexture(int width, int height) override {
+        ++m_pictureChanges;
+        return m_renderer.CreateTexture(width, height);
+    }
     Texture LoadTexture(const std::string& fileName) override;
-    void FreeTexture(Texture texture) override { m_renderer.FreeTexture(texture); }
+    void FreeTexture(Texture texture) override {
+        ++m_pictureChanges;
+        m_renderer.FreeTexture(texture);
+    }
     int GetTextureWidth(Texture texture) const override { return m_renderer.GetTextureWidth(texture); }
     int GetTextureHeight(Texture texture) const override { return m_renderer.GetTextureHeight(texture); }
     std::uint32_t* LockTexture(Texture texture, bool readOnly, int left, int top, int width, int height) override {
+        if (!readOnly) ++m_pictureChanges;
         return m_renderer.LockTexture(texture, readOnly, left, top, width, height);
     }
     void UnlockTexture(Texture texture) override { m_renderer.UnlockTexture(texture); }
@@ -120,6 +132,17 @@ private:
     void ApplyCursor();
     void ApplyWindowMode();
     void AdvanceTimer();
+    // Runs the render callback and presents what it drew.
+    void DrawFrame();
+    // Without the focus: records the render callback's calls, and draws and
+    // presents them only when they differ from the frame on screen.
+    void DrawFrameUnlessUnchanged();
+    void Present();
+    // A drawing call made outside a recorded frame (a picture drawn into a
+    // target between frames) changes what later frames show.
+    void NoteDrawing() {
+        if (!m_recording) ++m_pictureChanges;
+    }
     // Without vsync, waits so that frames begin at least 1/60 s apart; while
     // the window is without the focus (the game is paused), 1/10 s apart.
     void PaceFrame();
@@ -142,6 +165,11 @@ private:
 
     GlRenderer m_renderer;
     FrameFence m_fence;
+    FrameRecorder m_recorder;
+    bool m_recording = false;        // the drawing calls go to m_recorder
+    UnchangedFrameFilter m_shown;    // the frame on screen, while without the focus
+    // Steps with every change to a texture or target outside a recorded frame.
+    std::uint64_t m_pictureChanges = 0;
     ScreenLayout m_layout;
     LogFile m_log;
 

@@ -70,13 +70,35 @@ int HeadlessEngine::RunFrames(int frames) {
         ++run;
         bool end = Call(FuncState::Frame);
         if (end) break;
-        Call(FuncState::Render);
+        RenderFrame();
     }
     return run;
 }
 
-void HeadlessEngine::FireFocusLost() { Call(FuncState::FocusLost); }
-void HeadlessEngine::FireFocusGain() { Call(FuncState::FocusGain); }
+void HeadlessEngine::RenderFrame() {
+    const std::size_t first = m_recorder.Size();
+    m_inRender = true;
+    Call(FuncState::Render);
+    m_inRender = false;
+    if (m_focused) {
+        ++m_presented;
+        return;
+    }
+    const std::uint64_t digest = UnchangedFrameFilter::Combine(m_recorder.Digest(first), m_pictureChanges);
+    if (m_shown.MustPresent(digest)) ++m_presented;
+    else m_recorder.Truncate(first);
+}
+
+void HeadlessEngine::FireFocusLost() {
+    m_focused = false;
+    m_shown.Forget();
+    Call(FuncState::FocusLost);
+}
+
+void HeadlessEngine::FireFocusGain() {
+    m_focused = true;
+    Call(FuncState::FocusGain);
+}
 void HeadlessEngine::FireExitRequest() { Call(FuncState::Exit); }
 
 bool HeadlessEngine::Initiate() {
@@ -143,108 +165,58 @@ JoystickResult HeadlessEngine::AcquireJoystick(int index) {
     return m_joysticks[index];
 }
 
-void HeadlessEngine::FlushBatch() {
-    if (!m_batchOpen) return;
-    m_batchOpen = false;
-}
-
 bool HeadlessEngine::BeginScene(Target target) {
-    DrawCall c;
-    c.kind = DrawCall::Kind::BeginScene;
-    c.target = target;
-    m_calls.push_back(std::move(c));
+    NoteDrawing();
+    m_recorder.BeginScene(target);
     return true;
 }
 
 void HeadlessEngine::EndScene() {
-    FlushBatch();
-    DrawCall c;
-    c.kind = DrawCall::Kind::EndScene;
-    m_calls.push_back(std::move(c));
+    NoteDrawing();
+    m_recorder.EndScene();
 }
 
 void HeadlessEngine::Clear(std::uint32_t colour) {
-    DrawCall c;
-    c.kind = DrawCall::Kind::Clear;
-    c.colour = colour;
-    m_calls.push_back(std::move(c));
+    NoteDrawing();
+    m_recorder.Clear(colour);
 }
 
 void HeadlessEngine::RenderQuad(const Quad& quad) {
-    FlushBatch();
-    DrawCall c;
-    c.kind = DrawCall::Kind::Quad;
-    c.quad = quad;
-    c.texture = quad.texture;
-    c.blendSrc = quad.blendSrc;
-    c.blendDst = quad.blendDst;
-    m_calls.push_back(std::move(c));
+    NoteDrawing();
+    m_recorder.RenderQuad(quad);
 }
 
 Vertex* HeadlessEngine::StartBatch(Primitive kind, Texture texture, int blendSrc, int blendDst, int& capacity) {
-    FlushBatch();
-    m_batchOpen = true;
-    m_batch = DrawCall{};
-    m_batch.kind = DrawCall::Kind::Batch;
-    m_batch.primitive = kind;
-    m_batch.texture = texture;
-    m_batch.blendSrc = blendSrc;
-    m_batch.blendDst = blendDst;
-    capacity = BatchCapacity;
-    // The buffer is kept from batch to batch and never cleared: only the
-    // vertices the caller writes are read back (an empty batch costs nothing).
-    const auto size = static_cast<std::size_t>(BatchCapacity) * static_cast<int>(kind);
-    if (m_batchBuffer.size() < size) m_batchBuffer.resize(size);
-    return m_batchBuffer.data();
+    NoteDrawing();
+    return m_recorder.StartBatch(kind, texture, blendSrc, blendDst, capacity);
 }
 
-void HeadlessEngine::FinishBatch(int count) {
-    if (!m_batchOpen) return;
-    if (count < 0) count = 0;
-    if (count > BatchCapacity) count = BatchCapacity;
-    auto n = static_cast<std::size_t>(count) * static_cast<int>(m_batch.primitive);
-    m_batch.vertices.assign(m_batchBuffer.begin(), m_batchBuffer.begin() + n);
-    m_calls.push_back(std::move(m_batch));
-    m_batchOpen = false;
-}
+void HeadlessEngine::FinishBatch(int count) { m_recorder.FinishBatch(count); }
 
 void HeadlessEngine::RenderPoints(Texture texture, int blendSrc, int blendDst, const PointVertex* points, int count) {
-    FlushBatch();
-    DrawCall c;
-    c.kind = DrawCall::Kind::Points;
-    c.texture = texture;
-    c.blendSrc = blendSrc;
-    c.blendDst = blendDst;
-    if (points && count > 0) c.points.assign(points, points + count);
-    m_calls.push_back(std::move(c));
+    NoteDrawing();
+    m_recorder.RenderPoints(texture, blendSrc, blendDst, points, count);
 }
 
 void HeadlessEngine::SetClipping(int x, int y, int width, int height) {
-    FlushBatch();
-    DrawCall c;
-    c.kind = DrawCall::Kind::Clip;
-    c.x = x;
-    c.y = y;
-    c.width = width;
-    c.height = height;
-    m_calls.push_back(std::move(c));
+    NoteDrawing();
+    m_recorder.SetClipping(x, y, width, height);
 }
 
 void HeadlessEngine::SetTextureAddress(AddressAxis axis, int mode) {
-    DrawCall c;
-    c.kind = DrawCall::Kind::Address;
-    c.axis = axis;
-    c.mode = mode;
-    m_calls.push_back(std::move(c));
+    NoteDrawing();
+    m_recorder.SetTextureAddress(axis, mode);
 }
 
 Target HeadlessEngine::CreateTarget(int width, int height, bool) {
+    ++m_pictureChanges;
     Target t = m_nextTarget++;
     m_targets[t] = m_textures.Create(width, height);
     return t;
 }
 
 void HeadlessEngine::FreeTarget(Target target) {
+    ++m_pictureChanges;
     auto it = m_targets.find(target);
     if (it == m_targets.end()) return;
     m_textures.Free(it->second);
@@ -257,15 +229,8 @@ Texture HeadlessEngine::GetTargetTexture(Target target) {
 }
 
 void HeadlessEngine::CopyTargetRect(Target source, Texture destination, int width, int height, int x, int y) {
-    DrawCall c;
-    c.kind = DrawCall::Kind::CopyRect;
-    c.target = source;
-    c.texture = destination;
-    c.x = x;
-    c.y = y;
-    c.width = width;
-    c.height = height;
-    m_calls.push_back(std::move(c));
+    NoteDrawing();
+    m_recorder.CopyTargetRect(source, destination, width, height, x, y);
     // Pixels: the headless engine draws nothing, but a copy still moves the
     // target's (blank) pixels so sizes and bounds behave as in the real engine.
     Image* src = m_textures.Get(GetTargetTexture(source));
@@ -286,20 +251,21 @@ void HeadlessEngine::CopyTargetRect(Target source, Texture destination, int widt
 
 Texture HeadlessEngine::LoadTexture(const std::string& fileName) {
     ++m_fileLoads;
+    ++m_pictureChanges;
     std::string error;
     return m_textures.Load(fileName, error);
 }
 
 std::vector<DrawCall> HeadlessEngine::CallsOf(DrawCall::Kind kind) const {
     std::vector<DrawCall> out;
-    for (const auto& c : m_calls)
+    for (const auto& c : m_recorder.Calls())
         if (c.kind == kind) out.push_back(c);
     return out;
 }
 
 std::vector<Quad> HeadlessEngine::Quads() const {
     std::vector<Quad> out;
-    for (const auto& c : m_calls)
+    for (const auto& c : m_recorder.Calls())
         if (c.kind == DrawCall::Kind::Quad) out.push_back(c.quad);
     return out;
 }

@@ -2,6 +2,8 @@
 // The engine for unit tests: no window. It records every quad, batch, point
 // batch, clipping change and address-mode change in call order, keeps its
 // textures decoded in memory, and plays scripted input frame by frame.
+// Without the focus it keeps a frame's calls only when the frame differs
+// from the last one kept, as the OpenGL engine presents only those.
 
 #include <deque>
 #include <map>
@@ -9,27 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/DrawCall.h"
 #include "platform/Engine.h"
+#include "platform/FrameRecorder.h"
 #include "platform/TextureStore.h"
+#include "platform/UnchangedFrameFilter.h"
 
 namespace Platform {
-
-// One recorded drawing call.
-struct DrawCall {
-    enum class Kind { BeginScene, EndScene, Clear, Quad, Batch, Points, Clip, Address, CopyRect };
-    Kind kind = Kind::Quad;
-    Quad quad;                          // Quad
-    Primitive primitive = Primitive::Quads;  // Batch
-    Texture texture = 0;                // Batch, Points, CopyRect (destination)
-    int blendSrc = 0, blendDst = 0;     // Batch, Points
-    std::vector<Vertex> vertices;       // Batch
-    std::vector<PointVertex> points;    // Points
-    int x = 0, y = 0, width = 0, height = 0;  // Clip, CopyRect
-    AddressAxis axis = AddressAxis::U;  // Address
-    int mode = 0;                       // Address
-    Target target = 0;                  // BeginScene, CopyRect (source)
-    std::uint32_t colour = 0;           // Clear
-};
 
 // The input of one scripted frame.
 struct FrameInput {
@@ -70,12 +58,16 @@ public:
     void FailInitiate(const std::string& message) { m_failInitiate = message; }
     void FireFocusLost();
     void FireFocusGain();
+    // The window's picture was lost (uncovered, resized): the next frame is kept.
+    void FireExpose() { m_shown.Forget(); }
     void FireExitRequest();
 
-    const std::vector<DrawCall>& Calls() const { return m_calls; }
+    const std::vector<DrawCall>& Calls() const { return m_recorder.Calls(); }
     std::vector<DrawCall> CallsOf(DrawCall::Kind kind) const;
     std::vector<Quad> Quads() const;
-    void ClearCalls() { m_calls.clear(); }
+    void ClearCalls() { m_recorder.Truncate(); }
+    // Render callbacks whose frame was kept (all of them while focused).
+    int FramesPresented() const { return m_presented; }
     const std::vector<std::string>& LogLines() const { return m_log; }
     TextureStore& Textures() { return m_textures; }
     int FileLoads() const { return m_fileLoads; }  // texture and resource loads attempted
@@ -134,22 +126,34 @@ public:
     Texture GetTargetTexture(Target target) override;
     void CopyTargetRect(Target source, Texture destination, int width, int height, int x, int y) override;
 
-    Texture CreateTexture(int width, int height) override { return m_textures.Create(width, height); }
+    Texture CreateTexture(int width, int height) override {
+        ++m_pictureChanges;
+        return m_textures.Create(width, height);
+    }
     Texture LoadTexture(const std::string& fileName) override;
-    void FreeTexture(Texture texture) override { m_textures.Free(texture); }
+    void FreeTexture(Texture texture) override {
+        ++m_pictureChanges;
+        m_textures.Free(texture);
+    }
     int GetTextureWidth(Texture texture) const override { return m_textures.Width(texture); }
     int GetTextureHeight(Texture texture) const override { return m_textures.Height(texture); }
     std::uint32_t* LockTexture(Texture texture, bool readOnly, int left, int top, int width, int height) override {
+        if (!readOnly) ++m_pictureChanges;
         return m_textures.Lock(texture, readOnly, left, top, width, height);
     }
     void UnlockTexture(Texture texture) override { m_textures.Unlock(texture); }
     const std::uint8_t* GetTextureAlpha(Texture texture) override { return m_textures.Alpha(texture); }
 
 private:
-    static constexpr int BatchCapacity = 1000;
-
-    void FlushBatch();
     bool Call(FuncState id);
+    // The render callback; without the focus its calls are dropped again
+    // when they draw the frame last kept.
+    void RenderFrame();
+    // A drawing call made outside the render callback changes what later
+    // frames show (a target or a texture drawn into).
+    void NoteDrawing() {
+        if (!m_inRender) ++m_pictureChanges;
+    }
 
     std::map<int, bool> m_bools;
     std::map<int, int> m_ints;
@@ -157,16 +161,17 @@ private:
     std::map<int, Callback> m_callbacks;
     std::map<int, BarRect> m_bars;
 
-    std::vector<DrawCall> m_calls;
+    FrameRecorder m_recorder;
+    bool m_inRender = false;
+    bool m_focused = true;
+    UnchangedFrameFilter m_shown;
+    // Steps with every change to a texture or target outside the frame's own calls.
+    std::uint64_t m_pictureChanges = 0;
+    int m_presented = 0;
     std::vector<std::string> m_log;
     TextureStore m_textures;
     std::map<Target, Texture> m_targets;
     Target m_nextTarget = 1;
-
-    // An open batch.
-    bool m_batchOpen = false;
-    DrawCall m_batch;
-    std::vector<Vertex> m_batchBuffer;
 
     // Input.
     std::deque<FrameInput> m_script;

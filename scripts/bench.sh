@@ -17,8 +17,9 @@
 #      (main-thread CPU per frame, the worst frame, then instructions per
 #      frame under callgrind) and on the OpenGL engine under the offscreen
 #      driver (main-thread CPU per frame).
-# The machine may be shared: times move with its load, so the ratios and the
-# instruction counts are the figures to compare.
+# At the end, a summary of the figures the aims are set on, and how long each
+# section took. The machine may be shared: times move with its load, so the
+# ratios and the instruction counts are the figures to compare.
 # BENCH_REPETITIONS (default 5) sets the repetitions behind each median.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -31,6 +32,13 @@ runs=(--benchmark_repetitions="${BENCH_REPETITIONS:-5}" --benchmark_report_aggre
       --benchmark_enable_random_interleaving=true)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# Each section's output is also kept for the summary; its seconds too.
+section_start=$SECONDS
+section_seconds=()
+end_section() {
+  section_seconds+=("$1 $((SECONDS - section_start))")
+  section_start=$SECONDS
+}
 
 # Instructions of the counted frames, divided by the frames: the first
 # callgrind output file given (the main thread's when threads are separate).
@@ -40,7 +48,7 @@ per_frame() {
 }
 
 echo "== 1. Sprite drawing: device / bare OpenGL batch"
-"$bin/sprite_drawing_bench" "${runs[@]}"
+"$bin/sprite_drawing_bench" "${runs[@]}" | tee "$work/out-sprites"
 echo
 echo "Instructions per frame on the main thread (callgrind; the four runs side by side, a few minutes):"
 # One rasteriser thread: the main thread's work is the same, valgrind's the less.
@@ -57,7 +65,8 @@ for n in 500 2000; do
   d=$(per_frame 5 "$work/sprites-device-$n-01")
   b=$(per_frame 5 "$work/sprites-bare-$n-01")
   awk -v n="$n" -v d="$d" -v b="$b" 'BEGIN { printf "%8s %14d %14d %8.3f\n", n, d, b, d / b }'
-done
+done | tee "$work/out-sprite-instructions"
+end_section "1. sprites"
 
 echo
 echo "== 2. Busy scene on the headless engine"
@@ -65,25 +74,70 @@ echo "== 2. Busy scene on the headless engine"
 valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file="$work/busy" \
   "$bin/busy_scene_bench" --frames 50 >/dev/null 2>&1
 echo "Instructions per frame (callgrind): $(per_frame 50 "$work/busy")"
+end_section "2. busy scene"
 
 echo
 echo "== 3. Start-up to the first drawn frame: game / bare SDL2 + OpenGL"
-"$bin/startup_bench" "${runs[@]}"
+"$bin/startup_bench" "${runs[@]}" | tee "$work/out-startup"
+end_section "3. start-up"
 
 echo
 echo "== 4. Resident memory over a long run"
-"$bin/memory_bench" --frames "${BENCH_MEMORY_FRAMES:-5000}"
+"$bin/memory_bench" --frames "${BENCH_MEMORY_FRAMES:-5000}" | tee "$work/out-memory" || true
+end_section "4. memory"
 
 echo
 echo "== 5. CPU while hidden or without the focus (Xvfb, pidstat)"
-bash scripts/idle-cpu.sh "$BUILD_DIR"
+bash scripts/idle-cpu.sh "$BUILD_DIR" | tee "$work/out-idle" || true
+end_section "5. idle CPU"
 
 echo
 echo "== 6. A level: the sample Entryway level"
-"$bin/level_bench" --engine headless --frames 1200
+"$bin/level_bench" --engine headless --frames 1200 | tee "$work/out-level-headless"
 # Callgrind runs the start and the loading too (uncounted), a few minutes.
 # The main thread's file: the sound mixer's thread is not the game's frame.
 valgrind --tool=callgrind --collect-atstart=no --separate-threads=yes --callgrind-out-file="$work/level" \
   "$bin/level_bench" --engine headless --frames 300 --counted >/dev/null 2>&1
-echo "Instructions per level frame, headless (callgrind, 300 frames counted): $(per_frame 300 "$work/level-01")"
-"$bin/level_bench" --engine gl --frames 600
+level_instructions=$(per_frame 300 "$work/level-01")
+echo "Instructions per level frame, headless (callgrind, 300 frames counted): $level_instructions"
+"$bin/level_bench" --engine gl --frames 600 | tee "$work/out-level-gl"
+end_section "6. level"
+
+# The ratio tables of the sprite and start-up benchmarks: "args wall ratio CPU ratio" per row.
+ratio_rows() {
+  awk '/ \/ / { table = 1; next } table && /^ *args/ { next }
+       table && NF == 7 { printf "%s %s %s\n", $1, $4, $7 }
+       table && NF == 6 { printf "- %s %s\n", $3, $6 }' "$1"
+}
+# A figure after a label on the line that holds it.
+figure() { awk -v label="$2" -v field="$3" 'index($0, label) { print $field; exit }' "$1"; }
+
+echo
+echo "== Summary (aims in brackets)"
+ratio_rows "$work/out-sprites" | while read -r n wall cpu; do
+  printf 'sprites %-5s device / bare batch: wall %s, main-thread CPU %s  [<= 1.1]\n' "$n" "$wall" "$cpu"
+done
+while read -r n d b ratio; do
+  [ "$n" = sprites ] && continue
+  printf 'sprites %-5s device / bare batch: instructions %s  [<= 1.1]\n' "$n" "$ratio"
+done <"$work/out-sprite-instructions"
+ratio_rows "$work/out-startup" | while read -r _ wall cpu; do
+  printf 'start-up to the first drawn frame, game / bare program: %s  [<= 2]\n' "$wall"
+done
+for where in level mansion; do
+  awk -v where="$where" '$1 == where && $3 == "s" {
+      printf "memory %-8s peak %s MiB, growth after 300 frames %s MiB  [peak <= %s, growth < 5]\n",
+             where, $6, $7, where == "level" ? 150 : 250 }
+    $1 == where && $2 == "skipped:" { print "memory " where ": skipped" }' "$work/out-memory"
+done
+for state in hidden unfocus; do
+  printf 'idle CPU %-8s %s %% of one core  [< 10]\n' "$state" "$(figure "$work/out-idle" "$state" 2)"
+done
+printf 'level frame, headless: %s instructions  [<= 250000]\n' "$level_instructions"
+awk '/game code CPU per frame:/ {
+    printf "level frame, headless game code: mean %s us, worst %s us, %s frames above 1 ms  [none]\n", $7, $13, $18 }' \
+  "$work/out-level-headless"
+awk '/callbacks CPU/ { printf "level frame, OpenGL callbacks CPU: mean %s us, median %s us\n", $6, $9 }' "$work/out-level-gl"
+printf 'seconds per section:'
+for s in "${section_seconds[@]}"; do printf '  %s s' "$s"; done
+echo

@@ -30,10 +30,20 @@ for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
 unset SDL_VIDEODRIVER
 
+if [ ! -x "$build/vantorelle" ] || [ ! -d "$build/content" ]; then
+  echo "idle-cpu: $build/vantorelle and its content tree $build/content must be built first" >&2
+  exit 1
+fi
 game=$(realpath "$build/vantorelle")
 (cd "$build/content" && XDG_DATA_HOME="$work" XDG_RUNTIME_DIR="$work" exec "$game" >/dev/null 2>"$work/game.err") &
 game_pid=$!
-window=$(xdotool search --sync --onlyvisible --pid "$game_pid" 2>/dev/null | head -1)
+# A game that fails to start shows no window: give up after a while, with its messages.
+window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$game_pid" 2>/dev/null | head -1) || true
+if [ -z "$window" ]; then
+  echo "idle-cpu: the game's window did not appear within 60 s; the game said:" >&2
+  cat "$work/game.err" >&2
+  exit 1
+fi
 root=$(xdotool search --maxdepth 0 "" 2>/dev/null | head -1)
 sleep 8  # start-up, the splash and the intro's first seconds
 

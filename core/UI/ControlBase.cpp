@@ -1,5 +1,7 @@
 #include "core/UI/ControlBase.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "core/render/Device.h"
@@ -15,6 +17,26 @@ namespace {
 // The left mouse button's key code.
 constexpr int LeftButton = 1;
 
+// Every point the target's hit test can accept lies in this box, widened a
+// little: the test maps the point into each node, the box maps the nodes
+// out, and the two may round differently at an edge.
+Rect HitBox(CComponent& target) {
+    Rect box = Rect::EmptyBounds();
+    target.ExtendHitBounds(box);
+    if (!(box.minX <= box.maxX && box.minY <= box.maxY)) return box;
+    const float extent = std::max({std::fabs(box.minX), std::fabs(box.maxX), std::fabs(box.minY), std::fabs(box.maxY)});
+    const float slack = 1.0f + extent * 1e-4f;
+    box.minX -= slack;
+    box.maxX += slack;
+    box.minY -= slack;
+    box.maxY += slack;
+    return box;
+}
+
+bool InBox(const Rect& box, const Vector2& p) {
+    return box.minX <= p.x && p.x <= box.maxX && box.minY <= p.y && p.y <= box.maxY;
+}
+
 }  // namespace
 
 CControlBase::CControlBase() : m_walk(m_childControls.end()) {}
@@ -26,6 +48,15 @@ bool CControlBase::HitTest(const Vector2& point) {
         return m_hitRect.minX <= point.x && point.x <= m_hitRect.maxX && m_hitRect.minY <= point.y &&
                point.y <= m_hitRect.maxY;
     return CAnimation::HitTest(point);
+}
+
+void CControlBase::ExtendHitBounds(Rect& bounds) {
+    if (m_hitRect.IsZero()) {
+        CAnimation::ExtendHitBounds(bounds);
+        return;
+    }
+    bounds.Extend(m_hitRect.minX, m_hitRect.minY);
+    bounds.Extend(m_hitRect.maxX, m_hitRect.maxY);
 }
 
 void CControlBase::Destroy() {
@@ -178,16 +209,27 @@ void CControlBase::HandleInput(const Vector2& mouse) {
 bool CControlBase::TargetHit(const THolder<CComponent>& target, const Vector2& mouse) {
     if (!target) {
         m_lastHitTarget = nullptr;
+        m_hitBoxKnown = false;
         return false;
     }
-    if (target.Get() == m_lastHitTarget && mouse == m_lastHitMouse &&
-        target->GetSubtreeChangeStamp() <= m_lastHitStamp && CTextureResource::HitChanges() == m_lastHitPictures)
-        return m_lastHit;
+    // The pose above the target moves it without touching its subtree's stamp.
+    const Matrix3& world = target->GetWorldMatrix();
+    const bool still = target.Get() == m_lastHitTarget && target->GetSubtreeChangeStamp() <= m_lastHitStamp &&
+                       CTextureResource::HitChanges() == m_lastHitPictures && world == m_lastHitWorld;
+    if (still && mouse == m_lastHitMouse) return m_lastHit;
+    // A target that changes every frame would pay for its box every frame:
+    // the box waits until it stood still between two tests.
+    if (!still) m_hitBoxKnown = false;
+    else if (!m_hitBoxKnown) {
+        m_hitBox = HitBox(*target);
+        m_hitBoxKnown = true;
+    }
     m_lastHitTarget = target.Get();
     m_lastHitMouse = mouse;
     m_lastHitStamp = TakeChangeStamp();
     m_lastHitPictures = CTextureResource::HitChanges();
-    m_lastHit = target->HitTest(mouse);
+    m_lastHitWorld = world;
+    m_lastHit = (!m_hitBoxKnown || InBox(m_hitBox, mouse)) && target->HitTest(mouse);
     return m_lastHit;
 }
 

@@ -13,6 +13,7 @@
 #include "core/tree/ContainerR.h"
 #include "core/tree/Event.h"
 #include "core/tree/Holder.h"
+#include "core/tree/Matrix3.h"
 #include "core/input/InputKey.h"
 #include "core/tree/Rect.h"
 #include "core/tree/Vector2.h"
@@ -38,6 +39,8 @@ public:
     ~CControlBase() override;
 
     bool HitTest(const Vector2& point) override;
+    // The hit rectangle when there is one, else the hit bounds of the children.
+    void ExtendHitBounds(Rect& bounds) override;
     void Destroy() override;
     // Attaches the direct child components that are controls, then applies
     // the enabled flag so that subclasses show the look of the initial state.
@@ -125,7 +128,9 @@ private:
     // Drops the entry, moving a walk that stands on it to the next child.
     void EraseChild(ControlList::iterator at);
     // The hit test of the input pass, answered again without testing while
-    // neither the mouse nor anything under the target has changed.
+    // neither the mouse nor the target's pose nor anything under the target
+    // has changed; a mouse outside the target's bounding box (taken once the
+    // target stood still for a test) is rejected before any subtree or pixel test.
     bool TargetHit(const THolder<CComponent>& target, const Vector2& mouse);
 
     ControlEvent m_initEvent;
@@ -152,7 +157,11 @@ private:
     Vector2 m_lastHitMouse;
     unsigned long long m_lastHitStamp = 0;
     unsigned long long m_lastHitPictures = 0;
+    Matrix3 m_lastHitWorld;
     bool m_lastHit = false;
+    // The target's hit bounds, valid while it stands still.
+    Rect m_hitBox;
+    bool m_hitBoxKnown = false;
     THolder<CControlBase> m_parentControl;
     ControlList m_childControls;
     // Shared by the input and update passes and RemoveControl, so a child

@@ -17,6 +17,7 @@ public:
     void Render() override;
     // Never hit, so it never takes a click meant for what it clips.
     bool HitTest(const Vector2&) override { return false; }
+    void ExtendHitBounds(Rect&) override {}
     THolder<CComponent> Clone() override;
 
 private:

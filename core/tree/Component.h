@@ -30,6 +30,9 @@ public:
     virtual void OnCreate() {}
     // Grows `bounds` by the node's extent on screen.
     virtual void ExtendBounds(Rect& bounds) = 0;
+    // Grows `bounds` by every point HitTest can accept: the extent on screen,
+    // unless the node tests against something else.
+    virtual void ExtendHitBounds(Rect& bounds) { ExtendBounds(bounds); }
     virtual THolder<CComponent> Clone() = 0;
     virtual void SetScene(THolder<CScene> scene);
     virtual void SetVisible(bool visible);

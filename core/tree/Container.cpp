@@ -84,6 +84,10 @@ void CContainer::ExtendBounds(Rect& bounds) {
     for (auto& child : m_children) child->ExtendBounds(bounds);
 }
 
+void CContainer::ExtendHitBounds(Rect& bounds) {
+    for (auto& child : m_children) child->ExtendHitBounds(bounds);
+}
+
 Rect CContainer::GetBounds() {
     if (m_children.empty()) {
         Vector2 p = GetPosition();

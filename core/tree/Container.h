@@ -36,6 +36,7 @@ public:
     void Destroy() override;
     Rect GetBounds() override;
     void ExtendBounds(Rect& bounds) override;
+    void ExtendHitBounds(Rect& bounds) override;
     THolder<CComponent> Clone() override;
     void SetScene(THolder<CScene> scene) override;
     void SetVisible(bool visible) override;

@@ -12,6 +12,7 @@ struct Matrix3 {
     float m20 = 0, m21 = 0, m22 = 1;
 
     void SetIdentity() { *this = Matrix3(); }
+    bool operator==(const Matrix3&) const = default;
 
     Vector2 Transform(const Vector2& p) const { return {p.x * m00 + p.y * m10 + m20, p.x * m01 + p.y * m11 + m21}; }
 

@@ -221,6 +221,43 @@ TEST_F(GlEngineTest, AHiddenWindowStepsTheGameButDrawsNothing) {
     }
 }
 
+namespace {
+
+// A frame drawn into a target: cleared to one colour, a quad of a solid texture in its corner.
+Platform::GlEngine* g_gl = nullptr;
+Platform::Target g_target = 0;
+Platform::Texture g_solid = 0;
+std::uint32_t g_clearColour = 0;
+bool g_unknownTargetRefused = false;
+bool DrawIntoTarget() {
+    g_unknownTargetRefused = !g_gl->BeginScene(g_target + 100);
+    g_gl->BeginScene(g_target);
+    g_gl->Clear(g_clearColour);
+    g_gl->RenderQuad(GlTest::RectQuad(0, 0, 4, 4, g_solid, 0xFFFFFFFFu));
+    g_gl->EndScene();
+    return false;
+}
+
+}  // namespace
+
+TEST_F(GlEngineTest, WithoutTheFocusARecordedFrameIsDrawnAsItWouldBeAtOnce) {
+    ResetCounters(1000);
+    g_gl = &engine;
+    g_target = engine.CreateTarget(8, 8, false);
+    g_solid = GlTest::SolidTexture(engine, 4, 4, 0xFFFF0000u);
+    engine.SetState(FuncState::Frame, CountFrame);
+    engine.SetState(FuncState::Render, DrawIntoTarget);
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    for (std::uint32_t colour : {0xFF0000FFu, 0xFF00FF00u}) {
+        g_clearColour = colour;
+        ASSERT_TRUE(engine.RunFrame());
+        EXPECT_TRUE(g_unknownTargetRefused);
+        EXPECT_TRUE(GlTest::SameColour(Pixel(1, 1, g_target), 0xFFFF0000u));
+        EXPECT_TRUE(GlTest::SameColour(Pixel(6, 6, g_target), colour));
+    }
+    g_gl = nullptr;
+}
+
 TEST_F(GlEngineTest, WithoutVsyncFramesRunAtMostSixtyASecond) {
     // The offscreen driver has no display to wait for, so the clock paces the loop.
     ResetCounters(1000);

@@ -142,6 +142,110 @@ TEST(HeadlessEngine, LoopRunsUntilFrameCallbackSaysSo) {
     EXPECT_EQ(failing.GetErrorMessage(), "no display");
 }
 
+namespace {
+
+// A frame of one quad and one batch, drawn from what the test sets between frames.
+HeadlessEngine* g_picture = nullptr;
+float g_quadX = 0;
+std::uint32_t g_batchColour = 0xFFFFFFFFu;
+Platform::Texture g_texture = 0;
+bool CountFrame() { ++g_frames; return false; }
+bool DrawPicture() {
+    HeadlessEngine& e = *g_picture;
+    e.BeginScene(0);
+    e.Clear(0);
+    Platform::Quad q;
+    q.v[0].x = g_quadX;
+    q.texture = g_texture;
+    e.RenderQuad(q);
+    int capacity = 0;
+    Platform::Vertex* v = e.StartBatch(Platform::Primitive::Triangles, 0, 5, 6, capacity);
+    v[0] = v[1] = v[2] = Platform::Vertex{};
+    v[0].colour = g_batchColour;
+    e.FinishBatch(1);
+    e.EndScene();
+    return false;
+}
+
+}  // namespace
+
+TEST(HeadlessEngine, WithoutTheFocusAFrameIsKeptOnlyWhenItDiffersFromTheOneOnScreen) {
+    HeadlessEngine engine;
+    g_picture = &engine;
+    g_quadX = 0;
+    g_batchColour = 0xFFFFFFFFu;
+    g_texture = engine.CreateTexture(4, 4);
+    Platform::Target target = engine.CreateTarget(8, 8, false);
+    g_frames = 0;
+    engine.SetState(Platform::FuncState::Frame, &CountFrame);
+    engine.SetState(Platform::FuncState::Render, &DrawPicture);
+
+    // Focused, every frame is drawn, changed or not.
+    engine.RunFrames(3);
+    EXPECT_EQ(engine.FramesPresented(), 3);
+    ASSERT_EQ(engine.Calls().size() % 3, 0u);
+    const std::size_t perFrame = engine.Calls().size() / 3;
+    EXPECT_EQ(perFrame, 5u);  // begin, clear, quad, batch, end
+
+    // The first frame without the focus is drawn (the pause screen comes up),
+    // then the same picture is not drawn again while the game still runs.
+    engine.FireFocusLost();
+    engine.ClearCalls();
+    engine.RunFrames(4);
+    EXPECT_EQ(engine.FramesPresented(), 4);
+    EXPECT_EQ(engine.Calls().size(), perFrame);
+    EXPECT_EQ(g_frames, 7);
+    EXPECT_FLOAT_EQ(engine.GetTime(), 7 / 60.0f);
+
+    // Each change made between frames is drawn once, at the next frame.
+    struct Case {
+        const char* what;
+        void (*change)(HeadlessEngine&, Platform::Target);
+        int drawn;
+    } cases[] = {
+        {"nothing", [](HeadlessEngine&, Platform::Target) {}, 0},
+        {"the quad moves", [](HeadlessEngine&, Platform::Target) { g_quadX = 5; }, 1},
+        {"the quad moves back to where it was before", [](HeadlessEngine&, Platform::Target) { g_quadX = 0; }, 1},
+        {"a batch vertex changes colour", [](HeadlessEngine&, Platform::Target) { g_batchColour = 0xFF00FF00u; }, 1},
+        {"a texture is written", [](HeadlessEngine& e, Platform::Target) {
+             e.LockTexture(g_texture, false, 0, 0, 0, 0)[0] = 0xFFFF0000u;
+             e.UnlockTexture(g_texture);
+         }, 1},
+        {"a texture is only read", [](HeadlessEngine& e, Platform::Target) {
+             e.LockTexture(g_texture, true, 0, 0, 0, 0);
+             e.UnlockTexture(g_texture);
+         }, 0},
+        {"a target is drawn into between frames", [](HeadlessEngine& e, Platform::Target t) {
+             e.BeginScene(t);
+             e.Clear(0xFF0000FFu);
+             e.EndScene();
+         }, 1},
+        {"a texture is freed", [](HeadlessEngine& e, Platform::Target) { e.FreeTexture(e.CreateTexture(2, 2)); }, 1},
+        {"the window is uncovered", [](HeadlessEngine& e, Platform::Target) { e.FireExpose(); }, 1},
+    };
+    for (const Case& c : cases) {
+        const int before = engine.FramesPresented();
+        engine.ClearCalls();
+        c.change(engine, target);
+        engine.RunFrames(3);
+        EXPECT_EQ(engine.FramesPresented() - before, c.drawn) << c.what;
+        // Only the frames kept leave their calls (and the change's own, if it drew).
+        EXPECT_EQ(engine.CallsOf(DrawCall::Kind::Batch).size(), static_cast<std::size_t>(c.drawn)) << c.what;
+    }
+
+    // With the focus back every frame is drawn again; losing it again draws
+    // the first frame even though it shows what was last kept.
+    engine.FireFocusGain();
+    int before = engine.FramesPresented();
+    engine.RunFrames(2);
+    EXPECT_EQ(engine.FramesPresented() - before, 2);
+    engine.FireFocusLost();
+    before = engine.FramesPresented();
+    engine.RunFrames(2);
+    EXPECT_EQ(engine.FramesPresented() - before, 1);
+    g_picture = nullptr;
+}
+
 TEST(DebugSink, CaptureCollectsAndRestores) {
     {
         Platform::DebugCapture capture;

@@ -470,3 +470,62 @@ TEST_F(ControlBaseTest, TheMouseIsJudgedAgainOnlyWhenItMovedOrSomethingUnderTheC
     elsewhere->Destroy();
     control->Destroy();
 }
+
+TEST_F(ControlBaseTest, AMouseOutsideTheBoundingBoxIsRejectedFirstAndTheBoxFollowsTheControl) {
+    // stage > control > group > {box (40..60), inner control hit at 100..110}.
+    auto stage = CContainer::Create();
+    THolder<CControlBase> control(new CControlBase);
+    auto group = CContainer::Create();
+    auto box = CountingBox::Create(50, 50, 20);
+    THolder<CControlBase> inner(new CControlBase);
+    inner->SetHitRect(100, 110, 100, 110);
+    group->AddChild(box);
+    group->AddChild(inner);
+    control->AddChild(group);
+    stage->AddChild(control);
+    Record(control, "c");
+
+    // The first test walks the tree; once the tree stood still, a mouse
+    // moving about outside the box is answered by the box alone.
+    Frame(control, At(0, 0));
+    Frame(control, At(1, 1));
+    const int tests = box->tests;
+    // (The box spans 40..110 on both axes.)
+    for (Vector2 p : {Vector2(2, 2), Vector2(38, 38), Vector2(120, 50), Vector2(50, 120), Vector2(0, 105)})
+        Frame(control, At(p.x, p.y));
+    EXPECT_EQ(box->tests, tests);
+    Frame(control, At(95, 95));  // inside the box, on neither shape: the tree decides
+    EXPECT_EQ(box->tests, tests + 1);
+
+    // Inside the box the tree decides; the box holds what the children's own
+    // hit rectangles reach as well as what is drawn.
+    struct Step {
+        Vector2 mouse;
+        std::function<void()> change;
+        const char* event;  // nothing when the answer stays
+    } steps[] = {
+        {{105, 105}, nullptr, "c.enter"},
+        {{50, 50}, nullptr, nullptr},
+        {{75, 75}, nullptr, "c.leave"},
+        {{59, 41}, nullptr, "c.enter"},
+        // The stage moves the control away under a still mouse...
+        {{59, 41}, [&] { stage->SetPosition(300, 0); }, "c.leave"},
+        // ...and the box moved with it.
+        {{359, 41}, nullptr, "c.enter"},
+        // (hit rectangles are window coordinates: the inner one stayed)
+        {{105, 105}, nullptr, nullptr},
+        {{59, 41}, nullptr, "c.leave"},
+        // A turn reaches beyond the old box: a corner of the turned box is hit.
+        {{350, 63}, [&] { box->SetAngle(0.785398f); }, "c.enter"},
+    };
+    for (const Step& s : steps) {
+        log.clear();
+        if (s.change) s.change();
+        Frame(control, At(s.mouse.x, s.mouse.y));
+        Log expected;
+        if (s.event) expected.push_back(s.event);
+        expected.push_back("c.update");
+        EXPECT_EQ(log, expected) << s.mouse.x << ", " << s.mouse.y;
+    }
+    stage->Destroy();
+}
