@@ -91,7 +91,7 @@ bool GlEngine::Initiate() {
     const char* driver = SDL_GetCurrentVideoDriver();
     const bool displayless = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
     m_vsync = SDL_GL_SetSwapInterval(1) == 0 && !displayless;
-    m_pacedFrameTicks = 0;
+    m_pacer.Restart();
     m_focused = true;
     m_hidden = false;
 
@@ -196,26 +196,12 @@ void GlEngine::RestWhileHidden() {
     // turn's polling before the events that came after it.
     SDL_FlushEvent(SDL_POLLSENTINEL);
 #endif
-    m_pacedFrameTicks = 0;  // the first frame drawn again starts at once
+    m_pacer.Restart();  // the first frame drawn again starts at once
 }
 
 void GlEngine::PaceFrame() {
     if (m_vsync && m_focused) return;
-    const std::uint64_t frequency = SDL_GetPerformanceFrequency();
-    const std::uint64_t frameTicks =
-        frequency / (m_focused ? kMaxFramesPerSecond : kUnfocusedFramesPerSecond);
-    std::uint64_t now = SDL_GetPerformanceCounter();
-    if (m_pacedFrameTicks != 0) {
-        const std::uint64_t due = m_pacedFrameTicks + frameTicks;
-        while (now < due) {
-            // Sleep most of the wait; the last millisecond is waited out more finely.
-            const std::uint64_t ms = (due - now) * 1000 / frequency;
-            SDL_Delay(ms > 1 ? static_cast<Uint32>(ms - 1) : 0);
-            now = SDL_GetPerformanceCounter();
-        }
-    }
-    // A late frame does not make the next ones hurry.
-    m_pacedFrameTicks = now;
+    m_pacer.Pace(m_focused ? kMaxFramesPerSecond : kUnfocusedFramesPerSecond);
 }
 
 void GlEngine::AdvanceTimer() {

@@ -13,6 +13,7 @@
 
 #include "platform/Engine.h"
 #include "platform/FrameFence.h"
+#include "platform/FramePacer.h"
 #include "platform/FrameInput.h"
 #include "platform/FrameRecorder.h"
 #include "platform/GlRenderer.h"
@@ -181,7 +182,7 @@ private:
     bool m_vsync = false;               // the display paces the frames
     bool m_focused = true;              // from the window's focus events
     bool m_hidden = false;              // minimised or hidden: nothing is drawn
-    std::uint64_t m_pacedFrameTicks = 0;  // when the last paced frame began; 0: none yet
+    FramePacer m_pacer{SdlClock()};
     int m_fpsFrames = 0;
     float m_delta = 0, m_time = 0;
     int m_fps = 0;

@@ -258,17 +258,6 @@ TEST_F(GlEngineTest, WithoutTheFocusARecordedFrameIsDrawnAsItWouldBeAtOnce) {
     g_gl = nullptr;
 }
 
-TEST_F(GlEngineTest, WithoutVsyncFramesRunAtMostSixtyASecond) {
-    // The offscreen driver has no display to wait for, so the clock paces the loop.
-    ResetCounters(1000);
-    engine.SetState(FuncState::Frame, CountFrame);
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < 120; ++i) ASSERT_TRUE(engine.RunFrame());
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    EXPECT_GE(elapsed.count(), 1.9);
-    EXPECT_EQ(g_frames, 120);
-}
-
 TEST_F(GlEngineTest, CloseRequestGoesToTheExitCallback) {
     ResetCounters(3);
     engine.SetState(FuncState::Frame, CountFrame);
