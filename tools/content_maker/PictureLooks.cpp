@@ -107,6 +107,12 @@ bool MatchesPattern(const std::string& pattern, const std::string& text) {
     return false;
 }
 
+PixelBox FrameOpening(PictureLook look, int width, int height) {
+    const int band = std::max(1, static_cast<int>(std::lround(std::min(width, height) * 0.06)));
+    const int bottom = look == PictureLook::FrameWithBottomBand ? std::max(band, 150) : band;
+    return {band, band, width - band, height - bottom};
+}
+
 const PictureRule* FindPictureRule(const std::string& path) {
     for (const PictureRule& rule : kPictureRules)
         if (MatchesPattern(rule.pattern, path)) return &rule;
@@ -145,7 +151,10 @@ RgbaImage PaintPanel(const std::string& path, int width, int height, GlyphPainte
 
 RgbaImage PaintCataloguePicture(const std::string& path, int width, int height, int hitMode, PictureLook look,
                                 GlyphPainter& painter, const PictureCut& cut) {
-    RgbaImage image = PaintLook(path, width, height, hitMode, look, painter, cut.captions);
+    std::vector<PixelBox> offLimits = cut.captions;
+    offLimits.insert(offLimits.end(), cut.clear.begin(), cut.clear.end());
+    offLimits.insert(offLimits.end(), cut.covered.begin(), cut.covered.end());
+    RgbaImage image = PaintLook(path, width, height, hitMode, look, painter, offLimits);
     for (const PixelBox& box : cut.clear) ClearRectangle(image, box.left, box.top, box.right, box.bottom);
     return image;
 }
@@ -176,9 +185,8 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
         case PictureLook::Frame:
         case PictureLook::FrameWithBottomBand: {
             RgbaImage image = PaintPanel(path, width, height, painter, captions);
-            const int band = std::max(1, static_cast<int>(std::lround(shorter * 0.06)));
-            const int bottom = look == PictureLook::FrameWithBottomBand ? std::max(band, 150) : band;
-            ClearRectangle(image, band, band, width - band, height - bottom);
+            const PixelBox opening = FrameOpening(look, width, height);
+            ClearRectangle(image, opening.left, opening.top, opening.right, opening.bottom);
             return image;
         }
         case PictureLook::Item: {
@@ -188,7 +196,9 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
             return image;
         }
         case PictureLook::Knob: {
-            RgbaImage image = PaintPanel(path, width, height, painter, captions);
+            // No name: the disc is narrower than any name and carries the
+            // dial's caption.
+            RgbaImage image = PaintPanel(path, width, height, painter, {PixelBox{0, 0, width, height}});
             const float diameter = std::min(56.0f, static_cast<float>(shorter));
             ClearOutside(image, ShapeInBox(Shape::Circle, (width - diameter) / 2, (height - diameter) / 2, diameter,
                                            diameter));

@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -9,6 +10,7 @@
 
 #include "anims/gamehud/GameScreen.h"
 #include "anims/gamehud/ShopperCards.h"
+#include "anims/gamehud/TrophyPopUp.h"
 #include "anims/hud/TutorialScroll.h"
 #include "anims/map/MapScreen.h"
 #include "anims/menus/Credits.h"
@@ -26,6 +28,7 @@
 #include "anims/panels/QuestPanel.h"
 #include "anims/panels/UpgradePanel.h"
 #include "anims/rooms/DialogScreens.h"
+#include "anims/rooms/DialogScroll.h"
 #include "core/anim/PlayingAnimations.h"
 #include "core/fonts/FontRegistry.h"
 #include "core/fonts/Label.h"
@@ -93,6 +96,54 @@ THolder<CComponent> BuildLevelScreen() {
     return screen;
 }
 
+// Labels the game fills at run time are surveyed with a text as long as the
+// longest it writes there, wrapped as the game wraps it, so that what lies
+// beneath keeps clear of the whole text and not of the scene's short stand-in.
+constexpr const wchar_t* LongLine =
+    L"A line as long as the longest the game writes in this place, wrapped over three lines of it";
+
+void WriteLongLine(const THolder<Core::CLabel>& label, float wrapWidth) {
+    label->SetWrapWidth(wrapWidth);
+    label->SetText(LongLine);
+}
+
+// The story dialog with its stage, the speech balloon carrying a long line
+// and the name plate where the dialog player puts it for a speaker on the
+// left or on the right (mirroring the balloon).
+THolder<CComponent> BuildStoryDialog(bool speakerOnLeft) {
+    THolder<Anims::CDialogsScreen> screen = Anims::CDialogsScreen::Create();
+    THolder<Anims::CDialogView> view = Anims::CDialogView::Create();
+    screen->GetViewPlace()->AddChild(THolder<CComponent>(view));
+    THolder<Anims::CDialogScroll> scroll = view->GetDialogScroll();
+    const THolder<CComponent> area = scroll->GetTextArea();
+    const float halfWidth = std::fabs(area->GetBounds().GetWidth()) / 2, areaX = area->GetPosition().x;
+    if (auto label = Core::HolderDynamicCast<Core::CLabel>(scroll->GetTextLabel())) WriteLongLine(label, 2 * halfWidth);
+    auto plate = Core::HolderDynamicCast<Anims::CSpeakerName>(scroll->GetSpeakerName());
+    plate->SetX(speakerOnLeft ? areaX - halfWidth + 15 : areaX + halfWidth - 10);
+    plate->GetNameLabel()->SetHorizontalAlignment(speakerOnLeft ? 0 : 1);
+    if (!speakerOnLeft) {
+        const THolder<CComponent> balloon = scroll->GetBaloon();
+        balloon->SetScale(-std::fabs(balloon->GetScale().x), balloon->GetScale().y);
+    }
+    return screen;
+}
+
+// A tip as the help rules show it: its text wrapped at 300 pixels.
+THolder<CComponent> BuildTip() {
+    THolder<Anims::CtutorialScrollAnim> tip = Anims::CtutorialScrollAnim::Create();
+    WriteLongLine(tip->GetTextLabel(), 300);
+    return tip;
+}
+
+// The notice of a won trophy, its name wrapped as the trophies manager wraps it.
+THolder<CComponent> BuildTrophyNotice() {
+    THolder<Anims::CTrophyPopUp> notice = Anims::CTrophyPopUp::Create();
+    notice->GetNameLabel()->SetWrapWidth(252);
+    notice->GetNameLabel()->SetText(L"A trophy's name and what the player did to win it");
+    notice->GetRewardLabel()->SetText(L"1000");
+    return notice;
+}
+
 // The upgrade panel fades in: it is surveyed open, at the middle of its timeline.
 THolder<CComponent> BuildOpenUpgradePanel() {
     THolder<Anims::CUpgradePanelParent> panel = Anims::CUpgradePanelParent::Create();
@@ -108,10 +159,12 @@ const std::vector<ScreenRecipe>& Recipes() {
         {"options", 512, 384, Build<Anims::COptionsScreen>()},
         {"question", 512, 384, Build<Anims::CConfirmScreen>()},
         {"message", 512, 384, Build<Anims::CMessageScreen>()},
-        {"tip", 512, 384, Build<Anims::CtutorialScrollAnim>()},
+        {"tip", 512, 384, BuildTip},
+        {"trophy notice", 512, 384, BuildTrophyNotice},
         {"mansion", 512, 384, Build<Anims::CMainScreen>()},
         {"mansion's controls", 512, 384, Build<Anims::CMainScreenUILayer>()},
-        {"story dialog", 512, 384, Build<Anims::CDialogsScreen>()},
+        {"story dialog", 512, 384, [] { return BuildStoryDialog(true); }},
+        {"story dialog, speaker on the right", 512, 384, [] { return BuildStoryDialog(false); }},
         {"quest panel", 512, 384, Build<Anims::CquestPanel>()},
         {"upgrade panel", 512, 384, BuildOpenUpgradePanel},
         {"inventory", 512, 384, Build<Anims::CInventoryScreen>()},
@@ -169,6 +222,7 @@ public:
             if (!sprite || !Visible(*sprite) || sprite->GetWorldAlpha() <= 0.01f) continue;
             SurveyedDrawable entry;
             entry.bounds = sprite->GetBounds();
+            entry.alpha = sprite->GetWorldAlpha();
             auto found = catalogue.find(sprite->GetTexture().Get());
             if (found != catalogue.end()) {
                 entry.picture = Platform::NormaliseContentPath(found->second->path);
