@@ -119,6 +119,8 @@ const PictureRule* FindPictureRule(const std::string& path) {
     return nullptr;
 }
 
+constexpr int SmallPictureHeight = 100;
+
 RgbaImage PaintPanel(const std::string& path, int width, int height, GlyphPainter& painter,
                      const std::vector<PixelBox>& captions) {
     RgbaImage image(width, height);
@@ -140,7 +142,11 @@ RgbaImage PaintPanel(const std::string& path, int width, int height, GlyphPainte
     const int left = margin + textWidth / 2, right = width - margin - (textWidth + 1) / 2;
     const int top = margin + textHeight / 2, bottom = height - margin - (textHeight + 1) / 2;
     const std::pair<int, int> spots[] = {{width / 2, height / 2}, {left, top}, {left, bottom}, {right, top}, {right, bottom}};
-    for (const auto& [x, y] : spots) {
+    // A small picture (a button, a tag) whose middle is taken carries no name:
+    // in its corner the name would read as a second caption.
+    const int tries = height < SmallPictureHeight ? 1 : 5;
+    for (int spot = 0; spot < tries; ++spot) {
+        const auto [x, y] = spots[spot];
         const PixelBox box{x - textWidth / 2 - 2, y - textHeight / 2 - 2, x + (textWidth + 1) / 2 + 2, y + (textHeight + 1) / 2 + 2};
         if (std::any_of(captions.begin(), captions.end(), [&](const PixelBox& c) { return c.Overlaps(box); })) continue;
         painter.DrawCentred(image, stem, size, ink, x, y);

@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -33,12 +34,16 @@
 #include "core/fonts/FontRegistry.h"
 #include "core/fonts/Label.h"
 #include "core/input/InputManager.h"
+#include "core/render/ClipRect.h"
 #include "core/render/Device.h"
 #include "core/render/Sprite.h"
 #include "core/text/TextStore.h"
 #include "core/tree/Scene.h"
+#include "core/UI/Button.h"
 #include "core/UI/ControlBase.h"
 #include "core/UI/ScreenManager.h"
+#include "hub/InventoryItemsListCreator.h"
+#include "hub/InventoryItemsTabController.h"
 #include "platform/HeadlessEngine.h"
 #include "platform/PathResolver.h"
 #include "registry/TextureCatalogue.h"
@@ -144,6 +149,57 @@ THolder<CComponent> BuildTrophyNotice() {
     return notice;
 }
 
+// A full page of item rows, as the statistics and the inventory list them:
+// for-sale rows and, in `quests`, quest rows with their hand-in buttons.
+std::vector<CItemCellInfo> ItemRows(std::size_t count, bool quests) {
+    std::vector<CItemCellInfo> rows;
+    for (std::size_t i = 0; i < count; ++i) {
+        CItemCellInfo row;
+        row.name = L"Candlestick";
+        row.value = 100;
+        if (quests && i % 2 == 0) row.questItem = true, row.count = 1, row.required = 2;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// A disabled button plays its timeline to its disabled look (the hand-in
+// buttons of quests not yet complete fade out): shown as it settles.
+void SettleDisabledButtons(CComponent& node) {
+    if (auto* button = dynamic_cast<Core::UI::CButton*>(&node); button && !button->IsEnabled()) button->SetProgress(1);
+    if (auto* container = dynamic_cast<Core::CContainer*>(&node))
+        for (const auto& child : container->GetChildren()) SettleDisabledButtons(*child);
+}
+
+// The statistics of a won level with a full list of the items found.
+THolder<CComponent> BuildStatistics() {
+    THolder<Anims::CLevelStatsScreen> screen = Anims::CLevelStatsScreen::Create();
+    // The rows outlive their builder: nothing clicks them here.
+    const auto list = CInventoryItemsListCreator::Create(ItemRows(10, true), true);
+    screen->GetLevelStatsAnim()->GetControlPlace()->AddChild(THolder<CComponent>(list->GetListControl()));
+    SettleDisabledButtons(*list->GetListControl());
+    return screen;
+}
+
+// The inventory showing a full page of its for-sale or its quest tab.
+THolder<CComponent> BuildInventory(bool questTab) {
+    THolder<Anims::CInventoryScreen> screen = Anims::CInventoryScreen::Create();
+    THolder<CInventoryItemsTabController> tab;
+    if (questTab) tab = Anims::CQuestItemsTabAnim::Create();
+    else tab = Anims::CForSaleTabAnim::Create();
+    tab->SetItems(ItemRows(CInventoryItemsTabController::RowsPerPage, questTab));
+    SettleDisabledButtons(*tab);
+    screen->AddChild(THolder<CComponent>(tab));
+    return screen;
+}
+
+// The mansion as the game shows it: its controls' layer at its origin.
+THolder<CComponent> BuildMansionWithControls() {
+    THolder<Anims::CMainScreen> mansion = Anims::CMainScreen::Create();
+    mansion->AddChild(THolder<CComponent>(Anims::CMainScreenUILayer::Create()));
+    return mansion;
+}
+
 // The upgrade panel fades in: it is surveyed open, at the middle of its timeline.
 THolder<CComponent> BuildOpenUpgradePanel() {
     THolder<Anims::CUpgradePanelParent> panel = Anims::CUpgradePanelParent::Create();
@@ -163,14 +219,16 @@ const std::vector<ScreenRecipe>& Recipes() {
         {"trophy notice", 512, 384, BuildTrophyNotice},
         {"mansion", 512, 384, Build<Anims::CMainScreen>()},
         {"mansion's controls", 512, 384, Build<Anims::CMainScreenUILayer>()},
+        {"mansion with its controls", 512, 384, BuildMansionWithControls},
         {"story dialog", 512, 384, [] { return BuildStoryDialog(true); }},
         {"story dialog, speaker on the right", 512, 384, [] { return BuildStoryDialog(false); }},
         {"quest panel", 512, 384, Build<Anims::CquestPanel>()},
         {"upgrade panel", 512, 384, BuildOpenUpgradePanel},
-        {"inventory", 512, 384, Build<Anims::CInventoryScreen>()},
+        {"inventory", 512, 384, [] { return BuildInventory(false); }},
+        {"inventory's quest items", 512, 384, [] { return BuildInventory(true); }},
         {"rooms map", 512, 384, Build<Anims::CMapScreen>()},
         {"level", 512, 384, BuildLevelScreen, true},
-        {"statistics", 512, 384, Build<Anims::CLevelStatsScreen>()},
+        {"statistics", 512, 384, BuildStatistics},
         {"mini-game", 512, 384, Build<Anims::CMiniGameScreenParent>()},
         {"puzzles gallery", 512, 384, Build<Anims::CPuzzlesScreen>()},
         {"credits", 512, 384, Build<Anims::CCreditsScreen>(), false, true},
@@ -216,12 +274,19 @@ public:
 
     void Read(CComponent& root, const std::vector<SurveyItem>& items) {
         const auto catalogue = CatalogueByTexture();
-        // Sprites only: clipping changes and particles cover nothing.
+        // Sprites only: particles cover nothing. A clip rectangle holds for
+        // what is drawn after it (a list's rows cut off their dotted leaders).
+        Core::Rect clip(0, 0, ScreenWidth, ScreenHeight);
         for (const auto& drawable : m_scene->GetDrawables()) {
+            if (auto* clipRect = dynamic_cast<Core::CClipRect*>(drawable.Get())) {
+                if (Visible(*clipRect)) clip = ClipOf(*clipRect);
+                continue;
+            }
             auto* sprite = dynamic_cast<Core::CSprite*>(drawable.Get());
             if (!sprite || !Visible(*sprite) || sprite->GetWorldAlpha() <= 0.01f) continue;
             SurveyedDrawable entry;
-            entry.bounds = sprite->GetBounds();
+            entry.bounds = Intersection(sprite->GetBounds(), clip);
+            if (entry.bounds.IsEmpty()) continue;
             entry.alpha = sprite->GetWorldAlpha();
             auto found = catalogue.find(sprite->GetTexture().Get());
             if (found != catalogue.end()) {
@@ -230,6 +295,7 @@ public:
                 entry.pictureHeight = found->second->height;
             }
             m_nodes.push_back(sprite);
+            m_clips.push_back(clip);
             m_layout.drawables.push_back(entry);
         }
         Walk(root, true, false);
@@ -244,12 +310,28 @@ public:
     bool Occupied(const Core::Vector2& point) {
         for (const SurveyedTarget& target : m_layout.targets)
             if (Inside(target.bounds, point)) return true;
-        for (Core::CSprite* node : m_nodes)
-            if (ShowsAt(*node, point)) return true;
+        for (std::size_t i = 0; i < m_nodes.size(); ++i)
+            if (Inside(m_clips[i], point) && ShowsAt(*m_nodes[i], point)) return true;
         return false;
     }
 
 private:
+    // The screen box a clip rectangle sets, the whole screen when it switches
+    // clipping off (as the rectangle's own drawing decides).
+    static Core::Rect ClipOf(Core::CClipRect& clip) {
+        const Core::Matrix3& m = clip.GetWorldMatrix();
+        const Core::Vector2 a = m.Transform({-0.5f, -0.5f}), b = m.Transform({0.5f, 0.5f});
+        const Core::Rect box(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
+        const bool off = (box.minX <= 0 && box.minY <= 0 && box.maxX >= ScreenWidth && box.maxY >= ScreenHeight) ||
+                         clip.GetScale().x == 0 || clip.GetScale().y == 0;
+        return off ? Core::Rect(0, 0, ScreenWidth, ScreenHeight) : box;
+    }
+
+    static Core::Rect Intersection(const Core::Rect& a, const Core::Rect& b) {
+        Core::Rect r(std::max(a.minX, b.minX), std::max(a.minY, b.minY), std::min(a.maxX, b.maxX), std::min(a.maxY, b.maxY));
+        return r.maxX > r.minX && r.maxY > r.minY ? r : Core::Rect::EmptyBounds();
+    }
+
     static bool Inside(const Core::Rect& r, const Core::Vector2& p) {
         return r.minX <= p.x && p.x < r.maxX && r.minY <= p.y && p.y < r.maxY;
     }
@@ -303,7 +385,8 @@ private:
         const Core::Vector2 centre{(target.bounds.minX + target.bounds.maxX) / 2,
                                    (target.bounds.minY + target.bounds.maxY) / 2};
         for (std::size_t i = 0; i < m_nodes.size(); ++i)
-            if (m_nodes[i]->GetWorldAlpha() >= 0.5f && ShowsAt(*m_nodes[i], centre)) target.atCentre.push_back(i);
+            if (m_nodes[i]->GetWorldAlpha() >= 0.5f && Inside(m_clips[i], centre) && ShowsAt(*m_nodes[i], centre))
+                target.atCentre.push_back(i);
     }
 
     static std::string Narrow(const std::wstring& text) {
@@ -315,6 +398,7 @@ private:
     ScreenLayout& m_layout;
     THolder<Core::CScene> m_scene;
     std::vector<Core::CSprite*> m_nodes;
+    std::vector<Core::Rect> m_clips;  // the clipping each node is drawn with
     bool m_partsMatter;
 };
 
