@@ -44,6 +44,7 @@
 #include "core/UI/ScreenManager.h"
 #include "hub/InventoryItemsListCreator.h"
 #include "hub/InventoryItemsTabController.h"
+#include "hub/QuestPanelParent.h"
 #include "platform/HeadlessEngine.h"
 #include "platform/PathResolver.h"
 #include "registry/TextureCatalogue.h"
@@ -193,6 +194,29 @@ THolder<CComponent> BuildInventory(bool questTab) {
     return screen;
 }
 
+// The open quest panel with a list of quests and one shown, as the panel
+// lays them out, every text as long as a quest's.
+THolder<CComponent> BuildQuestPanel() {
+    THolder<Anims::CquestPanel> panel = Anims::CquestPanel::Create();
+    const Core::Vector2 place = panel->GetListPlace()->GetPosition();
+    for (int i = 0; i < 3; ++i) {
+        THolder<Anims::CQuestListButton> button = Anims::CQuestListButton::Create();
+        button->GetTitleLabel()->SetText(L"A quest's title, long as titles go");
+        const float step = button->GetBounds().GetHeight() - CQuestPanelParent::ListOverlap;
+        button->SetPosition(place.x, place.y + step * static_cast<float>(i));
+        panel->AddChild(THolder<CComponent>(button));
+    }
+    THolder<Anims::CQuestListInfoAnim> box = Anims::CQuestListInfoAnim::Create();
+    box->GetPart2()->SetText(L"A quest's title, long as titles go");
+    box->GetPart1()->SetText(L"A customer's name");
+    box->GetPart3()->SetWrapWidth(CQuestPanelParent::DescriptionWrap);
+    box->GetPart3()->SetText(LongLine);
+    box->GetPart5()->SetText(L"Candlestick (1/2)");
+    box->GetPart6()->SetText(L"1000");
+    panel->GetInfoPlace()->AddChild(THolder<CComponent>(box));
+    return panel;
+}
+
 // The mansion as the game shows it: its controls' layer at its origin.
 THolder<CComponent> BuildMansionWithControls() {
     THolder<Anims::CMainScreen> mansion = Anims::CMainScreen::Create();
@@ -222,7 +246,7 @@ const std::vector<ScreenRecipe>& Recipes() {
         {"mansion with its controls", 512, 384, BuildMansionWithControls},
         {"story dialog", 512, 384, [] { return BuildStoryDialog(true); }},
         {"story dialog, speaker on the right", 512, 384, [] { return BuildStoryDialog(false); }},
-        {"quest panel", 512, 384, Build<Anims::CquestPanel>()},
+        {"quest panel", 512, 384, BuildQuestPanel},
         {"upgrade panel", 512, 384, BuildOpenUpgradePanel},
         {"inventory", 512, 384, [] { return BuildInventory(false); }},
         {"inventory's quest items", 512, 384, [] { return BuildInventory(true); }},
