@@ -12,6 +12,7 @@
 #include "anims/gamehud/GameScreen.h"
 #include "anims/gamehud/ShopperCards.h"
 #include "anims/gamehud/TrophyPopUp.h"
+#include "anims/gamehud/TrophyScreen.h"
 #include "anims/hud/TutorialScroll.h"
 #include "anims/map/MapScreen.h"
 #include "anims/menus/Credits.h"
@@ -41,10 +42,13 @@
 #include "core/tree/Scene.h"
 #include "core/UI/Button.h"
 #include "core/UI/ControlBase.h"
+#include "core/UI/Layout1D.h"
+#include "core/UI/LayoutAnimTrait.h"
 #include "core/UI/ScreenManager.h"
 #include "hub/InventoryItemsListCreator.h"
 #include "hub/InventoryItemsTabController.h"
 #include "hub/QuestPanelParent.h"
+#include "screens/TrophyScreen.h"
 #include "platform/HeadlessEngine.h"
 #include "platform/PathResolver.h"
 #include "registry/TextureCatalogue.h"
@@ -217,6 +221,36 @@ THolder<CComponent> BuildQuestPanel() {
     return panel;
 }
 
+// The trophies screen with its list laid out as the screen lays it out:
+// entries with a long name and a progress count, the counter filled.
+THolder<CComponent> BuildTrophies() {
+    THolder<Anims::CTrophyScreen> screen = Anims::CTrophyScreen::Create();
+    Core::CLayout1D<Core::LayoutAnimTrait> layout;
+    layout.trait.direction = Core::Vector2(0, 1);
+    const Core::Vector2 marker = screen->GetListItem()->GetPosition();
+    layout.trait.origin = Core::Vector2(marker.x + CTrophyScreen::ListOffsetX, marker.y + CTrophyScreen::ListOffsetY);
+    layout.extent = CTrophyScreen::ListExtent;
+    int layer = 1;
+    for (int i = 0; i < 6; ++i) {
+        THolder<Anims::CTrophyListItem> entry = Anims::CTrophyListItem::Create();
+        const THolder<Core::CLabel> name = entry->GetNameLabel();
+        name->SetWrapWidth(name->GetScale().x < 1 ? CTrophyScreen::NarrowNameWrapWidth : CTrophyScreen::NameWrapWidth);
+        name->SetText(L"A trophy's name and what the player did to win it");
+        entry->GetProgressLabel()->SetText(L"25/100");
+        THolder<Anims::CTrophyNotComplete> icon = Anims::CTrophyNotComplete::Create();
+        icon->SetPosition(CTrophyScreen::IconX, 0);
+        entry->AddChild(THolder<CComponent>(icon));
+        entry->GetRewardLabel()->SetText(L"1000");
+        entry->SetLayer(layer);
+        layer += CTrophyScreen::EntryLayerStep;
+        screen->GetListPlace()->AddChild(THolder<CComponent>(entry));
+        layout.AddItem(THolder<CComponent>(entry));
+    }
+    screen->GetProgressLabel()->SetText(L"32/32");
+    layout.Snap();
+    return screen;
+}
+
 // The mansion as the game shows it: its controls' layer at its origin.
 THolder<CComponent> BuildMansionWithControls() {
     THolder<Anims::CMainScreen> mansion = Anims::CMainScreen::Create();
@@ -255,6 +289,7 @@ const std::vector<ScreenRecipe>& Recipes() {
         {"statistics", 512, 384, BuildStatistics},
         {"mini-game", 512, 384, Build<Anims::CMiniGameScreenParent>()},
         {"puzzles gallery", 512, 384, Build<Anims::CPuzzlesScreen>()},
+        {"trophies", 512, 384, BuildTrophies},
         {"credits", 512, 384, Build<Anims::CCreditsScreen>(), false, true},
         {"loading", 512, 384, Build<Anims::CLoadingScreen>()},
     };
