@@ -29,9 +29,6 @@ namespace {
 constexpr const char* CompleteMarkFont = ".\\Fonts\\Boris_17W.bin";
 constexpr const char* DescriptionFont = "Fonts/Boris_15.bin";
 constexpr float DescriptionSpacing = -4.1f;
-constexpr float DescriptionWrap = 410.0f;
-// Each list button overlaps the one above by this much.
-constexpr float ListOverlap = 5.0f;
 
 CQuestsData& Quests() { return CQuestsData::Instance(); }
 

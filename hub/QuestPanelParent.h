@@ -27,6 +27,10 @@ public:
     static constexpr float FadeSeconds = 0.5f;
     static constexpr int RewardLayer = 1000;
     static constexpr int MoneyPopupLayer = 1112;
+    // The quest description's wrap width in the information box.
+    static constexpr float DescriptionWrap = 410.0f;
+    // Each list button overlaps the one above by this much.
+    static constexpr float ListOverlap = 5.0f;
     // Half the screen's height: the open panel hangs this much above its
     // bounds' middle.
     static constexpr int HalfScreenHeight = 384;

@@ -74,8 +74,9 @@ Core::Rect Shrunk(Core::Rect r) {
 // A label's place: the smallest picture drawn before it under its centre
 // that is the screen's own or its control's (not another control's), else
 // the screen.
-Core::Rect PlaceOf(const ScreenLayout& layout, const SurveyedTarget& label) {
+Core::Rect PlaceOf(const ScreenLayout& layout, const SurveyedTarget& label, std::string& name) {
     Core::Rect place(0, 0, 1024, 768);
+    name = "the screen";
     const std::size_t first = *std::min_element(label.drawables.begin(), label.drawables.end());
     const float cx = (label.bounds.minX + label.bounds.maxX) / 2, cy = (label.bounds.minY + label.bounds.maxY) / 2;
     for (std::size_t i = 0; i < first; ++i) {
@@ -86,7 +87,7 @@ Core::Rect PlaceOf(const ScreenLayout& layout, const SurveyedTarget& label) {
             return t.kind != SurveyedTarget::Kind::Label && Holds(t, i) && !Holds(t, first);
         });
         if (another) continue;
-        if (b.GetWidth() * b.GetHeight() < place.GetWidth() * place.GetHeight()) place = b;
+        if (b.GetWidth() * b.GetHeight() < place.GetWidth() * place.GetHeight()) place = b, name = drawable.picture;
     }
     return place;
 }
@@ -106,10 +107,11 @@ void CheckLabels(CheckReport& report, const ScreenLayout& layout) {
         if (target.kind == SurveyedTarget::Kind::Label) labels.push_back(&target);
     for (std::size_t i = 0; i < labels.size(); ++i) {
         const SurveyedTarget& label = *labels[i];
-        Core::Rect place = PlaceOf(layout, label);
+        std::string placeName;
+        Core::Rect place = PlaceOf(layout, label, placeName);
         if (layout.scrolls) place.minY = label.bounds.minY, place.maxY = label.bounds.maxY;
         if (!Inside(label.bounds, place))
-            report.Fail(ScreenFile(layout), "the label " + label.name + " runs out of its place");
+            report.Fail(ScreenFile(layout), "the label " + label.name + " runs out of its place, " + placeName);
         for (std::size_t j = i + 1; j < labels.size(); ++j)
             if (RunInto(layout, label, *labels[j]))
                 report.Fail(ScreenFile(layout), "the label " + label.name + " runs into the label " + labels[j]->name);

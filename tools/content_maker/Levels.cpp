@@ -19,12 +19,14 @@ RgbaImage PaintBackground(const LevelPicture& picture, GlyphPainter& painter) {
     RgbaImage image(BackgroundWidth, BackgroundHeight);
     const float hue = static_cast<float>(NameHash(picture.location) % 360) / 360.0f;
     FillVerticalGradient(image, HueColour(hue, 0.25f, 0.85f), HueColour(hue, 0.35f, 0.55f));
-    // A floor, and the room's name on the wall.
+    // A floor, and the room's name on its edge, in the strip the level
+    // screen shows between the board and its bottom panels (the top of the
+    // picture lies under the screen's top bar).
     RgbaImage floor(BackgroundWidth, BackgroundHeight - 560);
     FillVerticalGradient(floor, HueColour(hue + 0.08f, 0.4f, 0.45f), HueColour(hue + 0.08f, 0.4f, 0.3f));
     for (int y = 0; y < floor.height; ++y)
         std::copy(floor.At(0, y), floor.At(0, y) + floor.width * 4, image.At(0, 560 + y));
-    painter.DrawCentred(image, picture.SceneName(), 40, {255, 255, 255, 90}, BackgroundWidth / 2, 30);
+    painter.DrawCentred(image, picture.SceneName(), 15, {255, 255, 255, 110}, BackgroundWidth / 2, 570);
     return image;
 }
 
@@ -35,7 +37,16 @@ RgbaImage PaintItem(const PlacedItem& placed, GlyphPainter& painter) {
     FillShape(image, Shade(colour, 0.5f), ShapeInBox(placed.shape, 0, 0, s, s));
     FillShape(image, colour, ShapeInBox(placed.shape, 3, 3, s - 6, s - 6));
     const int size = painter.FitSize(placed.item.base, placed.size - 8, 7, 14);
-    if (size > 0) painter.DrawCentred(image, placed.item.base, size, {20, 20, 30, 255}, placed.size / 2, placed.size / 2);
+    if (size <= 0) return image;
+    // The board picks an item by its pixels' alpha and the player clicks
+    // its name: a shape open in the middle (a ring, a crescent) carries the
+    // name on an opaque tag.
+    if (!ShapeInBox(placed.shape, 0, 0, s, s)(s / 2, s / 2)) {
+        // The square shape fills 0.85 of its box.
+        const float w = (painter.Measure(placed.item.base, size) + 8) / 0.85f, h = (size + 6) / 0.85f;
+        FillShape(image, Shade(colour, 1.25f), ShapeInBox(Shape::Square, (s - w) / 2, (s - h) / 2, w, h));
+    }
+    painter.DrawCentred(image, placed.item.base, size, {20, 20, 30, 255}, placed.size / 2, placed.size / 2);
     return image;
 }
 

@@ -27,6 +27,32 @@ bool ToPicturePixels(const SurveyedDrawable& drawable, const Core::Rect& area, P
     return box.left < box.right && box.top < box.bottom;
 }
 
+// Where the picture hides what lies beneath it, on the screen: the whole
+// rectangle of an opaque look drawn all but opaque, the bands of a frame;
+// vignettes and water hide nothing.
+std::vector<Core::Rect> HiddenAreas(const SurveyedDrawable& drawable) {
+    if (drawable.picture.empty() || drawable.alpha < 0.9f) return {};
+    const PictureRule* rule = FindPictureRule(drawable.picture);
+    const PictureLook look = rule ? rule->look : PictureLook::Panel;
+    const Core::Rect& b = drawable.bounds;
+    switch (look) {
+        case PictureLook::Frame:
+        case PictureLook::FrameWithBottomBand: {
+            if (drawable.pictureWidth <= 0 || drawable.pictureHeight <= 0) return {};
+            const PixelBox o = FrameOpening(look, drawable.pictureWidth, drawable.pictureHeight);
+            const float sx = b.GetWidth() / drawable.pictureWidth, sy = b.GetHeight() / drawable.pictureHeight;
+            const float left = b.minX + o.left * sx, right = b.minX + o.right * sx;
+            const float top = b.minY + o.top * sy, bottom = b.minY + o.bottom * sy;
+            return {Core::Rect(b.minX, b.minY, b.maxX, top), Core::Rect(b.minX, bottom, b.maxX, b.maxY),
+                    Core::Rect(b.minX, top, left, bottom), Core::Rect(right, top, b.maxX, bottom)};
+        }
+        case PictureLook::Vignette:
+        case PictureLook::Water:
+        case PictureLook::Caustic: return {};
+        default: return {b};
+    }
+}
+
 }  // namespace
 
 std::map<std::string, PictureCut> PictureCuts(const std::vector<ScreenLayout>& layouts) {
@@ -34,7 +60,8 @@ std::map<std::string, PictureCut> PictureCuts(const std::vector<ScreenLayout>& l
     for (const ScreenLayout& layout : layouts) {
         for (std::size_t index = 0; index < layout.drawables.size(); ++index) {
             const SurveyedDrawable& drawable = layout.drawables[index];
-            if (drawable.picture.empty() || !MayBeCut(drawable.picture)) continue;
+            if (drawable.picture.empty()) continue;
+            const bool mayBeCut = MayBeCut(drawable.picture);
             for (const SurveyedTarget& target : layout.targets) {
                 const auto& own = target.drawables;
                 if (std::find(own.begin(), own.end(), index) != own.end()) continue;
@@ -44,8 +71,15 @@ std::map<std::string, PictureCut> PictureCuts(const std::vector<ScreenLayout>& l
                                      (!own.empty() && *std::min_element(own.begin(), own.end()) < index);
                 PixelBox box;
                 if (!ToPicturePixels(drawable, target.bounds, box)) continue;
-                if (beneath) cuts[drawable.picture].clear.push_back(box);
-                else if (target.kind == SurveyedTarget::Kind::Label) cuts[drawable.picture].captions.push_back(box);
+                if (beneath && mayBeCut) cuts[drawable.picture].clear.push_back(box);
+                else if (!beneath && target.kind == SurveyedTarget::Kind::Label)
+                    cuts[drawable.picture].captions.push_back(box);
+            }
+            for (std::size_t above = index + 1; above < layout.drawables.size(); ++above) {
+                for (const Core::Rect& area : HiddenAreas(layout.drawables[above])) {
+                    PixelBox box;
+                    if (ToPicturePixels(drawable, area, box)) cuts[drawable.picture].covered.push_back(box);
+                }
             }
         }
     }

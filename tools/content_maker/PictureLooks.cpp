@@ -107,11 +107,19 @@ bool MatchesPattern(const std::string& pattern, const std::string& text) {
     return false;
 }
 
+PixelBox FrameOpening(PictureLook look, int width, int height) {
+    const int band = std::max(1, static_cast<int>(std::lround(std::min(width, height) * 0.06)));
+    const int bottom = look == PictureLook::FrameWithBottomBand ? std::max(band, 150) : band;
+    return {band, band, width - band, height - bottom};
+}
+
 const PictureRule* FindPictureRule(const std::string& path) {
     for (const PictureRule& rule : kPictureRules)
         if (MatchesPattern(rule.pattern, path)) return &rule;
     return nullptr;
 }
+
+constexpr int SmallPictureHeight = 100;
 
 RgbaImage PaintPanel(const std::string& path, int width, int height, GlyphPainter& painter,
                      const std::vector<PixelBox>& captions) {
@@ -134,7 +142,11 @@ RgbaImage PaintPanel(const std::string& path, int width, int height, GlyphPainte
     const int left = margin + textWidth / 2, right = width - margin - (textWidth + 1) / 2;
     const int top = margin + textHeight / 2, bottom = height - margin - (textHeight + 1) / 2;
     const std::pair<int, int> spots[] = {{width / 2, height / 2}, {left, top}, {left, bottom}, {right, top}, {right, bottom}};
-    for (const auto& [x, y] : spots) {
+    // A small picture (a button, a tag) whose middle is taken carries no name:
+    // in its corner the name would read as a second caption.
+    const int tries = height < SmallPictureHeight ? 1 : 5;
+    for (int spot = 0; spot < tries; ++spot) {
+        const auto [x, y] = spots[spot];
         const PixelBox box{x - textWidth / 2 - 2, y - textHeight / 2 - 2, x + (textWidth + 1) / 2 + 2, y + (textHeight + 1) / 2 + 2};
         if (std::any_of(captions.begin(), captions.end(), [&](const PixelBox& c) { return c.Overlaps(box); })) continue;
         painter.DrawCentred(image, stem, size, ink, x, y);
@@ -145,7 +157,10 @@ RgbaImage PaintPanel(const std::string& path, int width, int height, GlyphPainte
 
 RgbaImage PaintCataloguePicture(const std::string& path, int width, int height, int hitMode, PictureLook look,
                                 GlyphPainter& painter, const PictureCut& cut) {
-    RgbaImage image = PaintLook(path, width, height, hitMode, look, painter, cut.captions);
+    std::vector<PixelBox> offLimits = cut.captions;
+    offLimits.insert(offLimits.end(), cut.clear.begin(), cut.clear.end());
+    offLimits.insert(offLimits.end(), cut.covered.begin(), cut.covered.end());
+    RgbaImage image = PaintLook(path, width, height, hitMode, look, painter, offLimits);
     for (const PixelBox& box : cut.clear) ClearRectangle(image, box.left, box.top, box.right, box.bottom);
     return image;
 }
@@ -176,9 +191,8 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
         case PictureLook::Frame:
         case PictureLook::FrameWithBottomBand: {
             RgbaImage image = PaintPanel(path, width, height, painter, captions);
-            const int band = std::max(1, static_cast<int>(std::lround(shorter * 0.06)));
-            const int bottom = look == PictureLook::FrameWithBottomBand ? std::max(band, 150) : band;
-            ClearRectangle(image, band, band, width - band, height - bottom);
+            const PixelBox opening = FrameOpening(look, width, height);
+            ClearRectangle(image, opening.left, opening.top, opening.right, opening.bottom);
             return image;
         }
         case PictureLook::Item: {
@@ -188,7 +202,9 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
             return image;
         }
         case PictureLook::Knob: {
-            RgbaImage image = PaintPanel(path, width, height, painter, captions);
+            // No name: the disc is narrower than any name and carries the
+            // dial's caption.
+            RgbaImage image = PaintPanel(path, width, height, painter, {PixelBox{0, 0, width, height}});
             const float diameter = std::min(56.0f, static_cast<float>(shorter));
             ClearOutside(image, ShapeInBox(Shape::Circle, (width - diameter) / 2, (height - diameter) / 2, diameter,
                                            diameter));

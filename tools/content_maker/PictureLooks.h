@@ -44,18 +44,24 @@ struct PixelBox {
 };
 
 // Where a picture's scenes need it see-through (what they place beneath
-// it) and where they write over it (labels above it), in its pixels.
+// it), where they write over it (labels above it) and where other pictures
+// hide it, in its pixels. The name keeps off all three: a name half under a
+// panel or beside a caption reads as part of the game.
 struct PictureCut {
     std::vector<PixelBox> clear;
     std::vector<PixelBox> captions;
+    std::vector<PixelBox> covered;
 };
+
+// The clear middle of a frame look's picture of that size, in its pixels.
+PixelBox FrameOpening(PictureLook look, int width, int height);
 
 // The first rule matching the path (forward slashes, no leading "./"), or null.
 const PictureRule* FindPictureRule(const std::string& path);
 
 // The picture of a catalogue row. Width and height must be positive.
 // With a cut, the picture is clear over its boxes and its name keeps off
-// the captions.
+// them, the captions and what covers it.
 RgbaImage PaintCataloguePicture(const std::string& path, int width, int height, int hitMode, PictureLook look,
                                 GlyphPainter& painter, const PictureCut& cut = {});
 

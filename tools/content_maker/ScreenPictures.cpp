@@ -63,6 +63,24 @@ RgbaImage PaintTitlePage(const std::string& title, const std::string& subtitle, 
     return image;
 }
 
+// A wallpaper is also the backdrop the credits roll over, down the middle
+// of the screen: its title keeps to the upper left corner, where no credit
+// line passes.
+RgbaImage PaintWallpaper(const std::string& title, float hue, GlyphPainter& painter) {
+    RgbaImage image(WallpaperWidth, WallpaperHeight);
+    FillVerticalGradient(image, HueColour(hue, 0.5f, 0.5f), HueColour(hue + 0.05f, 0.6f, 0.2f));
+    const int margin = 40, width = WallpaperWidth / 4;
+    const int titleSize = painter.FitSize(title, width, 8, 40);
+    if (titleSize <= 0) return image;
+    const int titleWidth = painter.Measure(title, titleSize);
+    painter.DrawCentred(image, title, titleSize, {255, 245, 220, 200}, margin + titleWidth / 2, 110 + titleSize / 2);
+    const std::string subtitle = "wallpaper";
+    const int subtitleSize = std::max(8, titleSize / 2);
+    painter.DrawCentred(image, subtitle, subtitleSize, {230, 230, 240, 180}, margin + painter.Measure(subtitle, subtitleSize) / 2,
+                        110 + titleSize + subtitleSize);
+    return image;
+}
+
 }  // namespace
 
 const std::vector<FlipBook>& FlipBooks() {
@@ -121,7 +139,7 @@ void AddScreenPictureJobs(const MakeContext& context, std::vector<Job>& jobs) {
         jobs.push_back({WallpaperFile(location), WallpaperWidth * WallpaperHeight, [&context, location, hue] {
                             GlyphPainter& painter = ThreadGlyphPainter(context.LabelFont());
                             return WritePicture(context.tree, WallpaperFile(location),
-                                                PaintTitlePage(location, "wallpaper", WallpaperWidth, WallpaperHeight, hue, painter));
+                                                PaintWallpaper(location, hue, painter));
                         }});
         jobs.push_back({WallpaperIconFile(location), WallpaperIconWidth * WallpaperIconHeight, [&context, location, hue] {
                             GlyphPainter& painter = ThreadGlyphPainter(context.LabelFont());

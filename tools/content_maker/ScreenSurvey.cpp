@@ -2,6 +2,8 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -9,6 +11,8 @@
 
 #include "anims/gamehud/GameScreen.h"
 #include "anims/gamehud/ShopperCards.h"
+#include "anims/gamehud/TrophyPopUp.h"
+#include "anims/gamehud/TrophyScreen.h"
 #include "anims/hud/TutorialScroll.h"
 #include "anims/map/MapScreen.h"
 #include "anims/menus/Credits.h"
@@ -26,16 +30,25 @@
 #include "anims/panels/QuestPanel.h"
 #include "anims/panels/UpgradePanel.h"
 #include "anims/rooms/DialogScreens.h"
+#include "anims/rooms/DialogScroll.h"
 #include "core/anim/PlayingAnimations.h"
 #include "core/fonts/FontRegistry.h"
 #include "core/fonts/Label.h"
 #include "core/input/InputManager.h"
+#include "core/render/ClipRect.h"
 #include "core/render/Device.h"
 #include "core/render/Sprite.h"
 #include "core/text/TextStore.h"
 #include "core/tree/Scene.h"
+#include "core/UI/Button.h"
 #include "core/UI/ControlBase.h"
+#include "core/UI/Layout1D.h"
+#include "core/UI/LayoutAnimTrait.h"
 #include "core/UI/ScreenManager.h"
+#include "hub/InventoryItemsListCreator.h"
+#include "hub/InventoryItemsTabController.h"
+#include "hub/QuestPanelParent.h"
+#include "screens/TrophyScreen.h"
 #include "platform/HeadlessEngine.h"
 #include "platform/PathResolver.h"
 #include "registry/TextureCatalogue.h"
@@ -93,6 +106,158 @@ THolder<CComponent> BuildLevelScreen() {
     return screen;
 }
 
+// Labels the game fills at run time are surveyed with a text as long as the
+// longest it writes there, wrapped as the game wraps it, so that what lies
+// beneath keeps clear of the whole text and not of the scene's short stand-in.
+constexpr const wchar_t* LongLine =
+    L"A line as long as the longest the game writes in this place, wrapped over three lines of it";
+
+void WriteLongLine(const THolder<Core::CLabel>& label, float wrapWidth) {
+    label->SetWrapWidth(wrapWidth);
+    label->SetText(LongLine);
+}
+
+// The story dialog with its stage, the speech balloon carrying a long line
+// and the name plate where the dialog player puts it for a speaker on the
+// left or on the right (mirroring the balloon).
+THolder<CComponent> BuildStoryDialog(bool speakerOnLeft) {
+    THolder<Anims::CDialogsScreen> screen = Anims::CDialogsScreen::Create();
+    THolder<Anims::CDialogView> view = Anims::CDialogView::Create();
+    screen->GetViewPlace()->AddChild(THolder<CComponent>(view));
+    THolder<Anims::CDialogScroll> scroll = view->GetDialogScroll();
+    const THolder<CComponent> area = scroll->GetTextArea();
+    const float halfWidth = std::fabs(area->GetBounds().GetWidth()) / 2, areaX = area->GetPosition().x;
+    if (auto label = Core::HolderDynamicCast<Core::CLabel>(scroll->GetTextLabel())) WriteLongLine(label, 2 * halfWidth);
+    auto plate = Core::HolderDynamicCast<Anims::CSpeakerName>(scroll->GetSpeakerName());
+    plate->SetX(speakerOnLeft ? areaX - halfWidth + 15 : areaX + halfWidth - 10);
+    plate->GetNameLabel()->SetHorizontalAlignment(speakerOnLeft ? 0 : 1);
+    if (!speakerOnLeft) {
+        const THolder<CComponent> balloon = scroll->GetBaloon();
+        balloon->SetScale(-std::fabs(balloon->GetScale().x), balloon->GetScale().y);
+    }
+    return screen;
+}
+
+// A tip as the help rules show it: its text wrapped at 300 pixels.
+THolder<CComponent> BuildTip() {
+    THolder<Anims::CtutorialScrollAnim> tip = Anims::CtutorialScrollAnim::Create();
+    WriteLongLine(tip->GetTextLabel(), 300);
+    return tip;
+}
+
+// The notice of a won trophy, its name wrapped as the trophies manager wraps it.
+THolder<CComponent> BuildTrophyNotice() {
+    THolder<Anims::CTrophyPopUp> notice = Anims::CTrophyPopUp::Create();
+    notice->GetNameLabel()->SetWrapWidth(252);
+    notice->GetNameLabel()->SetText(L"A trophy's name and what the player did to win it");
+    notice->GetRewardLabel()->SetText(L"1000");
+    return notice;
+}
+
+// A full page of item rows, as the statistics and the inventory list them:
+// for-sale rows and, in `quests`, quest rows with their hand-in buttons.
+std::vector<CItemCellInfo> ItemRows(std::size_t count, bool quests) {
+    std::vector<CItemCellInfo> rows;
+    for (std::size_t i = 0; i < count; ++i) {
+        CItemCellInfo row;
+        row.name = L"Candlestick";
+        row.value = 100;
+        if (quests && i % 2 == 0) row.questItem = true, row.count = 1, row.required = 2;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// A disabled button plays its timeline to its disabled look (the hand-in
+// buttons of quests not yet complete fade out): shown as it settles.
+void SettleDisabledButtons(CComponent& node) {
+    if (auto* button = dynamic_cast<Core::UI::CButton*>(&node); button && !button->IsEnabled()) button->SetProgress(1);
+    if (auto* container = dynamic_cast<Core::CContainer*>(&node))
+        for (const auto& child : container->GetChildren()) SettleDisabledButtons(*child);
+}
+
+// The statistics of a won level with a full list of the items found.
+THolder<CComponent> BuildStatistics() {
+    THolder<Anims::CLevelStatsScreen> screen = Anims::CLevelStatsScreen::Create();
+    // The rows outlive their builder: nothing clicks them here.
+    const auto list = CInventoryItemsListCreator::Create(ItemRows(10, true), true);
+    screen->GetLevelStatsAnim()->GetControlPlace()->AddChild(THolder<CComponent>(list->GetListControl()));
+    SettleDisabledButtons(*list->GetListControl());
+    return screen;
+}
+
+// The inventory showing a full page of its for-sale or its quest tab.
+THolder<CComponent> BuildInventory(bool questTab) {
+    THolder<Anims::CInventoryScreen> screen = Anims::CInventoryScreen::Create();
+    THolder<CInventoryItemsTabController> tab;
+    if (questTab) tab = Anims::CQuestItemsTabAnim::Create();
+    else tab = Anims::CForSaleTabAnim::Create();
+    tab->SetItems(ItemRows(CInventoryItemsTabController::RowsPerPage, questTab));
+    SettleDisabledButtons(*tab);
+    screen->AddChild(THolder<CComponent>(tab));
+    return screen;
+}
+
+// The open quest panel with a list of quests and one shown, as the panel
+// lays them out, every text as long as a quest's.
+THolder<CComponent> BuildQuestPanel() {
+    THolder<Anims::CquestPanel> panel = Anims::CquestPanel::Create();
+    const Core::Vector2 place = panel->GetListPlace()->GetPosition();
+    for (int i = 0; i < 3; ++i) {
+        THolder<Anims::CQuestListButton> button = Anims::CQuestListButton::Create();
+        button->GetTitleLabel()->SetText(L"A quest's title, long as titles go");
+        const float step = button->GetBounds().GetHeight() - CQuestPanelParent::ListOverlap;
+        button->SetPosition(place.x, place.y + step * static_cast<float>(i));
+        panel->AddChild(THolder<CComponent>(button));
+    }
+    THolder<Anims::CQuestListInfoAnim> box = Anims::CQuestListInfoAnim::Create();
+    box->GetPart2()->SetText(L"A quest's title, long as titles go");
+    box->GetPart1()->SetText(L"A customer's name");
+    box->GetPart3()->SetWrapWidth(CQuestPanelParent::DescriptionWrap);
+    box->GetPart3()->SetText(LongLine);
+    box->GetPart5()->SetText(L"Candlestick (1/2)");
+    box->GetPart6()->SetText(L"1000");
+    panel->GetInfoPlace()->AddChild(THolder<CComponent>(box));
+    return panel;
+}
+
+// The trophies screen with its list laid out as the screen lays it out:
+// entries with a long name and a progress count, the counter filled.
+THolder<CComponent> BuildTrophies() {
+    THolder<Anims::CTrophyScreen> screen = Anims::CTrophyScreen::Create();
+    Core::CLayout1D<Core::LayoutAnimTrait> layout;
+    layout.trait.direction = Core::Vector2(0, 1);
+    const Core::Vector2 marker = screen->GetListItem()->GetPosition();
+    layout.trait.origin = Core::Vector2(marker.x + CTrophyScreen::ListOffsetX, marker.y + CTrophyScreen::ListOffsetY);
+    layout.extent = CTrophyScreen::ListExtent;
+    int layer = 1;
+    for (int i = 0; i < 6; ++i) {
+        THolder<Anims::CTrophyListItem> entry = Anims::CTrophyListItem::Create();
+        const THolder<Core::CLabel> name = entry->GetNameLabel();
+        name->SetWrapWidth(name->GetScale().x < 1 ? CTrophyScreen::NarrowNameWrapWidth : CTrophyScreen::NameWrapWidth);
+        name->SetText(L"A trophy's name and what the player did to win it");
+        entry->GetProgressLabel()->SetText(L"25/100");
+        THolder<Anims::CTrophyNotComplete> icon = Anims::CTrophyNotComplete::Create();
+        icon->SetPosition(CTrophyScreen::IconX, 0);
+        entry->AddChild(THolder<CComponent>(icon));
+        entry->GetRewardLabel()->SetText(L"1000");
+        entry->SetLayer(layer);
+        layer += CTrophyScreen::EntryLayerStep;
+        screen->GetListPlace()->AddChild(THolder<CComponent>(entry));
+        layout.AddItem(THolder<CComponent>(entry));
+    }
+    screen->GetProgressLabel()->SetText(L"32/32");
+    layout.Snap();
+    return screen;
+}
+
+// The mansion as the game shows it: its controls' layer at its origin.
+THolder<CComponent> BuildMansionWithControls() {
+    THolder<Anims::CMainScreen> mansion = Anims::CMainScreen::Create();
+    mansion->AddChild(THolder<CComponent>(Anims::CMainScreenUILayer::Create()));
+    return mansion;
+}
+
 // The upgrade panel fades in: it is surveyed open, at the middle of its timeline.
 THolder<CComponent> BuildOpenUpgradePanel() {
     THolder<Anims::CUpgradePanelParent> panel = Anims::CUpgradePanelParent::Create();
@@ -108,18 +273,23 @@ const std::vector<ScreenRecipe>& Recipes() {
         {"options", 512, 384, Build<Anims::COptionsScreen>()},
         {"question", 512, 384, Build<Anims::CConfirmScreen>()},
         {"message", 512, 384, Build<Anims::CMessageScreen>()},
-        {"tip", 512, 384, Build<Anims::CtutorialScrollAnim>()},
+        {"tip", 512, 384, BuildTip},
+        {"trophy notice", 512, 384, BuildTrophyNotice},
         {"mansion", 512, 384, Build<Anims::CMainScreen>()},
         {"mansion's controls", 512, 384, Build<Anims::CMainScreenUILayer>()},
-        {"story dialog", 512, 384, Build<Anims::CDialogsScreen>()},
-        {"quest panel", 512, 384, Build<Anims::CquestPanel>()},
+        {"mansion with its controls", 512, 384, BuildMansionWithControls},
+        {"story dialog", 512, 384, [] { return BuildStoryDialog(true); }},
+        {"story dialog, speaker on the right", 512, 384, [] { return BuildStoryDialog(false); }},
+        {"quest panel", 512, 384, BuildQuestPanel},
         {"upgrade panel", 512, 384, BuildOpenUpgradePanel},
-        {"inventory", 512, 384, Build<Anims::CInventoryScreen>()},
+        {"inventory", 512, 384, [] { return BuildInventory(false); }},
+        {"inventory's quest items", 512, 384, [] { return BuildInventory(true); }},
         {"rooms map", 512, 384, Build<Anims::CMapScreen>()},
         {"level", 512, 384, BuildLevelScreen, true},
-        {"statistics", 512, 384, Build<Anims::CLevelStatsScreen>()},
+        {"statistics", 512, 384, BuildStatistics},
         {"mini-game", 512, 384, Build<Anims::CMiniGameScreenParent>()},
         {"puzzles gallery", 512, 384, Build<Anims::CPuzzlesScreen>()},
+        {"trophies", 512, 384, BuildTrophies},
         {"credits", 512, 384, Build<Anims::CCreditsScreen>(), false, true},
         {"loading", 512, 384, Build<Anims::CLoadingScreen>()},
     };
@@ -163,12 +333,20 @@ public:
 
     void Read(CComponent& root, const std::vector<SurveyItem>& items) {
         const auto catalogue = CatalogueByTexture();
-        // Sprites only: clipping changes and particles cover nothing.
+        // Sprites only: particles cover nothing. A clip rectangle holds for
+        // what is drawn after it (a list's rows cut off their dotted leaders).
+        Core::Rect clip(0, 0, ScreenWidth, ScreenHeight);
         for (const auto& drawable : m_scene->GetDrawables()) {
+            if (auto* clipRect = dynamic_cast<Core::CClipRect*>(drawable.Get())) {
+                if (Visible(*clipRect)) clip = ClipOf(*clipRect);
+                continue;
+            }
             auto* sprite = dynamic_cast<Core::CSprite*>(drawable.Get());
             if (!sprite || !Visible(*sprite) || sprite->GetWorldAlpha() <= 0.01f) continue;
             SurveyedDrawable entry;
-            entry.bounds = sprite->GetBounds();
+            entry.bounds = Intersection(sprite->GetBounds(), clip);
+            if (entry.bounds.IsEmpty()) continue;
+            entry.alpha = sprite->GetWorldAlpha();
             auto found = catalogue.find(sprite->GetTexture().Get());
             if (found != catalogue.end()) {
                 entry.picture = Platform::NormaliseContentPath(found->second->path);
@@ -176,6 +354,7 @@ public:
                 entry.pictureHeight = found->second->height;
             }
             m_nodes.push_back(sprite);
+            m_clips.push_back(clip);
             m_layout.drawables.push_back(entry);
         }
         Walk(root, true, false);
@@ -190,12 +369,28 @@ public:
     bool Occupied(const Core::Vector2& point) {
         for (const SurveyedTarget& target : m_layout.targets)
             if (Inside(target.bounds, point)) return true;
-        for (Core::CSprite* node : m_nodes)
-            if (ShowsAt(*node, point)) return true;
+        for (std::size_t i = 0; i < m_nodes.size(); ++i)
+            if (Inside(m_clips[i], point) && ShowsAt(*m_nodes[i], point)) return true;
         return false;
     }
 
 private:
+    // The screen box a clip rectangle sets, the whole screen when it switches
+    // clipping off (as the rectangle's own drawing decides).
+    static Core::Rect ClipOf(Core::CClipRect& clip) {
+        const Core::Matrix3& m = clip.GetWorldMatrix();
+        const Core::Vector2 a = m.Transform({-0.5f, -0.5f}), b = m.Transform({0.5f, 0.5f});
+        const Core::Rect box(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
+        const bool off = (box.minX <= 0 && box.minY <= 0 && box.maxX >= ScreenWidth && box.maxY >= ScreenHeight) ||
+                         clip.GetScale().x == 0 || clip.GetScale().y == 0;
+        return off ? Core::Rect(0, 0, ScreenWidth, ScreenHeight) : box;
+    }
+
+    static Core::Rect Intersection(const Core::Rect& a, const Core::Rect& b) {
+        Core::Rect r(std::max(a.minX, b.minX), std::max(a.minY, b.minY), std::min(a.maxX, b.maxX), std::min(a.maxY, b.maxY));
+        return r.maxX > r.minX && r.maxY > r.minY ? r : Core::Rect::EmptyBounds();
+    }
+
     static bool Inside(const Core::Rect& r, const Core::Vector2& p) {
         return r.minX <= p.x && p.x < r.maxX && r.minY <= p.y && p.y < r.maxY;
     }
@@ -249,7 +444,8 @@ private:
         const Core::Vector2 centre{(target.bounds.minX + target.bounds.maxX) / 2,
                                    (target.bounds.minY + target.bounds.maxY) / 2};
         for (std::size_t i = 0; i < m_nodes.size(); ++i)
-            if (m_nodes[i]->GetWorldAlpha() >= 0.5f && ShowsAt(*m_nodes[i], centre)) target.atCentre.push_back(i);
+            if (m_nodes[i]->GetWorldAlpha() >= 0.5f && Inside(m_clips[i], centre) && ShowsAt(*m_nodes[i], centre))
+                target.atCentre.push_back(i);
     }
 
     static std::string Narrow(const std::wstring& text) {
@@ -261,6 +457,7 @@ private:
     ScreenLayout& m_layout;
     THolder<Core::CScene> m_scene;
     std::vector<Core::CSprite*> m_nodes;
+    std::vector<Core::Rect> m_clips;  // the clipping each node is drawn with
     bool m_partsMatter;
 };
 

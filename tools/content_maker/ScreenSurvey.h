@@ -1,5 +1,5 @@
 #pragma once
-// The screens of the player's road (main menu, its dialogs and tips, the
+// The screens of the player's road (main menu, its dialogs and tips, trophy notices, the
 // mansion, its controls, story dialog and panels, rooms map, level,
 // statistics, mini-game frame, puzzles gallery, credits, loading) built from their scene classes on a
 // headless device over a content tree, and read back as plain data: what
@@ -21,6 +21,7 @@ struct SurveyedDrawable {
     std::string picture;  // the catalogue picture (forward slashes), empty for glyphs and others
     Core::Rect bounds;    // on the 1024 x 768 screen
     int pictureWidth = 0, pictureHeight = 0;
+    float alpha = 1;  // as drawn, the parents' alpha included
 };
 
 // A control, a label, an item, or a part of the level screen (the outermost

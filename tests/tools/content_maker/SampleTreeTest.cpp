@@ -103,6 +103,7 @@ TEST(SampleTreeTest, OverlaysAndAlphaHitPicturesHaveTheirAlpha) {
         {"Images/Ui/Button.png", 0, 0, 0},
         {"Images/Ui/Button.png", -1, -1, 0},
         {"Scenes/Entryway/Entryway_1/i_vase_a1_p1.png", 0, 0, 0},
+
         {"Images/MainScreen/UpdateAnims/balcony1.png", 400, 149, 255},
         {"Images/MainScreen/UpdateAnims/balcony1.png", 4, 149, 0},
         {"Images/MainScreen/UpdateAnims/UpdateRoadds/Update_1_1.png", 256, 214, 255},
@@ -117,6 +118,13 @@ TEST(SampleTreeTest, OverlaysAndAlphaHitPicturesHaveTheirAlpha) {
         ASSERT_GT(image.width, 0) << probe.picture;
         const int x = probe.x < 0 ? image.width + probe.x : probe.x, y = probe.y < 0 ? image.height + probe.y : probe.y;
         EXPECT_EQ(AlphaAt(image, x, y), probe.alpha) << probe.picture << " at " << x << ", " << y;
+    }
+    // A crescent and a ring are open in the middle: their names, where the
+    // player clicks, lie on an opaque tag.
+    for (const char* item : {"Scenes/Entryway/Entryway_1/i_ring_a5_p1.png", "Scenes/Entryway/Entryway_1/i_bell_a4_p1.png"}) {
+        const Platform::Image image = Picture(item);
+        ASSERT_GT(image.width, 0) << item;
+        EXPECT_EQ(AlphaAt(image, image.width / 2, image.height / 2), 255) << item;
     }
     const Platform::Image fader = Picture("Images/Ui/black_hole.png");
     EXPECT_EQ(fader.pixels[0] & 0xFFFFFF, 0u);

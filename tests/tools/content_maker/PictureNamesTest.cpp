@@ -1,0 +1,113 @@
+// A placeholder's name is a maker's note: it keeps off what the scenes
+// write on the picture, what they clear in it and what other pictures lay
+// over it, so it never reads as a caption nor shows cut in half.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "PictureCuts.h"
+#include "PictureLooks.h"
+#include "platform/ContentFile.h"
+#include "platform/Image.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using ContentMaker::PixelBox;
+
+constexpr const char* Font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+// Whether every pixel of the box has the colour of its first (alpha aside):
+// no ink of a name lies there.
+bool Blank(const ContentMaker::RgbaImage& image, const PixelBox& box) {
+    for (int y = box.top; y < box.bottom; ++y)
+        for (int x = box.left; x < box.right; ++x)
+            if (std::memcmp(image.At(x, y), image.At(box.left, box.top), 3) != 0) return false;
+    return true;
+}
+
+ContentMaker::SurveyedDrawable Drawable(const std::string& picture, Core::Rect bounds, float alpha = 1) {
+    ContentMaker::SurveyedDrawable drawable{picture, bounds, static_cast<int>(bounds.GetWidth()),
+                                            static_cast<int>(bounds.GetHeight())};
+    drawable.alpha = alpha;
+    return drawable;
+}
+
+TEST(PictureNamesTest, TheNameMovesOffWhatCoversThePictureAndIsLeftOutWhenAllIsCovered) {
+    ContentMaker::GlyphPainter painter(Font);
+    const PixelBox inside{4, 4, 196, 96}, middle{50, 30, 150, 70};
+    const auto plain = ContentMaker::PaintCataloguePicture("Images/Test/Backdrop.png", 200, 100, 1,
+                                                           ContentMaker::PictureLook::Panel, painter);
+    EXPECT_FALSE(Blank(plain, middle)) << "an uncovered name is centred";
+
+    ContentMaker::PictureCut cut;
+    cut.covered.push_back(middle);
+    const auto moved = ContentMaker::PaintCataloguePicture("Images/Test/Backdrop.png", 200, 100, 1,
+                                                           ContentMaker::PictureLook::Panel, painter, cut);
+    EXPECT_TRUE(Blank(moved, middle));
+    EXPECT_FALSE(Blank(moved, inside)) << "the name goes to a free corner";
+
+    cut.covered = {{0, 0, 200, 100}};
+    const auto covered = ContentMaker::PaintCataloguePicture("Images/Test/Backdrop.png", 200, 100, 1,
+                                                             ContentMaker::PictureLook::Panel, painter, cut);
+    EXPECT_TRUE(Blank(covered, inside));
+}
+
+// A panel drawn over a backdrop covers its rectangle; a frame only its bands;
+// pictures drawn before the backdrop, glyphs, water and faint pictures cover
+// nothing.
+TEST(PictureNamesTest, PicturesDrawnAboveCoverTheBackdropWhereTheyAreOpaque) {
+    ContentMaker::ScreenLayout layout;
+    layout.drawables = {
+        Drawable("Images/Test/Under.png", Core::Rect(0, 0, 400, 400)),
+        Drawable("Images/Test/Backdrop.png", Core::Rect(0, 0, 400, 400)),
+        Drawable("Images/Test/Panel.png", Core::Rect(100, 100, 200, 200)),
+        Drawable("Images/MainScreen/MainFrame.png", Core::Rect(0, 0, 400, 400)),
+        Drawable("Images/MainScreen/Water.png", Core::Rect(0, 0, 400, 400)),
+        Drawable("Images/Test/Faint.png", Core::Rect(300, 300, 400, 400), 0.5f),
+        Drawable("", Core::Rect(250, 250, 260, 260)),
+    };
+    const auto cuts = ContentMaker::PictureCuts({layout});
+    const auto& covered = cuts.at("Images/Test/Backdrop.png").covered;
+    ASSERT_EQ(covered.size(), 5u);  // the panel and the frame's four bands
+    EXPECT_EQ(covered[0].left, 99);
+    EXPECT_EQ(covered[0].right, 201);
+    const int band = static_cast<int>(400 * 0.06 + 0.5);
+    for (std::size_t i = 1; i < covered.size(); ++i) {
+        const PixelBox& b = covered[i];
+        const bool edge = b.right - b.left <= band + 2 || b.bottom - b.top <= band + 2;
+        EXPECT_TRUE(edge) << "band " << i << ": " << b.left << ", " << b.top << ", " << b.right << ", " << b.bottom;
+    }
+}
+
+// The built tree: the story balloon, the tip's scroll and the trophy notice
+// keep their names off the lines the game writes across their middles; the
+// telegraph's buttons carry no name under their captions.
+TEST(PictureNamesTest, TheTreesPicturesKeepTheirNamesOffTheGamesText) {
+    struct Probe {
+        const char* picture;
+        PixelBox box;
+    };
+    const Probe probes[] = {
+        {"Images/Dialogs/TextBox.png", {60, 80, 324, 180}},
+        {"Images/Help/Scroll.dds", {100, 90, 388, 190}},
+        {"Images/TrophyScreen/PopUp1.png", {60, 25, 150, 60}},
+        {"Images/MainMenu/TelegraphButtons/TelegraphButton3.png", {40, 30, 84, 72}},
+    };
+    for (const Probe& probe : probes) {
+        std::vector<std::uint8_t> bytes;
+        std::string error;
+        Platform::Image decoded;
+        ASSERT_TRUE(Platform::ReadWholeFile(TestSupport::ContentDir() / probe.picture, bytes, error)) << error;
+        ASSERT_TRUE(Platform::DecodeImage(bytes, decoded, error)) << probe.picture << ": " << error;
+        ContentMaker::RgbaImage image(decoded.width, decoded.height);
+        for (int i = 0; i < decoded.width * decoded.height; ++i) {
+            const std::uint32_t p = decoded.pixels[static_cast<std::size_t>(i)];
+            std::uint8_t* out = image.At(i % decoded.width, i / decoded.width);
+            out[0] = p & 0xFF, out[1] = (p >> 8) & 0xFF, out[2] = (p >> 16) & 0xFF, out[3] = p >> 24;
+        }
+        EXPECT_TRUE(Blank(image, probe.box)) << probe.picture;
+    }
+}
+
+}  // namespace
