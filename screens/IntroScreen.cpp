@@ -5,6 +5,7 @@
 #include "core/actions/ExecuteAction.h"
 #include "core/actions/WaitActions.h"
 #include "core/input/InputManager.h"
+#include "core/render/Device.h"
 #include "core/sound/GameSound.h"
 #include "core/sound/SoundActions.h"
 #include "core/text/Format.h"
@@ -47,7 +48,12 @@ bool CIntroScreen::PageExists() const { return Anims::IntroVec::Contains(GetPage
 
 bool CIntroScreen::ShowPage() {
     if (!PageExists()) return false;
-    if (m_current) m_current->Destroy();
+    if (m_current) {
+        m_current->Destroy();
+        // The pages are big pictures drawn once: the last one's go as soon
+        // as a frame is drawn without them.
+        Core::CDevice::Instance().ReleaseUndrawnSheets();
+    }
     Core::THolder<Core::CContainer> made = Anims::IntroVec::Get(GetPageName())->Create();
     m_current = Core::HolderDynamicCast<Core::CAnimation>(made);
     m_clickable = true;

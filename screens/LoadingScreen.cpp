@@ -96,6 +96,9 @@ void CLoadingScreen::WarmUpScreen(Core::THolder<Screen> screen) {
     screen->SetAlpha(0);
     screen->GetScene()->Render();
     screen->Destroy();
+    // Warming decodes and draws each picture once; the screens shown later
+    // load them again, so no two warmed screens are held at once.
+    Core::CDevice::Instance().ReleaseUndrawnSheets();
 }
 
 void CLoadingScreen::WarmUpComponent(Core::THolder<Core::CComponent> component) {
@@ -104,6 +107,7 @@ void CLoadingScreen::WarmUpComponent(Core::THolder<Core::CComponent> component) 
     component->SetScene(scene);
     scene->Render();
     component->Destroy();
+    Core::CDevice::Instance().ReleaseUndrawnSheets();
 }
 
 void CLoadingScreen::Finish() {

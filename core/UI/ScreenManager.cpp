@@ -42,6 +42,8 @@ void CScreenManager::AddScreen(THolder<CScreenBase> screen) {
 void CScreenManager::RemoveScreen(THolder<CScreenBase> screen) {
     if (!screen) return;
     EraseEntries(screen);
+    // Its pictures go once the next frame is drawn without them.
+    CDevice::Instance().ReleaseUndrawnSheets();
     if (!screen->GetOwnerScreen())
         if (THolder<CScene> scene = screen->GetScene()) CDevice::Instance().RemoveLayer(scene);
 }

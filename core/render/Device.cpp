@@ -35,6 +35,7 @@ void CDevice::ResetForTests() {
     device.m_rootScene = nullptr;
     device.m_sharedSheet = nullptr;
     device.m_shareX = device.m_shareY = device.m_shareRowHeight = 0;
+    device.m_releasePending = false;
     g_engine = nullptr;
     device.m_screenWidth = device.m_screenHeight = 0;
     device.m_lastAddressU = device.m_lastAddressV = 0;
@@ -66,6 +67,7 @@ void CDevice::ReadScreenSize() {
 
 void CDevice::Render() {
     if (!g_engine) return;
+    ++s_frame;
     ResetTextureAddress();
     ReadScreenSize();
     // Layers may come and go while scenes draw (a screen closing itself), so
@@ -88,6 +90,14 @@ void CDevice::Render() {
     if (m_rootScene) m_rootScene->Render();
     g_engine->SetClipping(0, 0, 0, 0);
     g_engine->EndScene();
+    if (m_releasePending) {
+        m_releasePending = false;
+        ReleaseSheetsUnusedSince(s_frame);
+    }
+}
+
+void CDevice::ReleaseSheetsUnusedSince(std::uint64_t frame) {
+    for (auto& [name, sheet] : m_sheets) sheet->ReleaseIfUnusedSince(frame);
 }
 
 void CDevice::Shutdown() {

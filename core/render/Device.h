@@ -2,9 +2,10 @@
 // CDevice: the one object through which the framework draws. Once per frame
 // it draws every render layer (the scene of each open screen), then its root
 // scene (cursor, side bars, overlays). It keeps the cache of sheets by file
-// name, and remembers the texture address modes last set so that they
+// name (freeing, when asked, the textures no screen draws), and remembers the texture address modes last set so that they
 // change (and flush the engine's batch) only when a quad needs others.
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -39,6 +40,12 @@ public:
     void Init(Platform::IEngine* engine);
     // Draws every enabled layer, then the root scene; clears nothing.
     void Render();
+    // Frames drawn so far: the current frame's number while it is drawn.
+    static std::uint64_t FrameNumber() { return s_frame; }
+    // After the next frame is drawn, frees the textures of the picture files
+    // that frame did not draw (those of a screen closed, or warmed up and
+    // gone). They load again when next drawn.
+    void ReleaseUndrawnSheets() { m_releasePending = true; }
     void Shutdown();
     Platform::IEngine* GetEngine() const { return CurrentEngine(); }
 
@@ -86,6 +93,10 @@ private:
     void FlushEngineBatch();
     void ReadScreenSize();
     Rect PlaceOnSharedSheet(float w, float h);
+    void ReleaseSheetsUnusedSince(std::uint64_t frame);
+
+    static inline std::uint64_t s_frame = 0;
+    bool m_releasePending = false;
 
     int m_screenWidth = 0;
     int m_screenHeight = 0;

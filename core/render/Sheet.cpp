@@ -54,7 +54,14 @@ void CSheet::TakeSize(Platform::IEngine& engine) {
     m_width = engine.GetTextureWidth(m_texture);
 }
 
+bool CSheet::ReleaseIfUnusedSince(std::uint64_t frame) {
+    if (!m_texture || m_mode != FromFile || m_kept || m_lastUse >= frame) return false;
+    FreeTexture();
+    return true;
+}
+
 Platform::Texture CSheet::GetTexture() {
+    m_lastUse = CDevice::FrameNumber();
     if (m_texture) return m_texture;
     Platform::IEngine* engine = CDevice::CurrentEngine();
     if (!engine) return 0;

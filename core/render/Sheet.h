@@ -1,6 +1,8 @@
 #pragma once
 // CSheet: one image file (or one blank image of a given size) as an engine
-// texture, loaded on first use. The device keeps one sheet per file name.
+// texture, loaded on first use. The device keeps one sheet per file name and
+// frees the texture of a picture file no screen draws any more (see
+// `CDevice::ReleaseUndrawnSheets`); the next use loads it again.
 
 #include <cstdint>
 #include <string>
@@ -20,8 +22,15 @@ public:
     void SetFileName(const std::string& name);
     void SetSize(int width, int height);
     void FreeTexture();
-    // Loads or creates the texture on first use; 0 while the image cannot be loaded.
+    // Loads or creates the texture on first use; 0 while the image cannot be
+    // loaded. Marks the sheet as used in the current frame.
     Platform::Texture GetTexture();
+    // The texture stays loaded for the sheet's life: for holders of the raw
+    // handle, and for pixels changed in memory, which the file cannot give back.
+    void KeepTexture() { m_kept = true; }
+    // Frees the texture of a picture file not used since frame `frame`
+    // (blank sheets and kept ones stay); true when it did.
+    bool ReleaseIfUnusedSince(std::uint64_t frame);
     // The texture's alpha, one byte a texel in rows of the texture's width;
     // null while there is no texture. Kept by the engine once asked for.
     const std::uint8_t* GetAlphaMask();
@@ -44,6 +53,8 @@ private:
     // A missing image is tried again at every use but reported once, so the
     // log does not fill up with one line per frame.
     bool m_missingReported = false;
+    bool m_kept = false;
+    std::uint64_t m_lastUse = 0;  // the device's frame number at the last use
 };
 
 }  // namespace Core

@@ -49,6 +49,7 @@ std::uint32_t* CTextureResource::Lock(int flag) {
     Platform::Texture texture = m_sheet->GetTexture();
     Platform::IEngine* engine = CDevice::CurrentEngine();
     if (!texture || !engine) return nullptr;
+    if (flag == 0) m_sheet->KeepTexture();  // its file cannot give the new pixels back
     return engine->LockTexture(texture, flag != 0, 0, 0, 0, 0);
 }
 

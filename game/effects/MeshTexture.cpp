@@ -3,6 +3,7 @@
 Platform::Texture BindMeshTexture(Core::CDistortionMesh& mesh, const Core::THolder<Core::CTextureResource>& texture) {
     if (!texture) return 0;
     Core::THolder<Core::CSheet> sheet = texture->GetSheet();
+    if (sheet) sheet->KeepTexture();  // the mesh draws by the handle
     Platform::Texture handle = sheet ? sheet->GetTexture() : 0;
     mesh.SetTexture(handle);
     Core::Rect source = texture->GetRect();

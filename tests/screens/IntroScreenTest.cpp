@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/render/Sprite.h"
 #include "core/sound/SoundActions.h"
 #include "game/debug/CheatClass.h"
 #include "hub/MainScreen.h"
@@ -115,6 +116,35 @@ TEST_F(IntroScreenTest, ThePagesComeInOrderFromBlackThenTheMansionFollows) {
     EXPECT_FALSE(Core::CGameSound::Instance().GetChannels("Ingame4Final").empty());
     RunSeconds(2.1f);
     EXPECT_FALSE(Core::CGameSound::Instance().IsPlaying("Ingame4Final"));
+}
+
+// A stand-in page that shows one picture of the intro's folder.
+template <int Tenths>
+class PicturePage : public StubPage<Tenths> {
+public:
+    static constexpr const char* Picture = Tenths == 21 ? ".\\Images\\Intro\\Intro\\Frame_6_Ruvudaze_05a.png"
+                                                        : ".\\Images\\Intro\\Intro\\Scene3_Ruvudaze_1.png";
+    static Core::THolder<PicturePage> Create() {
+        Core::THolder<PicturePage> page(new PicturePage());
+        page->SetLength(StubPage<Tenths>::Seconds);
+        page->SetRangeEnd(StubPage<Tenths>::Seconds);
+        auto texture = Core::CTextureResource::CreateFromFile(Picture, 0, 0, 0, 0, 1, 3, 3);
+        page->AddChild(Core::CSprite::Create(texture, 2, 0xFFFFFFFF));
+        return page;
+    }
+};
+
+TEST_F(IntroScreenTest, ALeftPagesPictureIsFreedOnceTheNextPageIsDrawn) {
+    ReplacePage<Anims::IntroVec, PicturePage<21>>("Screen_1_1");
+    ReplacePage<Anims::IntroVec, PicturePage<22>>("Screen_2_1");
+    THolder<CIntroScreen> intro = Open();
+    Device().Render();
+    const Platform::Texture first = Device().GetSheet(PicturePage<21>::Picture)->GetTexture();
+    ASSERT_NE(engine.Textures().Get(first), nullptr);
+
+    RunUntilPage(intro, 2);
+    Device().Render();
+    EXPECT_EQ(engine.Textures().Get(first), nullptr);
 }
 
 TEST_F(IntroScreenTest, TheVoiceOverStartsHalfASecondInAndStopsAtThePagesEnd) {

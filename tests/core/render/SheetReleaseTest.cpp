@@ -1,0 +1,111 @@
+// The device frees the textures of picture files a frame did not draw, once
+// asked to (a screen closed or warmed up), and they load again when drawn.
+
+#include <gtest/gtest.h>
+
+#include "core/render/Sprite.h"
+#include "core/render/TextureResource.h"
+#include "core/UI/ScreenBase.h"
+#include "core/UI/ScreenManager.h"
+#include "support/DeviceFixture.h"
+
+using namespace Core;
+
+namespace {
+
+class SheetReleaseTest : public TestSupport::DeviceTest {
+protected:
+    // A scene drawn every frame, showing `shown`.
+    void Show(const THolder<CTextureResource>& shown) {
+        THolder<CScene> scene = CScene::Create();
+        CSprite::Create(shown, 2, 0xFFFFFFFF)->SetScene(scene);
+        Device().AddLayer(scene, nullptr);
+    }
+    bool Loaded(Platform::Texture t) { return engine.Textures().Get(t) != nullptr; }
+};
+
+}  // namespace
+
+TEST_F(SheetReleaseTest, UndrawnPictureIsFreedAfterTheNextFrameAndReloadsWhenDrawnAgain) {
+    auto shown = CTextureResource::CreateFromName("images/wide.png", Rect(), 1, 3, 3);
+    auto gone = CTextureResource::CreateFromName("images/source.png", Rect(), 2, 3, 3);
+    Show(shown);
+    CSprite::Create(gone, 2, 0xFFFFFFFF)->Render();  // drawn once, as a warm-up draws
+    const Platform::Texture shownTexture = shown->GetSheet()->GetTexture();
+    const Platform::Texture goneTexture = gone->GetSheet()->GetTexture();
+    const std::uint32_t firstPixel = engine.Textures().Get(goneTexture)->pixels[0];
+
+    Device().Render();  // nothing asked: everything stays
+    EXPECT_TRUE(Loaded(goneTexture));
+
+    Device().ReleaseUndrawnSheets();
+    EXPECT_TRUE(Loaded(goneTexture));  // not before the frame is drawn
+    Device().Render();
+    EXPECT_FALSE(Loaded(goneTexture));
+    EXPECT_TRUE(Loaded(shownTexture));
+    EXPECT_EQ(gone->GetSheet()->GetWidth(), 16);  // the size is still known
+
+    // A hit test loads it again, with the same pixels, and a draw uses it.
+    const int loads = engine.FileLoads();
+    gone->IsOpaqueAt({0.5f, 0.5f});
+    EXPECT_EQ(engine.FileLoads(), loads + 1);
+    const Platform::Texture again = gone->GetSheet()->GetTexture();
+    ASSERT_NE(again, 0u);
+    EXPECT_EQ(engine.Textures().Get(again)->pixels[0], firstPixel);
+    engine.ClearCalls();
+    CSprite::Create(gone, 2, 0xFFFFFFFF)->Render();
+    ASSERT_EQ(engine.Quads().size(), 1u);
+    EXPECT_EQ(engine.Quads()[0].texture, again);
+
+    // One request frees once: later frames free nothing more.
+    Device().Render();
+    EXPECT_TRUE(Loaded(again));
+}
+
+TEST_F(SheetReleaseTest, BlankKeptAndChangedSheetsStay) {
+    auto blank = CTextureResource::Create(8, 8, Rect(), 1);
+    auto kept = CTextureResource::CreateFromName("images/source.png", Rect(), 1, 3, 3);
+    auto changed = CTextureResource::CreateFromName("images/kinds_rgba.png", Rect(), 1, 3, 3);
+    const Platform::Texture blankTexture = blank->GetSheet()->GetTexture();
+    kept->GetSheet()->KeepTexture();
+    const Platform::Texture keptTexture = kept->GetSheet()->GetTexture();
+    std::uint32_t* pixels = changed->Lock(0);
+    ASSERT_NE(pixels, nullptr);
+    pixels[0] = 0x12345678u;
+    changed->Unlock();
+    const Platform::Texture changedTexture = changed->GetSheet()->GetTexture();
+
+    Device().ReleaseUndrawnSheets();
+    Device().Render();
+    EXPECT_TRUE(Loaded(blankTexture));
+    EXPECT_TRUE(Loaded(keptTexture));
+    ASSERT_TRUE(Loaded(changedTexture));
+    EXPECT_EQ(engine.Textures().Get(changedTexture)->pixels[0], 0x12345678u);
+
+    // Only reading keeps nothing.
+    auto read = CTextureResource::CreateFromName("images/wide.png", Rect(), 1, 3, 3);
+    ASSERT_NE(read->Lock(1), nullptr);
+    read->Unlock();
+    const Platform::Texture readTexture = read->GetSheet()->GetTexture();
+    Device().ReleaseUndrawnSheets();
+    Device().Render();
+    EXPECT_FALSE(Loaded(readTexture));
+}
+
+TEST_F(SheetReleaseTest, ClosingAScreenFreesItsPicturesOnceTheNextFrameIsDrawn) {
+    auto& screens = UI::CScreenManager::Instance();
+    screens.Reset();
+    auto picture = CTextureResource::CreateFromName("images/wide.png", Rect(), 1, 3, 3);
+    THolder<UI::CScreenBase> screen(new UI::CScreenBase());
+    screen->SetScene(CScene::Create());
+    CSprite::Create(picture, 2, 0xFFFFFFFF)->SetScene(screen->GetScene());
+    screens.AddScreen(screen);
+    Device().Render();
+    const Platform::Texture texture = picture->GetSheet()->GetTexture();
+    ASSERT_TRUE(Loaded(texture));
+
+    screen->Destroy();
+    Device().Render();
+    EXPECT_FALSE(Loaded(texture));
+    screens.Reset();
+}
