@@ -260,15 +260,18 @@ CGameData MakeSampleGameData() {
 
     data.Ambience["Entryway"] = {"EntrywayLoop", {"Creak", "Drip"}, "Entryway", 20};
 
-    // One step per trophy; the money trophies and the trophy of trophies need more.
+    // One step per trophy; the money trophies and the trophy of trophies need
+    // more. Only those are counted levels (progress shown, named by the plural
+    // text with their threshold): a one-step level is named by its own text.
     const std::pair<int, std::pair<int, int>> special[] = {
         {16, {50, 100}}, {24, {500, 100}}, {25, {1000, 200}}, {26, {2000, 200}}, {31, {5, 50}}};
     for (int trophy = 0; trophy < 32; ++trophy) {
-        CTrophyLevel level{1, trophy, 10, true};
+        CTrophyLevel level{1, trophy, 10, false};
         for (const auto& [number, values] : special) {
             if (number != trophy) continue;
             level.Threshold = values.first;
             level.Reward = values.second;
+            level.Flag = true;
         }
         data.TrophyLevels.push_back(level);
     }
