@@ -90,7 +90,8 @@ void CMainScreen::OnQuestInfoShown() {
 }
 
 void CMainScreen::OnMarketSold(int) {
-    if (m_help.WasHintShown(FirstUpgradeHint) || CurrentPlayer().RegularLevelsCompleted != 1) return;
+    // A sale paid as the mansion closes shows no hint on it.
+    if (IsClosing() || m_help.WasHintShown(FirstUpgradeHint) || CurrentPlayer().RegularLevelsCompleted != 1) return;
     // The first sale affords the first upgrade: point at its buy button.
     const auto buttons = m_upgradeButtons;
     for (const Core::THolder<CBaseUpgradeButton>& button : buttons) {

@@ -144,8 +144,10 @@ void CMainScreen::RefreshMoneyShown() {
 }
 
 void CMainScreen::OnMoneyGained(int amount) {
-    Core::PlaySound(MoneyGainedSound, false, 0.0f);
     CurrentPlayer().Money += static_cast<float>(amount);
+    // A reward paid as the mansion closes is credited only: its label may be gone.
+    if (IsClosing()) return;
+    Core::PlaySound(MoneyGainedSound, false, 0.0f);
     UpdateMoneyLabel();
 }
 

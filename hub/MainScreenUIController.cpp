@@ -27,6 +27,7 @@ Core::THolder<CMainScreenUIController> CMainScreenUIController::Create() {
 CMainScreenUIController::~CMainScreenUIController() { m_questPanel = nullptr; }
 
 void CMainScreenUIController::OnDestroy() {
+    m_destroyed = true;
     CActionWorker::Clear();
     CMainScreenUILayer::OnDestroy();
 }
@@ -58,8 +59,11 @@ void CMainScreenUIController::RefreshMoney() {
 
 void CMainScreenUIController::OnSold(int price) {
     const std::int64_t from = ShownMoney();
-    RunAction(Core::CSetNumberAction::Create(GetMoneyAnim()->GetMoneyLabel(), from, from + price, CountSeconds,
-                                             MoneyFormat()));
+    // A count started on a label already taken apart would rebuild it
+    // outside any tree when the worker finally stops it.
+    if (!m_destroyed)
+        RunAction(Core::CSetNumberAction::Create(GetMoneyAnim()->GetMoneyLabel(), from, from + price, CountSeconds,
+                                                 MoneyFormat()));
     CurrentPlayer().Money += static_cast<float>(price);
 }
 

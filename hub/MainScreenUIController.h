@@ -32,7 +32,8 @@ public:
     // (no update event, no tool tip).
     void Update(const float& dt) override;
     // The worker stops first: a money count still running ends on the
-    // label while the label's tree is whole.
+    // label while the label's tree is whole. Sales paid after that (the
+    // market pays what is still on its way as it goes) are only credited.
     void OnDestroy() override;
     // The layer takes no presses of its own; its parts do.
     void OnMouseDown(const Core::Vector2& mouse, Core::Input::Key key) override;
@@ -42,7 +43,8 @@ public:
     Core::THolder<CQuestPanelParent> GetQuestPanel() const { return m_questPanel; }
     // The money counter shows the player's money, truncated.
     void RefreshMoney();
-    // The market's sale: counted up on the label, credited at once.
+    // The market's sale: counted up on the label, credited at once; once the
+    // HUD is being taken apart it is credited without the count.
     void OnSold(int price);
     void OnMarketEnter(Core::THolder<Core::UI::CControlBase> market);
     void OnMarketLeave(Core::THolder<Core::UI::CControlBase> market);
@@ -67,4 +69,5 @@ private:
     Core::THolder<CQuestPanelParent> m_questPanel;
     Core::Vector2 m_lastMouse;
     float m_idleTime = 0;
+    bool m_destroyed = false;
 };

@@ -354,6 +354,8 @@ void CGameScreen::SendGoodSold(int amount) {
 void CGameScreen::UpdateMoneyLabel(int amount) {
     CPlayerProfile& player = CurrentPlayer();
     player.Money += static_cast<float>(amount);
+    // A reward the statistics pay as the level closes is credited only: the label may be gone.
+    if (IsClosing()) return;
     GetHud()->GetMoney()->GetMoneyLabel()->SetText(Core::Format(Core::GetText(L"UIMoney", L"UI"), player.Money));
 }
 

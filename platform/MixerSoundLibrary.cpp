@@ -128,6 +128,11 @@ int MixerSoundLibrary::LoadSample(const std::string& path, const SampleDefaults&
 }
 
 void MixerSoundLibrary::DecodeQueued() {
+    // SDL keeps a thread's error text in thread-local storage that it frees
+    // by itself only on the threads it started: this one hands it back as it ends.
+    struct ReleaseSdlThreadData {
+        ~ReleaseSdlThreadData() { SDL_TLSCleanup(); }
+    } releaseAtEnd;
     std::unique_lock lock(m_mutex);
     for (;;) {
         m_queued.wait(lock, [this] { return m_stopWorker || !m_queue.empty(); });

@@ -27,6 +27,8 @@ public:
     void Destroy() override;
     // False from the start of Destroy, and while every screen is being closed.
     bool TakesDialogResults() const;
+    // True from the start of Destroy: nothing may be started on the screen any more.
+    bool IsClosing() const { return m_closing; }
     // The control's OnCreate, then the character and key handlers.
     void OnCreate() override;
     // The control's update, then the screen's actions.

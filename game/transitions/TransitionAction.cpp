@@ -87,7 +87,9 @@ void CTransitionAction::CreateNewScreen() {
 
 void CTransitionAction::OnInFinished() {
     Screen show = m_show;
-    if (show) {
+    // A screen closed before its fade-in ended is never shown: its shown
+    // handlers would start their work on a tree already taken apart.
+    if (show && !show->IsClosing()) {
         show->SetEnabled(true);
         show->FireShown();
     }

@@ -112,4 +112,25 @@ TEST_F(MainScreenTest, TheMapIsDisabledWhileTheMouseRestsOnTheHud) {
     EXPECT_TRUE(screen->GetMapLayer()->IsEnabled());
 }
 
+// The market and the quest panel pay what is still on its way as they are
+// taken apart, which is after the mansion began closing and its money label
+// went: the money counts, and nothing is started on the label or the HUD
+// (a count left there would rebuild the label outside any tree).
+TEST_F(MainScreenTest, MoneyPaidAsTheMansionClosesIsCreditedWithoutTouchingItsGoneLabel) {
+    THolder<CMainScreen> screen = Open();
+    const THolder<CMainScreenUIController> hud = screen->GetUIController();
+    const THolder<Core::CLabel> label = hud->GetMoneyAnim()->GetMoneyLabel();
+    const THolder<Anims::CMarketWindow> market = hud->GetMarketWindow();
+    const THolder<CQuestPanelParent> quests = hud->GetQuestPanel();
+    player().Money = 10;
+    screen->Destroy();
+    ASSERT_TRUE(label->GetChildren().empty());
+
+    market->GetSoldEvent().Invoke(20);
+    quests->GetRewardEvent().Invoke(5);
+    EXPECT_FLOAT_EQ(player().Money, 35.0f);
+    EXPECT_TRUE(hud->GetActions().empty());
+    EXPECT_TRUE(label->GetChildren().empty());
+}
+
 }  // namespace

@@ -421,6 +421,31 @@ TEST_F(GameScreenTest, ClosingEveryScreenOverADialogOfTheLevelRecordsNothing) {
     }
 }
 
+// The statistics pay a reward whose wait was cut short as they close, which
+// is after the level's money label went with the level: it is credited, and
+// the gone label is not rebuilt outside any tree.
+TEST_F(GameScreenTest, MoneyPaidAsTheLevelClosesIsCreditedWithoutTouchingItsGoneLabel) {
+    Store().GetCommandLine().clear();
+    Player().NextLevel = "Entryway_1_1";
+    THolder<RecordingGameScreen> screen = Open();
+    RunSeconds(0.3f);
+    screen->GetBoard()->GetLevelStats() = {{L"Vase", 50}};
+    screen->GetBoard()->SetState(BS_Won);
+    EndSound("hogame_win");
+    RunUntil([&] { return bool(screen->GetLevelStatsScreen()); });
+    const THolder<CLevelStatsScreen> stats = screen->GetLevelStatsScreen();
+    ASSERT_TRUE(stats);
+    const THolder<Core::CLabel> label = screen->GetHud()->GetMoney()->GetMoneyLabel();
+    Core::UI::CScreenManager::Instance().CloseAll();
+    ASSERT_TRUE(label->GetChildren().empty());
+
+    const float money = Player().Money;
+    stats->GetMoneyEarnedEvent().Invoke(10);
+    EXPECT_FLOAT_EQ(Player().Money, money + 10);
+    EXPECT_TRUE(label->GetChildren().empty());
+    CTransitionQueue::Instance().Clear();
+}
+
 TEST_F(GameScreenTest, ReplayingALostLevelBuildsTheLevelAgainAndRecordsNothing) {
     THolder<RecordingGameScreen> screen = Open();
     screen->GetBoard()->SetState(BS_Lost);

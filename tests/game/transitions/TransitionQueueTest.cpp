@@ -155,6 +155,17 @@ TEST_F(TransitionQueueTest, OpeningADialogPopsItInAtTheRequestWhileItsOpenerStay
     EXPECT_FALSE(opener->IsEnabled());
 }
 
+TEST_F(TransitionQueueTest, ADialogClosedWhileItPopsInIsNeverShownNorEnabled) {
+    auto opener = Open("opener");
+    auto dialog = OpenChild("dialog", opener);
+    Queue().SwitchTo(opener, dialog, CRubberEffect::Create(false, true, 0.6f, true), false, false);
+    Frames(10, Frame60);
+    Manager().CloseAll();
+    Frames(60, Frame60);
+    EXPECT_EQ(journal.Count("dialog.shown"), 0);
+    EXPECT_FALSE(dialog->IsEnabled());
+}
+
 TEST_F(TransitionQueueTest, APopUpThatAClosingDialogsOpenerRequestsKeepsTheOpenerDisabled) {
     // The opener answers the first dialog's close with a second dialog: the
     // close then shows (enables) the opener, which must be disabled again
