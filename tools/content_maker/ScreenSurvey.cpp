@@ -29,6 +29,7 @@
 #include "anims/panels/MainScreen.h"
 #include "anims/panels/QuestPanel.h"
 #include "anims/panels/UpgradePanel.h"
+#include "anims/puzzlemenu/LevelButtons.h"
 #include "anims/rooms/DialogScreens.h"
 #include "anims/rooms/DialogScroll.h"
 #include "core/anim/PlayingAnimations.h"
@@ -289,6 +290,9 @@ const std::vector<ScreenRecipe>& Recipes() {
         {"statistics", 512, 384, BuildStatistics},
         {"mini-game", 512, 384, Build<Anims::CMiniGameScreenParent>()},
         {"puzzles gallery", 512, 384, Build<Anims::CPuzzlesScreen>()},
+        // A mini-game's level tiles: the digit under the tile's frame.
+        {"puzzle level tile", 512, 384, Build<Anims::CMinigameWinLevel1Btn>()},
+        {"puzzle level tile, fading digit", 512, 384, Build<Anims::CMinigameWinLevel2Btn>()},
         {"trophies", 512, 384, BuildTrophies},
         {"credits", 512, 384, Build<Anims::CCreditsScreen>(), false, true},
         {"loading", 512, 384, Build<Anims::CLoadingScreen>()},
