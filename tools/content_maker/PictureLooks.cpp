@@ -120,6 +120,9 @@ const PictureRule* FindPictureRule(const std::string& path) {
 }
 
 constexpr int SmallPictureHeight = 100;
+// A mark or an icon this small (a check mark, a cursor) has no room for a
+// note that would not read as part of the control it sits in.
+constexpr int NamelessPictureSide = 48;
 
 RgbaImage PaintPanel(const std::string& path, int width, int height, GlyphPainter& painter,
                      const std::vector<PixelBox>& captions) {
@@ -133,6 +136,7 @@ RgbaImage PaintPanel(const std::string& path, int width, int height, GlyphPainte
 
     // The name is only a maker's note: small and faint, so that it never
     // passes for a caption of the game.
+    if (width < NamelessPictureSide && height < NamelessPictureSide) return image;
     const std::string stem = StemOf(path);
     const int maxSize = std::min(background ? 18 : 14, height * 2 / 5);
     const int size = painter.FitSize(stem, width - 8, 7, std::max(maxSize, 0));
