@@ -11,7 +11,13 @@ namespace {
 bool MayBeCut(const std::string& picture) {
     const PictureRule* rule = FindPictureRule(picture);
     if (!rule) return true;
-    return rule->look == PictureLook::Frame || rule->look == PictureLook::FrameWithBottomBand;
+    return rule->look == PictureLook::Frame || rule->look == PictureLook::FrameWithBottomBand ||
+           rule->look == PictureLook::HungPanel;
+}
+
+bool IsHungPanel(const std::string& picture) {
+    const PictureRule* rule = FindPictureRule(picture);
+    return rule && rule->look == PictureLook::HungPanel;
 }
 
 // The part of `area` (screen pixels) that lies on the drawable, in its
@@ -53,6 +59,18 @@ std::vector<Core::Rect> HiddenAreas(const SurveyedDrawable& drawable) {
     }
 }
 
+// The rows of a hung panel that an opaque picture drawn before it takes,
+// when that picture (the board) ends within the panel's upper half and
+// spans its middle column; 0 otherwise.
+int HungRows(const SurveyedDrawable& panel, const SurveyedDrawable& board) {
+    const Core::Rect& p = panel.bounds;
+    const Core::Rect& b = board.bounds;
+    const float cx = (p.minX + p.maxX) / 2, cy = (p.minY + p.maxY) / 2;
+    if (board.picture.empty() || board.alpha < 0.9f || p.GetHeight() <= 0) return 0;
+    if (cx < b.minX || cx > b.maxX || b.minY > p.minY || b.maxY <= p.minY || b.maxY >= cy) return 0;
+    return static_cast<int>(std::ceil((b.maxY - p.minY) * panel.pictureHeight / p.GetHeight()));
+}
+
 }  // namespace
 
 std::map<std::string, PictureCut> PictureCuts(const std::vector<ScreenLayout>& layouts) {
@@ -74,6 +92,17 @@ std::map<std::string, PictureCut> PictureCuts(const std::vector<ScreenLayout>& l
                 if (beneath && mayBeCut) cuts[drawable.picture].clear.push_back(box);
                 else if (!beneath && target.kind == SurveyedTarget::Kind::Label)
                     cuts[drawable.picture].captions.push_back(box);
+            }
+            // A frame round the board may lie behind the panel: it starts
+            // where the first picture it hangs from ends.
+            if (IsHungPanel(drawable.picture)) {
+                int rows = 0;
+                for (std::size_t below = 0; below < index; ++below) {
+                    const int taken = HungRows(drawable, layout.drawables[below]);
+                    if (taken > 0 && (rows == 0 || taken < rows)) rows = taken;
+                }
+                int& hung = cuts[drawable.picture].hungRows;
+                hung = std::max(hung, rows);
             }
             for (std::size_t above = index + 1; above < layout.drawables.size(); ++above) {
                 for (const Core::Rect& area : HiddenAreas(layout.drawables[above])) {

@@ -45,6 +45,9 @@ const PictureRule kPictureRules[] = {
     {"Images/MainMenu/TelegraphButtons/*", PictureLook::Knob},
     // The pieces of each tangram set fill the square between them.
     {"Images/Minigames/Tanagram/tanagram*/tanagram_element_*", PictureLook::TangramPiece},
+    // The statistics' tips panel hangs below the board, its top over the
+    // board's bottom edge and the send button: it starts where the board ends.
+    {"Images/MainMenu/LevelSummaryWindow.png", PictureLook::HungPanel},
 };
 
 std::string FolderOf(const std::string& path) {
@@ -164,7 +167,18 @@ RgbaImage PaintCataloguePicture(const std::string& path, int width, int height, 
     std::vector<PixelBox> offLimits = cut.captions;
     offLimits.insert(offLimits.end(), cut.clear.begin(), cut.clear.end());
     offLimits.insert(offLimits.end(), cut.covered.begin(), cut.covered.end());
-    RgbaImage image = PaintLook(path, width, height, hitMode, look, painter, offLimits);
+    const int hung = std::clamp(cut.hungRows, 0, height - 1);
+    if (hung == 0) {
+        RgbaImage image = PaintLook(path, width, height, hitMode, look, painter, offLimits);
+        for (const PixelBox& box : cut.clear) ClearRectangle(image, box.left, box.top, box.right, box.bottom);
+        return image;
+    }
+    // The panel itself fills the rows below the hung ones, its name kept off
+    // the same places, moved into its own pixels.
+    for (PixelBox& box : offLimits) box.top -= hung, box.bottom -= hung;
+    const RgbaImage panel = PaintLook(path, width, height - hung, hitMode, look, painter, offLimits);
+    RgbaImage image(width, height);
+    std::copy(panel.pixels.begin(), panel.pixels.end(), image.pixels.begin() + static_cast<std::ptrdiff_t>(hung) * width * 4);
     for (const PixelBox& box : cut.clear) ClearRectangle(image, box.left, box.top, box.right, box.bottom);
     return image;
 }
@@ -215,6 +229,7 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
             return image;
         }
         case PictureLook::TangramPiece: return PaintTangramPiece(path, width, height, painter);
+        case PictureLook::HungPanel:
         case PictureLook::Panel: break;
     }
     RgbaImage image = PaintPanel(path, width, height, painter, captions);

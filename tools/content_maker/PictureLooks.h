@@ -26,6 +26,7 @@ enum class PictureLook {
     Item,                 // a panel cut to an ellipse, clear around it
     Knob,                 // a panel cut to a small disc at its centre, clear around it
     TangramPiece,         // a panel cut to the piece's share of the tangram square (TangramPieces.h)
+    HungPanel,            // a panel hung below a board: clear over the top rows the board's face takes
 };
 
 struct PictureRule {
@@ -51,6 +52,9 @@ struct PictureCut {
     std::vector<PixelBox> clear;
     std::vector<PixelBox> captions;
     std::vector<PixelBox> covered;
+    // A hung panel's top rows where the board it hangs from lies: clear
+    // across the width, the panel with its border painted below them.
+    int hungRows = 0;
 };
 
 // The clear middle of a frame look's picture of that size, in its pixels.

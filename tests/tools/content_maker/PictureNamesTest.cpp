@@ -110,4 +110,34 @@ TEST(PictureNamesTest, TheTreesPicturesKeepTheirNamesOffTheGamesText) {
     }
 }
 
+// The statistics' tips panel hangs below the board: it starts where the
+// board's face ends (a frame round the board may lie behind it), painted
+// whole below that, and stays a plain panel where no board crosses its top.
+TEST(PictureNamesTest, AHungPanelStartsWhereTheBoardAboveItEnds) {
+    constexpr const char* Hung = "Images/MainMenu/LevelSummaryWindow.png";
+    ContentMaker::ScreenLayout layout;
+    layout.drawables = {
+        Drawable("Images/Test/Board.png", Core::Rect(100, 0, 300, 200)),
+        Drawable("Images/Test/BoardFrame.png", Core::Rect(80, 0, 320, 230)),
+        Drawable(Hung, Core::Rect(50, 150, 350, 450)),
+    };
+    const auto cuts = ContentMaker::PictureCuts({layout});
+    ASSERT_EQ(cuts.at(Hung).hungRows, 50);
+
+    ContentMaker::GlyphPainter painter(Font);
+    const auto image = ContentMaker::PaintCataloguePicture(Hung, 300, 300, 1, ContentMaker::PictureLook::HungPanel,
+                                                           painter, cuts.at(Hung));
+    for (const int x : {0, 150, 299}) {
+        EXPECT_EQ(image.At(x, 49)[3], 0) << x;
+        EXPECT_EQ(image.At(x, 50)[3], 255) << x;
+        EXPECT_EQ(image.At(x, 299)[3], 255) << x;
+    }
+    EXPECT_NE(std::memcmp(image.At(150, 50), image.At(150, 60), 3), 0) << "its border runs along its new top";
+
+    // A board beside the panel's middle, or one that reaches past its middle, leaves it whole.
+    layout.drawables[0].bounds = Core::Rect(0, 0, 180, 200);
+    layout.drawables[1].bounds = Core::Rect(100, 0, 300, 320);
+    EXPECT_EQ(ContentMaker::PictureCuts({layout}).at(Hung).hungRows, 0);
+}
+
 }  // namespace
