@@ -118,8 +118,7 @@ void CQuestPanelParent::Open() {
     m_worker.QueueAction(Core::CWaitAction::Create(0.01f));
     m_worker.QueueAction(Core::CreateExecuteAction(Core::MakeDelegate(this, &CQuestPanelParent::RefreshLists)));
     const Core::Vector2 from = GetPosition();
-    const float height = GetBounds().GetHeight();
-    const Core::Vector2 to(from.x, from.y + std::floor(height / 2) - static_cast<float>(HalfScreenHeight));
+    const Core::Vector2 to(from.x, from.y + OpenShift(GetBounds().GetHeight()));
     m_worker.QueueAction(Core::CreateMoveAction(Core::THolder<Core::CTransformParent>(this), MoveSeconds,
                                                 Core::MakeLineStrategy(from, to), false));
     m_worker.QueueAction(

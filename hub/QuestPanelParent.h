@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <cmath>
+
 #include "anims/panels/QuestPanel.h"
 #include "core/actions/ActionWorker.h"
 #include "core/tree/Event.h"
@@ -34,6 +36,9 @@ public:
     // Half the screen's height: the open panel hangs this much above its
     // bounds' middle.
     static constexpr int HalfScreenHeight = 384;
+    // How far down the panel moves to open (negative: up), for a panel of
+    // bounds this tall.
+    static float OpenShift(float boundsHeight) { return std::floor(boundsHeight / 2) - static_cast<float>(HalfScreenHeight); }
 
     // Constructs only; Init runs when the panel becomes a child control.
     static Core::THolder<CQuestPanelParent> Create();

@@ -29,6 +29,8 @@ const PictureRule kPictureRules[] = {
     {"Images/TrophyScreen/BigFrameTop.png", PictureLook::Frame},
     {"Images/Rooms/AnimatedObjects/*Light*.png", PictureLook::Frame},
     {"Images/Ui/ISpyScreen/Light.png", PictureLook::Frame},
+    // A button's frame, drawn over its fill and its caption.
+    {"Images/Ui/Button.png", PictureLook::Frame},
     // Lies above every intro page.
     {"Images/Intro/Intro/black.png", PictureLook::Vignette},
     {"Images/MainScreen/Water.png", PictureLook::Water},

@@ -107,6 +107,13 @@ THolder<CComponent> BuildLevelScreen() {
     return screen;
 }
 
+// The special-task card with a caption as long as an item's name goes.
+THolder<CComponent> BuildSpecialCard() {
+    THolder<Anims::CSpecialShoperCardAnim> card = Anims::CSpecialShoperCardAnim::Create();
+    card->GetCaptionLabel()->SetText(L"Candlestick");
+    return card;
+}
+
 // Labels the game fills at run time are surveyed with a text as long as the
 // longest it writes there, wrapped as the game wraps it, so that what lies
 // beneath keeps clear of the whole text and not of the scene's short stand-in.
@@ -201,7 +208,7 @@ THolder<CComponent> BuildInventory(bool questTab) {
 
 // The open quest panel with a list of quests and one shown, as the panel
 // lays them out, every text as long as a quest's.
-THolder<CComponent> BuildQuestPanel() {
+THolder<Anims::CquestPanel> FilledQuestPanel() {
     THolder<Anims::CquestPanel> panel = Anims::CquestPanel::Create();
     const Core::Vector2 place = panel->GetListPlace()->GetPosition();
     for (int i = 0; i < 3; ++i) {
@@ -220,6 +227,19 @@ THolder<CComponent> BuildQuestPanel() {
     box->GetPart6()->SetText(L"1000");
     panel->GetInfoPlace()->AddChild(THolder<CComponent>(box));
     return panel;
+}
+
+THolder<CComponent> BuildQuestPanel() { return FilledQuestPanel(); }
+
+// The mansion's controls with the quest panel in its place, closed (its
+// button along the bottom edge) or moved up as it moves to open: the frame
+// and the corner panels lie over it there.
+THolder<CComponent> BuildMansionControlsWithQuestPanel(bool open) {
+    THolder<Anims::CMainScreenUILayer> controls = Anims::CMainScreenUILayer::Create();
+    THolder<Anims::CquestPanel> panel = FilledQuestPanel();
+    if (open) panel->SetPosition(0, CQuestPanelParent::OpenShift(Anims::CquestPanel::Create()->GetBounds().GetHeight()));
+    controls->GetQuestPanelPlace()->AddChild(THolder<CComponent>(panel));
+    return controls;
 }
 
 // The trophies screen with its list laid out as the screen lays it out:
@@ -282,11 +302,14 @@ const std::vector<ScreenRecipe>& Recipes() {
         {"story dialog", 512, 384, [] { return BuildStoryDialog(true); }},
         {"story dialog, speaker on the right", 512, 384, [] { return BuildStoryDialog(false); }},
         {"quest panel", 512, 384, BuildQuestPanel},
+        {"mansion's controls with the quest panel", 512, 384, [] { return BuildMansionControlsWithQuestPanel(false); }},
+        {"mansion's controls with the quest panel open", 512, 384, [] { return BuildMansionControlsWithQuestPanel(true); }},
         {"upgrade panel", 512, 384, BuildOpenUpgradePanel},
         {"inventory", 512, 384, [] { return BuildInventory(false); }},
         {"inventory's quest items", 512, 384, [] { return BuildInventory(true); }},
         {"rooms map", 512, 384, Build<Anims::CMapScreen>()},
         {"level", 512, 384, BuildLevelScreen, true},
+        {"special-task card", 512, 384, BuildSpecialCard},
         {"statistics", 512, 384, BuildStatistics},
         {"mini-game", 512, 384, Build<Anims::CMiniGameScreenParent>()},
         {"puzzles gallery", 512, 384, Build<Anims::CPuzzlesScreen>()},

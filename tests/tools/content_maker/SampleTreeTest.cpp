@@ -97,11 +97,12 @@ TEST(SampleTreeTest, OverlaysAndAlphaHitPicturesHaveTheirAlpha) {
         {"Images/Intro/Intro/black.png", 0, 0, 255},
         {"Images/MainScreen/Water.png", 512, 384, 40},
         {"Images/Ui/black_hole.png", 32, 32, 255},
-        // The button frame lies over its caption on the statistics screen.
+        // The button's frame lies over its fill and caption: open in the
+        // middle, its band opaque.
         {"Images/Ui/Button.png", 71, 33, 0},
-        {"Images/Ui/Button.png", 4, 33, 255},
-        {"Images/Ui/Button.png", 0, 0, 0},
-        {"Images/Ui/Button.png", -1, -1, 0},
+        {"Images/Ui/Button.png", 20, 33, 0},
+        {"Images/Ui/Button.png", 2, 33, 255},
+        {"Images/Ui/Button.png", -2, -2, 255},
         {"Scenes/Entryway/Entryway_1/i_vase_a1_p1.png", 0, 0, 0},
 
         {"Images/MainScreen/UpdateAnims/balcony1.png", 400, 149, 255},

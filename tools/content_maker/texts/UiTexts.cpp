@@ -60,7 +60,7 @@ TextDocument UiTexts() {
                 {"RareItem", "Rare item"},
                 {"InventoryScreenCaption", "Inventory"},
                 {"TheseItemsMarket", "These items can be sold at the market"},
-                {"TheseItemsQuests", "These items are wanted for quests"},
+                {"TheseItemsQuests", "Wanted for quests"},
                 {"QuestRewardText", "Quest reward"},
                 {"NotEnoughMoney", "Not enough money!"},
                 {"BuyText", "Buy"},
