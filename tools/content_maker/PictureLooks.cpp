@@ -164,6 +164,7 @@ RgbaImage PaintCataloguePicture(const std::string& path, int width, int height, 
     std::vector<PixelBox> offLimits = cut.captions;
     offLimits.insert(offLimits.end(), cut.clear.begin(), cut.clear.end());
     offLimits.insert(offLimits.end(), cut.covered.begin(), cut.covered.end());
+    if (cut.mirrored) offLimits.push_back({0, 0, width, height});
     RgbaImage image = PaintLook(path, width, height, hitMode, look, painter, offLimits);
     for (const PixelBox& box : cut.clear) ClearRectangle(image, box.left, box.top, box.right, box.bottom);
     return image;

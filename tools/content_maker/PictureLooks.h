@@ -51,6 +51,9 @@ struct PictureCut {
     std::vector<PixelBox> clear;
     std::vector<PixelBox> captions;
     std::vector<PixelBox> covered;
+    // Some scene draws it mirrored, where its name would read backwards: it
+    // carries none.
+    bool mirrored = false;
 };
 
 // The clear middle of a frame look's picture of that size, in its pixels.
