@@ -100,7 +100,7 @@ std::map<std::string, PictureCut> PictureCuts(const std::vector<ScreenLayout>& l
                     own.empty() ? target.bounds : Swept(target.bounds, layout.drawables[own.front()], drawable);
                 PixelBox box;
                 if (!ToPicturePixels(drawable, area, box)) continue;
-                if (beneath && mayBeCut) cuts[drawable.picture].clear.push_back(box);
+                if (beneath && mayBeCut && !drawable.overlay) cuts[drawable.picture].clear.push_back(box);
                 else if (!beneath && target.kind == SurveyedTarget::Kind::Label)
                     cuts[drawable.picture].captions.push_back(box);
             }

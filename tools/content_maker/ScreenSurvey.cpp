@@ -17,6 +17,7 @@
 #include "anims/gamehud/TrophyScreen.h"
 #include "anims/hud/TutorialScroll.h"
 #include "anims/map/MapScreen.h"
+#include "anims/map/MapToolTips.h"
 #include "anims/menus/Credits.h"
 #include "anims/menus/Dialogs.h"
 #include "anims/menus/LevelStats.h"
@@ -49,6 +50,7 @@
 #include "core/UI/LayoutAnimTrait.h"
 #include "core/UI/ScreenManager.h"
 #include "hub/InventoryItemsListCreator.h"
+#include "hub/MapScreen.h"
 #include "hub/InventoryItemsTabController.h"
 #include "hub/QuestPanelParent.h"
 #include "hub/ScrollableMapParent.h"
@@ -293,6 +295,34 @@ THolder<CComponent> BuildMansionAtUpgradeStage(int stage) {
     return mansion;
 }
 
+// The rooms map's tool tips, shown whole on their buttons as a hover fades
+// them in: the gems tip where the map screen puts it, and a lock's with a
+// price as long as the dearest room's.
+constexpr float ShownTip = 0.5f;
+
+template <class Tip>
+void ShowTipOf(Core::CContainer& button) {
+    for (const auto& child : button.GetChildren())
+        if (auto* tip = dynamic_cast<Tip*>(child.Get())) tip->SetProgress(ShownTip);
+}
+
+THolder<CComponent> BuildMapWithGemsTip() {
+    THolder<Anims::CMapScreen> screen = Anims::CMapScreen::Create();
+    THolder<Anims::CMapBuyBtn> buy = screen->GetGemsInterface()->GetBuyButton();
+    buy->SetHintPosition(CMapScreen::BuyTipPosition);
+    ShowTipOf<Anims::CBuyBtnToolTip>(*buy);
+    return screen;
+}
+
+THolder<CComponent> BuildLockTip() {
+    THolder<Anims::Clocksmall> lock = Anims::Clocksmall::Create();
+    lock->Init();
+    lock->SetHintText(L"725");
+    lock->GetPriceLabel()->SetText(L"725");
+    ShowTipOf<Anims::CLockBtnToolTip>(*lock);
+    return lock;
+}
+
 // The upgrade panel fades in: it is surveyed open, at the middle of its timeline.
 THolder<CComponent> BuildOpenUpgradePanel() {
     THolder<Anims::CUpgradePanelParent> panel = Anims::CUpgradePanelParent::Create();
@@ -338,6 +368,8 @@ const std::vector<ScreenRecipe>& Recipes() {
         {"inventory", 512, 384, [] { return BuildInventory(false); }},
         {"inventory's quest items", 512, 384, [] { return BuildInventory(true); }},
         {"rooms map", 512, 384, Build<Anims::CMapScreen>()},
+        {"rooms map, its gems tip shown", 512, 384, BuildMapWithGemsTip},
+        {"rooms map's lock with its tip", 512, 384, BuildLockTip},
         {"level", 512, 384, BuildLevelScreen, true},
         {"statistics", 512, 384, BuildStatistics},
         {"mini-game", 512, 384, Build<Anims::CMiniGameScreenParent>()},
@@ -420,6 +452,7 @@ public:
             const Core::Vector2 topLeft = m.Transform({-0.5f, -0.5f}), bottomRight = m.Transform({0.5f, 0.5f});
             entry.flipX = bottomRight.x < topLeft.x;
             entry.flipY = bottomRight.y < topLeft.y;
+            entry.overlay = InToolTip(*sprite);
             auto found = catalogue.find(sprite->GetTexture().Get());
             if (found != catalogue.end()) {
                 entry.picture = Platform::NormaliseContentPath(found->second->path);
@@ -448,6 +481,13 @@ public:
     }
 
 private:
+    // The game's tool tips are the scene classes named so.
+    static bool InToolTip(CComponent& sprite) {
+        for (THolder<Core::CContainer> parent = sprite.GetParent(); parent; parent = parent->GetParent())
+            if (ShortName(*parent).find("ToolTip") != std::string::npos) return true;
+        return false;
+    }
+
     // A picture on a scrolling layer moves with it: the layer's position
     // stays within its limits on each axis.
     static void ScrollRange(CComponent& sprite, SurveyedDrawable& entry) {

@@ -31,6 +31,9 @@ struct SurveyedDrawable {
     // How far the player may move it across the screen (the mansion's map
     // layer scrolls): its offsets lie between these, (0, 0) for what stands still.
     Core::Vector2 scrollMin, scrollMax;
+    // Part of a tool tip, which covers what lies beneath it on purpose for
+    // as long as the mouse rests on its button.
+    bool overlay = false;
 };
 
 // A control, a label, an item, or a part of the level screen (the outermost
