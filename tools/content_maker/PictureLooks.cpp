@@ -40,6 +40,9 @@ const PictureRule kPictureRules[] = {
     // which picks the item under the mouse by pixel alpha.
     {"Images/MainScreen/UpdateAnims/*", PictureLook::Item},
     {"Images/MainScreen/Map/Building/green.png", PictureLook::Item},
+    // The rooms' dark doubles on the rooms map: the room's name fades in
+    // over them as they fade out.
+    {"Images/Map/Rooms/*Black.png", PictureLook::Silhouette},
     // The telegraph's buttons lie about 63 pixels apart on the dial, closer
     // than their pictures are wide, and each takes the mouse by pixel alpha.
     {"Images/MainMenu/TelegraphButtons/*", PictureLook::Knob},
@@ -216,6 +219,13 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
             return image;
         }
         case PictureLook::TangramPiece: return PaintTangramPiece(path, width, height, painter);
+        case PictureLook::Silhouette: {
+            RgbaImage image(width, height);
+            Fill(image, {38, 36, 44, 255});
+            DrawBorder(image, 2, {20, 18, 24, 255});
+            if (hitMode == 2 && shorter >= 8) ClearRoundedCorners(image, std::min(16, shorter / 6));
+            return image;
+        }
         case PictureLook::Panel: break;
     }
     RgbaImage image = PaintPanel(path, width, height, painter, captions);

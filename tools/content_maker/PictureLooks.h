@@ -26,6 +26,7 @@ enum class PictureLook {
     Item,                 // a panel cut to an ellipse, clear around it
     Knob,                 // a panel cut to a small disc at its centre, clear around it
     TangramPiece,         // a panel cut to the piece's share of the tangram square (TangramPieces.h)
+    Silhouette,           // near black, no name: a picture's dark double that fades to show it
 };
 
 struct PictureRule {

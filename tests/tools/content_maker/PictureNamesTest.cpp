@@ -128,7 +128,7 @@ TEST(PictureNamesTest, AScrollingPictureIsCoveredAcrossTheWholeScroll) {
 
 // The built tree: the story balloon, the tip's scroll and the trophy notice
 // keep their names off the lines the game writes across their middles; the
-// telegraph's buttons carry no name under their captions.
+// telegraph's buttons and the rooms' dark doubles carry no name under their captions.
 TEST(PictureNamesTest, TheTreesPicturesKeepTheirNamesOffTheGamesText) {
     struct Probe {
         const char* picture;
@@ -139,6 +139,8 @@ TEST(PictureNamesTest, TheTreesPicturesKeepTheirNamesOffTheGamesText) {
         {"Images/Help/Scroll.dds", {100, 90, 388, 190}},
         {"Images/TrophyScreen/PopUp1.png", {60, 25, 150, 60}},
         {"Images/MainMenu/TelegraphButtons/TelegraphButton3.png", {40, 30, 84, 72}},
+        // A room's dark double on the rooms map, under the room's name.
+        {"Images/Map/Rooms/EntrywayBlack.png", {10, 10, 108, 90}},
     };
     for (const Probe& probe : probes) {
         std::vector<std::uint8_t> bytes;
