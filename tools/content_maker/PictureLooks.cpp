@@ -40,6 +40,8 @@ const PictureRule kPictureRules[] = {
     // which picks the item under the mouse by pixel alpha.
     {"Images/MainScreen/UpdateAnims/*", PictureLook::Item},
     {"Images/MainScreen/Map/Building/green.png", PictureLook::Item},
+    // The tips' arrow stands with its left end on what it points at.
+    {"Images/Help/Arrow.png", PictureLook::Arrow},
     // The rooms' dark doubles on the rooms map: the room's name fades in
     // over them as they fade out.
     {"Images/Map/Rooms/*Black.png", PictureLook::Silhouette},
@@ -219,6 +221,20 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
             return image;
         }
         case PictureLook::TangramPiece: return PaintTangramPiece(path, width, height, painter);
+        case PictureLook::Arrow: {
+            // A head and a slim shaft, and no name: a panel there would hide
+            // the control or caption the tip is about.
+            RgbaImage image(width, height);
+            const float w = static_cast<float>(width), h = static_cast<float>(height);
+            const float tip = 0.18f * w, neck = tip + 0.3f * w, shaft = 0.18f * h;
+            FillShape(image, {240, 196, 70, 255}, [=](float x, float y) {
+                const float dy = std::fabs(y - h / 2);
+                if (x < tip) return false;
+                if (x < neck) return dy <= (x - tip) / (neck - tip) * (h / 2 - 1);
+                return dy <= shaft && x <= w - 1;
+            });
+            return image;
+        }
         case PictureLook::Silhouette: {
             RgbaImage image(width, height);
             Fill(image, {38, 36, 44, 255});

@@ -27,6 +27,7 @@ enum class PictureLook {
     Knob,                 // a panel cut to a small disc at its centre, clear around it
     TangramPiece,         // a panel cut to the piece's share of the tangram square (TangramPieces.h)
     Silhouette,           // near black, no name: a picture's dark double that fades to show it
+    Arrow,                // a slim arrow pointing left, clear around it, its tip short of the left edge
 };
 
 struct PictureRule {
