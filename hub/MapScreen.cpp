@@ -62,8 +62,6 @@ constexpr int PlaySparkleLayerRise = 30;
 constexpr float AllRoomsBannerScale = 0.7f;
 constexpr float AllRoomsBannerLength = 7.0f;
 
-const Core::Vector2 BuyTipPosition(35, 0);
-
 Core::THolder<Core::CFlyAction> Fade(Core::THolder<Core::CTransformParent> node, float seconds, float from, float to) {
     return Core::CreateFadeAction(std::move(node), seconds, Core::MakeLineStrategy(from, to), false);
 }

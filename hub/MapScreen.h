@@ -49,6 +49,8 @@ public:
     static constexpr std::uint32_t OpenedRoomTrophy = 9;
     static constexpr std::uint32_t GemsBoughtTrophy = 16;
     static constexpr float CheatMoney = 100.0f;
+    // Where the buy-gems button shows its tip, from the button.
+    static constexpr Core::Vector2 BuyTipPosition{35, 0};
 
     CMapScreen() = default;
     static Core::THolder<CMapScreen> Create() { return Core::THolder<CMapScreen>(new CMapScreen()); }

@@ -148,6 +148,21 @@ void CDialogsViewer<TView>::Chain(THolder<Core::CActionBase>& last, THolder<Core
 }
 
 template <class TView>
+THolder<CCharacter> CDialogsViewer<TView>::MakeCharacter(const std::wstring& speaker, bool onLeft) {
+    const std::string plain = Core::WideToNarrow(speaker);
+    const std::string left = plain + "_left";
+    const bool useLeft = onLeft && Anims::Characters::Contains(left);
+    THolder<Core::IContainerR> factory = Anims::Characters::Get(useLeft ? left : plain);
+    if (!factory) return nullptr;
+    auto character = Core::HolderDynamicCast<CCharacter>(factory->Create());
+    if (character && onLeft && !useLeft) {
+        const Core::Vector2 scale = character->GetScale();
+        character->SetScale(-scale.x, scale.y);
+    }
+    return character;
+}
+
+template <class TView>
 bool CDialogsViewer<TView>::ShowSpeaker(CDialogLineReader& reader, bool instant) {
     const std::wstring& speaker = reader.GetSpeaker();
     const THolder<Core::CComponent> place = GetSpeakerPlace(speaker);
@@ -157,22 +172,14 @@ bool CDialogsViewer<TView>::ShowSpeaker(CDialogLineReader& reader, bool instant)
     if (!m_characters.count(speaker)) {
         // The folder is asked before anything is noted, so an unknown
         // speaker ends the dialog without a trace.
-        const std::string plain = Core::WideToNarrow(speaker);
-        const std::string left = plain + "_left";
-        const bool useLeft = IsLeft(place) && Anims::Characters::Contains(left);
-        THolder<Core::IContainerR> factory = Anims::Characters::Get(useLeft ? left : plain);
-        if (!factory || !placeContainer) return false;
-        auto character = Core::HolderDynamicCast<CCharacter>(factory->Create());
+        if (!placeContainer) return false;
+        const THolder<CCharacter> character = MakeCharacter(speaker, IsLeft(place));
         if (!character) return false;
 
         NoteMetCharacter(speaker);
-        character->SetLayer(-10);
+        character->SetLayer(CharacterLayer);
         m_characters[speaker] = character;
         placeContainer->AddChild(character);
-        if (!useLeft && IsLeft(place)) {
-            const Core::Vector2 scale = character->GetScale();
-            character->SetScale(-scale.x, scale.y);
-        }
         if (!instant) {
             place->SetAlpha(0.0001f);
             RunAction(Fade(place, 0.0001f, 1, FadeSeconds));

@@ -31,8 +31,14 @@ public:
     static constexpr uint32_t MetCharactersTrophy = 22;
     // The scroll's layer for Bill's introductions, above the screen's looks.
     static constexpr int IntroductionScrollLayer = 10000;
+    // A character's layer on its place, under the place's other parts.
+    static constexpr int CharacterLayer = -10;
 
     static Core::THolder<CDialogsViewer> Create();
+    // The speaker's figure for a place on the left or the right: on the left
+    // its "_left" class when the folder has one, else the plain class
+    // mirrored so that it faces the middle. Empty when the folder cannot make it.
+    static Core::THolder<CCharacter> MakeCharacter(const std::wstring& speaker, bool onLeft);
 
     // Wraps the line's text at the width of the scroll's text area.
     void OnCreate() override;

@@ -71,9 +71,23 @@ Core::Rect Shrunk(Core::Rect r) {
     return r;
 }
 
+// Whether a picture drawn later, still before `before`, lies over the
+// whole of the picture (a tool tip's back over its button's mark).
+bool HiddenBefore(const ScreenLayout& layout, std::size_t index, std::size_t before) {
+    const Core::Rect& b = layout.drawables[index].bounds;
+    for (std::size_t j = index + 1; j < before; ++j) {
+        const SurveyedDrawable& over = layout.drawables[j];
+        const Core::Rect& o = over.bounds;
+        if (!over.picture.empty() && over.alpha >= 0.9f && o.minX <= b.minX && o.minY <= b.minY && o.maxX >= b.maxX &&
+            o.maxY >= b.maxY)
+            return true;
+    }
+    return false;
+}
+
 // A label's place: the smallest picture drawn before it under its centre
-// that is the screen's own or its control's (not another control's), else
-// the screen.
+// that is the screen's own or its control's (not another control's) and
+// not hidden by a later one, else the screen.
 Core::Rect PlaceOf(const ScreenLayout& layout, const SurveyedTarget& label, std::string& name) {
     Core::Rect place(0, 0, 1024, 768);
     name = "the screen";
@@ -83,6 +97,7 @@ Core::Rect PlaceOf(const ScreenLayout& layout, const SurveyedTarget& label, std:
         const SurveyedDrawable& drawable = layout.drawables[i];
         const Core::Rect& b = drawable.bounds;
         if (drawable.picture.empty() || cx < b.minX || cx > b.maxX || cy < b.minY || cy > b.maxY) continue;
+        if (HiddenBefore(layout, i, first)) continue;
         const bool another = std::any_of(layout.targets.begin(), layout.targets.end(), [&](const SurveyedTarget& t) {
             return t.kind != SurveyedTarget::Kind::Label && Holds(t, i) && !Holds(t, first);
         });

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <stdexcept>
 
+#include "GameNames.h"
 #include "PictureFiles.h"
 #include "PictureLooks.h"
 #include "ScreenSurvey.h"
@@ -148,16 +149,32 @@ const std::vector<LevelItem>& SampleItems() {
 
 }  // namespace
 
+// The third stage's rooms cost from this many gems up, in steps: out of
+// reach of a short game, a goal for a long one.
+constexpr int LaterRoomGems = 300, LaterRoomGemsStep = 25;
+
 const std::vector<LevelPicture>& LevelPictures() {
-    static const std::vector<LevelPicture> pictures = {
-        {"Entryway",
-         1,
-         SampleItems(),
-         // Groups a2 to a4 survive the special-task layout.
-         {"cup", "hat", "bell"},
-         {{"Entryway_1_1", "LT_RegularLevel", 600}, {"Entryway_1_add", "LT_SpecialTaskLevel", 300}}},
-        {"Library", 1, SampleItems(), {"cup", "hat", "bell"}, {{"Library_1_1", "LT_RegularLevel", 600}}, 1},
-    };
+    static const std::vector<LevelPicture> pictures = [] {
+        std::vector<LevelPicture> list = {
+            {"Entryway",
+             1,
+             SampleItems(),
+             // Groups a2 to a4 survive the special-task layout.
+             {"cup", "hat", "bell"},
+             {{"Entryway_1_1", "LT_RegularLevel", 600}, {"Entryway_1_add", "LT_SpecialTaskLevel", 300}}},
+            // The Entryway's extra level pays the gems that open it.
+            {"Library", 1, SampleItems(), {"cup", "hat", "bell"}, {{"Library_1_1", "LT_RegularLevel", 600}}, 1, 10},
+        };
+        int gems = LaterRoomGems;
+        for (const NamedCaption& room : Rooms()) {
+            if (std::any_of(list.begin(), list.end(), [&](const LevelPicture& p) { return p.location == room.id; }))
+                continue;
+            list.push_back({room.id, 1, SampleItems(), {"cup", "hat", "bell"},
+                            {{room.id + "_1_1", "LT_RegularLevel", 600}}, 2, gems});
+            gems += LaterRoomGemsStep;
+        }
+        return list;
+    }();
     return pictures;
 }
 

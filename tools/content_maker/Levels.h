@@ -5,6 +5,9 @@
 // item and one special card, its regular level and its extra ("_add")
 // level. Library picture 1, with the same items, is the room of the second
 // stage, which the rooms map opens once the player's gems reach its price.
+// Every other room of the map has a picture 1 with the same items in the
+// third stage, dearer: each stands locked with its price on the rooms map
+// (a room no stage names would show as a bare button without its name).
 // To add a picture, add a LevelPicture with its items and its stage; its
 // regular levels join that stage of the scene project through
 // SceneProjectStages.
@@ -53,6 +56,7 @@ struct LevelPicture {
     std::vector<std::string> specialCardItems;  // bases of the special card's items
     std::vector<LevelFile> levels;
     std::size_t stage = 0;  // the scene project's stage its regular levels join; 0 is open from the start
+    int gems = 0;           // after the first stage: the gems that open its room on the rooms map
 
     std::string SceneName() const { return location + "_" + std::to_string(picture); }
     std::string Folder() const { return "Scenes\\" + location + "\\"; }

@@ -7,6 +7,10 @@ namespace ContentMaker {
 
 namespace {
 
+bool Scrolls(const SurveyedDrawable& drawable) {
+    return !(drawable.scrollMin == Core::Vector2{}) || !(drawable.scrollMax == Core::Vector2{});
+}
+
 // Looks whose alpha the game reads for its own ends are left as they are.
 bool MayBeCut(const std::string& picture) {
     const PictureRule* rule = FindPictureRule(picture);
@@ -23,14 +27,25 @@ bool IsHungPanel(const std::string& picture) {
 // The part of `area` (screen pixels) that lies on the drawable, in its
 // picture's pixels, grown by a pixel for the filtering at the edge.
 bool ToPicturePixels(const SurveyedDrawable& drawable, const Core::Rect& area, PixelBox& box) {
-    const Core::Rect& b = drawable.bounds;
+    const Core::Rect& b = drawable.whole.IsEmpty() ? drawable.bounds : drawable.whole;
     if (!Core::Rect::Intersects(b, area) || b.GetWidth() <= 0 || b.GetHeight() <= 0) return false;
     const float sx = drawable.pictureWidth / b.GetWidth(), sy = drawable.pictureHeight / b.GetHeight();
     box.left = std::max(0, static_cast<int>(std::floor((std::max(area.minX, b.minX) - b.minX) * sx)) - 1);
     box.top = std::max(0, static_cast<int>(std::floor((std::max(area.minY, b.minY) - b.minY) * sy)) - 1);
     box.right = std::min(drawable.pictureWidth, static_cast<int>(std::ceil((std::min(area.maxX, b.maxX) - b.minX) * sx)) + 1);
     box.bottom = std::min(drawable.pictureHeight, static_cast<int>(std::ceil((std::min(area.maxY, b.maxY) - b.minY) * sy)) + 1);
+    if (drawable.flipX) box = {drawable.pictureWidth - box.right, box.top, drawable.pictureWidth - box.left, box.bottom};
+    if (drawable.flipY) box = {box.left, drawable.pictureHeight - box.bottom, box.right, drawable.pictureHeight - box.top};
     return box.left < box.right && box.top < box.bottom;
+}
+
+// Where `area`, which moves with `mover`, may lie over `drawable` as the
+// player scrolls: the area stretched by every offset of the one against the
+// other. Two that scroll alike move together (one layer scrolls a screen).
+Core::Rect Swept(const Core::Rect& area, const SurveyedDrawable& mover, const SurveyedDrawable& drawable) {
+    if (mover.scrollMin == drawable.scrollMin && mover.scrollMax == drawable.scrollMax) return area;
+    return Core::Rect(area.minX + mover.scrollMin.x - drawable.scrollMax.x, area.minY + mover.scrollMin.y - drawable.scrollMax.y,
+                      area.maxX + mover.scrollMax.x - drawable.scrollMin.x, area.maxY + mover.scrollMax.y - drawable.scrollMin.y);
 }
 
 // Where the picture hides what lies beneath it, on the screen: the whole
@@ -40,7 +55,8 @@ std::vector<Core::Rect> HiddenAreas(const SurveyedDrawable& drawable) {
     if (drawable.picture.empty() || drawable.alpha < 0.9f) return {};
     const PictureRule* rule = FindPictureRule(drawable.picture);
     const PictureLook look = rule ? rule->look : PictureLook::Panel;
-    const Core::Rect& b = drawable.bounds;
+    const Core::Rect& b = drawable.whole.IsEmpty() ? drawable.bounds : drawable.whole;
+    std::vector<Core::Rect> areas;
     switch (look) {
         case PictureLook::Frame:
         case PictureLook::FrameWithBottomBand: {
@@ -49,14 +65,23 @@ std::vector<Core::Rect> HiddenAreas(const SurveyedDrawable& drawable) {
             const float sx = b.GetWidth() / drawable.pictureWidth, sy = b.GetHeight() / drawable.pictureHeight;
             const float left = b.minX + o.left * sx, right = b.minX + o.right * sx;
             const float top = b.minY + o.top * sy, bottom = b.minY + o.bottom * sy;
-            return {Core::Rect(b.minX, b.minY, b.maxX, top), Core::Rect(b.minX, bottom, b.maxX, b.maxY),
-                    Core::Rect(b.minX, top, left, bottom), Core::Rect(right, top, b.maxX, bottom)};
+            areas = {Core::Rect(b.minX, b.minY, b.maxX, top), Core::Rect(b.minX, bottom, b.maxX, b.maxY),
+                     Core::Rect(b.minX, top, left, bottom), Core::Rect(right, top, b.maxX, bottom)};
+            break;
         }
         case PictureLook::Vignette:
         case PictureLook::Water:
         case PictureLook::Caustic: return {};
-        default: return {b};
+        default: areas = {b};
     }
+    // What stands still hides only where it is drawn (its clip, the
+    // screen); a scrolling picture anywhere it may come.
+    if (!Scrolls(drawable))
+        for (Core::Rect& area : areas)
+            area = Core::Rect(std::max(area.minX, drawable.bounds.minX), std::max(area.minY, drawable.bounds.minY),
+                              std::min(area.maxX, drawable.bounds.maxX), std::min(area.maxY, drawable.bounds.maxY));
+    areas.erase(std::remove_if(areas.begin(), areas.end(), [](const Core::Rect& r) { return r.IsEmpty(); }), areas.end());
+    return areas;
 }
 
 // The rows of a hung panel that an opaque picture drawn before it takes,
@@ -80,6 +105,7 @@ std::map<std::string, PictureCut> PictureCuts(const std::vector<ScreenLayout>& l
             const SurveyedDrawable& drawable = layout.drawables[index];
             if (drawable.picture.empty()) continue;
             const bool mayBeCut = MayBeCut(drawable.picture);
+            if (drawable.flipX || drawable.flipY) cuts[drawable.picture].mirrored = true;
             for (const SurveyedTarget& target : layout.targets) {
                 const auto& own = target.drawables;
                 if (std::find(own.begin(), own.end(), index) != own.end()) continue;
@@ -87,9 +113,12 @@ std::map<std::string, PictureCut> PictureCuts(const std::vector<ScreenLayout>& l
                 // picture (items are beneath the whole screen).
                 const bool beneath = target.kind == SurveyedTarget::Kind::Item ||
                                      (!own.empty() && *std::min_element(own.begin(), own.end()) < index);
+                // A target moves with its first picture (items stand still).
+                const Core::Rect area =
+                    own.empty() ? target.bounds : Swept(target.bounds, layout.drawables[own.front()], drawable);
                 PixelBox box;
-                if (!ToPicturePixels(drawable, target.bounds, box)) continue;
-                if (beneath && mayBeCut) cuts[drawable.picture].clear.push_back(box);
+                if (!ToPicturePixels(drawable, area, box)) continue;
+                if (beneath && mayBeCut && !drawable.overlay) cuts[drawable.picture].clear.push_back(box);
                 else if (!beneath && target.kind == SurveyedTarget::Kind::Label)
                     cuts[drawable.picture].captions.push_back(box);
             }
@@ -107,7 +136,8 @@ std::map<std::string, PictureCut> PictureCuts(const std::vector<ScreenLayout>& l
             for (std::size_t above = index + 1; above < layout.drawables.size(); ++above) {
                 for (const Core::Rect& area : HiddenAreas(layout.drawables[above])) {
                     PixelBox box;
-                    if (ToPicturePixels(drawable, area, box)) cuts[drawable.picture].covered.push_back(box);
+                    if (ToPicturePixels(drawable, Swept(area, layout.drawables[above], drawable), box))
+                        cuts[drawable.picture].covered.push_back(box);
                 }
             }
         }

@@ -42,6 +42,11 @@ const PictureRule kPictureRules[] = {
     // which picks the item under the mouse by pixel alpha.
     {"Images/MainScreen/UpdateAnims/*", PictureLook::Item},
     {"Images/MainScreen/Map/Building/green.png", PictureLook::Item},
+    // The tips' arrow stands with its left end on what it points at.
+    {"Images/Help/Arrow.png", PictureLook::Arrow},
+    // The rooms' dark doubles on the rooms map: the room's name fades in
+    // over them as they fade out.
+    {"Images/Map/Rooms/*Black.png", PictureLook::Silhouette},
     // The telegraph's buttons lie about 63 pixels apart on the dial, closer
     // than their pictures are wide, and each takes the mouse by pixel alpha.
     {"Images/MainMenu/TelegraphButtons/*", PictureLook::Knob},
@@ -169,6 +174,7 @@ RgbaImage PaintCataloguePicture(const std::string& path, int width, int height, 
     std::vector<PixelBox> offLimits = cut.captions;
     offLimits.insert(offLimits.end(), cut.clear.begin(), cut.clear.end());
     offLimits.insert(offLimits.end(), cut.covered.begin(), cut.covered.end());
+    if (cut.mirrored) offLimits.push_back({0, 0, width, height});
     const int hung = std::clamp(cut.hungRows, 0, height - 1);
     if (hung == 0) {
         RgbaImage image = PaintLook(path, width, height, hitMode, look, painter, offLimits);
@@ -231,6 +237,27 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
             return image;
         }
         case PictureLook::TangramPiece: return PaintTangramPiece(path, width, height, painter);
+        case PictureLook::Arrow: {
+            // A head and a slim shaft, and no name: a panel there would hide
+            // the control or caption the tip is about.
+            RgbaImage image(width, height);
+            const float w = static_cast<float>(width), h = static_cast<float>(height);
+            const float tip = 0.18f * w, neck = tip + 0.3f * w, shaft = 0.18f * h;
+            FillShape(image, {240, 196, 70, 255}, [=](float x, float y) {
+                const float dy = std::fabs(y - h / 2);
+                if (x < tip) return false;
+                if (x < neck) return dy <= (x - tip) / (neck - tip) * (h / 2 - 1);
+                return dy <= shaft && x <= w - 1;
+            });
+            return image;
+        }
+        case PictureLook::Silhouette: {
+            RgbaImage image(width, height);
+            Fill(image, {38, 36, 44, 255});
+            DrawBorder(image, 2, {20, 18, 24, 255});
+            if (hitMode == 2 && shorter >= 8) ClearRoundedCorners(image, std::min(16, shorter / 6));
+            return image;
+        }
         case PictureLook::HungPanel:
         case PictureLook::Panel: break;
     }

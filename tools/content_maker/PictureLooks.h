@@ -27,6 +27,8 @@ enum class PictureLook {
     Knob,                 // a panel cut to a small disc at its centre, clear around it
     TangramPiece,         // a panel cut to the piece's share of the tangram square (TangramPieces.h)
     HungPanel,            // a panel hung below a board: clear over the top rows the board's face takes
+    Silhouette,           // near black, no name: a picture's dark double that fades to show it
+    Arrow,                // a slim arrow pointing left, clear around it, its tip short of the left edge
 };
 
 struct PictureRule {
@@ -55,6 +57,9 @@ struct PictureCut {
     // A hung panel's top rows where the board it hangs from lies: clear
     // across the width, the panel with its border painted below them.
     int hungRows = 0;
+    // Some scene draws it mirrored, where its name would read backwards: it
+    // carries none.
+    bool mirrored = false;
 };
 
 // The clear middle of a frame look's picture of that size, in its pixels.

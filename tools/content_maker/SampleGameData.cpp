@@ -222,9 +222,10 @@ CGameData MakeSampleGameData() {
     data.LevelRewards["Entryway_1_add"] = Gems(10);
 
     data.Lists.LocationNames = {"Entryway"};
-    // The gems that open the second stage's room on the rooms map: the
-    // Entryway's extra level pays them.
-    data.Lists.LocationThresholds = {{1, "Library", 10}};
+    // The gems that open each room after the first stage on the rooms map.
+    std::int32_t number = 1;
+    for (const LevelPicture& picture : LevelPictures())
+        if (picture.stage > 0) data.Lists.LocationThresholds.push_back({number++, picture.location, picture.gems});
     data.Lists.MiniGameList = {
         {"Minigame_Memory", 0}, {"Minigame_Sudoku", 1}, {"Minigame_Jigsaw", 2}, {"Minigame_Difference", 3},
         {"Minigame_Slider", 4}, {"Minigame_Piano", 6}, {"Minigame_Pipes", 7}, {"Minigame_Gears", 8},

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <set>
+#include <stdexcept>
 #include <typeinfo>
 
 #include "anims/gamehud/GameScreen.h"
@@ -15,6 +17,7 @@
 #include "anims/gamehud/TrophyScreen.h"
 #include "anims/hud/TutorialScroll.h"
 #include "anims/map/MapScreen.h"
+#include "anims/map/MapToolTips.h"
 #include "anims/menus/Credits.h"
 #include "anims/menus/Dialogs.h"
 #include "anims/menus/LevelStats.h"
@@ -47,12 +50,18 @@
 #include "core/UI/LayoutAnimTrait.h"
 #include "core/UI/ScreenManager.h"
 #include "hub/InventoryItemsListCreator.h"
+#include "hub/MapScreen.h"
 #include "hub/InventoryItemsTabController.h"
 #include "hub/QuestPanelParent.h"
+#include "hub/ScrollableMapParent.h"
+#include "hub/dialogs/DialogsViewer.h"
 #include "screens/TrophyScreen.h"
 #include "platform/HeadlessEngine.h"
 #include "platform/PathResolver.h"
+#include "registry/ResourceFolders.h"
 #include "registry/TextureCatalogue.h"
+#include "StoryFiles.h"
+#include "platform/WideString.h"
 
 namespace ContentMaker {
 
@@ -82,7 +91,7 @@ std::string ShortName(const CComponent& component) {
 }
 
 struct ScreenRecipe {
-    const char* name;
+    std::string name;
     float x, y;  // where the screen's origin lies
     std::function<THolder<CComponent>()> build;
     // Whether the screen's parts (scene classes that are no controls) are
@@ -127,11 +136,23 @@ void WriteLongLine(const THolder<Core::CLabel>& label, float wrapWidth) {
 
 // The story dialog with its stage, the speech balloon carrying a long line
 // and the name plate where the dialog player puts it for a speaker on the
-// left or on the right (mirroring the balloon).
-THolder<CComponent> BuildStoryDialog(bool speakerOnLeft) {
+// left or on the right (mirroring the balloon). With a speaker, that
+// character stands at the place as the dialog player puts it there.
+THolder<CComponent> BuildStoryDialog(bool speakerOnLeft, const std::string& speaker = {},
+                                     const std::string& placeName = {}) {
     THolder<Anims::CDialogsScreen> screen = Anims::CDialogsScreen::Create();
     THolder<Anims::CDialogView> view = Anims::CDialogView::Create();
     screen->GetViewPlace()->AddChild(THolder<CComponent>(view));
+    if (!speaker.empty()) {
+        const auto found = view->GetPlaces().find(placeName);
+        auto place = found == view->GetPlaces().end() ? nullptr : Core::HolderDynamicCast<Core::CContainer>(found->second);
+        if (!place) throw std::runtime_error("the dialog's stage has no place \"" + placeName + "\"");
+        speakerOnLeft = place->GetPosition().x < 0;
+        auto character = CDialogsViewer<Anims::CDialogView>::MakeCharacter(Platform::Utf8ToWide(speaker), speakerOnLeft);
+        if (!character) throw std::runtime_error("the story's speaker \"" + speaker + "\" has no figure");
+        character->SetLayer(CDialogsViewer<Anims::CDialogView>::CharacterLayer);
+        place->AddChild(THolder<CComponent>(character));
+    }
     THolder<Anims::CDialogScroll> scroll = view->GetDialogScroll();
     const THolder<CComponent> area = scroll->GetTextArea();
     const float halfWidth = std::fabs(area->GetBounds().GetWidth()) / 2, areaX = area->GetPosition().x;
@@ -279,6 +300,49 @@ THolder<CComponent> BuildMansionWithControls() {
     return mansion;
 }
 
+// The mansion with every upgrade item at one stage (the pictures whose
+// names end in that digit) on its scrolling map, as the main screen places them.
+constexpr int UpgradeStages = 4;
+
+THolder<CComponent> BuildMansionAtUpgradeStage(int stage) {
+    THolder<Anims::CMainScreen> mansion = Anims::CMainScreen::Create();
+    THolder<Anims::CMainScreenMapLayer> map = mansion->GetMapLayer();
+    Anims::UpdateAnims::EnsureFilled();
+    const char digit = static_cast<char>('0' + stage);
+    for (const auto& [name, factory] : Anims::UpdateAnims::s_containerMap)
+        if (factory && !name.empty() && name.back() == digit) map->AddChild(THolder<CComponent>(factory->Create()));
+    mansion->AddChild(THolder<CComponent>(Anims::CMainScreenUILayer::Create()));
+    return mansion;
+}
+
+// The rooms map's tool tips, shown whole on their buttons as a hover fades
+// them in: the gems tip where the map screen puts it, and a lock's with a
+// price as long as the dearest room's.
+constexpr float ShownTip = 0.5f;
+
+template <class Tip>
+void ShowTipOf(Core::CContainer& button) {
+    for (const auto& child : button.GetChildren())
+        if (auto* tip = dynamic_cast<Tip*>(child.Get())) tip->SetProgress(ShownTip);
+}
+
+THolder<CComponent> BuildMapWithGemsTip() {
+    THolder<Anims::CMapScreen> screen = Anims::CMapScreen::Create();
+    THolder<Anims::CMapBuyBtn> buy = screen->GetGemsInterface()->GetBuyButton();
+    buy->SetHintPosition(CMapScreen::BuyTipPosition);
+    ShowTipOf<Anims::CBuyBtnToolTip>(*buy);
+    return screen;
+}
+
+THolder<CComponent> BuildLockTip() {
+    THolder<Anims::Clocksmall> lock = Anims::Clocksmall::Create();
+    lock->Init();
+    lock->SetHintText(L"725");
+    lock->GetPriceLabel()->SetText(L"725");
+    ShowTipOf<Anims::CLockBtnToolTip>(*lock);
+    return lock;
+}
+
 // The upgrade panel fades in: it is surveyed open, at the middle of its timeline.
 THolder<CComponent> BuildOpenUpgradePanel() {
     THolder<Anims::CUpgradePanelParent> panel = Anims::CUpgradePanelParent::Create();
@@ -286,8 +350,26 @@ THolder<CComponent> BuildOpenUpgradePanel() {
     return panel;
 }
 
+// Each speaker of the story's dialogs at each place it takes: the k-th
+// speaker of a dialog at the k-th place of the dialog player's order (the
+// sample texts give no order of their own).
+std::set<std::pair<std::string, std::string>> StorySpeakerPlaces() {
+    const char* const placeOrder[] = {"Speaker1", "Speaker2", "Speaker3"};
+    std::set<std::pair<std::string, std::string>> pairs;
+    for (const StoryDialog& dialog : StoryDialogs()) {
+        std::vector<std::string> speakers;
+        for (const DialogLine& line : dialog.lines)
+            if (std::find(speakers.begin(), speakers.end(), line.speaker) == speakers.end())
+                speakers.push_back(line.speaker);
+        for (std::size_t k = 0; k < speakers.size() && k < std::size(placeOrder); ++k)
+            pairs.emplace(speakers[k], placeOrder[k]);
+    }
+    return pairs;
+}
+
 const std::vector<ScreenRecipe>& Recipes() {
-    static const std::vector<ScreenRecipe> recipes = {
+    static const std::vector<ScreenRecipe> recipes = [] {
+    std::vector<ScreenRecipe> recipes = {
         {"main menu", 512, 384, Build<Anims::CMainMenuScreen>()},
         {"name dialog", 512, 384, Build<Anims::CNewPlayerScreen>()},
         {"player list", 512, 384, Build<Anims::CChangePlayerScreen>()},
@@ -308,6 +390,8 @@ const std::vector<ScreenRecipe>& Recipes() {
         {"inventory", 512, 384, [] { return BuildInventory(false); }},
         {"inventory's quest items", 512, 384, [] { return BuildInventory(true); }},
         {"rooms map", 512, 384, Build<Anims::CMapScreen>()},
+        {"rooms map, its gems tip shown", 512, 384, BuildMapWithGemsTip},
+        {"rooms map's lock with its tip", 512, 384, BuildLockTip},
         {"level", 512, 384, BuildLevelScreen, true},
         {"special-task card", 512, 384, BuildSpecialCard},
         {"statistics", 512, 384, BuildStatistics},
@@ -320,6 +404,14 @@ const std::vector<ScreenRecipe>& Recipes() {
         {"credits", 512, 384, Build<Anims::CCreditsScreen>(), false, true},
         {"loading", 512, 384, Build<Anims::CLoadingScreen>()},
     };
+    for (int stage = 1; stage <= UpgradeStages; ++stage)
+        recipes.push_back({"mansion at upgrade stage " + std::to_string(stage), 512, 384,
+                           [stage] { return BuildMansionAtUpgradeStage(stage); }});
+    for (const auto& [speaker, place] : StorySpeakerPlaces())
+        recipes.push_back({"story dialog, " + speaker + " at " + place, 512, 384,
+                           [speaker, place] { return BuildStoryDialog(true, speaker, place); }});
+    return recipes;
+    }();
     return recipes;
 }
 
@@ -371,9 +463,19 @@ public:
             auto* sprite = dynamic_cast<Core::CSprite*>(drawable.Get());
             if (!sprite || !Visible(*sprite) || sprite->GetWorldAlpha() <= 0.01f) continue;
             SurveyedDrawable entry;
-            entry.bounds = Intersection(sprite->GetBounds(), clip);
-            if (entry.bounds.IsEmpty()) continue;
+            entry.whole = sprite->GetBounds();
+            entry.bounds = Intersection(entry.whole, clip);
+            ScrollRange(*sprite, entry);
+            // A picture on a scrolling layer counts off the screen too: a
+            // scroll brings it on.
+            const bool scrolls = !(entry.scrollMin == Core::Vector2{}) || !(entry.scrollMax == Core::Vector2{});
+            if (entry.bounds.IsEmpty() && !scrolls) continue;
             entry.alpha = sprite->GetWorldAlpha();
+            const Core::Matrix3& m = sprite->GetWorldMatrix();
+            const Core::Vector2 topLeft = m.Transform({-0.5f, -0.5f}), bottomRight = m.Transform({0.5f, 0.5f});
+            entry.flipX = bottomRight.x < topLeft.x;
+            entry.flipY = bottomRight.y < topLeft.y;
+            entry.overlay = InToolTip(*sprite);
             auto found = catalogue.find(sprite->GetTexture().Get());
             if (found != catalogue.end()) {
                 entry.picture = Platform::NormaliseContentPath(found->second->path);
@@ -402,6 +504,27 @@ public:
     }
 
 private:
+    // The game's tool tips are the scene classes named so.
+    static bool InToolTip(CComponent& sprite) {
+        for (THolder<Core::CContainer> parent = sprite.GetParent(); parent; parent = parent->GetParent())
+            if (ShortName(*parent).find("ToolTip") != std::string::npos) return true;
+        return false;
+    }
+
+    // A picture on a scrolling layer moves with it: the layer's position
+    // stays within its limits on each axis.
+    static void ScrollRange(CComponent& sprite, SurveyedDrawable& entry) {
+        for (THolder<Core::CContainer> parent = sprite.GetParent(); parent; parent = parent->GetParent()) {
+            auto* layer = dynamic_cast<CScrollableMapParent*>(parent.Get());
+            if (!layer) continue;
+            const Core::Vector2 at = layer->GetPosition();
+            const float lx = layer->GetLimitX(), ly = layer->GetLimitY();
+            entry.scrollMin = {std::min(-lx, lx) - at.x, std::min(-ly, ly) - at.y};
+            entry.scrollMax = {std::max(-lx, lx) - at.x, std::max(-ly, ly) - at.y};
+            return;
+        }
+    }
+
     // The screen box a clip rectangle sets, the whole screen when it switches
     // clipping off (as the rectangle's own drawing decides).
     static Core::Rect ClipOf(Core::CClipRect& clip) {
@@ -453,6 +576,7 @@ private:
             if (!IsAncestor(&node, m_nodes[i])) continue;
             target.drawables.push_back(i);
             const Core::Rect& b = m_layout.drawables[i].bounds;
+            if (b.IsEmpty()) continue;  // off the screen until a scroll brings it on
             target.bounds.Extend(b.minX, b.minY);
             target.bounds.Extend(b.maxX, b.maxY);
         }
@@ -531,7 +655,7 @@ std::vector<ScreenLayout> SurveyScreens(const std::filesystem::path& root, const
             holder->SetScene(scene);
             holder->AddChild(screen);
             screen->SetPosition(recipe.x, recipe.y);
-            const bool level = std::string(recipe.name) == "level";
+            const bool level = recipe.name == "level";
             // One drawing fills in each picture's rectangle, which its
             // pixels are read by.
             scene->Render();

@@ -22,6 +22,18 @@ struct SurveyedDrawable {
     Core::Rect bounds;    // on the 1024 x 768 screen
     int pictureWidth = 0, pictureHeight = 0;
     float alpha = 1;  // as drawn, the parents' alpha included
+    // The whole picture, parts off the screen or outside its clip included:
+    // its pixels map onto this. Empty: the same as `bounds`.
+    Core::Rect whole = Core::Rect::EmptyBounds();
+    // Drawn mirrored left to right or top to bottom: a note written on the
+    // picture would read backwards there.
+    bool flipX = false, flipY = false;
+    // How far the player may move it across the screen (the mansion's map
+    // layer scrolls): its offsets lie between these, (0, 0) for what stands still.
+    Core::Vector2 scrollMin, scrollMax;
+    // Part of a tool tip, which covers what lies beneath it on purpose for
+    // as long as the mouse rests on its button.
+    bool overlay = false;
 };
 
 // A control, a label, an item, or a part of the level screen (the outermost

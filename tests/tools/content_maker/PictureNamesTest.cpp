@@ -27,8 +27,11 @@ bool Blank(const ContentMaker::RgbaImage& image, const PixelBox& box) {
 }
 
 ContentMaker::SurveyedDrawable Drawable(const std::string& picture, Core::Rect bounds, float alpha = 1) {
-    ContentMaker::SurveyedDrawable drawable{picture, bounds, static_cast<int>(bounds.GetWidth()),
-                                            static_cast<int>(bounds.GetHeight())};
+    ContentMaker::SurveyedDrawable drawable;
+    drawable.picture = picture;
+    drawable.bounds = bounds;
+    drawable.pictureWidth = static_cast<int>(bounds.GetWidth());
+    drawable.pictureHeight = static_cast<int>(bounds.GetHeight());
     drawable.alpha = alpha;
     return drawable;
 }
@@ -80,9 +83,52 @@ TEST(PictureNamesTest, PicturesDrawnAboveCoverTheBackdropWhereTheyAreOpaque) {
     }
 }
 
+// A picture some scene draws mirrored carries no name, and what covers it
+// there lands on the mirrored side of its pixels.
+TEST(PictureNamesTest, AMirroredPictureCarriesNoNameAndIsCoveredWhereItIsDrawn) {
+    ContentMaker::ScreenLayout layout;
+    auto figure = Drawable("Images/Test/Figure.png", Core::Rect(0, 0, 200, 100));
+    figure.flipX = true;
+    layout.drawables = {figure, Drawable("Images/Test/Panel.png", Core::Rect(0, 0, 50, 100))};
+    const auto cuts = ContentMaker::PictureCuts({layout});
+    const ContentMaker::PictureCut& cut = cuts.at("Images/Test/Figure.png");
+    EXPECT_TRUE(cut.mirrored);
+    ASSERT_EQ(cut.covered.size(), 1u);
+    EXPECT_GE(cut.covered[0].left, 145) << "the panel on the screen's left lies on the picture's right";
+    EXPECT_EQ(cut.covered[0].right, 200);
+
+    ContentMaker::GlyphPainter painter(Font);
+    const auto painted = ContentMaker::PaintCataloguePicture("Images/Test/Figure.png", 200, 100, 1,
+                                                             ContentMaker::PictureLook::Panel, painter, cut);
+    EXPECT_TRUE(Blank(painted, {4, 4, 196, 96}));
+}
+
+// A picture on a scrolling layer is covered wherever the still frame above
+// it may lie as the player scrolls; a picture on the same layer moves with
+// it and covers it only where it lies.
+TEST(PictureNamesTest, AScrollingPictureIsCoveredAcrossTheWholeScroll) {
+    ContentMaker::ScreenLayout layout;
+    auto scrolling = [](const std::string& picture, Core::Rect bounds) {
+        auto drawable = Drawable(picture, bounds);
+        drawable.scrollMin = {-100, 0};
+        drawable.scrollMax = {100, 0};
+        return drawable;
+    };
+    layout.drawables = {scrolling("Images/Test/Ground.png", Core::Rect(300, 0, 700, 100)),
+                        scrolling("Images/Test/Tree.png", Core::Rect(600, 0, 650, 100)),
+                        Drawable("Images/Test/Still.png", Core::Rect(0, 0, 350, 100))};
+    const auto cuts = ContentMaker::PictureCuts({layout});
+    const auto& covered = cuts.at("Images/Test/Ground.png").covered;
+    ASSERT_EQ(covered.size(), 2u);
+    EXPECT_EQ(covered[0].left, 299);
+    EXPECT_EQ(covered[0].right, 351) << "the tree covers its own place only";
+    EXPECT_EQ(covered[1].left, 0);
+    EXPECT_EQ(covered[1].right, 151) << "the still panel reaches 100 pixels further as the ground scrolls left";
+}
+
 // The built tree: the story balloon, the tip's scroll and the trophy notice
 // keep their names off the lines the game writes across their middles; the
-// telegraph's buttons carry no name under their captions.
+// telegraph's buttons and the rooms' dark doubles carry no name under their captions.
 TEST(PictureNamesTest, TheTreesPicturesKeepTheirNamesOffTheGamesText) {
     struct Probe {
         const char* picture;
@@ -93,6 +139,8 @@ TEST(PictureNamesTest, TheTreesPicturesKeepTheirNamesOffTheGamesText) {
         {"Images/Help/Scroll.dds", {100, 90, 388, 190}},
         {"Images/TrophyScreen/PopUp1.png", {60, 25, 150, 60}},
         {"Images/MainMenu/TelegraphButtons/TelegraphButton3.png", {40, 30, 84, 72}},
+        // A room's dark double on the rooms map, under the room's name.
+        {"Images/Map/Rooms/EntrywayBlack.png", {10, 10, 108, 90}},
     };
     for (const Probe& probe : probes) {
         std::vector<std::uint8_t> bytes;
@@ -138,6 +186,22 @@ TEST(PictureNamesTest, AHungPanelStartsWhereTheBoardAboveItEnds) {
     layout.drawables[0].bounds = Core::Rect(0, 0, 180, 200);
     layout.drawables[1].bounds = Core::Rect(100, 0, 300, 320);
     EXPECT_EQ(ContentMaker::PictureCuts({layout}).at(Hung).hungRows, 0);
+}
+
+// The story's speaker stands on the left of the dialog, drawn mirrored: no
+// name that would read backwards.
+TEST(PictureNamesTest, TheMirroredSpeakerOfTheStoryCarriesNoName) {
+    const char* picture = "Images/Dialogs/Characters/Bill Zuzerizov_1.png";
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    Platform::Image decoded;
+    ASSERT_TRUE(Platform::ReadWholeFile(TestSupport::ContentDir() / picture, bytes, error)) << error;
+    ASSERT_TRUE(Platform::DecodeImage(bytes, decoded, error)) << error;
+    const std::uint32_t first = decoded.pixels[static_cast<std::size_t>(20 * decoded.width + 20)];
+    for (int y = 20; y < decoded.height - 20; ++y)
+        for (int x = 20; x < decoded.width - 20; ++x)
+            ASSERT_EQ(decoded.pixels[static_cast<std::size_t>(y * decoded.width + x)] & 0xFFFFFF, first & 0xFFFFFF)
+                << "ink at " << x << ", " << y;
 }
 
 }  // namespace
