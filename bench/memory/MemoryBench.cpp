@@ -5,12 +5,11 @@
 // ends.
 //
 // Which screen is on: the bench watches the game open its picture and scene
-// files (inotify on each screen's own folders), and a sample belongs to the
-// screen whose files were opened last. The loading screen builds the level
-// and the mansion once unseen, but the intro comes after it, so the last
-// change of screen is the measured one opening. A run is the measured
-// screen's frames plus the way to it: a new game's intro takes some 75 s,
-// 4,500 frames at 60 a second.
+// files (inotify on folders only one screen reads), and a sample belongs to
+// the screen whose files were opened last. The loading screen builds the
+// level and then the mansion once, unseen, and the intro comes after it, so
+// the last change of screen is the measured one opening. A run is the
+// measured screen's frames plus the way to it.
 //
 // The loop is paced at 60 frames a second, so time stands for frames: the
 // reference is 300 frames (5 s) after the measured screen opened, the growth
@@ -43,7 +42,11 @@ namespace fs = std::filesystem;
 
 constexpr double kFramesPerSecond = 60;
 constexpr int kReferenceFrames = 300;
-constexpr int kIntroFrames = 4500;
+// `--frames` counts from the start: the way to the measured screen, at 60
+// frames a second, is the splash and loading screens (some 10 s at most),
+// and for the mansion the intro too (some 75 s).
+constexpr int kWayToLevelFrames = 600;
+constexpr int kWayToMansionFrames = 600 + 4500;
 
 // Resident set in MiB, or a negative number once the process is gone.
 double ResidentMiB(pid_t pid) {
@@ -54,8 +57,9 @@ double ResidentMiB(pid_t pid) {
     return -1;
 }
 
-// The folders of the content whose files only one screen opens (the main
-// menu's pictures are not among them: a level draws some of them too).
+// The folders of the content whose files only one screen opens: a level
+// also draws pictures of the main menu's and the mansion's folders, but
+// not the mansion's upgrade stages.
 struct ScreenFolders {
     const char* name;
     const char* folder;
@@ -63,7 +67,7 @@ struct ScreenFolders {
 constexpr ScreenFolders kScreens[] = {
     {"splash", "Images/Splashs"},
     {"intro", "Images/Intro"},
-    {"mansion", "Images/MainScreen"},
+    {"mansion", "Images/MainScreen/UpdateAnims"},
     {"level", "Scenes/Entryway"},
 };
 
@@ -183,7 +187,7 @@ int main(int argc, char** argv) {
                 frames);
     std::printf("%-8s %8s %8s %8s %8s %8s    %s\n", "where", "run", "at +300", "end", "peak", "growth",
                 "at each tenth of the run");
-    int failed = Measure("level", {"Entryway_1_1"}, frames);
-    failed += Measure("mansion", {}, frames + kIntroFrames);
+    int failed = Measure("level", {"Entryway_1_1"}, frames + kWayToLevelFrames);
+    failed += Measure("mansion", {}, frames + kWayToMansionFrames);
     return failed == 0 ? 0 : 1;
 }
