@@ -290,7 +290,13 @@ void GlRenderer::FreeTexture(Texture texture) {
     if (it != m_glTextures.end()) {
         if (it->second.target != 0) return;
         Flush();
-        if (m_ready && it->second.id) glDeleteTextures(1, &it->second.id);
+        if (m_ready && it->second.id) {
+            glDeleteTextures(1, &it->second.id);
+            // A driver frees a deleted texture only once the commands that
+            // use it have run: without a flush, a frame that frees pictures
+            // as it draws (a warm-up) would hold them all to its end.
+            glFlush();
+        }
         m_glTextures.erase(it);
     }
     m_textures.Free(texture);

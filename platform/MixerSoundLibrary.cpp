@@ -127,6 +127,28 @@ int MixerSoundLibrary::LoadSample(const std::string& path, const SampleDefaults&
     return static_cast<int>(m_samples.size());
 }
 
+void MixerSoundLibrary::FreeSample(int sample) {
+    std::lock_guard lock(m_mutex);
+    ReportFailedDecodes();
+    if (!m_open || sample < 1 || sample > static_cast<int>(m_samples.size())) return;
+    Sample& freed = m_samples[sample - 1];
+    for (int i = 0; i < kChannelCount; ++i) {
+        const Channel& channel = m_channels[i];
+        // The mixer remembers a channel's last chunk after it ends; a channel
+        // waiting for another sound is not this sample's.
+        const bool handedToMixer = channel.decodingSample == 0 && !channel.waiting && Mix_GetChunk(i) == freed.chunk;
+        const bool ours = channel.decodingSample == sample || (freed.chunk && (channel.waiting == freed.chunk || handedToMixer));
+        if (ours) Reset(i);
+    }
+    if (freed.decoding) {
+        // Still queued: dropped; under way: the worker frees the result.
+        std::erase_if(m_queue, [sample](const Decode& job) { return job.sample == sample; });
+        m_queued.notify_all();
+    }
+    if (freed.chunk) Mix_FreeChunk(freed.chunk);
+    freed = Sample{};
+}
+
 void MixerSoundLibrary::DecodeQueued() {
     // SDL keeps a thread's error text in thread-local storage that it frees
     // by itself only on the threads it started: this one hands it back as it ends.
@@ -148,6 +170,12 @@ void MixerSoundLibrary::DecodeQueued() {
         if (m_stopWorker) {
             if (chunk) Mix_FreeChunk(chunk);
             return;
+        }
+        if (!m_samples[job.sample - 1].decoding) {
+            // Freed while it was decoded: nobody waits for it any more.
+            if (chunk) Mix_FreeChunk(chunk);
+            m_queued.notify_all();
+            continue;
         }
         if (!chunk) m_failedDecodes.push_back({job.name, error.empty() ? "the sound cannot be decoded" : error});
         else if (!damage.empty()) m_failedDecodes.push_back({job.name, damage});
@@ -256,7 +284,10 @@ bool MixerSoundLibrary::InUse(int index) const {
 void MixerSoundLibrary::StopChannel(int channel) {
     std::lock_guard lock(m_mutex);
     int index = ChannelIndex(channel);
-    if (index < 0) return;
+    if (index >= 0) Reset(index);
+}
+
+void MixerSoundLibrary::Reset(int index) {
     Mix_HaltChannel(index);
     m_channels[index].paused = false;
     m_channels[index].waiting = nullptr;

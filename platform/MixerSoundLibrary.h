@@ -54,6 +54,8 @@ public:
     // and is reported by name.
     int LoadSample(const std::string& path, const SampleDefaults& defaults) override;
     std::string LoadError() const override { return m_loadError; }
+    // A decode still queued or under way is dropped, its result freed.
+    void FreeSample(int sample) override;
     int Play(int sample, bool loop, int group, bool startNow) override;
     void StopChannel(int channel) override;
     ChannelStatus GetChannelStatus(int channel) override;
@@ -69,7 +71,7 @@ private:
     struct Sample {
         Mix_Chunk* chunk = nullptr;
         int volume = 0;
-        bool decoding = false;  // queued for the worker
+        bool decoding = false;  // queued for the worker; cleared when freed meanwhile
     };
     struct Decode {
         int sample = 0;
@@ -96,6 +98,8 @@ private:
     void DecodeQueued();
     // With the lock held: the worker's result for a sample, and the channels waiting for it.
     void Decoded(int sample, Mix_Chunk* chunk);
+    // With the lock held: halts the mixer channel and forgets its state.
+    void Reset(int index);
     void StopWorker();
     // With the lock held, on the caller's thread: names the files the worker could not decode.
     void ReportFailedDecodes();

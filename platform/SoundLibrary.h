@@ -44,6 +44,10 @@ public:
     virtual int LoadSample(const std::string& path, const SampleDefaults& defaults) = 0;
     // Why the last load failed, in a few words; "" when the library cannot tell.
     virtual std::string LoadError() const { return {}; }
+    // Stops the sample's channels and frees its decoded sound; the id is not
+    // valid any more (plays of it fail) and is not given out again. A sound
+    // needed later is loaded again.
+    virtual void FreeSample(int sample) = 0;
 
     // Starts a sample in a channel group: a new channel handle, or negative.
     virtual int Play(int sample, bool loop, int group, bool startNow) = 0;

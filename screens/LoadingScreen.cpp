@@ -20,11 +20,6 @@ Core::THolder<Core::UI::CScreenBase> MakeUnopened(Navigation::Screen screen) {
     return factory ? Core::HolderDynamicCast<Core::UI::CScreenBase>(factory->Create()) : nullptr;
 }
 
-// The music tracks, loaded at steps 4 to 9.
-const char* const kMusic[] = {"Main_Final", "Ingame1Final", "Ingame2Final", "Ingame3Final", "Ingame4Final",
-                              "Ingame5Final"};
-constexpr int kFirstMusicStep = 4;
-
 void HideSystemCursor(bool hide) {
     if (Platform::IEngine* engine = Core::CDevice::Instance().GetEngine())
         engine->SetState(Platform::BoolState::HideCursor, hide);
@@ -66,15 +61,11 @@ void CLoadingScreen::RunStep(int step) {
             break;
         case 2: WarmUpScreen(MakeUnopened(Navigation::Screen::Level)); break;
         case 3: WarmUpScreen(MakeUnopened(Navigation::Screen::Mansion)); break;
-        case 4:
-        case 5:
-        case 6:
-        case 7:
-        case 8:
-        case 9:
-            Core::CGameSound::Instance().LoadSound(kMusic[step - kFirstMusicStep]);
-            if (step == 4) store.GetCommandLine() = m_savedStartScene;
-            break;
+        // Steps 4 to 9 were the music's. A track is decoded when it is played,
+        // on the sound library's worker, and freed when it stops: six tracks
+        // held for the whole run cost far more memory than the decode costs
+        // time. The steps stay, so the bar fills as it always has.
+        case 4: store.GetCommandLine() = m_savedStartScene; break;
         case 10: PreloadFramedAnimations(); break;
         case 11:
             WarmUpComponent(Anims::CGardenPathway1::Create());
@@ -94,18 +85,27 @@ void CLoadingScreen::WarmUpScreen(Core::THolder<Screen> screen) {
     screen->OnCreate();
     screen->Init();
     screen->SetAlpha(0);
-    screen->GetScene()->Render();
+    RenderUnseen(*screen->GetScene());
     screen->Destroy();
     // Warming decodes and draws each picture once; the screens shown later
     // load them again, so no two warmed screens are held at once.
     Core::CDevice::Instance().ReleaseUndrawnSheets();
 }
 
+void CLoadingScreen::RenderUnseen(Core::CScene& scene) {
+    // The mansion alone draws some 80 MB of pictures: they go as they are
+    // drawn, a batch at a time, not all after the frame.
+    Core::CDevice& device = Core::CDevice::Instance();
+    device.BeginWarmUp(WarmUpBatchBytes);
+    scene.Render();
+    device.EndWarmUp();
+}
+
 void CLoadingScreen::WarmUpComponent(Core::THolder<Core::CComponent> component) {
     Core::THolder<Core::CScene> scene = Core::CScene::Create();
     component->SetAlpha(0);
     component->SetScene(scene);
-    scene->Render();
+    RenderUnseen(*scene);
     component->Destroy();
     Core::CDevice::Instance().ReleaseUndrawnSheets();
 }

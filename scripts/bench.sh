@@ -9,8 +9,8 @@
 #      instructions per frame under callgrind.
 #   3. Start-up to the first drawn frame on the sample content, beside a bare
 #      SDL2 + OpenGL program that draws one textured quad in the same window.
-#   4. Resident memory of the game over 5,000 drawn frames, in a level and on
-#      the mansion (BENCH_MEMORY_FRAMES sets the frames).
+#   4. Resident memory of the game over 5,000 drawn frames of a level and of
+#      the mansion, after the way there (BENCH_MEMORY_FRAMES sets the frames).
 #   5. The game's CPU while its window is hidden, and while it is without the
 #      focus (paused), under Xvfb, by pidstat.
 #   6. A level: the real application on the sample Entryway level, headless

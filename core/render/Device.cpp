@@ -1,6 +1,7 @@
 #include "core/render/Device.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/render/WideStubs.h"
 
@@ -100,7 +101,37 @@ void CDevice::ReleaseSheetsUnusedSince(std::uint64_t frame) {
     for (auto& [name, sheet] : m_sheets) sheet->ReleaseIfUnusedSince(frame);
 }
 
+void CDevice::BeginWarmUp(std::size_t batchBytes) {
+    m_warmingUp = true;
+    m_warmUpBatchBytes = batchBytes;
+}
+
+void CDevice::EndWarmUp() {
+    ReleaseWarmedSheets();
+    m_warmingUp = false;
+}
+
+void CDevice::NoteSheetLoaded(CSheet& sheet) {
+    if (!m_warmingUp) return;
+    const std::size_t bytes = static_cast<std::size_t>(sheet.GetWidth()) * sheet.GetHeight() * 4;
+    // The sheet just loaded is about to be drawn: only those before it go.
+    if (m_warmedBytes + bytes > m_warmUpBatchBytes) ReleaseWarmedSheets();
+    m_warmedSheets.emplace_back(&sheet);
+    m_warmedBytes += bytes;
+}
+
+void CDevice::ReleaseWarmedSheets() {
+    // The engine draws what it has queued before it frees a texture.
+    for (const THolder<CSheet>& sheet : m_warmedSheets)
+        sheet->ReleaseIfUnusedSince(std::numeric_limits<std::uint64_t>::max());
+    m_warmedSheets.clear();
+    m_warmedBytes = 0;
+}
+
 void CDevice::Shutdown() {
+    m_warmingUp = false;
+    m_warmedSheets.clear();
+    m_warmedBytes = 0;
     m_layers.clear();
     if (m_rootScene) m_rootScene->Clear();
     for (auto& [name, sheet] : m_sheets) sheet->FreeTexture();

@@ -5,6 +5,7 @@
 // name (freeing, when asked, the textures no screen draws), and remembers the texture address modes last set so that they
 // change (and flush the engine's batch) only when a quad needs others.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -46,6 +47,16 @@ public:
     // that frame did not draw (those of a screen closed, or warmed up and
     // gone). They load again when next drawn.
     void ReleaseUndrawnSheets() { m_releasePending = true; }
+    // While a screen is warmed up (built and drawn once, unseen, so its files
+    // are read and decoded before it is first opened), the pictures it loads
+    // are freed as it goes, whenever those still held reach `batchBytes`: a
+    // big screen's pictures are never all held at once. Pictures loaded
+    // before, and kept ones, stay.
+    void BeginWarmUp(std::size_t batchBytes);
+    // Frees what the warm-up loaded and still holds.
+    void EndWarmUp();
+    // A sheet has just loaded its picture file.
+    void NoteSheetLoaded(CSheet& sheet);
     void Shutdown();
     Platform::IEngine* GetEngine() const { return CurrentEngine(); }
 
@@ -94,9 +105,14 @@ private:
     void ReadScreenSize();
     Rect PlaceOnSharedSheet(float w, float h);
     void ReleaseSheetsUnusedSince(std::uint64_t frame);
+    void ReleaseWarmedSheets();
 
     static inline std::uint64_t s_frame = 0;
     bool m_releasePending = false;
+    bool m_warmingUp = false;
+    std::size_t m_warmUpBatchBytes = 0;
+    std::size_t m_warmedBytes = 0;
+    std::vector<THolder<CSheet>> m_warmedSheets;
 
     int m_screenWidth = 0;
     int m_screenHeight = 0;

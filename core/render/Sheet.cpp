@@ -83,6 +83,7 @@ Platform::Texture CSheet::GetTexture() {
         return 0;
     }
     if (m_texture && m_fileName.find(".jpg") != std::string::npos) ApplyAlphaImage(*engine);
+    if (m_texture) CDevice::Instance().NoteSheetLoaded(*this);
     return m_texture;
 }
 

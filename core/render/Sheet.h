@@ -29,7 +29,8 @@ public:
     // handle, and for pixels changed in memory, which the file cannot give back.
     void KeepTexture() { m_kept = true; }
     // Frees the texture of a picture file not used since frame `frame`
-    // (blank sheets and kept ones stay); true when it did.
+    // (blank sheets and kept ones stay); true when it did. The largest frame
+    // number frees it whatever its last use.
     bool ReleaseIfUnusedSince(std::uint64_t frame);
     // The texture's alpha, one byte a texel in rows of the texture's width;
     // null while there is no texture. Kept by the engine once asked for.

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "core/actions/ActionWorker.h"
 #include "core/tree/RefCount.h"
@@ -52,7 +53,10 @@ public:
     int PlayMusic(const std::string& name, bool loop);
     int PlayAmbient(const std::string& name, bool loop);
 
-    // Forgets the channel under the name and stops it.
+    // Forgets the channel under the name and stops it. A music track left
+    // with no channel frees its decoded sound: a track is long, and only the
+    // one playing (or two while they cross-fade) is held. Its next play
+    // loads it again, decoded off the main thread.
     void StopChannel(const std::string& name, int channel);
     std::list<int> GetChannels(const std::string& name);
     // Whether the name has a started channel not yet stopped through
@@ -95,6 +99,8 @@ private:
     std::string m_folder;
     std::unordered_map<std::string, std::list<int>> m_channelsByName;
     std::unordered_map<std::string, int> m_samplesByName;
+    // Music names: their decoded sound is held only while they have channels.
+    std::unordered_set<std::string> m_heldWhilePlayed;
     bool m_suppressed = false;
 };
 

@@ -231,6 +231,49 @@ TEST_F(MixerSoundLibraryTest, HandlesStayInvalidAcrossFreeAndInit) {
     EXPECT_EQ(library.GetChannelStatus(again), ChannelPlaying);
 }
 
+TEST_F(MixerSoundLibraryTest, AFreedSampleStopsItsChannelsAndLoadsAgainUnderANewId) {
+    const int other = library.LoadSample(kTone, {});
+    library.FinishLoading();
+    const int playing = library.Play(tone, true, 2, true);
+    const int kept = library.Play(other, true, 2, true);
+    library.Pause(true);
+    const int waiting = library.Play(tone, true, 2, true);  // held for the resume
+    library.Pause(false);
+    library.Pause(true);
+    const int held = library.Play(tone, true, 2, true);
+    library.Pause(false);
+    library.Pause(true);  // `held` is now the mixer's, paused
+
+    library.FreeSample(tone);
+    for (int channel : {playing, waiting, held}) EXPECT_EQ(library.GetChannelStatus(channel), ChannelStopped);
+    EXPECT_EQ(library.GetChannelStatus(kept), ChannelPaused);
+    EXPECT_LT(library.Play(tone, true, 2, true), 0);
+    library.FreeSample(tone);  // twice, and ids never given: nothing happens
+    library.FreeSample(0);
+    library.FreeSample(99);
+    library.Pause(false);
+    EXPECT_EQ(library.GetChannelStatus(kept), ChannelPlaying);
+
+    const int again = library.LoadSample(kTone, {});
+    EXPECT_GT(again, other);
+    const int replay = library.Play(again, true, 2, true);
+    library.FinishLoading();
+    EXPECT_EQ(library.GetChannelStatus(replay), ChannelPlaying);
+    EXPECT_TRUE(WaitFor([&] { return Mix_Playing(MixerIndex(replay)) != 0; }));
+}
+
+TEST_F(MixerSoundLibraryTest, ASampleFreedWhileDecodingNeverStarts) {
+    // Whether the worker has begun it or not, its result is dropped.
+    const int sample = library.LoadSample(kTone, {});
+    const int channel = library.Play(sample, true, 2, true);
+    library.FreeSample(sample);
+    EXPECT_EQ(library.GetChannelStatus(channel), ChannelStopped);
+    library.FinishLoading();
+    EXPECT_EQ(library.GetChannelStatus(channel), ChannelStopped);
+    EXPECT_EQ(Mix_Playing(MixerIndex(channel)), 0);
+    EXPECT_LT(library.Play(sample, true, 2, true), 0);
+}
+
 TEST(MixerSoundLibraryWithoutDevice, InitFailsAndEveryCallIsHarmless) {
     TestSupport::EnvScope driver("SDL_AUDIODRIVER", "no-such-driver");
     {
@@ -243,6 +286,7 @@ TEST(MixerSoundLibraryWithoutDevice, InitFailsAndEveryCallIsHarmless) {
         library.SetChannelVolume(32, 50);
         library.SetGroupVolume(1, 50);
         library.StopChannel(32);
+        library.FreeSample(1);
         library.Pause(true);
         library.Free();
     }

@@ -92,6 +92,50 @@ TEST_F(SheetReleaseTest, BlankKeptAndChangedSheetsStay) {
     EXPECT_FALSE(Loaded(readTexture));
 }
 
+TEST_F(SheetReleaseTest, AWarmUpFreesThePicturesItLoadsABatchAtATimeAsItDraws) {
+    auto before = CTextureResource::CreateFromName("images/wide.png", Rect(), 1, 3, 3);
+    auto kept = CTextureResource::CreateFromName("images/kinds_rgb.png", Rect(), 1, 3, 3);
+    auto first = CTextureResource::CreateFromName("images/source.png", Rect(), 1, 3, 3);
+    auto second = CTextureResource::CreateFromName("images/kinds_rgba.png", Rect(), 1, 3, 3);
+    auto third = CTextureResource::CreateFromName("images/kinds_mono.png", Rect(), 1, 3, 3);
+    const Platform::Texture beforeTexture = before->GetSheet()->GetTexture();
+
+    // A 16 × 16 picture is 1,024 bytes: a batch holds one, not two.
+    Device().BeginWarmUp(1500);
+    kept->GetSheet()->KeepTexture();
+    CSprite::Create(kept, 2, 0xFFFFFFFF)->Render();
+    CSprite::Create(first, 2, 0xFFFFFFFF)->Render();
+    const Platform::Texture keptTexture = kept->GetSheet()->GetTexture();
+    const Platform::Texture firstTexture = first->GetSheet()->GetTexture();
+    EXPECT_TRUE(Loaded(keptTexture));  // the batch holds two now: the next load frees them
+    EXPECT_TRUE(Loaded(firstTexture));
+    CSprite::Create(before, 2, 0xFFFFFFFF)->Render();  // loaded before: not the warm-up's
+    CSprite::Create(second, 2, 0xFFFFFFFF)->Render();
+    const Platform::Texture secondTexture = second->GetSheet()->GetTexture();
+    EXPECT_FALSE(Loaded(firstTexture));
+    EXPECT_TRUE(Loaded(secondTexture));
+    EXPECT_TRUE(Loaded(keptTexture));
+    CSprite::Create(third, 2, 0xFFFFFFFF)->Render();
+    const Platform::Texture thirdTexture = third->GetSheet()->GetTexture();
+    EXPECT_FALSE(Loaded(secondTexture));
+    Device().EndWarmUp();
+    EXPECT_FALSE(Loaded(thirdTexture));
+    EXPECT_TRUE(Loaded(beforeTexture));
+    EXPECT_TRUE(Loaded(keptTexture));
+    // Every picture was drawn, each with its own texture.
+    const auto& quads = engine.Quads();
+    ASSERT_EQ(quads.size(), 5u);
+    EXPECT_EQ(quads[1].texture, firstTexture);
+    EXPECT_EQ(quads[3].texture, secondTexture);
+    EXPECT_EQ(quads[4].texture, thirdTexture);
+
+    // Afterwards loads are held again.
+    CSprite::Create(first, 2, 0xFFFFFFFF)->Render();
+    CSprite::Create(second, 2, 0xFFFFFFFF)->Render();
+    EXPECT_TRUE(Loaded(first->GetSheet()->GetTexture()));
+    EXPECT_TRUE(Loaded(second->GetSheet()->GetTexture()));
+}
+
 TEST_F(SheetReleaseTest, ClosingAScreenFreesItsPicturesOnceTheNextFrameIsDrawn) {
     auto& screens = UI::CScreenManager::Instance();
     screens.Reset();

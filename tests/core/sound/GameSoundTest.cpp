@@ -95,6 +95,45 @@ TEST_F(GameSoundTest, MusicAlreadyListedIsNotStartedAgainEvenAfterItEnded) {
     EXPECT_GE(Sound().PlayMusic("Main_Final", false), 0);
 }
 
+TEST_F(GameSoundTest, MusicIsHeldOnlyWhileItHasChannelsAndLoadsAgainWhenPlayed) {
+    Sound().SetFolder("Sounds");
+    const int menu = Sound().PlayMusic("Main_Final", true);
+    const int level = Sound().PlayMusic("Ingame1Final", true);  // a cross-fade holds both
+    const int click = Sound().PlaySound("btnOver", false);
+    EXPECT_EQ(fake->HeldSamples(), 3);
+
+    fake->ClearCalls();
+    Sound().StopChannel("Main_Final", menu);
+    EXPECT_EQ(fake->Calls(), (Calls{"StopChannel " + std::to_string(menu), "FreeSample 1"}));
+    Sound().StopChannel("btnOver", click);
+    Sound().StopChannel("never played", 7);
+    EXPECT_EQ(fake->Count("FreeSample"), 1);  // effects stay loaded
+    EXPECT_EQ(fake->HeldSamples(), 2);
+    EXPECT_EQ(fake->Channels().at(level).status, Platform::ChannelPlaying);
+
+    // The next play loads the track again, under a new id.
+    fake->ClearCalls();
+    const int again = Sound().PlayMusic("Main_Final", true);
+    EXPECT_GE(again, 0);
+    EXPECT_EQ(fake->Calls(), (Calls{"LoadSample Sounds\\Main_Final.ogg", "Play 4 1 2 1"}));
+    EXPECT_EQ(Sound().LoadSound("btnOver"), 3);
+    EXPECT_EQ(fake->Count("LoadSample"), 1);
+}
+
+TEST_F(GameSoundTest, AFadedOutTrackIsFreedWhileTheNextFadesIn) {
+    Sound().SetMusicVolume(80);
+    PlayMusic("Main_Final", true, 0.0f);
+    Pass(0.1f);
+    StopMusic("Main_Final", 1.0f);
+    PlayMusic("Ingame2Final", true, 1.0f);
+    Pass(0.5f);
+    EXPECT_EQ(fake->Count("FreeSample"), 0);  // both heard while they cross-fade
+    Pass(0.6f);
+    EXPECT_EQ(fake->Count("FreeSample 1"), 1);
+    EXPECT_EQ(fake->HeldSamples(), 1);
+    EXPECT_EQ(fake->Channels().at(Sound().GetChannels("Ingame2Final").front()).volume, 80);
+}
+
 TEST_F(GameSoundTest, FailedPlayIsNotRecordedSoMusicCanPlayLater) {
     fake->failPlays = true;
     EXPECT_EQ(Sound().PlayMusic("Main_Final", true), -1);
