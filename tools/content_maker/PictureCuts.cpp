@@ -12,7 +12,7 @@ bool MayBeCut(const std::string& picture) {
     const PictureRule* rule = FindPictureRule(picture);
     if (!rule) return true;
     return rule->look == PictureLook::Frame || rule->look == PictureLook::FrameWithBottomBand ||
-           rule->look == PictureLook::HungPanel;
+           rule->look == PictureLook::HungPanel || rule->look == PictureLook::ClockTop;
 }
 
 bool IsHungPanel(const std::string& picture) {

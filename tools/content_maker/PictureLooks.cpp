@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "ClockLooks.h"
 #include "Shapes.h"
 #include "TangramPieces.h"
 
@@ -29,6 +30,12 @@ const PictureRule kPictureRules[] = {
     {"Images/TrophyScreen/BigFrameTop.png", PictureLook::Frame},
     {"Images/Rooms/AnimatedObjects/*Light*.png", PictureLook::Frame},
     {"Images/Ui/ISpyScreen/Light.png", PictureLook::Frame},
+    // The level clock: a pie chart of the time gone, a hand, a plate over it.
+    {"Images/Ui/ISpyScreen/ClockCorner.png", PictureLook::ClockDial},
+    {"Images/Ui/ISpyScreen/ClockPart.png", PictureLook::ClockMask},
+    {"Images/Ui/ISpyScreen/ClockWhite.png", PictureLook::ClockWedge},
+    {"Images/Ui/ISpyScreen/clock_arrow.png", PictureLook::ClockHand},
+    {"Images/Ui/ISpyScreen/ClockTop.png", PictureLook::ClockTop},
     // A button's frame, drawn over its fill and its caption.
     {"Images/Ui/Button.png", PictureLook::Frame},
     // Lies above every intro page.
@@ -231,6 +238,26 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
             return image;
         }
         case PictureLook::TangramPiece: return PaintTangramPiece(path, width, height, painter);
+        case PictureLook::ClockDial: return PaintClockDial(width, height);
+        case PictureLook::ClockMask: return PaintClockMask(width, height);
+        case PictureLook::ClockWedge: return PaintClockWedge(width, height);
+        case PictureLook::ClockHand: return PaintClockHand(width, height);
+        case PictureLook::ClockTop: {
+            const ClockWindow window = ClockTopWindow(width, height);
+            std::vector<PixelBox> offLimits = captions;
+            offLimits.push_back({static_cast<int>(window.centreX - window.radius), static_cast<int>(window.centreY - window.radius),
+                                 static_cast<int>(window.centreX + window.radius) + 1,
+                                 static_cast<int>(window.centreY + window.radius) + 1});
+            RgbaImage image = PaintPanel(path, width, height, painter, offLimits);
+            ClearRoundedCorners(image, std::min(16, shorter / 6));
+            const float r2 = window.radius * window.radius;
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x) {
+                    const float dx = x + 0.5f - window.centreX, dy = y + 0.5f - window.centreY;
+                    if (dx * dx + dy * dy <= r2) image.At(x, y)[3] = 0;
+                }
+            return image;
+        }
         case PictureLook::HungPanel:
         case PictureLook::Panel: break;
     }

@@ -27,6 +27,11 @@ enum class PictureLook {
     Knob,                 // a panel cut to a small disc at its centre, clear around it
     TangramPiece,         // a panel cut to the piece's share of the tangram square (TangramPieces.h)
     HungPanel,            // a panel hung below a board: clear over the top rows the board's face takes
+    ClockDial,            // the level clock's pictures (ClockLooks.h)
+    ClockMask,
+    ClockWedge,
+    ClockHand,
+    ClockTop,             // a plate with a round window over the dial
 };
 
 struct PictureRule {
