@@ -30,6 +30,11 @@ const PictureRule kPictureRules[] = {
     {"Images/TrophyScreen/BigFrameTop.png", PictureLook::Frame},
     {"Images/Rooms/AnimatedObjects/*Light*.png", PictureLook::Frame},
     {"Images/Ui/ISpyScreen/Light.png", PictureLook::Frame},
+    // A check box's mark lies over its box, the same size: a tick that lets
+    // the box show round it.
+    {"Images/MainMenu/fill_g_s.png", PictureLook::CheckMark},
+    {"Images/MainMenu/fill_g_s_gr.png", PictureLook::CheckMark},
+    {"Images/Minigames/Trivia/checked.png", PictureLook::CheckMark},
     // The level clock: a pie chart of the time gone, a hand, a plate over it.
     {"Images/Ui/ISpyScreen/ClockCorner.png", PictureLook::ClockDial},
     {"Images/Ui/ISpyScreen/ClockPart.png", PictureLook::ClockMask},
@@ -99,6 +104,26 @@ RgbaImage PaintCaustic(int width, int height) {
             p[3] = 255;
         }
     }
+    return image;
+}
+
+// A tick from the lower left up to the upper right, thick enough to read
+// at the size of a check box; grey for the mark of a disabled box.
+RgbaImage PaintCheckMark(const std::string& path, int width, int height) {
+    RgbaImage image(width, height);
+    const bool grey = path.find("_gr.") != std::string::npos;
+    const Colour ink = grey ? Colour{110, 110, 110, 255} : Colour{20, 95, 35, 255};
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    const float ax = 0.16f * w, ay = 0.55f * h, bx = 0.42f * w, by = 0.82f * h, cx = 0.86f * w, cy = 0.16f * h;
+    const float half = std::max(1.5f, 0.09f * std::min(w, h));
+    auto nearSegment = [half](float x, float y, float x0, float y0, float x1, float y1) {
+        const float dx = x1 - x0, dy = y1 - y0;
+        const float t = std::clamp(((x - x0) * dx + (y - y0) * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
+        return std::hypot(x - x0 - t * dx, y - y0 - t * dy) <= half;
+    };
+    FillShape(image, ink, [&](float x, float y) {
+        return nearSegment(x, y, ax, ay, bx, by) || nearSegment(x, y, bx, by, cx, cy);
+    });
     return image;
 }
 
@@ -238,6 +263,7 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
             return image;
         }
         case PictureLook::TangramPiece: return PaintTangramPiece(path, width, height, painter);
+        case PictureLook::CheckMark: return PaintCheckMark(path, width, height);
         case PictureLook::ClockDial: return PaintClockDial(width, height);
         case PictureLook::ClockMask: return PaintClockMask(width, height);
         case PictureLook::ClockWedge: return PaintClockWedge(width, height);

@@ -32,6 +32,7 @@ enum class PictureLook {
     ClockWedge,
     ClockHand,
     ClockTop,             // a plate with a round window over the dial
+    CheckMark,            // a dark tick on transparent ground, grey for a disabled box's
 };
 
 struct PictureRule {
