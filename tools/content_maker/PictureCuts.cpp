@@ -16,7 +16,7 @@ bool MayBeCut(const std::string& picture) {
     const PictureRule* rule = FindPictureRule(picture);
     if (!rule) return true;
     return rule->look == PictureLook::Frame || rule->look == PictureLook::FrameWithBottomBand ||
-           rule->look == PictureLook::HungPanel;
+           rule->look == PictureLook::HungPanel || rule->look == PictureLook::ClockTop;
 }
 
 bool IsHungPanel(const std::string& picture) {
@@ -96,14 +96,36 @@ int HungRows(const SurveyedDrawable& panel, const SurveyedDrawable& board) {
     return static_cast<int>(std::ceil((b.maxY - p.minY) * panel.pictureHeight / p.GetHeight()));
 }
 
+// A frame's band cut over what lies beneath it is cut through its whole
+// depth: a sliver of band left above or below a cut reads as debris along
+// the screen's edge, not as a frame.
+void CutThroughBands(const std::string& picture, int width, int height, std::vector<PixelBox>& clear) {
+    const PictureRule* rule = FindPictureRule(picture);
+    if (!rule || rule->look != PictureLook::Frame || width <= 0 || height <= 0) return;
+    const PixelBox o = FrameOpening(rule->look, width, height);
+    const PixelBox bands[] = {{0, 0, width, o.top}, {0, o.bottom, width, height}, {0, 0, o.left, height}, {o.right, 0, width, height}};
+    const std::size_t cutsBefore = clear.size();
+    for (std::size_t i = 0; i < cutsBefore; ++i) {
+        const PixelBox c = clear[i];
+        for (int band = 0; band < 4; ++band) {
+            const PixelBox& b = bands[band];
+            if (!c.Overlaps(b)) continue;
+            if (band < 2) clear.push_back({std::max(c.left, b.left), b.top, std::min(c.right, b.right), b.bottom});
+            else clear.push_back({b.left, std::max(c.top, b.top), b.right, std::min(c.bottom, b.bottom)});
+        }
+    }
+}
+
 }  // namespace
 
 std::map<std::string, PictureCut> PictureCuts(const std::vector<ScreenLayout>& layouts) {
     std::map<std::string, PictureCut> cuts;
+    std::map<std::string, std::pair<int, int>> sizes;
     for (const ScreenLayout& layout : layouts) {
         for (std::size_t index = 0; index < layout.drawables.size(); ++index) {
             const SurveyedDrawable& drawable = layout.drawables[index];
             if (drawable.picture.empty()) continue;
+            sizes[drawable.picture] = {drawable.pictureWidth, drawable.pictureHeight};
             const bool mayBeCut = MayBeCut(drawable.picture);
             if (drawable.flipX || drawable.flipY) cuts[drawable.picture].mirrored = true;
             for (const SurveyedTarget& target : layout.targets) {
@@ -142,6 +164,7 @@ std::map<std::string, PictureCut> PictureCuts(const std::vector<ScreenLayout>& l
             }
         }
     }
+    for (auto& [picture, cut] : cuts) CutThroughBands(picture, sizes[picture].first, sizes[picture].second, cut.clear);
     return cuts;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "ClockLooks.h"
 #include "Shapes.h"
 #include "TangramPieces.h"
 
@@ -29,6 +30,17 @@ const PictureRule kPictureRules[] = {
     {"Images/TrophyScreen/BigFrameTop.png", PictureLook::Frame},
     {"Images/Rooms/AnimatedObjects/*Light*.png", PictureLook::Frame},
     {"Images/Ui/ISpyScreen/Light.png", PictureLook::Frame},
+    // A check box's mark lies over its box, the same size: a tick that lets
+    // the box show round it.
+    {"Images/MainMenu/fill_g_s.png", PictureLook::CheckMark},
+    {"Images/MainMenu/fill_g_s_gr.png", PictureLook::CheckMark},
+    {"Images/Minigames/Trivia/checked.png", PictureLook::CheckMark},
+    // The level clock: a pie chart of the time gone, a hand, a plate over it.
+    {"Images/Ui/ISpyScreen/ClockCorner.png", PictureLook::ClockDial},
+    {"Images/Ui/ISpyScreen/ClockPart.png", PictureLook::ClockMask},
+    {"Images/Ui/ISpyScreen/ClockWhite.png", PictureLook::ClockWedge},
+    {"Images/Ui/ISpyScreen/clock_arrow.png", PictureLook::ClockHand},
+    {"Images/Ui/ISpyScreen/ClockTop.png", PictureLook::ClockTop},
     // A button's frame, drawn over its fill and its caption.
     {"Images/Ui/Button.png", PictureLook::Frame},
     // Lies above every intro page.
@@ -97,6 +109,26 @@ RgbaImage PaintCaustic(int width, int height) {
             p[3] = 255;
         }
     }
+    return image;
+}
+
+// A tick from the lower left up to the upper right, thick enough to read
+// at the size of a check box; grey for the mark of a disabled box.
+RgbaImage PaintCheckMark(const std::string& path, int width, int height) {
+    RgbaImage image(width, height);
+    const bool grey = path.find("_gr.") != std::string::npos;
+    const Colour ink = grey ? Colour{110, 110, 110, 255} : Colour{20, 95, 35, 255};
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    const float ax = 0.16f * w, ay = 0.55f * h, bx = 0.42f * w, by = 0.82f * h, cx = 0.86f * w, cy = 0.16f * h;
+    const float half = std::max(1.5f, 0.09f * std::min(w, h));
+    auto nearSegment = [half](float x, float y, float x0, float y0, float x1, float y1) {
+        const float dx = x1 - x0, dy = y1 - y0;
+        const float t = std::clamp(((x - x0) * dx + (y - y0) * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
+        return std::hypot(x - x0 - t * dx, y - y0 - t * dy) <= half;
+    };
+    FillShape(image, ink, [&](float x, float y) {
+        return nearSegment(x, y, ax, ay, bx, by) || nearSegment(x, y, bx, by, cx, cy);
+    });
     return image;
 }
 
@@ -256,6 +288,27 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
             Fill(image, {38, 36, 44, 255});
             DrawBorder(image, 2, {20, 18, 24, 255});
             if (hitMode == 2 && shorter >= 8) ClearRoundedCorners(image, std::min(16, shorter / 6));
+            return image;
+        }
+        case PictureLook::CheckMark: return PaintCheckMark(path, width, height);
+        case PictureLook::ClockDial: return PaintClockDial(width, height);
+        case PictureLook::ClockMask: return PaintClockMask(width, height);
+        case PictureLook::ClockWedge: return PaintClockWedge(width, height);
+        case PictureLook::ClockHand: return PaintClockHand(width, height);
+        case PictureLook::ClockTop: {
+            const ClockWindow window = ClockTopWindow(width, height);
+            std::vector<PixelBox> offLimits = captions;
+            offLimits.push_back({static_cast<int>(window.centreX - window.radius), static_cast<int>(window.centreY - window.radius),
+                                 static_cast<int>(window.centreX + window.radius) + 1,
+                                 static_cast<int>(window.centreY + window.radius) + 1});
+            RgbaImage image = PaintPanel(path, width, height, painter, offLimits);
+            ClearRoundedCorners(image, std::min(16, shorter / 6));
+            const float r2 = window.radius * window.radius;
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x) {
+                    const float dx = x + 0.5f - window.centreX, dy = y + 0.5f - window.centreY;
+                    if (dx * dx + dy * dy <= r2) image.At(x, y)[3] = 0;
+                }
             return image;
         }
         case PictureLook::HungPanel:

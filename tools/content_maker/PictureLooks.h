@@ -29,6 +29,12 @@ enum class PictureLook {
     HungPanel,            // a panel hung below a board: clear over the top rows the board's face takes
     Silhouette,           // near black, no name: a picture's dark double that fades to show it
     Arrow,                // a slim arrow pointing left, clear around it, its tip short of the left edge
+    ClockDial,            // the level clock's pictures (ClockLooks.h)
+    ClockMask,
+    ClockWedge,
+    ClockHand,
+    ClockTop,             // a plate with a round window over the dial
+    CheckMark,            // a dark tick on transparent ground, grey for a disabled box's
 };
 
 struct PictureRule {
