@@ -3,6 +3,8 @@
 // screen, the second how the vertex colour meets the texel. Only four pairs
 // exist; any other draws as normal alpha blending.
 
+#include "platform/Engine.h"
+
 namespace Platform {
 
 struct BlendMode {
@@ -12,6 +14,12 @@ struct BlendMode {
     bool operator==(const BlendMode&) const = default;
 };
 
-BlendMode ResolveBlend(int first, int second);
+// Inline: every queued quad asks.
+inline BlendMode ResolveBlend(int first, int second) {
+    bool knownFirst = first == Blend::Alpha || first == Blend::Additive;
+    bool knownSecond = second == Blend::ColorMul || second == Blend::ColorAdd;
+    if (!knownFirst || !knownSecond) return {};
+    return {first == Blend::Additive, second == Blend::ColorAdd};
+}
 
 }  // namespace Platform

@@ -37,7 +37,7 @@ bool GlRenderer::Init(std::string& error) {
 }
 
 void GlRenderer::Shutdown() {
-    m_queue.clear();
+    m_queued = 0;
     m_batchOpen = false;
     if (m_ready) {
         for (auto& [handle, target] : m_targets) m_gl.DeleteFramebuffers(1, &target.framebuffer);
@@ -146,17 +146,26 @@ GlRenderer::GlVertex GlRenderer::ToGl(const Vertex& v) {
              static_cast<std::uint8_t>(v.colour), static_cast<std::uint8_t>(v.colour >> 24)}};
 }
 
-void GlRenderer::Append(const Vertex& v) { m_queue.push_back(ToGl(v)); }
+void GlRenderer::Grow(std::size_t vertices) { m_queue.resize(std::max(m_queue.size() * 2, vertices)); }
+
+void GlRenderer::Append(const Vertex& v) { *Extend(1) = ToGl(v); }
 
 void GlRenderer::AppendQuad(const Vertex* v) {
-    // Each corner converted once, the two triangles appended in one step:
-    // this runs for every sprite of every frame.
-    const GlVertex c[4] = {ToGl(v[0]), ToGl(v[1]), ToGl(v[2]), ToGl(v[3])};
-    m_queue.insert(m_queue.end(), {c[0], c[1], c[2], c[0], c[2], c[3]});
+    // Each corner converted once and written straight into the queue: this
+    // runs for every sprite of every frame.
+    GlVertex* out = Extend(6);
+    out[0] = ToGl(v[0]);
+    out[1] = ToGl(v[1]);
+    out[2] = ToGl(v[2]);
+    out[3] = out[0];
+    out[4] = out[2];
+    out[5] = ToGl(v[3]);
 }
 
 void GlRenderer::RenderQuad(const Quad& quad) {
-    Queue({quad.texture, ResolveBlend(quad.blendSrc, quad.blendDst), GL_TRIANGLES});
+    // Most quads continue the queue: only a change of key goes through Queue.
+    const BatchKey key{quad.texture, ResolveBlend(quad.blendSrc, quad.blendDst), GL_TRIANGLES};
+    if (m_batchOpen || !(key == m_queueKey)) Queue(key);
     AppendQuad(quad.v);
 }
 
@@ -230,8 +239,8 @@ void GlRenderer::ApplyBlend(const BlendMode& blend) {
 }
 
 void GlRenderer::Flush() {
-    if (m_queue.empty() || !m_ready) {
-        m_queue.clear();
+    if (m_queued == 0 || !m_ready) {
+        m_queued = 0;
         return;
     }
     ApplyBlend(m_queueKey.blend);
@@ -240,8 +249,8 @@ void GlRenderer::Flush() {
     glVertexPointer(2, GL_FLOAT, stride, &m_queue[0].x);
     glTexCoordPointer(2, GL_FLOAT, stride, &m_queue[0].u);
     glColorPointer(4, GL_UNSIGNED_BYTE, stride, &m_queue[0].rgba[0]);
-    glDrawArrays(m_queueKey.primitive, 0, static_cast<GLsizei>(m_queue.size()));
-    m_queue.clear();
+    glDrawArrays(m_queueKey.primitive, 0, static_cast<GLsizei>(m_queued));
+    m_queued = 0;
 }
 
 // --- textures ---

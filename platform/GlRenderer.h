@@ -89,6 +89,14 @@ private:
 
     void Queue(const BatchKey& key);
     static GlVertex ToGl(const Vertex& v);
+    // Room for `count` more queued vertices, written in place by the caller.
+    GlVertex* Extend(std::size_t count) {
+        if (m_queued + count > m_queue.size()) Grow(m_queued + count);
+        GlVertex* out = m_queue.data() + m_queued;
+        m_queued += count;
+        return out;
+    }
+    void Grow(std::size_t vertices);
     void Append(const Vertex& v);
     // The quad's corners (top-left, top-right, bottom-right, bottom-left) as two triangles.
     void AppendQuad(const Vertex* v);
@@ -116,7 +124,10 @@ private:
     int m_clip[4] = {0, 0, 0, 0};
     int m_addressU = 1, m_addressV = 1;  // wrap until told otherwise
 
+    // The queue's storage only grows (a grown part is zero-filled once, not
+    // every frame); its first m_queued vertices are drawn at the next flush.
     std::vector<GlVertex> m_queue;
+    std::size_t m_queued = 0;
     BatchKey m_queueKey;
 
     bool m_batchOpen = false;

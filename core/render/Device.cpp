@@ -225,7 +225,7 @@ void CDevice::FlushEngineBatch() {
     g_engine->FinishBatch(0);
 }
 
-void CDevice::ApplyTextureAddress(int modeU, int modeV) {
+void CDevice::ChangeTextureAddress(int modeU, int modeV) {
     if (!g_engine) return;
     if (modeU != m_lastAddressU) {
         FlushEngineBatch();

@@ -91,7 +91,10 @@ public:
 
     // Sets the engine's address modes where they differ from the last ones
     // set, flushing the engine's queued quads first.
-    void ApplyTextureAddress(int modeU, int modeV);
+    void ApplyTextureAddress(int modeU, int modeV) {
+        // Inline: every quad asks, and the modes seldom change.
+        if (modeU != m_lastAddressU || modeV != m_lastAddressV) ChangeTextureAddress(modeU, modeV);
+    }
     int GetLastAddressU() const { return m_lastAddressU; }
     int GetLastAddressV() const { return m_lastAddressV; }
     void ResetTextureAddress() { m_lastAddressU = m_lastAddressV = 0; }
@@ -102,6 +105,7 @@ private:
     CDevice& operator=(const CDevice&) = delete;
 
     void FlushEngineBatch();
+    void ChangeTextureAddress(int modeU, int modeV);
     void ReadScreenSize();
     Rect PlaceOnSharedSheet(float w, float h);
     void ReleaseSheetsUnusedSince(std::uint64_t frame);

@@ -58,9 +58,16 @@ void CTextureResource::Unlock() {
 }
 
 void CTextureResource::UpdateTextureCoordinates() {
-    float w = static_cast<float>(m_sheet->GetWidth());
-    float h = static_cast<float>(m_sheet->GetHeight());
+    const int sheetWidth = m_sheet->GetWidth(), sheetHeight = m_sheet->GetHeight();
+    if (m_uvKnown && sheetWidth == m_uvSheetWidth && sheetHeight == m_uvSheetHeight && m_source == m_uvSource)
+        return;
+    float w = static_cast<float>(sheetWidth);
+    float h = static_cast<float>(sheetHeight);
     if (m_source.IsZero()) m_source = Rect(0, 0, w, h);
+    m_uvKnown = true;
+    m_uvSource = m_source;
+    m_uvSheetWidth = sheetWidth;
+    m_uvSheetHeight = sheetHeight;
     // A sheet without a size (its image is missing) gets zero coordinates, not a division by zero.
     float iw = w != 0 ? 1.0f / w : 0.0f;
     float ih = h != 0 ? 1.0f / h : 0.0f;
@@ -72,22 +79,21 @@ void CTextureResource::UpdateTextureCoordinates() {
 }
 
 void CTextureResource::RenderQuad(const Matrix3& world, int srcBlend, int dstBlend, std::uint32_t colour) {
-    CDevice& device = CDevice::Instance();
-    Platform::IEngine* engine = device.GetEngine();
+    Platform::IEngine* engine = CDevice::CurrentEngine();
     if (!engine || !m_sheet) return;
     m_quad.texture = m_sheet->GetTexture();
     UpdateTextureCoordinates();
     m_quad.blendSrc = srcBlend;
     m_quad.blendDst = dstBlend;
+    // z is never written: it stays 0 from the start.
     static constexpr Vector2 corners[4] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
     for (int i = 0; i < 4; ++i) {
         Vector2 p = world.Transform(corners[i]);
         m_quad.v[i].x = p.x;
         m_quad.v[i].y = p.y;
-        m_quad.v[i].z = 0;
         m_quad.v[i].colour = colour;
     }
-    device.ApplyTextureAddress(m_addressU, m_addressV);
+    CDevice::Instance().ApplyTextureAddress(m_addressU, m_addressV);
     engine->RenderQuad(m_quad);
 }
 

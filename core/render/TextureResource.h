@@ -63,6 +63,8 @@ public:
 private:
     CTextureResource(THolder<CSheet> sheet, const Rect& source, int hitMode, int threshold, int addressU,
                      int addressV);
+    // Brings the quad's texture coordinates up to date with the rectangle and
+    // the sheet's size; unchanged ones are not worked out again.
     void UpdateTextureCoordinates();
 
     static inline unsigned long long s_hitChanges = 0;
@@ -74,6 +76,11 @@ private:
     Platform::Quad m_quad{};
     Rect m_source;
     THolder<CSheet> m_sheet;
+    // What the quad's texture coordinates were worked out from.
+    bool m_uvKnown = false;
+    Rect m_uvSource;
+    int m_uvSheetWidth = 0;
+    int m_uvSheetHeight = 0;
 };
 
 }  // namespace Core

@@ -41,8 +41,24 @@ void CScene::Clear() {
     }
 }
 
+namespace {
+
+// Drawables lie scattered on the heap, and each one's pose and picture fill
+// a few cache lines: asking for them two drawables ahead has them in the
+// cache by the time they are drawn. A hint only; it never faults.
+constexpr std::size_t PrefetchAhead = 2;
+constexpr std::size_t PrefetchBytes = 256;
+
+void PrefetchObject(const void* object) {
+    const char* bytes = static_cast<const char*>(object);
+    for (std::size_t offset = 0; offset < PrefetchBytes; offset += 64) __builtin_prefetch(bytes + offset);
+}
+
+}  // namespace
+
 void CScene::Render() {
     for (std::size_t i = 0; i < m_drawables.size(); ++i) {
+        if (i + PrefetchAhead < m_drawables.size()) PrefetchObject(m_drawables[i + PrefetchAhead].Get());
         THolder<CDrawableBase> d = m_drawables[i];
         d->Render();
     }

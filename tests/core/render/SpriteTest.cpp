@@ -64,6 +64,32 @@ TEST_F(SpriteTest, CropIsSharedThroughTheResource) {
     EXPECT_EQ(b->GetSourceRect(), Rect(0, 0, 256, 128));
 }
 
+TEST_F(SpriteTest, TextureCoordinatesFollowEachCropAndTheSheetsSize) {
+    auto texture = Wide();
+    auto s = CSprite::Create(texture, 2, 0xFFFFFFFF);
+    struct Step {
+        Rect crop;
+        int sheetWidth;  // 0: as loaded
+        float u2, v2;    // the bottom-right corner's coordinates drawn
+    } steps[] = {
+        {Rect(0, 0, 256, 128), 0, 1.0f, 1.0f},
+        {Rect(0, 0, 256, 128), 0, 1.0f, 1.0f},  // drawn again unchanged
+        {Rect(0, 0, 64, 32), 0, 0.25f, 0.25f},
+        {Rect(0, 0, 256, 128), 0, 1.0f, 1.0f},
+        {Rect(0, 0, 256, 128), 512, 0.5f, 1.0f},
+    };
+    for (const auto& step : steps) {
+        s->SetSourceRect(step.crop);
+        if (step.sheetWidth) texture->GetSheet()->SetSize(step.sheetWidth, 128);
+        engine.ClearCalls();
+        s->Render();
+        const auto& q = engine.Quads().at(0);
+        EXPECT_FLOAT_EQ(q.v[2].u, step.u2) << step.crop.maxX << " on " << step.sheetWidth;
+        EXPECT_FLOAT_EQ(q.v[2].v, step.v2) << step.crop.maxY << " on " << step.sheetWidth;
+        EXPECT_FLOAT_EQ(q.v[0].u, 0.0f);
+    }
+}
+
 TEST_F(SpriteTest, CropOfAnOffsetRectangleIsRelativeToItsOrigin) {
     auto texture = CTextureResource::CreateFromFile("images/wide.png", 100, 20, 150, 60, 1, 3, 3);
     auto s = CSprite::Create(texture, 2, 0xFFFFFFFF);
