@@ -248,6 +248,9 @@ void CGameScreen::Build() {
     Core::StopMusic("Main_Final", MenuMusicFadeOut);
     // A refused level is already on its way out.
     if (m_board) StartMusic();
+    // A level opened from the command line skips the intro, which would stop the
+    // track the splash started; left playing it is heard under the level's own.
+    if (m_currentMusic.Name != IntroMusic) Core::StopMusic(IntroMusic, MenuMusicFadeOut);
 }
 
 void CGameScreen::StartMusic() {

@@ -54,6 +54,8 @@ public:
     static constexpr int SeenDialogsFlagList = 5;
     static constexpr float WinSoundFadeIn = 0.5f;
     static constexpr float MenuMusicFadeOut = 2.0f;
+    // The splash's and the intro's track while no player exists.
+    static constexpr const char* IntroMusic = "Ingame4Final";
     static constexpr float AutoplayDelay = 2.0f;
     static constexpr int AutoplayFinds = 25;
     static constexpr float AutoplayStep = 0.2f;

@@ -241,6 +241,32 @@ TEST_F(GameScreenTest, TheMusicAvoidsTheLastTrackAndNothingStartsWhileSoundsAreS
     }
 }
 
+TEST_F(GameScreenTest, TheSplashsTrackStopsUnlessTheLevelPlaysItAndIsThenFreed) {
+    // Seeds from 1 on until one level picks the splash's own track and one another.
+    bool keptOnce = false, stoppedOnce = false;
+    for (std::uint32_t seed = 1; seed <= 40 && !(keptOnce && stoppedOnce); ++seed) {
+        SCOPED_TRACE(seed);
+        Platform::SeedRandom(seed);
+        TestSupport::FakeSoundLibrary& fresh = soundScope.Install([](TestSupport::FakeSoundLibrary&) {});
+        Store().GetLevelRequest().MusicList.clear();
+        Store().GetCommandLine() = "Entryway_1_1";
+        const int splash = Core::CGameSound::Instance().PlayMusic(CGameScreen::IntroMusic, true);
+        ASSERT_GE(splash, 0);
+        THolder<RecordingGameScreen> screen = Open();
+        ASSERT_TRUE(screen->GetBoard());
+        RunSeconds(CGameScreen::MenuMusicFadeOut + 0.5f);
+        const bool kept = screen->GetCurrentMusic().Name == CGameScreen::IntroMusic;
+        (kept ? keptOnce : stoppedOnce) = true;
+        EXPECT_EQ(fresh.Channels().at(splash).status == Platform::ChannelPlaying, kept);
+        EXPECT_EQ(Core::CGameSound::Instance().IsPlaying(CGameScreen::IntroMusic), kept);
+        const bool freed = std::find(fresh.Calls().begin(), fresh.Calls().end(), "FreeSample 1") != fresh.Calls().end();
+        EXPECT_EQ(freed, !kept);
+        Core::UI::CScreenManager::Instance().CloseAll();
+    }
+    EXPECT_TRUE(keptOnce);
+    EXPECT_TRUE(stoppedOnce);
+}
+
 TEST_F(GameScreenTest, TheCursorReachesTheBoardOnlyWhenItMovesAndTheCheatKeysActOnlyInCheatMode) {
     THolder<RecordingGameScreen> screen = Open();
     const THolder<CISpyBoard> board = screen->GetBoard();
