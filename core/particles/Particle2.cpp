@@ -29,7 +29,7 @@ bool CParticle2::Load(std::string name) {
     const std::string picture = "Images\\Particles\\" + std::to_string(GetSettings().textureNumber) + ".png";
     m_textureResource = CTextureResource::CreateFromName(picture, Rect(), CTextureResource::HitRect, 3, 3);
     THolder<CSheet> sheet = m_textureResource->GetSheet();
-    if (sheet) sheet->KeepTexture();  // the effect draws by the handle
+    m_textureHold = CTextureHold(sheet);  // the effect draws by the handle
     SetTexture(sheet ? sheet->GetTexture() : 0);
     return true;
 }

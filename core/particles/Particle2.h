@@ -11,6 +11,7 @@
 #include "core/tree/Event.h"
 #include "core/tree/Holder.h"
 #include "core/particles/ParticleImplement.h"
+#include "core/render/TextureHold.h"
 #include "core/render/TextureResource.h"
 
 namespace Core {
@@ -46,6 +47,7 @@ private:
     ParticleEvent m_finished;
     ParticleEvent m_timeOut;
     THolder<CTextureResource> m_textureResource;
+    CTextureHold m_textureHold;  // the effect draws by the raw handle
     std::string m_name;
     float m_lifeTime = 0;
     bool m_hasLifeTime = false;

@@ -55,7 +55,7 @@ void CSheet::TakeSize(Platform::IEngine& engine) {
 }
 
 bool CSheet::ReleaseIfUnusedSince(std::uint64_t frame) {
-    if (!m_texture || m_mode != FromFile || m_kept || m_lastUse >= frame) return false;
+    if (!m_texture || m_mode != FromFile || m_kept || m_holds > 0 || m_lastUse >= frame) return false;
     FreeTexture();
     return true;
 }

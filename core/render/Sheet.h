@@ -25,11 +25,16 @@ public:
     // Loads or creates the texture on first use; 0 while the image cannot be
     // loaded. Marks the sheet as used in the current frame.
     Platform::Texture GetTexture();
-    // The texture stays loaded for the sheet's life: for holders of the raw
-    // handle, and for pixels changed in memory, which the file cannot give back.
+    // The texture stays loaded for the sheet's life: for pixels changed in
+    // memory, which the file cannot give back.
     void KeepTexture() { m_kept = true; }
+    // The texture stays loaded while held (see `CTextureHold`).
+    void Hold() { ++m_holds; }
+    void LetGo() {
+        if (m_holds > 0) --m_holds;
+    }
     // Frees the texture of a picture file not used since frame `frame`
-    // (blank sheets and kept ones stay); true when it did. The largest frame
+    // (blank sheets, kept and held ones stay); true when it did. The largest frame
     // number frees it whatever its last use.
     bool ReleaseIfUnusedSince(std::uint64_t frame);
     // The texture's alpha, one byte a texel in rows of the texture's width;
@@ -55,6 +60,7 @@ private:
     // log does not fill up with one line per frame.
     bool m_missingReported = false;
     bool m_kept = false;
+    int m_holds = 0;
     std::uint64_t m_lastUse = 0;  // the device's frame number at the last use
 };
 

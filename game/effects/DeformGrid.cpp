@@ -69,7 +69,7 @@ void CDeformGrid::MakeMesh(Platform::Texture texture) {
 
 void CDeformGrid::SetTexture(Core::THolder<Core::CTextureResource> texture) {
     MakeMesh(0);
-    if (m_mesh) m_engineTexture = BindMeshTexture(*m_mesh, texture);
+    if (m_mesh) m_engineTexture = BindMeshTexture(*m_mesh, texture, m_textureHold);
 }
 
 void CDeformGrid::SetEngineTexture(Platform::Texture texture) {

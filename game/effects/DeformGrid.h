@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "core/render/DistortionMesh.h"
+#include "core/render/TextureHold.h"
 #include "core/render/TextureResource.h"
 #include "core/tree/DrawableBase.h"
 #include "game/data/DeformAnimInfo.h"
@@ -65,5 +66,6 @@ private:
     const CDeformAnimInfo* m_animation = nullptr;
     DrawOffset m_drawOffset;
     Platform::Texture m_engineTexture = 0;
+    Core::CTextureHold m_textureHold;  // of the sheet the mesh draws
     std::unique_ptr<Core::CDistortionMesh> m_mesh;
 };

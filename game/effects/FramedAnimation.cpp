@@ -13,8 +13,8 @@ CFramedAnimation::CFramedAnimation(const std::string& prefix) {
         if (!Platform::IsListedContentFile(name)) break;
         auto texture = Core::CTextureResource::CreateFromFile(name, 0, 0, 0, 0, Core::CTextureResource::HitRect, 3, 3);
         Core::THolder<Core::CSheet> sheet = texture->GetSheet();
-        // Made during play: its pictures stay loaded once preloaded.
-        sheet->KeepTexture();
+        // Made during play: the frames not showing stay loaded while it lives.
+        m_holds.emplace_back(sheet);
         // A picture the engine cannot read ends the series as a missing one does.
         if (!sheet->GetTexture()) break;
         const auto width = static_cast<float>(sheet->GetWidth());

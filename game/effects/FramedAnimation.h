@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/render/Sprite.h"
+#include "core/render/TextureHold.h"
 #include "core/tree/Container.h"
 
 class CFramedAnimation : public Core::CContainer {
@@ -36,6 +37,7 @@ private:
     explicit CFramedAnimation(const std::string& prefix);
 
     std::vector<Core::THolder<Core::CSprite>> m_frames;
+    std::vector<Core::CTextureHold> m_holds;
     float m_frameTime = 0.1f;
     float m_elapsed = 0;
     int m_currentFrame = 0;

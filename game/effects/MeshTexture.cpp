@@ -1,9 +1,10 @@
 #include "game/effects/MeshTexture.h"
 
-Platform::Texture BindMeshTexture(Core::CDistortionMesh& mesh, const Core::THolder<Core::CTextureResource>& texture) {
+Platform::Texture BindMeshTexture(Core::CDistortionMesh& mesh, const Core::THolder<Core::CTextureResource>& texture,
+                                  Core::CTextureHold& hold) {
     if (!texture) return 0;
     Core::THolder<Core::CSheet> sheet = texture->GetSheet();
-    if (sheet) sheet->KeepTexture();  // the mesh draws by the handle
+    hold = Core::CTextureHold(sheet);
     Platform::Texture handle = sheet ? sheet->GetTexture() : 0;
     mesh.SetTexture(handle);
     Core::Rect source = texture->GetRect();

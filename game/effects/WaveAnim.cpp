@@ -6,7 +6,7 @@
 #include "game/effects/MeshTexture.h"
 
 CWaveAnim::CWaveAnim(Core::THolder<Core::CTextureResource> texture) : m_texture(std::move(texture)) {
-    BindMeshTexture(m_mesh, m_texture);
+    BindMeshTexture(m_mesh, m_texture, m_textureHold);
     // The pair of sprite blend kind 3: black vertices leave the picture as it is.
     m_mesh.SetBlend(Platform::Blend::Alpha, Platform::Blend::ColorAdd);
     m_mesh.Clear(0, 0.5f);

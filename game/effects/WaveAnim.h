@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/render/DistortionMesh.h"
+#include "core/render/TextureHold.h"
 #include "core/render/TextureResource.h"
 #include "core/tree/DrawableBase.h"
 
@@ -37,6 +38,7 @@ private:
     explicit CWaveAnim(Core::THolder<Core::CTextureResource> texture);
 
     Core::THolder<Core::CTextureResource> m_texture;
+    Core::CTextureHold m_textureHold;  // of the sheet the mesh draws
     Core::CDistortionMesh m_mesh{GridSize, GridSize};
     int m_rows = GridSize;
     int m_columns = GridSize;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/render/Sprite.h"
+#include "core/render/TextureHold.h"
 #include "core/render/TextureResource.h"
 #include "core/UI/ScreenBase.h"
 #include "core/UI/ScreenManager.h"
@@ -62,12 +63,13 @@ TEST_F(SheetReleaseTest, UndrawnPictureIsFreedAfterTheNextFrameAndReloadsWhenDra
     EXPECT_TRUE(Loaded(again));
 }
 
-TEST_F(SheetReleaseTest, BlankKeptAndChangedSheetsStay) {
+TEST_F(SheetReleaseTest, BlankHeldAndChangedSheetsStayAndAHeldOneGoesWithItsLastHold) {
     auto blank = CTextureResource::Create(8, 8, Rect(), 1);
     auto kept = CTextureResource::CreateFromName("images/source.png", Rect(), 1, 3, 3);
     auto changed = CTextureResource::CreateFromName("images/kinds_rgba.png", Rect(), 1, 3, 3);
     const Platform::Texture blankTexture = blank->GetSheet()->GetTexture();
-    kept->GetSheet()->KeepTexture();
+    CTextureHold hold(kept->GetSheet());
+    CTextureHold second(kept->GetSheet());
     const Platform::Texture keptTexture = kept->GetSheet()->GetTexture();
     std::uint32_t* pixels = changed->Lock(0);
     ASSERT_NE(pixels, nullptr);
@@ -90,6 +92,21 @@ TEST_F(SheetReleaseTest, BlankKeptAndChangedSheetsStay) {
     Device().ReleaseUndrawnSheets();
     Device().Render();
     EXPECT_FALSE(Loaded(readTexture));
+
+    // Held twice: it stays until both holds are gone (a moved hold is one hold).
+    hold = CTextureHold();
+    Device().ReleaseUndrawnSheets();
+    Device().Render();
+    EXPECT_TRUE(Loaded(keptTexture));
+    CTextureHold moved(std::move(second));
+    Device().ReleaseUndrawnSheets();
+    Device().Render();
+    EXPECT_TRUE(Loaded(keptTexture));
+    moved = CTextureHold();
+    Device().ReleaseUndrawnSheets();
+    Device().Render();
+    EXPECT_FALSE(Loaded(keptTexture));
+    EXPECT_TRUE(Loaded(changedTexture));
 }
 
 TEST_F(SheetReleaseTest, AWarmUpFreesThePicturesItLoadsABatchAtATimeAsItDraws) {
@@ -102,7 +119,7 @@ TEST_F(SheetReleaseTest, AWarmUpFreesThePicturesItLoadsABatchAtATimeAsItDraws) {
 
     // A 16 × 16 picture is 1,024 bytes: a batch holds one, not two.
     Device().BeginWarmUp(1500);
-    kept->GetSheet()->KeepTexture();
+    CTextureHold hold(kept->GetSheet());
     CSprite::Create(kept, 2, 0xFFFFFFFF)->Render();
     CSprite::Create(first, 2, 0xFFFFFFFF)->Render();
     const Platform::Texture keptTexture = kept->GetSheet()->GetTexture();

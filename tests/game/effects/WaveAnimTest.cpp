@@ -24,6 +24,22 @@ protected:
 
 }  // namespace
 
+TEST_F(WaveAnimTest, ItsPictureStaysLoadedWhileItLivesAndIsFreedOnceItIsGone) {
+    // The mesh draws by the raw handle, which the device never sees used.
+    auto picture = CTextureResource::CreateFromName("images/wide.png", Rect(), 1, 3, 3);
+    auto wave = CWaveAnim::Create(picture);
+    const Platform::Texture texture = picture->GetSheet()->GetTexture();
+    ASSERT_NE(texture, 0u);
+    Device().ReleaseUndrawnSheets();
+    Device().Render();
+    EXPECT_NE(engine.Textures().Get(texture), nullptr);
+
+    wave = THolder<CWaveAnim>();
+    Device().ReleaseUndrawnSheets();
+    Device().Render();
+    EXPECT_EQ(engine.Textures().Get(texture), nullptr);
+}
+
 TEST_F(WaveAnimTest, ColumnsSwayInPairsOneRadianApart) {
     auto wave = MakeWave();
     EXPECT_EQ(wave->GetMesh().GetCols(), 16);
