@@ -55,6 +55,7 @@ public:
     void BeginWarmUp(std::size_t batchBytes);
     // Frees what the warm-up loaded and still holds.
     void EndWarmUp();
+    bool IsWarmingUp() const { return m_warmingUp; }
     // A sheet has just loaded its picture file.
     void NoteSheetLoaded(CSheet& sheet);
     void Shutdown();

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "core/render/Device.h"
+
 namespace Core {
 
 THolder<CSprite> CSprite::Create(THolder<CTextureResource> texture, int blendKind, std::uint32_t colour) {
@@ -100,6 +102,16 @@ void CSprite::Render() {
     const Matrix3& world = GetWorldMatrixAndAlpha(worldAlpha);
     auto alpha = static_cast<std::uint32_t>(static_cast<std::int64_t>(255.0f * worldAlpha));
     std::uint32_t colour = (m_colour & 0x00FFFFFFu) + (alpha << 24);
+    // Every blend takes the source by its alpha, so a sprite without any
+    // leaves the picture as it is; drawn, it would only split the engine's
+    // batch (a hidden highlight between two plates costs the renderer a
+    // state change each). Its picture still counts as in use, so it does not
+    // have to load again when the sprite fades in. A warm-up draws it all
+    // the same: drawing is what it is for.
+    if ((colour >> 24) == 0 && !CDevice::Instance().IsWarmingUp()) {
+        if (THolder<CSheet> sheet = m_texture->GetSheet()) sheet->GetTexture();
+        return;
+    }
     m_texture->RenderQuad(world, m_srcBlend, m_dstBlend, colour);
 }
 

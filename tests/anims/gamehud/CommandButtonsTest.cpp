@@ -228,11 +228,12 @@ TEST_F(CommandButtonsTest, HintButtonTurnsClippingOffBeforeItsCaptionAndFrame) {
     EXPECT_EQ(calls[clips[0]].height, 30);
     const DrawCall& off = calls[clips[1]];
     EXPECT_EQ(std::vector<int>({off.x, off.y, off.width, off.height}), std::vector<int>({0, 0, 0, 0}));
-    // The back before the window; fill and highlight inside it; the
-    // caption's glyphs and then the frame after clipping is off.
+    // The back before the window; the fill inside it (the highlight, hidden
+    // at rest, draws nothing); the caption's glyphs and then the frame after
+    // clipping is off.
     EXPECT_EQ(clips[0], 1u);
     EXPECT_EQ(QuadBox(calls[0]), (std::vector<float>{884, 702.5f, 60, 58}));
-    EXPECT_EQ(clips[1] - clips[0], 3u);
+    EXPECT_EQ(clips[1] - clips[0], 2u);
     EXPECT_GT(calls.size() - clips[1], 2u);
     EXPECT_EQ(QuadBox(calls.back()), (std::vector<float>{884, 702.5f, 78, 76}));
 }

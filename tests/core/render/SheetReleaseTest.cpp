@@ -109,6 +109,34 @@ TEST_F(SheetReleaseTest, BlankHeldAndChangedSheetsStayAndAHeldOneGoesWithItsLast
     EXPECT_TRUE(Loaded(changedTexture));
 }
 
+TEST_F(SheetReleaseTest, ASpriteWithoutAlphaDrawsNothingYetKeepsItsPictureInUseAndAWarmUpDrawsIt) {
+    auto hidden = CTextureResource::CreateFromName("images/wide.png", Rect(), 1, 3, 3);
+    THolder<CScene> scene = CScene::Create();
+    THolder<CSprite> sprite = CSprite::Create(hidden, 2, 0xFFFFFFFF);
+    sprite->SetScene(scene);
+    sprite->SetAlpha(0);
+    Device().AddLayer(scene, nullptr);
+    Device().Render();
+    const Platform::Texture texture = hidden->GetSheet()->GetTexture();
+    EXPECT_TRUE(engine.Quads().empty());
+
+    // Still in use: it does not have to load again to fade in.
+    Device().ReleaseUndrawnSheets();
+    Device().Render();
+    EXPECT_TRUE(Loaded(texture));
+
+    sprite->SetAlpha(0.01f);
+    Device().Render();
+    ASSERT_EQ(engine.Quads().size(), 1u);
+
+    engine.ClearCalls();
+    sprite->SetAlpha(0);
+    Device().BeginWarmUp(1 << 20);
+    sprite->Render();
+    Device().EndWarmUp();
+    EXPECT_EQ(engine.Quads().size(), 1u);
+}
+
 TEST_F(SheetReleaseTest, AWarmUpFreesThePicturesItLoadsABatchAtATimeAsItDraws) {
     auto before = CTextureResource::CreateFromName("images/wide.png", Rect(), 1, 3, 3);
     auto kept = CTextureResource::CreateFromName("images/kinds_rgb.png", Rect(), 1, 3, 3);
