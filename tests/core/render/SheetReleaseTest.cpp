@@ -23,6 +23,11 @@ protected:
         Device().AddLayer(scene, nullptr);
     }
     bool Loaded(Platform::Texture t) { return engine.Textures().Get(t) != nullptr; }
+    // Asks the device to free what the next frame does not draw, and draws it.
+    void ReleaseAndDraw() {
+        Device().ReleaseUndrawnSheets();
+        Device().Render();
+    }
 };
 
 }  // namespace
@@ -77,8 +82,7 @@ TEST_F(SheetReleaseTest, BlankHeldAndChangedSheetsStayAndAHeldOneGoesWithItsLast
     changed->Unlock();
     const Platform::Texture changedTexture = changed->GetSheet()->GetTexture();
 
-    Device().ReleaseUndrawnSheets();
-    Device().Render();
+    ReleaseAndDraw();
     EXPECT_TRUE(Loaded(blankTexture));
     EXPECT_TRUE(Loaded(keptTexture));
     ASSERT_TRUE(Loaded(changedTexture));
@@ -89,22 +93,18 @@ TEST_F(SheetReleaseTest, BlankHeldAndChangedSheetsStayAndAHeldOneGoesWithItsLast
     ASSERT_NE(read->Lock(1), nullptr);
     read->Unlock();
     const Platform::Texture readTexture = read->GetSheet()->GetTexture();
-    Device().ReleaseUndrawnSheets();
-    Device().Render();
+    ReleaseAndDraw();
     EXPECT_FALSE(Loaded(readTexture));
 
     // Held twice: it stays until both holds are gone (a moved hold is one hold).
     hold = CTextureHold();
-    Device().ReleaseUndrawnSheets();
-    Device().Render();
+    ReleaseAndDraw();
     EXPECT_TRUE(Loaded(keptTexture));
     CTextureHold moved(std::move(second));
-    Device().ReleaseUndrawnSheets();
-    Device().Render();
+    ReleaseAndDraw();
     EXPECT_TRUE(Loaded(keptTexture));
     moved = CTextureHold();
-    Device().ReleaseUndrawnSheets();
-    Device().Render();
+    ReleaseAndDraw();
     EXPECT_FALSE(Loaded(keptTexture));
     EXPECT_TRUE(Loaded(changedTexture));
 }
@@ -121,8 +121,7 @@ TEST_F(SheetReleaseTest, ASpriteWithoutAlphaDrawsNothingYetKeepsItsPictureInUseA
     EXPECT_TRUE(engine.Quads().empty());
 
     // Still in use: it does not have to load again to fade in.
-    Device().ReleaseUndrawnSheets();
-    Device().Render();
+    ReleaseAndDraw();
     EXPECT_TRUE(Loaded(texture));
 
     sprite->SetAlpha(0.01f);
