@@ -8,11 +8,10 @@
 // it arrives (the main screen pays). A reward still in flight when the panel
 // is destroyed fires then, so none is lost. The panel changes no money.
 
+#include <cmath>
 #include <deque>
 #include <string>
 #include <vector>
-
-#include <cmath>
 
 #include "anims/panels/QuestPanel.h"
 #include "core/actions/ActionWorker.h"

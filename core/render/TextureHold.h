@@ -21,8 +21,6 @@ public:
     CTextureHold& operator=(const CTextureHold&) = delete;
     ~CTextureHold();
 
-    const THolder<CSheet>& GetSheet() const { return m_sheet; }
-
 private:
     THolder<CSheet> m_sheet;
 };

@@ -2,9 +2,10 @@
 
 Platform::Texture BindMeshTexture(Core::CDistortionMesh& mesh, const Core::THolder<Core::CTextureResource>& texture,
                                   Core::CTextureHold& hold) {
+    // A hold on the picture before, if any, goes with it.
+    hold = Core::CTextureHold(texture ? texture->GetSheet() : nullptr);
     if (!texture) return 0;
     Core::THolder<Core::CSheet> sheet = texture->GetSheet();
-    hold = Core::CTextureHold(sheet);
     Platform::Texture handle = sheet ? sheet->GetTexture() : 0;
     mesh.SetTexture(handle);
     Core::Rect source = texture->GetRect();
