@@ -60,6 +60,16 @@ void PlayDriver::Click(Core::Vector2 point) {
     Frame();
 }
 
+void PlayDriver::Drag(Core::Vector2 from, Core::Vector2 to, int steps) {
+    MoveTo(from);
+    m_engine.Script().Press(1);
+    Frame();
+    for (int i = 1; i <= steps; ++i) MoveTo(from + (to - from) * (static_cast<float>(i) / steps));
+    m_engine.Script().Release(1);
+    Frame();
+    Frame();
+}
+
 void PlayDriver::Type(const std::wstring& text) {
     for (wchar_t c : text) {
         m_engine.Script().Char(c);

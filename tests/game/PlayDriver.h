@@ -37,6 +37,8 @@ public:
     void MoveTo(Core::Vector2 point);
     // Move, press, release: one frame each, then a frame for what the click starts.
     void Click(Core::Vector2 point);
+    // Press at `from`, move to `to` in `steps` frames, release there: a drag.
+    void Drag(Core::Vector2 from, Core::Vector2 to, int steps = 8);
     void Type(const std::wstring& text);
     void Key(int virtualKey);
 

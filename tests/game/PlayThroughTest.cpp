@@ -10,10 +10,8 @@
 #include <map>
 #include <set>
 
-#include "PlayDriver.h"
-#include "ShellTestSupport.h"
+#include "SampleGameTest.h"
 #include "anims/hud/Buttons.h"
-#include "anims/hud/TutorialScroll.h"
 #include "anims/menus/Telegraph.h"
 #include "core/text/Format.h"
 #include "core/text/TextStore.h"
@@ -31,68 +29,22 @@
 #include "ispy/LevelStatsScreen.h"
 #include "minigames/MiniGameScreen.h"
 #include "minigames/memory/MemoryMiniGameCore.h"
-#include "platform/Random.h"
 #include "screens/CatalogUnlockScreen.h"
 #include "screens/ConfirmScreen.h"
 #include "screens/CreditsScreen.h"
 #include "screens/FitzScreen.h"
-#include "screens/IntroScreen.h"
 #include "screens/MainMenuScreen.h"
-#include "screens/NewPlayerScreen.h"
 #include "screens/OutroScreen.h"
 #include "screens/RewardScreen.h"
+#include "winners/MiniGameWins.h"
 
 namespace {
 
-constexpr const wchar_t* PlayerName = L"Tester";
 // The short sample game reaches the outro well before this.
 constexpr int MostLevels = 60;
 
-class PlayThroughTest : public ShellTest {
+class PlayThroughTest : public SampleGameTest {
 protected:
-    static constexpr std::uint32_t Seed = 1;
-
-    void SetUp() override {
-        ShellTest::SetUp();
-        std::filesystem::remove_all(content);
-        std::filesystem::copy(TestSupport::ContentDir(), content, std::filesystem::copy_options::recursive);
-        root.emplace(content);
-        Platform::SeedRandom(Seed);
-    }
-
-    template <class T>
-    bool Reach(float limit = 20) {
-        return play.Until([] { return bool(PlayDriver::Top<T>()); }, limit);
-    }
-
-    // The tips that wait for a click before the screen under them goes on; whether one was up.
-    bool CloseTips() {
-        bool closed = false;
-        for (const auto& screen : PlayDriver::Screens()) {
-            for (const auto& tip : PlayDriver::ControlsOf<Anims::CtutorialScrollAnim>(screen)) {
-                play.ClickOn(tip);
-                closed = true;
-            }
-        }
-        if (closed) play.Seconds(0.6f);  // it fades
-        return closed;
-    }
-
-    // A story dialog: one click per line until it has gone; the lines it showed.
-    std::vector<std::wstring> ReadStoryDialog() {
-        std::vector<std::wstring> lines;
-        for (int click = 0; click < 10; ++click) {
-            Core::THolder<CFitzScreen> dialog = PlayDriver::Top<CFitzScreen>();
-            if (!dialog) break;
-            for (const std::wstring& text : PlayDriver::Captions(dialog))
-                if (!text.empty() && (lines.empty() || lines.back() != text)) lines.push_back(text);
-            play.Click({512, 130});
-            play.Seconds(0.5f);
-        }
-        play.Seconds(1);
-        return lines;
-    }
-
     static Core::THolder<ISpy::CISpyBoard> Board() {
         Core::THolder<ISpy::CGameScreen> game = PlayDriver::Top<ISpy::CGameScreen>();
         return game ? game->GetBoard() : nullptr;
@@ -168,52 +120,6 @@ protected:
         ASSERT_TRUE(play.ClickCaption(Core::GetText(L"StatBtnSend", L"UI"))) << PlayDriver::Describe();
     }
 
-    // Turns the memory cards two at a time, remembering each face once it has been seen.
-    void WinMemory(const Core::THolder<CMemoryMiniGameCore>& memory) {
-        std::map<CMemoryCard*, int> seen;
-        auto turn = [&](const CMemoryMiniGameCore::Card& card) {
-            const auto point = PlayDriver::PointOn(Core::THolder<Core::CComponent>(card->GetContainer()));
-            if (point) play.Click(*point);
-            play.Until([&] { return !card->IsClosed() && !card->IsBusy(); }, 3);
-            seen[card.Get()] = card->GetPicture();
-        };
-        for (int round = 0; round < 40 && memory->GetState() == CMiniGameCoreBase::Playing; ++round) {
-            play.Until([&] { return memory->GetSelectedCards().empty() && memory->GetOpenedCards().empty(); }, 5);
-            std::vector<CMemoryMiniGameCore::Card> closed;
-            for (const auto& card : memory->GetCards())
-                if (card->IsClosed() && !card->IsBusy()) closed.push_back(card);
-            if (closed.empty()) break;
-            // A known pair first; else an unseen card and, when its partner is known, that one.
-            CMemoryMiniGameCore::Card first, second;
-            for (const auto& a : closed)
-                for (const auto& b : closed)
-                    if (!first && a != b && seen.count(a.Get()) && seen.count(b.Get()) && seen[a.Get()] == seen[b.Get()]) {
-                        first = a;
-                        second = b;
-                    }
-            if (first) {
-                turn(first);
-                turn(second);
-                continue;
-            }
-            for (const auto& card : closed)
-                if (!first && !seen.count(card.Get())) first = card;
-            if (!first) first = closed.front();
-            turn(first);
-            for (const auto& card : closed)
-                if (!second && card != first && seen.count(card.Get()) && seen[card.Get()] == seen[first.Get()]) second = card;
-            for (const auto& card : closed)
-                if (!second && card != first && !seen.count(card.Get())) second = card;
-            if (!second)
-                for (const auto& card : closed)
-                    if (!second && card != first) second = card;
-            if (second) turn(second);
-        }
-        play.Seconds(2);
-    }
-
-    static std::wstring Ui(const wchar_t* key) { return Core::GetText(key, L"UI"); }
-
     // The mansion's play button, then the rooms map's (unless an extra level is due and opens at once): the level won.
     void PlayNextLevel() {
         ASSERT_TRUE(play.ClickCaption(Ui(L"BtnPlay"))) << PlayDriver::Describe();
@@ -229,13 +135,13 @@ protected:
         ASSERT_NO_FATAL_FAILURE(WinLevel());
     }
 
-    // A mini-game after a level: the memory game won by clicks, any other one skipped with its button and Yes.
+    // A mini-game after a level: won by input where a winner knows the game,
+    // else skipped with its button and Yes.
     void PlayMiniGame(const Core::THolder<CMiniGameScreen>& screen) {
         play.Seconds(2);
         CloseTips();
-        if (auto memory = Core::HolderDynamicCast<CMemoryMiniGameCore>(screen->GetCore())) {
-            ASSERT_NO_FATAL_FAILURE(WinMemory(memory));
-            EXPECT_EQ(memory->GetState(), CMiniGameCoreBase::Won);
+        if (MiniGameWins::Win(play, screen->GetCore())) {
+            EXPECT_EQ(screen->GetCore()->GetState(), CMiniGameCoreBase::Won) << "game " << screen->GetCore()->GetGameIndex();
             ++miniGamesWon;
             return;
         }
@@ -345,25 +251,11 @@ protected:
 
     int miniGamesWon = 0, miniGamesSkipped = 0, questsHandedIn = 0;
 
-    PlayDriver play{engine, sound};
 };
 
 TEST_F(PlayThroughTest, ANewPlayerPlaysTheRoadAndFindsItAgainOnTheSecondStart) {
-    StartGame();
-
-    // First start: the intro, skipped with its button, which shows while the mouse moves.
-    ASSERT_TRUE(Reach<CIntroScreen>());
-    play.MoveTo({500, 400});
-    play.MoveTo({520, 410});
-    ASSERT_TRUE(play.ClickCaption(Core::GetText(L"BtnSkipIntro", L"UI"))) << PlayDriver::Describe();
-
-    // The welcome asks the name; OK takes the typed one.
-    ASSERT_TRUE(Reach<CNewPlayerScreen>()) << PlayDriver::Describe();
-    play.Type(PlayerName);
-    ASSERT_TRUE(play.ClickCaption(Core::GetText(L"BtnOk", L"UI"))) << PlayDriver::Describe();
-    play.Seconds(1);
-    ReadStoryDialog();
-    ASSERT_TRUE(Reach<CMainScreen>());
+    // First start: the intro skipped, the welcome's name taken, the mansion.
+    ASSERT_NO_FATAL_FAILURE(StartNewPlayer());
     EXPECT_EQ(Player().Name, PlayerName);
 
     // The mansion's play button opens the rooms map, whose play button opens the first level.
@@ -430,10 +322,9 @@ TEST_F(PlayThroughTest, ANewPlayerPlaysTheRoadAndFindsItAgainOnTheSecondStart) {
     ASSERT_TRUE(Reach<CMiniGameScreen>(30)) << PlayDriver::Describe();
     play.Seconds(2);
     CloseTips();
-    Core::THolder<CMemoryMiniGameCore> memory =
-        Core::HolderDynamicCast<CMemoryMiniGameCore>(PlayDriver::Top<CMiniGameScreen>()->GetCore());
-    ASSERT_TRUE(memory) << "the first mini-game is the memory game";
-    ASSERT_NO_FATAL_FAILURE(WinMemory(memory));
+    const Core::THolder<CMiniGameCoreBase> memory = PlayDriver::Top<CMiniGameScreen>()->GetCore();
+    ASSERT_TRUE(Core::HolderDynamicCast<CMemoryMiniGameCore>(memory)) << "the first mini-game is the memory game";
+    ASSERT_TRUE(MiniGameWins::Win(play, memory));
     EXPECT_EQ(memory->GetState(), CMiniGameCoreBase::Won);
 
     // Its reward taken, the mansion again: after the second level a quest is on offer.

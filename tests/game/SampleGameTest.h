@@ -1,0 +1,41 @@
+#pragma once
+// The whole game over a copy of the sample content tree, played through
+// input events on the headless engine (PlayDriver): a fresh save folder,
+// the project generator seeded, and the steps every road through the
+// sample game shares (the tips closed, story dialogs read, a new player
+// brought from the intro to the mansion).
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "PlayDriver.h"
+#include "ShellTestSupport.h"
+
+class SampleGameTest : public ShellTest {
+protected:
+    static constexpr std::uint32_t Seed = 1;
+    static constexpr const wchar_t* PlayerName = L"Tester";
+
+    void SetUp() override;
+
+    template <class T>
+    bool Reach(float limit = 20) {
+        return play.Until([] { return bool(PlayDriver::Top<T>()); }, limit);
+    }
+
+    // The tips that wait for a click before the screen under them goes on; whether one was up.
+    bool CloseTips();
+    // A story dialog: one click per line until it has gone; the lines it showed.
+    std::vector<std::wstring> ReadStoryDialog();
+    // The start of a first run: the intro skipped with its button, the
+    // welcome's name typed and taken, its talk read, the mansion reached.
+    void StartNewPlayer();
+
+    static std::wstring Ui(const wchar_t* key);
+
+    PlayDriver play{engine, sound};
+};

@@ -1,0 +1,8 @@
+#include "MiniGameWins.h"
+
+namespace MiniGameWins {
+
+// Not played by input yet: the caller skips the game.
+bool WinCards(PlayDriver&, const Core_&) { return false; }
+
+}  // namespace MiniGameWins
