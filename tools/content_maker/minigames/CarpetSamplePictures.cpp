@@ -11,8 +11,10 @@ namespace ContentMaker {
 RgbaImage PaintCarpetSample(const std::string& path, int width, int height) {
     const std::size_t underscore = path.rfind('_');
     const int pattern = std::atoi(path.c_str() + underscore + 1);
-    const float hues[] = {0.0f, 0.08f, 0.15f, 0.33f, 0.48f, 0.6f, 0.75f, 0.88f};
-    const Colour ground = HueColour(hues[pattern % 8], 0.7f, 0.78f);
+    // Eight colours no two of which pass for each other.
+    const Colour colours[] = {{200, 40, 45, 255},  {240, 140, 30, 255}, {235, 215, 60, 255}, {60, 165, 70, 255},
+                              {40, 170, 170, 255}, {50, 90, 210, 255},  {135, 60, 180, 255}, {235, 120, 185, 255}};
+    const Colour ground = colours[pattern % 8];
     const Colour ink = Shade(ground, 0.35f);
     const Colour cream{240, 228, 200, 255};
     const int design = pattern / 8 % 4;
