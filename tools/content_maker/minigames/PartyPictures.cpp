@@ -15,15 +15,17 @@ namespace {
 
 const Colour White{244, 242, 234};
 const Colour Black{30, 30, 36};
-const Colour Edge{96, 96, 104};
+// Light, so that the red a misfit chip is tinted shows round a black one too.
+const Colour Edge{196, 196, 204};
 
 // A chip: four triangles from its middle, one per edge (left, top, right,
 // bottom), white or black as its code says; the wild chip a gold star.
 RgbaImage PaintChip(int kind, int width, int height) {
     RgbaImage image(width, height);
     const float w = static_cast<float>(width), h = static_cast<float>(height), cx = w / 2, cy = h / 2;
-    Paint(image, Edge, RoundedBox(1, 1, w - 1, h - 1, 12));
-    const Figure inside = RoundedBox(4, 4, w - 4, h - 4, 10);
+    Paint(image, Shade(Edge, 0.5f), RoundedBox(0, 0, w, h, 13));
+    Paint(image, Edge, RoundedBox(1.5f, 1.5f, w - 1.5f, h - 1.5f, 12));
+    const Figure inside = RoundedBox(6, 6, w - 6, h - 6, 9);
     if (kind == PartyWildKind) {
         Paint(image, {118, 58, 168, 255}, inside);
         Paint(image, {250, 206, 64, 255}, InBox(Shape::Star, cx - 30, cy - 30, 60, 60));
@@ -41,7 +43,7 @@ RgbaImage PaintChip(int kind, int width, int height) {
         Paint(image, colour, Where(inside, [=](float x, float y) { return edgeAt(x, y) == edge; }));
     }
     // The seams between the edges, so that two white edges still read as two.
-    Paint(image, Edge, Where(inside, [=](float x, float y) {
+    Paint(image, {128, 128, 136, 255}, Where(inside, [=](float x, float y) {
               const float u = (x - cx) / w, v = (y - cy) / h;
               return std::fabs(std::fabs(u) - std::fabs(v)) * std::min(w, h) < 1.2f;
           }));
@@ -74,9 +76,10 @@ RgbaImage PaintTable(int level, int width, int height) {
     Paint(image, {160, 108, 62, 255},
               RoundedBox(left - margin + 5, top - margin + 5, right + margin - 5, bottom + margin - 5, 18));
     for (const auto& [x, y] : seats) {
-        Paint(image, {100, 26, 36, 255}, RoundedBox(x - 47, y - 44, x + 47, y + 44, 14));
-        Paint(image, {176, 52, 66, 255}, RoundedBox(x - 42, y - 39, x + 42, y + 39, 11));
-        Paint(image, {206, 96, 104, 255}, Without(RoundedBox(x - 34, y - 31, x + 34, y + 31, 8),
+        // Green cushions: red is the tint of chips that do not fit.
+        Paint(image, {18, 62, 48, 255}, RoundedBox(x - 47, y - 44, x + 47, y + 44, 14));
+        Paint(image, {44, 128, 96, 255}, RoundedBox(x - 42, y - 39, x + 42, y + 39, 11));
+        Paint(image, {96, 174, 140, 255}, Without(RoundedBox(x - 34, y - 31, x + 34, y + 31, 8),
                                                       RoundedBox(x - 30, y - 27, x + 30, y + 27, 6)));
     }
     return image;
@@ -108,7 +111,7 @@ RgbaImage PaintPartyPicture(const std::string& path, int width, int height) {
         Paint(image, {0, 0, 0, 110}, RoundedBox(2, 2, w - 2, h - 2, 14));
     } else {
         // The slot picture nothing shows: a seat's outline.
-        Paint(image, {176, 52, 66, 255}, Without(RoundedBox(1, 1, w - 1, h - 1, 12), RoundedBox(5, 5, w - 5, h - 5, 9)));
+        Paint(image, {44, 128, 96, 255}, Without(RoundedBox(1, 1, w - 1, h - 1, 12), RoundedBox(5, 5, w - 5, h - 5, 9)));
     }
     return image;
 }
