@@ -298,7 +298,7 @@ bool Application::StartScreensGone() {
 void Application::ShowSaveNotice() {
     // Opened last, so it is drawn above the first screen that stays up.
     Core::THolder<CMessageScreen> message = Core::UI::CreateScreen<CMessageScreen>();
-    message->GetTextLabel()->SetText(Platform::Utf8ToWide(m_saveNotice));
+    message->SetText(Platform::Utf8ToWide(m_saveNotice));
     m_saveNotice.clear();
     PopInDialog(nullptr, message);
 }
