@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "../BoardTestSupport.h"
 #include "anims/hud/BonusPopups.h"
 #include "core/actions/WaitActions.h"
+#include "core/fonts/FontRegistry.h"
 #include "core/fonts/Label.h"
 #include "ispy/strategies/BonusStrategy.h"
 
@@ -181,6 +184,36 @@ TEST_F(BonusStrategyTest, APopupNearAnEdgeStaysOnTheScreen) {
         EXPECT_EQ(popups[0]->GetPosition(), Core::Vector2(shown, 0));
         RunFrames(2);
     }
+}
+
+// A text too wide for that margin is held further in: all of it stays
+// inside the window, at either edge.
+TEST_F(BonusStrategyTest, AWideTextStaysWhollyInsideTheWindow) {
+    std::filesystem::create_directories(dir.Path() / "Fonts");
+    for (const char* file : {"Boris_15.bin", "Boris_15_0.png"})
+        std::filesystem::copy_file(TestSupport::ContentDir() / "Fonts" / file, dir.Path() / "Fonts" / file);
+    Core::ClearFonts();  // an earlier test may have missed it
+    files.Write(".\\Texts\\UI.xml",
+                "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<TextDocument><texts>"
+                "<text ID=\"SkillBonus\" Text=\"A skill bonus for a find as quick as that one: {0}\"/>"
+                "</texts></TextDocument>\n");
+    Start();
+    const float half = Core::GetFont(".\\Fonts\\Boris_15.bin")->GetTextWidth(L"A skill bonus for a find as quick as that one: 5") / 2;
+    ASSERT_GT(half, 80.0f);
+    for (const float x : {-500.0f, 500.0f}) {
+        SCOPED_TRACE(x);
+        RunFrames(4);
+        Find(0, 5, {x, 0});
+        RunFrames(1);
+        const auto popups = Popups();
+        ASSERT_EQ(popups.size(), 1u);
+        const float shown = popups[0]->GetPosition().x;
+        EXPECT_FLOAT_EQ(std::fabs(shown), 512 - half - CBonusStrategy::PopupEdgeGap);
+        EXPECT_EQ(shown < 0, x < 0);
+        RunFrames(2);
+    }
+    EndLevel();
+    Core::ClearFonts();
 }
 
 TEST_F(BonusStrategyTest, ASpecialTaskLevelPaysNoChainButShowsTheSkill) {
