@@ -104,6 +104,9 @@ void CQuestPanelParent::BuildList(const std::vector<CQuestInfo>& quests, bool of
     for (const CQuestInfo& quest : quests) {
         Core::THolder<Anims::CQuestListButton> button = Anims::CQuestListButton::Create();
         button->MuteSounds();
+        // A closed panel lies below the window's edge with its button showing:
+        // its list would peek there, cut by the edge.
+        button->SetVisible(m_open);
         Core::THolder<Core::CLabel> title = button->GetTitleLabel();
         title->SetText(quest.Text1);
         const float step = button->GetBounds().GetHeight() - ListOverlap;
@@ -150,6 +153,8 @@ void CQuestPanelParent::Close() {
 
 void CQuestPanelParent::OnClosed() {
     m_open = false;
+    for (const Core::THolder<Anims::CQuestListButton>& button : m_listButtons) button->SetVisible(false);
+    if (m_infoBox) m_infoBox->SetVisible(false);
     GetQuestsButton()->SetEnabled(true);
     SetEnabled(true);
 }
