@@ -11,7 +11,6 @@
 #include "core/render/Device.h"
 #include "core/tree/Scene.h"
 #include "screens/ConfirmScreen.h"
-#include "screens/IntroScreen.h"
 #include "screens/NewPlayerScreen.h"
 
 namespace {
@@ -63,12 +62,7 @@ protected:
 };
 
 TEST_F(ExitQuestionTest, OverTheNameDialogTheQuestionIsOnTopNoLeavesTheDialogAndYesSavesAndEnds) {
-    StartGame();
-    ASSERT_TRUE(Reach<CIntroScreen>());
-    play.MoveTo({500, 400});
-    play.MoveTo({520, 410});
-    ASSERT_TRUE(play.ClickCaption(Ui(L"BtnSkipIntro"))) << PlayDriver::Describe();
-    ASSERT_TRUE(Reach<CNewPlayerScreen>()) << PlayDriver::Describe();
+    ASSERT_NO_FATAL_FAILURE(SkipIntroToNameDialog());
     play.Seconds(1);  // its pop-in
     play.Type(L"Tes");
     const Core::THolder<CNewPlayerScreen> names = PlayDriver::Top<CNewPlayerScreen>();

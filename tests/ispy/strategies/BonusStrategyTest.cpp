@@ -59,6 +59,18 @@ protected:
         log.clear();
         return paid;
     }
+    // Where the one pop-up of a find at x stands.
+    float PopupXForFindAt(float x) {
+        RunFrames(4);
+        Find(0, 5, {x, 0});
+        RunFrames(1);
+        const auto popups = Popups();
+        EXPECT_EQ(popups.size(), 1u);
+        const float shown = popups.empty() ? NAN : popups[0]->GetPosition().x;
+        EXPECT_EQ(popups.empty() ? 0 : popups[0]->GetPosition().y, 0);
+        RunFrames(2);
+        return shown;
+    }
     std::vector<Core::THolder<Anims::CbonusAnim>> Popups() const {
         std::vector<Core::THolder<Anims::CbonusAnim>> popups;
         for (const auto& child : board->GetOverlay()->GetChildren())
@@ -176,13 +188,7 @@ TEST_F(BonusStrategyTest, APopupNearAnEdgeStaysOnTheScreen) {
     const float xs[][2] = {{500, 432}, {-500, -432}, {432, 432}, {-100, -100}};
     for (const auto& [x, shown] : xs) {
         SCOPED_TRACE(x);
-        RunFrames(4);
-        Find(0, 5, {x, 0});
-        RunFrames(1);
-        const auto popups = Popups();
-        ASSERT_EQ(popups.size(), 1u);
-        EXPECT_EQ(popups[0]->GetPosition(), Core::Vector2(shown, 0));
-        RunFrames(2);
+        EXPECT_EQ(PopupXForFindAt(x), shown);
     }
 }
 
@@ -202,15 +208,9 @@ TEST_F(BonusStrategyTest, AWideTextStaysWhollyInsideTheWindow) {
     ASSERT_GT(half, 80.0f);
     for (const float x : {-500.0f, 500.0f}) {
         SCOPED_TRACE(x);
-        RunFrames(4);
-        Find(0, 5, {x, 0});
-        RunFrames(1);
-        const auto popups = Popups();
-        ASSERT_EQ(popups.size(), 1u);
-        const float shown = popups[0]->GetPosition().x;
+        const float shown = PopupXForFindAt(x);
         EXPECT_FLOAT_EQ(std::fabs(shown), 512 - half - CBonusStrategy::PopupEdgeGap);
         EXPECT_EQ(shown < 0, x < 0);
-        RunFrames(2);
     }
     EndLevel();
     Core::ClearFonts();
