@@ -38,6 +38,8 @@ public:
     static constexpr const char* SceneProjectFile = "Scenes\\QuorvantProject.xml";
     static constexpr const char* ItemPricesFile = ".\\Texts\\itemsPrices.xml";
     static constexpr const char* ProductFolder = "Vantorelle";
+    // The days in a row of play that count for a trophy.
+    static constexpr int32_t DaysInARowForTrophy = 3;
 
     static CProfileManager& Instance();
     // Tests: back to the state after construction (hooks and clock too).

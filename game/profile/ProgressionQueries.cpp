@@ -269,7 +269,7 @@ void CProfileManager::UpdateDaysInARow() {
     CStatValue& daysInARow = player.Statistic("DaysInARowPlaying");
     if (std::fabs(daysInARow.Value - static_cast<float>(days)) <= 1.0f) {
         daysInARow.Value = static_cast<float>(days);
-        if (daysInARow.Value == 3.0f && m_hooks.IncrementTrophy) m_hooks.IncrementTrophy(kDaysInARowTrophy);
+        if (daysInARow.Value == static_cast<float>(DaysInARowForTrophy) && m_hooks.IncrementTrophy) m_hooks.IncrementTrophy(kDaysInARowTrophy);
     } else {
         daysInARow.Value = 0;
         lastTime.Value = 0;

@@ -31,6 +31,11 @@ public:
     static constexpr std::uint32_t FastCardsTrophy = 2;
     static constexpr std::uint32_t PriceClassTrophy = 29;
     static constexpr std::uint32_t InOrderTrophy = 30;
+    // Cards in a row with a time bonus, and cards in slot order, that count
+    // for their trophies; items of one price class that count for one.
+    static constexpr int FastCardsRun = 5;
+    static constexpr int InOrderRun = 4;
+    static constexpr float PriceClassItems = 20.0f;
 
     // One slot per place (the first five), at the place's position and
     // layer. The root container joins the places' parent at its origin, so

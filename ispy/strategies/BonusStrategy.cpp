@@ -61,7 +61,7 @@ void CBonusStrategy::OnCardItemFound(const CBoardValueData& value) {
     if (m_findClock <= gameplay.ComboWindow) {
         chain = m_chainPercent / 100 * price;
         m_chainPercent += gameplay.ComboStep;
-        if (m_chainPercent == 5 * gameplay.ComboStep) CTrophies::Instance().Increment(ChainTrophy);
+        if (m_chainPercent == ChainTrophySteps * gameplay.ComboStep) CTrophies::Instance().Increment(ChainTrophy);
     } else {
         m_chainPercent = 0;
     }

@@ -24,6 +24,8 @@ public:
     using ActionHolder = Core::THolder<Core::CActionBase>;
 
     static constexpr int ChainTrophy = 1;
+    // The chain steps in a row that count for the trophy.
+    static constexpr int ChainTrophySteps = 5;
     static constexpr int PopupLayer = 301;
     // A pop-up's x stays this far inside either edge of the 1024-wide screen,
     // and its text at least PopupEdgeGap inside.

@@ -136,7 +136,7 @@ void CClickPenaltyStrategy::OnLevelWon() {
     CPlayerProfile& player = CProfileManager::Instance().GetCurrentPlayer();
     const auto stored = player.Statistics.find(LastPenaltyStatistic);
     const float last = stored == player.Statistics.end() ? 0.0f : stored->second.Value;
-    const auto completed = static_cast<float>(player.LevelsPlayed);
+    const auto completed = static_cast<float>(player.RegularLevelsCompleted);
     if (m_penaltyGiven)
         player.Statistic(LastPenaltyStatistic).Value = completed;
     else if (completed - last >= NoPenaltyLevels)

@@ -221,7 +221,7 @@ void CHintStrategy::ShowHintStars(const ObjectHolder& object) {
 
 void CHintStrategy::OnLevelWon() {
     CPlayerProfile& player = CProfileManager::Instance().GetCurrentPlayer();
-    const int32_t levels = player.LevelsPlayed;
+    const int32_t levels = player.RegularLevelsCompleted;
     if (m_hintUsed) {
         player.LevelsWithoutHint = 0;
         player.Statistic(LastLevelHintUsed).Value = static_cast<float>(levels);

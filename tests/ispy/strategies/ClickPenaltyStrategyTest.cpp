@@ -178,7 +178,8 @@ TEST_F(ClickPenaltyStrategyTest, AWonLevelFeedsTheTwoTrophies) {
     };
     for (const auto& c : cases) {
         ResetGame();
-        Player().LevelsPlayed = c.completed;
+        Player().RegularLevelsCompleted = c.completed;
+        Player().LevelsPlayed = c.completed + 3;  // mini-games between the levels do not count
         if (c.stored) Player().Statistic(CClickPenaltyStrategy::LastPenaltyStatistic).Value = *c.stored;
         Start();
         if (c.penalty) {

@@ -371,7 +371,8 @@ TEST_F(HintStrategyTest, LevelsWonWithoutHintsFeedTheTrophy) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.withoutHint << " " << c.levels << " " << c.lastHint);
         Player().LevelsWithoutHint = c.withoutHint;
-        Player().LevelsPlayed = c.levels;
+        Player().RegularLevelsCompleted = c.levels;
+        Player().LevelsPlayed = c.levels + 3;  // mini-games between the levels do not count
         Player().Statistics.clear();
         if (c.lastHint >= 0) Player().Statistic(CHintStrategy::LastLevelHintUsed).Value = c.lastHint;
         const int before = TrophyCount(CHintStrategy::NoHintsTrophy);
@@ -386,7 +387,7 @@ TEST_F(HintStrategyTest, LevelsWonWithoutHintsFeedTheTrophy) {
     UseHint();
     RunFrames(5);
     log.clear();
-    Player().LevelsPlayed = 12;
+    Player().RegularLevelsCompleted = 12;
     const int before = TrophyCount(CHintStrategy::NoHintsTrophy);
     Send(BE_LevelComplete);
     EXPECT_EQ(Player().LevelsWithoutHint, 0);

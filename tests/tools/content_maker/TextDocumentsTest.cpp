@@ -42,6 +42,31 @@ TEST(TextDocumentsTest, EveryTableKeepsTheRulesAndNamesEachIdOnce) {
     }
 }
 
+// A trophy's text names the count the game awards it by: the click
+// penalty's trophy comes after ten hidden-object levels (mini-games between
+// them do not count), the marathon after three hours in one sitting.
+TEST(TextDocumentsTest, TrophyTextsNameTheCountsTheGameAwardsThemBy) {
+    const ContentMaker::TextDocument trophies = ContentMaker::TrophyTexts();
+    auto text = [&](const std::string& id) {
+        for (const auto& entry : trophies.entries)
+            if (entry.id == id) return entry.text;
+        return std::string();
+    };
+    const std::pair<const char*, const char*> cases[] = {
+        {"Trophy_0", "five items found within five seconds"},
+        {"Trophy_2", "five cards in a row"},
+        {"Trophy_3", "in under a minute"},
+        {"Trophy_11", "three levels in a row without hints"},
+        {"Trophy_17", "three hours of play at once"},
+        {"Trophy_18", "eight hours of play in all"},
+        {"Trophy_19", "three days in a row"},
+        {"Trophy_27", "ten levels in a row without a click penalty"},
+        {"Trophy_30", "four cards"},
+        {"Trophy_16_plural", "{0} gems"},
+    };
+    for (const auto& [id, words] : cases) EXPECT_NE(text(id).find(words), std::string::npos) << id << ": " << text(id);
+}
+
 TEST(TextDocumentsTest, XmlWriterEscapesWhatTheReaderGetsBack) {
     TestSupport::TempDir dir;
     ContentMaker::XmlWriter xml;
