@@ -1,7 +1,7 @@
 // The reachability check: every screen of the player's road, built on the
 // tree, shows each enabled control and each hidden item of the levels on
 // top at its centre, and writes every label inside its place without
-// running into another, and inside the window. Each offence names the screen, what covers and
+// running into another, inside the window and with no picture over its text. Each offence names the screen, what covers and
 // what is covered.
 #include <algorithm>
 
@@ -158,6 +158,23 @@ void CheckLabelsInWindow(CheckReport& report, const ScreenLayout& layout) {
     }
 }
 
+void CheckLabelsUncovered(CheckReport& report, const ScreenLayout& layout) {
+    for (const SurveyedTarget& label : layout.targets) {
+        if (label.kind != SurveyedTarget::Kind::Label || label.drawables.empty()) continue;
+        const SurveyedDrawable& text = layout.drawables[label.drawables.front()];
+        for (std::size_t index : label.coveredBy) {
+            const SurveyedDrawable& cover = layout.drawables[index];
+            // Glyphs running into glyphs are the other label rule's; a tool
+            // tip covers on purpose while the mouse rests on its button.
+            if (cover.picture.empty() || cover.overlay) continue;
+            // What scrolls apart from the text only passes over it (the
+            // mansion's map beneath the controls).
+            if (!(cover.scrollMin == text.scrollMin) || !(cover.scrollMax == text.scrollMax)) continue;
+            report.Fail(ScreenFile(layout), cover.picture + " is drawn over the label " + label.name);
+        }
+    }
+}
+
 namespace {
 
 // The hidden objects of every level picture where its scene puts them.
@@ -192,6 +209,7 @@ void CheckReachability(CheckReport& report) {
                 CheckCentre(report, layout, target);
         CheckLabels(report, layout);
         CheckLabelsInWindow(report, layout);
+        CheckLabelsUncovered(report, layout);
     }
 }
 

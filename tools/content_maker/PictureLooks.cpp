@@ -27,6 +27,8 @@ const PictureRule kPictureRules[] = {
     {"Images/Minigames/BusLines/*", PictureLook::BusLinesPicture},
     {"Images/Minigames/CarpetSamples/CarpetSample/*", PictureLook::CarpetSample},
     {"Images/Minigames/CardPuzzle/*", PictureLook::CardPicture},
+    // A level tile's frame lies over its digit.
+    {"Images/MainMenu/PuzzlesScreen/TBFrame.png", PictureLook::Frame},
     {"Images/MainMenu/PuzzlesScreen/*", PictureLook::PuzzleTile},
     // The level's HUD frame: its centre must let clicks through to the board;
     // the band along the bottom backs the panels, cut over the cards, the

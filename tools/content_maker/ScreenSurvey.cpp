@@ -611,8 +611,33 @@ private:
             return false;
         }
         Centre(target, &node);
+        if (kind == SurveyedTarget::Kind::Label) FindCovers(target);
         m_layout.targets.push_back(std::move(target));
         return true;
+    }
+
+    // Sample points every this many pixels over a glyph.
+    static constexpr float InkStep = 1.5f;
+
+    void FindCovers(SurveyedTarget& label) {
+        for (std::size_t glyph : label.drawables) {
+            const Core::Rect& g = m_layout.drawables[glyph].bounds;
+            for (std::size_t i = glyph + 1; i < m_nodes.size(); ++i) {
+                if (m_nodes[i]->GetWorldAlpha() < 0.5f || !Core::Rect::Intersects(g, m_layout.drawables[i].bounds)) continue;
+                if (std::find(label.drawables.begin(), label.drawables.end(), i) != label.drawables.end()) continue;
+                if (std::find(label.coveredBy.begin(), label.coveredBy.end(), i) != label.coveredBy.end()) continue;
+                if (CoversInk(glyph, i)) label.coveredBy.push_back(i);
+            }
+        }
+    }
+
+    bool CoversInk(std::size_t glyph, std::size_t cover) {
+        const Core::Rect& g = m_layout.drawables[glyph].bounds;
+        for (float y = g.minY + InkStep / 2; y < g.maxY; y += InkStep)
+            for (float x = g.minX + InkStep / 2; x < g.maxX; x += InkStep)
+                if (ShowsAt(*m_nodes[glyph], {x, y}) && Inside(m_clips[cover], {x, y}) && ShowsAt(*m_nodes[cover], {x, y}))
+                    return true;
+        return false;
     }
 
     void Centre(SurveyedTarget& target, CComponent*) {

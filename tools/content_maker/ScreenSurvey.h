@@ -48,6 +48,10 @@ struct SurveyedTarget {
     // The drawables that show an opaque pixel at the centre of `bounds`
     // and are not see-through as a whole (alpha 0.5 or more), the topmost last.
     std::vector<std::size_t> atCentre;
+    // Labels only: the drawables drawn after some glyph of the label that
+    // show an opaque pixel over that glyph's ink (and are not see-through
+    // as a whole), by index.
+    std::vector<std::size_t> coveredBy;
 };
 
 struct ScreenLayout {

@@ -49,6 +49,8 @@ void CheckSounds(CheckReport& report);
 void CheckReachability(CheckReport& report);
 // Part of it: every label of the surveyed screen lies wholly inside the window.
 void CheckLabelsInWindow(CheckReport& report, const ScreenLayout& layout);
+// Part of it: no opaque picture is drawn over any part of a label's text.
+void CheckLabelsUncovered(CheckReport& report, const ScreenLayout& layout);
 // Every expected picture exists, decodes and has its size.
 void CheckPictures(CheckReport& report, int threads);
 
