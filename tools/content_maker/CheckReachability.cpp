@@ -44,11 +44,21 @@ bool IsFreeText(const ScreenLayout& layout, std::size_t drawable) {
     });
 }
 
+// Whether the drawable is a button's.
+bool OfButton(const ScreenLayout& layout, std::size_t drawable) {
+    return std::any_of(layout.targets.begin(), layout.targets.end(), [&](const SurveyedTarget& target) {
+        return target.kind == SurveyedTarget::Kind::Control && target.button && Holds(target, drawable);
+    });
+}
+
 void CheckCentre(CheckReport& report, const ScreenLayout& layout, const SurveyedTarget& target) {
     std::vector<std::size_t> shown;
     for (std::size_t i : target.atCentre)
         if (Holds(target, i) || !IsFreeText(layout, i)) shown.push_back(i);
     if (shown.empty() || Holds(target, shown.back())) return;
+    // A panel that catches clicks is the backdrop of the buttons on it: a
+    // click there goes to the button, as the player means it to.
+    if (target.kind == SurveyedTarget::Kind::Control && !target.button && OfButton(layout, shown.back())) return;
     // Items lie beneath the whole screen; a control is covered where one of
     // its own drawings spans its centre beneath what shows there (its own
     // picture may be clear at the centre, over its caption).

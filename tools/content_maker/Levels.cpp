@@ -16,18 +16,16 @@ namespace {
 
 constexpr int BackgroundWidth = 1024, BackgroundHeight = 768;
 
-RgbaImage PaintBackground(const LevelPicture& picture, GlyphPainter& painter) {
+RgbaImage PaintBackground(const LevelPicture& picture) {
     RgbaImage image(BackgroundWidth, BackgroundHeight);
     const float hue = static_cast<float>(NameHash(picture.location) % 360) / 360.0f;
     FillVerticalGradient(image, HueColour(hue, 0.25f, 0.85f), HueColour(hue, 0.35f, 0.55f));
-    // A floor, and the room's name on its edge, in the strip the level
-    // screen shows between the board and its bottom panels (the top of the
-    // picture lies under the screen's top bar).
+    // A floor in the strip the level screen shows between the board and its
+    // bottom panels (the top of the picture lies under the screen's top bar).
     RgbaImage floor(BackgroundWidth, BackgroundHeight - 560);
     FillVerticalGradient(floor, HueColour(hue + 0.08f, 0.4f, 0.45f), HueColour(hue + 0.08f, 0.4f, 0.3f));
     for (int y = 0; y < floor.height; ++y)
         std::copy(floor.At(0, y), floor.At(0, y) + floor.width * 4, image.At(0, 560 + y));
-    painter.DrawCentred(image, picture.SceneName(), 15, {255, 255, 255, 110}, BackgroundWidth / 2, 570);
     return image;
 }
 
@@ -319,9 +317,8 @@ void AddLevelJobs(const MakeContext& context, const FreeArea& area, std::vector<
                         }});
         jobs.push_back({picture.Folder() + picture.LayerPicture("background"), BackgroundWidth * BackgroundHeight,
                         [&context, &picture] {
-                            GlyphPainter& painter = ThreadGlyphPainter(context.LabelFont());
                             return WritePicture(context.tree, picture.Folder() + picture.LayerPicture("background"),
-                                                PaintBackground(picture, painter));
+                                                PaintBackground(picture));
                         }});
         for (const PlacedItem& placed : placedObjects) {
             const std::string file = picture.Folder() + picture.LayerPicture(placed.objectName);

@@ -116,6 +116,33 @@ void CutThroughBands(const std::string& picture, int width, int height, std::vec
     }
 }
 
+float Area(const Core::Rect& r) { return r.GetWidth() * r.GetHeight(); }
+
+// The control the drawable is drawn for, if any.
+const SurveyedTarget* OwnControl(const ScreenLayout& layout, std::size_t index) {
+    for (const SurveyedTarget& target : layout.targets)
+        if (target.kind == SurveyedTarget::Kind::Control &&
+            std::find(target.drawables.begin(), target.drawables.end(), index) != target.drawables.end())
+            return &target;
+    return nullptr;
+}
+
+// A button standing on a larger control that is none (a corner panel or
+// a strip that the scene makes a control to catch clicks) is drawn whole
+// over it: that control is its backdrop, not something it may hide.
+bool IsBackdrop(const SurveyedTarget& under, const SurveyedTarget* control) {
+    return control && control->button && under.kind == SurveyedTarget::Kind::Control && !under.button &&
+           Area(under.bounds) > Area(control->bounds);
+}
+
+// Whether the target moves apart from the drawable as the player scrolls:
+// the mansion's map passes beneath its controls, which stay whole over it.
+bool PassesBeneath(const ScreenLayout& layout, const SurveyedTarget& target, const SurveyedDrawable& drawable) {
+    if (target.drawables.empty()) return false;
+    const SurveyedDrawable& first = layout.drawables[target.drawables.front()];
+    return !(first.scrollMin == drawable.scrollMin) || !(first.scrollMax == drawable.scrollMax);
+}
+
 }  // namespace
 
 std::map<std::string, PictureCut> PictureCuts(const std::vector<ScreenLayout>& layouts) {
@@ -128,6 +155,7 @@ std::map<std::string, PictureCut> PictureCuts(const std::vector<ScreenLayout>& l
             sizes[drawable.picture] = {drawable.pictureWidth, drawable.pictureHeight};
             const bool mayBeCut = MayBeCut(drawable.picture);
             if (drawable.flipX || drawable.flipY) cuts[drawable.picture].mirrored = true;
+            const SurveyedTarget* control = OwnControl(layout, index);
             for (const SurveyedTarget& target : layout.targets) {
                 const auto& own = target.drawables;
                 if (std::find(own.begin(), own.end(), index) != own.end()) continue;
@@ -140,7 +168,9 @@ std::map<std::string, PictureCut> PictureCuts(const std::vector<ScreenLayout>& l
                     own.empty() ? target.bounds : Swept(target.bounds, layout.drawables[own.front()], drawable);
                 PixelBox box;
                 if (!ToPicturePixels(drawable, area, box)) continue;
-                if (beneath && mayBeCut && !drawable.overlay) cuts[drawable.picture].clear.push_back(box);
+                if (beneath && mayBeCut && !drawable.overlay && !IsBackdrop(target, control) &&
+                    !(control && PassesBeneath(layout, target, drawable)))
+                    cuts[drawable.picture].clear.push_back(box);
                 else if (!beneath && target.kind == SurveyedTarget::Kind::Label)
                     cuts[drawable.picture].captions.push_back(box);
             }

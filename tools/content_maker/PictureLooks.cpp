@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "ClockLooks.h"
+#include "ControlSymbols.h"
 #include "Shapes.h"
 #include "TangramPieces.h"
 #include "minigames/BusLinesPictures.h"
@@ -80,6 +81,22 @@ const PictureRule kPictureRules[] = {
     {"Images/MainMenu/TelegraphButtons/*", PictureLook::Knob},
     // The pieces of each tangram set fill the square between them.
     {"Images/Minigames/Tanagram/tanagram*/tanagram_element_*", PictureLook::TangramPiece},
+    // Controls with no caption of their own say what they do; the frames of
+    // the mansion's round buttons lie over their fills and pictures.
+    {"Images/MainScreen/EyeButton.png", PictureLook::EyeButton},
+    {"Images/TrophyScreen/ArrowUp.png", PictureLook::ArrowButton},
+    {"Images/TrophyScreen/ArrowDown.png", PictureLook::ArrowButton},
+    {"Images/MainMenu/WallpaperScreen/ArrowLeft.png", PictureLook::ArrowButton},
+    {"Images/MainMenu/WallpaperScreen/ArrowRight.png", PictureLook::ArrowButton},
+    {"Images/MainScreen/TBPicture.png", PictureLook::TrophyCup},
+    {"Images/MainScreen/TBFrame.png", PictureLook::Frame},
+    {"Images/MainScreen/PBFrame.png", PictureLook::Frame},
+    {"Images/MainScreen/MBFrame.png", PictureLook::Frame},
+    // The hint button's gauge fills as the hint recharges, inside its frame;
+    // its back lies under the market window's clipping and never shows, so
+    // the gauge rises over the corner panel beneath the button.
+    {"Images/Ui/ISpyScreen/HBFrame.png", PictureLook::Frame},
+    {"Images/Ui/ISpyScreen/HBFill.png", PictureLook::GaugeFill},
     // The statistics' tips panel hangs below the board, its top over the
     // board's bottom edge and the send button: it starts where the board ends.
     {"Images/MainMenu/LevelSummaryWindow.png", PictureLook::HungPanel},
@@ -88,13 +105,6 @@ const PictureRule kPictureRules[] = {
 std::string FolderOf(const std::string& path) {
     const auto slash = path.rfind('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash);
-}
-
-std::string StemOf(const std::string& path) {
-    const auto slash = path.rfind('/');
-    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    const auto dot = name.rfind('.');
-    return dot == std::string::npos ? name : name.substr(0, dot);
 }
 
 RgbaImage PaintVignette(int width, int height) {
@@ -177,13 +187,8 @@ const PictureRule* FindPictureRule(const std::string& path) {
     return nullptr;
 }
 
-constexpr int SmallPictureHeight = 100;
-// A mark or an icon this small (a check mark, a cursor) has no room for a
-// note that would not read as part of the control it sits in.
-constexpr int NamelessPictureSide = 48;
-
 RgbaImage PaintPanel(const std::string& path, int width, int height, GlyphPainter& painter,
-                     const std::vector<PixelBox>& captions) {
+                     const std::vector<PixelBox>& captions, const std::string& name) {
     RgbaImage image(width, height);
     const float hue = static_cast<float>(NameHash(FolderOf(path)) % 360) / 360.0f;
     const Colour base = HueColour(hue, 0.35f, 0.8f);
@@ -192,26 +197,21 @@ RgbaImage PaintPanel(const std::string& path, int width, int height, GlyphPainte
     else Fill(image, base);
     DrawBorder(image, 2, Shade(base, 0.55f));
 
-    // The name is only a maker's note: small and faint, so that it never
-    // passes for a caption of the game.
-    if (width < NamelessPictureSide && height < NamelessPictureSide) return image;
-    const std::string stem = StemOf(path);
-    const int maxSize = std::min(background ? 18 : 14, height * 2 / 5);
-    const int size = painter.FitSize(stem, width - 8, 7, std::max(maxSize, 0));
+    // A control's name stands in for the caption it lacks: as plain as one.
+    if (name.empty()) return image;
+    const int size = painter.FitSize(name, width - 8, 8, std::min(16, height * 2 / 5));
     if (size <= 0) return image;
-    const Colour ink = Brightness(base) > 140 ? Colour{30, 30, 40, 110} : Colour{245, 245, 245, 110};
-    const int textWidth = painter.Measure(stem, size), textHeight = size + 2, margin = 6;
+    const Colour ink = Brightness(base) > 140 ? Colour{25, 25, 35, 255} : Colour{250, 250, 250, 255};
+    const int textWidth = painter.Measure(name, size), textHeight = size + 2, margin = 4;
     const int left = margin + textWidth / 2, right = width - margin - (textWidth + 1) / 2;
     const int top = margin + textHeight / 2, bottom = height - margin - (textHeight + 1) / 2;
-    const std::pair<int, int> spots[] = {{width / 2, height / 2}, {left, top}, {left, bottom}, {right, top}, {right, bottom}};
-    // A small picture (a button, a tag) whose middle is taken carries no name:
-    // in its corner the name would read as a second caption.
-    const int tries = height < SmallPictureHeight ? 1 : 5;
-    for (int spot = 0; spot < tries; ++spot) {
-        const auto [x, y] = spots[spot];
+    const std::pair<int, int> spots[] = {{width / 2, height / 2}, {width / 2, bottom}, {width / 2, top},
+                                         {left, top},             {left, bottom},      {right, top},
+                                         {right, bottom}};
+    for (const auto& [x, y] : spots) {
         const PixelBox box{x - textWidth / 2 - 2, y - textHeight / 2 - 2, x + (textWidth + 1) / 2 + 2, y + (textHeight + 1) / 2 + 2};
         if (std::any_of(captions.begin(), captions.end(), [&](const PixelBox& c) { return c.Overlaps(box); })) continue;
-        painter.DrawCentred(image, stem, size, ink, x, y);
+        painter.DrawCentred(image, name, size, ink, x, y);
         break;
     }
     return image;
@@ -276,9 +276,7 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
             return image;
         }
         case PictureLook::Knob: {
-            // No name: the disc is narrower than any name and carries the
-            // dial's caption.
-            RgbaImage image = PaintPanel(path, width, height, painter, {PixelBox{0, 0, width, height}});
+            RgbaImage image = PaintPanel(path, width, height, painter);
             const float diameter = std::min(56.0f, static_cast<float>(shorter));
             ClearOutside(image, ShapeInBox(Shape::Circle, (width - diameter) / 2, (height - diameter) / 2, diameter,
                                            diameter));
@@ -336,10 +334,27 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
         case PictureLook::PuzzleTile:
             if (PuzzleTileGame(path) >= 0) return PaintPuzzleTile(path, width, height, painter);
             break;
+        case PictureLook::EyeButton:
+        case PictureLook::ArrowButton: {
+            RgbaImage image = PaintPanel(path, width, height, painter);
+            if (look == PictureLook::EyeButton) DrawEye(image);
+            else DrawArrow(image, path);
+            if (hitMode == 2 && shorter >= 8) ClearRoundedCorners(image, std::min(16, shorter / 6));
+            return image;
+        }
+        case PictureLook::TrophyCup: return PaintTrophyCup(width, height, ControlNameOf(path), painter);
+        case PictureLook::GaugeFill: {
+            // Far from the panels' pale tints, and dark enough for a white caption.
+            RgbaImage image(width, height);
+            const Colour colour{20, 105, 55, 255};
+            Fill(image, colour);
+            DrawBorder(image, 2, Shade(colour, 0.6f));
+            return image;
+        }
         case PictureLook::HungPanel:
         case PictureLook::Panel: break;
     }
-    RgbaImage image = PaintPanel(path, width, height, painter, captions);
+    RgbaImage image = PaintPanel(path, width, height, painter, captions, ControlNameOf(path));
     // Pictures hit by pixel alpha: opaque, with clear rounded corners.
     if (hitMode == 2 && shorter >= 8) ClearRoundedCorners(image, std::min(16, shorter / 6));
     return image;

@@ -1,7 +1,8 @@
 #pragma once
-// How each catalogue picture looks. Most are panels: a tint per folder, a
-// darker border and the file's stem written on it, small and faint (a
-// vertical gradient on backgrounds); pictures hit by pixel alpha get transparent rounded corners.
+// How each catalogue picture looks. Most are panels: a tint per folder and a
+// darker border (a vertical gradient on backgrounds), with no name on them;
+// pictures hit by pixel alpha get transparent rounded corners. Only a
+// control with no caption of its own says what it does (ControlSymbols.h).
 // Overlays that lie over the whole screen are transparent where the game
 // must see or click through them; the mansion's upgrade items and the
 // telegraph's buttons stand clear in their pictures. The rules are a table, first match wins.
@@ -43,6 +44,11 @@ enum class PictureLook {
     CarpetSample,         // 32 patterns told apart
     CardPicture,          // faces with rank and suit, the back
     PuzzleTile,           // a puzzles-menu tile: its mini-game's name from the texts
+    // Controls with no caption of their own (ControlSymbols.h).
+    EyeButton,            // a panel with an eye on it
+    ArrowButton,          // a panel with an arrow on it, pointing the way its name says
+    TrophyCup,            // a cup on clear ground, named below
+    GaugeFill,            // the hint button's charge: bright, rising over the panel beneath
 };
 
 struct PictureRule {
@@ -62,8 +68,8 @@ struct PixelBox {
 
 // Where a picture's scenes need it see-through (what they place beneath
 // it), where they write over it (labels above it) and where other pictures
-// hide it, in its pixels. The name keeps off all three: a name half under a
-// panel or beside a caption reads as part of the game.
+// hide it, in its pixels. A control's name keeps off all three: a name half
+// under a panel or beside a caption reads as part of the game.
 struct PictureCut {
     std::vector<PixelBox> clear;
     std::vector<PixelBox> captions;
@@ -88,11 +94,12 @@ const PictureRule* FindPictureRule(const std::string& path);
 RgbaImage PaintCataloguePicture(const std::string& path, int width, int height, int hitMode, PictureLook look,
                                 GlyphPainter& painter, const PictureCut& cut = {});
 
-// A panel of that size for any picture the game shows: folder tint, border,
-// the stem written on it, small and faint, where no caption lies (centred
-// if it can, else in a corner, else nowhere).
+// A panel of that size for any picture the game shows: folder tint and
+// border. A control's `name`, when given, is written on it where no caption
+// lies (centred if it can, else along its bottom or top, else in a corner,
+// else nowhere).
 RgbaImage PaintPanel(const std::string& path, int width, int height, GlyphPainter& painter,
-                     const std::vector<PixelBox>& captions = {});
+                     const std::vector<PixelBox>& captions = {}, const std::string& name = {});
 
 // True when `pattern` ("*" for any run of characters) matches the whole text.
 bool MatchesPattern(const std::string& pattern, const std::string& text);

@@ -6,6 +6,7 @@
 #include "Levels.h"
 #include "PictureFiles.h"
 #include "PictureLooks.h"
+#include "TextDocuments.h"
 #include "XmlWriter.h"
 
 namespace ContentMaker {
@@ -135,16 +136,18 @@ void AddScreenPictureJobs(const MakeContext& context, std::vector<Job>& jobs) {
                         }});
     }
     for (const std::string& location : WallpaperLocations()) {
+        // Titled as the rooms map names the room, not by its file's name.
+        const std::string title = SampleText("Rooms", location);
         const float hue = static_cast<float>(NameHash(location) % 360) / 360.0f;
-        jobs.push_back({WallpaperFile(location), WallpaperWidth * WallpaperHeight, [&context, location, hue] {
+        jobs.push_back({WallpaperFile(location), WallpaperWidth * WallpaperHeight, [&context, location, title, hue] {
                             GlyphPainter& painter = ThreadGlyphPainter(context.LabelFont());
                             return WritePicture(context.tree, WallpaperFile(location),
-                                                PaintWallpaper(location, hue, painter));
+                                                PaintWallpaper(title, hue, painter));
                         }});
-        jobs.push_back({WallpaperIconFile(location), WallpaperIconWidth * WallpaperIconHeight, [&context, location, hue] {
+        jobs.push_back({WallpaperIconFile(location), WallpaperIconWidth * WallpaperIconHeight, [&context, location, title, hue] {
                             GlyphPainter& painter = ThreadGlyphPainter(context.LabelFont());
                             return WritePicture(context.tree, WallpaperIconFile(location),
-                                                PaintTitlePage(location, "", WallpaperIconWidth, WallpaperIconHeight, hue, painter));
+                                                PaintTitlePage(title, "", WallpaperIconWidth, WallpaperIconHeight, hue, painter));
                         }});
     }
 }

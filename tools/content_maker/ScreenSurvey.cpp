@@ -575,7 +575,8 @@ private:
         auto* control = dynamic_cast<Core::UI::CControlBase*>(&node);
         auto* label = dynamic_cast<Core::CLabel*>(&node);
         if (label) Add(node, SurveyedTarget::Kind::Label, true);
-        else if (control && !HasChildControl(*control)) Add(node, SurveyedTarget::Kind::Control, control->IsEnabled());
+        else if (control && !HasChildControl(*control))
+            Add(node, SurveyedTarget::Kind::Control, control->IsEnabled(), HasCaption(*control));
         else if (m_partsMatter && !root && !inPart && ClassName(node).rfind("Anims::", 0) == 0)
             inPart = Add(node, SurveyedTarget::Kind::Part, true);
         if (label) return;
@@ -591,10 +592,21 @@ private:
         return false;
     }
 
+    static bool HasCaption(CComponent& node) {
+        if (!node.IsVisible()) return false;
+        if (auto* label = dynamic_cast<Core::CLabel*>(&node)) return !label->GetText().empty();
+        if (auto* container = dynamic_cast<Core::CContainer*>(&node))
+            for (const auto& child : container->GetChildren())
+                if (HasCaption(*child)) return true;
+        return false;
+    }
+
     // Whether the node became a target.
-    bool Add(CComponent& node, SurveyedTarget::Kind kind, bool enabled) {
+    bool Add(CComponent& node, SurveyedTarget::Kind kind, bool enabled, bool captioned = false) {
         SurveyedTarget target{kind, ShortName(node)};
         target.enabled = enabled;
+        target.captioned = captioned;
+        target.button = dynamic_cast<Core::UI::CButton*>(&node) != nullptr;
         target.bounds = Core::Rect::EmptyBounds();
         for (std::size_t i = 0; i < m_nodes.size(); ++i) {
             if (!IsAncestor(&node, m_nodes[i])) continue;

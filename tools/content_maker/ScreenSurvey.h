@@ -45,6 +45,11 @@ struct SurveyedTarget {
     Core::Rect bounds;
     std::vector<std::size_t> drawables;  // its own, by index into the screen's drawables
     bool enabled = true;                 // controls only; the check passes over disabled ones
+    bool captioned = false;              // controls only: a label with a text shows in it
+    // Controls only: a button, what the player clicks to make something
+    // happen; other controls are panels that catch the clicks on them,
+    // sliders and the like.
+    bool button = false;
     // The drawables that show an opaque pixel at the centre of `bounds`
     // and are not see-through as a whole (alpha 0.5 or more), the topmost last.
     std::vector<std::size_t> atCentre;

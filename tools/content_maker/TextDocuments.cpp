@@ -1,6 +1,7 @@
 #include "TextDocuments.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "FontRaster.h"
 #include "XmlWriter.h"
@@ -12,6 +13,14 @@ namespace ContentMaker {
 std::vector<TextDocument> TextDocuments() {
     return {UiTexts(),     HelpTexts(),          CharacterTexts(), RoomTexts(),      UpgradeTexts(),
             TrophyTexts(), FunFactAndTipTexts(), IntroTexts(),     MiniGameTexts(), RewardItemTexts(), VersionTexts()};
+}
+
+std::string SampleText(const std::string& document, const std::string& id) {
+    for (const TextDocument& each : TextDocuments())
+        if (each.name == document)
+            for (const TextEntry& entry : each.entries)
+                if (entry.id == id) return entry.text;
+    throw std::runtime_error("the sample texts have no " + document + "." + id);
 }
 
 std::string TextDocumentFile(const std::string& document) { return "Texts\\" + document + ".xml"; }

@@ -39,6 +39,8 @@ TextDocument VersionTexts();
 
 // Every document, in a fixed order.
 std::vector<TextDocument> TextDocuments();
+// The sample text of that id in that document; throws when there is none.
+std::string SampleText(const std::string& document, const std::string& id);
 std::string TextDocumentFile(const std::string& document);
 // Whether the id names a button caption (which must stay short).
 bool IsButtonCaption(const std::string& id);

@@ -50,7 +50,7 @@ TEST_F(TrophyPopUpTest, CardShowsTheDefaultTrophyAndHandsOutItsThreeParts) {
         int align;
     };
     for (const Text& t : {Text{1, L"{0}", ".\\Fonts\\Boris_17W.bin", 0xFFFF8000u, 0},
-                          Text{2, L"In Order: four cards in a row", ".\\Fonts\\Boris_17W.bin", 0xFFFFFFFFu, 2},
+                          Text{2, L"In Order: four cards in a row, place by place", ".\\Fonts\\Boris_17W.bin", 0xFFFFFFFFu, 2},
                           Text{3, L"Reward", ".\\Fonts\\Boris_17W.bin", 0xFF00FF00u, 1},
                           Text{4, L"New trophy!", ".\\Fonts\\Boris_11.bin", 0xFFFFFFFFu, 2}}) {
         SCOPED_TRACE(t.child);

@@ -32,4 +32,35 @@ TEST(FrameCutsTest, ACutInAFramesBandReachesThroughTheBandButNoFurther) {
     EXPECT_FALSE(Cleared(cut, 500, 20)) << "the opposite band stays";
 }
 
+ContentMaker::SurveyedTarget Control(Core::Rect bounds, std::vector<std::size_t> drawables, bool button) {
+    ContentMaker::SurveyedTarget target;
+    target.kind = ContentMaker::SurveyedTarget::Kind::Control;
+    target.bounds = bounds;
+    target.drawables = std::move(drawables);
+    target.button = button;
+    return target;
+}
+
+// The mansion's trophy button stands on the corner panel that the scene
+// makes a control to catch clicks: the button is drawn whole over its
+// backdrop, and whole over the map that scrolls beneath it. A panel that is
+// no control's still lets a button beneath it show.
+TEST(FrameCutsTest, AButtonStaysWholeOverItsBackdropAndTheScrollingMap) {
+    constexpr const char* Fill = "Images/Test/ButtonFill.png";
+    ContentMaker::ScreenLayout layout;
+    ContentMaker::SurveyedDrawable map{"Images/Test/MapPart.png", Core::Rect(820, 600, 900, 700), 80, 100};
+    map.scrollMin = {-500, -400};
+    map.scrollMax = {500, 400};
+    ContentMaker::SurveyedDrawable panel{"Images/Test/CornerPanel.png", Core::Rect(826, 640, 1024, 768), 198, 128};
+    ContentMaker::SurveyedDrawable fill{Fill, Core::Rect(849, 667, 925, 743), 76, 76};
+    layout.drawables = {map, panel, fill};
+    layout.targets = {Control(map.bounds, {0}, true), Control(panel.bounds, {1}, false), Control(fill.bounds, {2}, true)};
+    EXPECT_TRUE(ContentMaker::PictureCuts({layout})[Fill].clear.empty());
+
+    // The same fill drawn by no control, over a button beneath it: cut there.
+    layout.targets = {Control(panel.bounds, {1}, true)};
+    const ContentMaker::PictureCut cut = ContentMaker::PictureCuts({layout}).at(Fill);
+    EXPECT_TRUE(Cleared(cut, 38, 38));
+}
+
 }  // namespace

@@ -1,10 +1,12 @@
-// A placeholder's name is a maker's note: it keeps off what the scenes
-// write on the picture, what they clear in it and what other pictures lay
-// over it, so it never reads as a caption nor shows cut in half.
+// A placeholder carries no name, save a control with no caption of its
+// own, whose picture says what it does in the sample texts' words; that
+// name keeps off what the scenes write on the picture, what they clear in
+// it and what other pictures lay over it, so it never shows cut in half.
 #include <gtest/gtest.h>
 
 #include <cstring>
 
+#include "ControlSymbols.h"
 #include "PictureCuts.h"
 #include "PictureLooks.h"
 #include "platform/ContentFile.h"
@@ -36,23 +38,43 @@ ContentMaker::SurveyedDrawable Drawable(const std::string& picture, Core::Rect b
     return drawable;
 }
 
-TEST(PictureNamesTest, TheNameMovesOffWhatCoversThePictureAndIsLeftOutWhenAllIsCovered) {
+// Whether every row of the box shows one colour wherever it is opaque: no
+// ink of a name lies there (a background's gradient runs down the rows).
+bool NoInk(const ContentMaker::RgbaImage& image, const PixelBox& box) {
+    for (int y = box.top; y < box.bottom; ++y) {
+        const std::uint8_t* first = nullptr;
+        for (int x = box.left; x < box.right; ++x) {
+            const std::uint8_t* pixel = image.At(x, y);
+            if (pixel[3] < 255) continue;
+            if (!first) first = pixel;
+            else if (std::memcmp(pixel, first, 3) != 0) return false;
+        }
+    }
+    return true;
+}
+
+TEST(PictureNamesTest, OnlyAControlWithoutCaptionIsNamedAndItsNameMovesOffWhatCoversIt) {
     ContentMaker::GlyphPainter painter(Font);
     const PixelBox inside{4, 4, 196, 96}, middle{50, 30, 150, 70};
     const auto plain = ContentMaker::PaintCataloguePicture("Images/Test/Backdrop.png", 200, 100, 1,
                                                            ContentMaker::PictureLook::Panel, painter);
-    EXPECT_FALSE(Blank(plain, middle)) << "an uncovered name is centred";
+    EXPECT_TRUE(Blank(plain, inside)) << "a panel carries no name";
+
+    // An upgrade item's buy button: its tools picture says "Buy".
+    constexpr const char* Tools = "Images/MainMenu/tools.png";
+    EXPECT_EQ(ContentMaker::ControlNameOf(Tools), "Buy");
+    EXPECT_EQ(ContentMaker::ControlNameOf("Images/MainScreen/TBPicture.png"), "Trophies");
+    const auto named = ContentMaker::PaintCataloguePicture(Tools, 200, 100, 1, ContentMaker::PictureLook::Panel, painter);
+    EXPECT_FALSE(Blank(named, middle)) << "an uncovered name is centred";
 
     ContentMaker::PictureCut cut;
     cut.covered.push_back(middle);
-    const auto moved = ContentMaker::PaintCataloguePicture("Images/Test/Backdrop.png", 200, 100, 1,
-                                                           ContentMaker::PictureLook::Panel, painter, cut);
+    const auto moved = ContentMaker::PaintCataloguePicture(Tools, 200, 100, 1, ContentMaker::PictureLook::Panel, painter, cut);
     EXPECT_TRUE(Blank(moved, middle));
-    EXPECT_FALSE(Blank(moved, inside)) << "the name goes to a free corner";
+    EXPECT_FALSE(Blank(moved, inside)) << "the name goes along the bottom";
 
     cut.covered = {{0, 0, 200, 100}};
-    const auto covered = ContentMaker::PaintCataloguePicture("Images/Test/Backdrop.png", 200, 100, 1,
-                                                             ContentMaker::PictureLook::Panel, painter, cut);
+    const auto covered = ContentMaker::PaintCataloguePicture(Tools, 200, 100, 1, ContentMaker::PictureLook::Panel, painter, cut);
     EXPECT_TRUE(Blank(covered, inside));
 }
 
@@ -83,8 +105,8 @@ TEST(PictureNamesTest, PicturesDrawnAboveCoverTheBackdropWhereTheyAreOpaque) {
     }
 }
 
-// A picture some scene draws mirrored carries no name, and what covers it
-// there lands on the mirrored side of its pixels.
+// A picture some scene draws mirrored carries no name, not even a
+// control's, and what covers it there lands on the mirrored side of its pixels.
 TEST(PictureNamesTest, AMirroredPictureCarriesNoNameAndIsCoveredWhereItIsDrawn) {
     ContentMaker::ScreenLayout layout;
     auto figure = Drawable("Images/Test/Figure.png", Core::Rect(0, 0, 200, 100));
@@ -98,9 +120,9 @@ TEST(PictureNamesTest, AMirroredPictureCarriesNoNameAndIsCoveredWhereItIsDrawn) 
     EXPECT_EQ(cut.covered[0].right, 200);
 
     ContentMaker::GlyphPainter painter(Font);
-    const auto painted = ContentMaker::PaintCataloguePicture("Images/Test/Figure.png", 200, 100, 1,
+    const auto painted = ContentMaker::PaintCataloguePicture("Images/MainMenu/tools.png", 200, 100, 1,
                                                              ContentMaker::PictureLook::Panel, painter, cut);
-    EXPECT_TRUE(Blank(painted, {4, 4, 196, 96}));
+    EXPECT_TRUE(Blank(painted, {4, 4, 196, 96})) << "a control's name too";
 }
 
 // A picture on a scrolling layer is covered wherever the still frame above
@@ -126,36 +148,41 @@ TEST(PictureNamesTest, AScrollingPictureIsCoveredAcrossTheWholeScroll) {
     EXPECT_EQ(covered[1].right, 151) << "the still panel reaches 100 pixels further as the ground scrolls left";
 }
 
-// The built tree: the story balloon, the tip's scroll and the trophy notice
-// keep their names off the lines the game writes across their middles; the
-// telegraph's buttons and the rooms' dark doubles carry no name under their captions.
-TEST(PictureNamesTest, TheTreesPicturesKeepTheirNamesOffTheGamesText) {
-    struct Probe {
-        const char* picture;
-        PixelBox box;
-    };
-    const Probe probes[] = {
-        {"Images/Dialogs/TextBox.png", {60, 80, 324, 180}},
-        {"Images/Help/Scroll.dds", {100, 90, 388, 190}},
-        {"Images/TrophyScreen/PopUp1.png", {60, 25, 150, 60}},
-        {"Images/MainMenu/TelegraphButtons/TelegraphButton3.png", {40, 30, 84, 72}},
-        // A room's dark double on the rooms map, under the room's name.
-        {"Images/Map/Rooms/EntrywayBlack.png", {10, 10, 108, 90}},
-    };
-    for (const Probe& probe : probes) {
+// The built tree: frames, panels, boards, backgrounds, decorations and
+// pictures under captions carry no name (the player once read "ExitMenu",
+// "Frame", "LevelSummaryWindow", "RewardCaptionFrame", "GrassCenter",
+// "Entryway_1" and "lightQuestList" on them); the mansion's trophy button
+// shows a cup named as the trophies screen is.
+TEST(PictureNamesTest, TheTreesPanelsCarryNoNameAndTheTrophyButtonSaysWhatItOpens) {
+    auto read = [](const std::string& picture) {
         std::vector<std::uint8_t> bytes;
         std::string error;
         Platform::Image decoded;
-        ASSERT_TRUE(Platform::ReadWholeFile(TestSupport::ContentDir() / probe.picture, bytes, error)) << error;
-        ASSERT_TRUE(Platform::DecodeImage(bytes, decoded, error)) << probe.picture << ": " << error;
-        ContentMaker::RgbaImage image(decoded.width, decoded.height);
+        ContentMaker::RgbaImage image(1, 1);
+        if (!Platform::ReadWholeFile(TestSupport::ContentDir() / picture, bytes, error) ||
+            !Platform::DecodeImage(bytes, decoded, error)) {
+            ADD_FAILURE() << picture << ": " << error;
+            return image;
+        }
+        image = ContentMaker::RgbaImage(decoded.width, decoded.height);
         for (int i = 0; i < decoded.width * decoded.height; ++i) {
             const std::uint32_t p = decoded.pixels[static_cast<std::size_t>(i)];
             std::uint8_t* out = image.At(i % decoded.width, i / decoded.width);
             out[0] = p & 0xFF, out[1] = (p >> 8) & 0xFF, out[2] = (p >> 16) & 0xFF, out[3] = p >> 24;
         }
-        EXPECT_TRUE(Blank(image, probe.box)) << probe.picture;
+        return image;
+    };
+    for (const char* picture : {"Images/MainMenu/ExitMenu.png", "Images/MainMenu/Frame.png",
+                                "Images/MainMenu/LevelSummaryWindow.png", "Images/Ui/RewardCaptionFrame.png",
+                                "Images/Ui/ISpyScreen/GrassCenter.png", "Images/MainScreen/lightQuestList.png",
+                                "Scenes/Entryway/Entryway_1/background.png", "Images/Dialogs/TextBox.png",
+                                "Images/TrophyScreen/PopUp1.png", "Images/MainMenu/TelegraphButtons/TelegraphButton3.png",
+                                "Images/Map/Rooms/EntrywayBlack.png"}) {
+        const ContentMaker::RgbaImage image = read(picture);
+        EXPECT_TRUE(NoInk(image, {3, 3, image.width - 3, image.height - 3})) << picture;
     }
+    const ContentMaker::RgbaImage cup = read("Images/MainScreen/TBPicture.png");
+    EXPECT_FALSE(NoInk(cup, {0, 0, cup.width, cup.height}));
 }
 
 // The statistics' tips panel hangs below the board: it starts where the

@@ -85,7 +85,7 @@ TextDocument TrophyTexts() {
         {"Precise: no wrong clicks in a level", "Precise: {0} levels without a wrong click"},
         {"Specialist: " + Count(CShopperCardsPanel::PriceClassItems) + " sold items of one price class",
          "Specialist: {0} price classes mastered"},
-        {"In Order: " + Count(CShopperCardsPanel::InOrderRun) + " cards done in the order of their places",
+        {"In Order: " + Count(CShopperCardsPanel::InOrderRun) + " cards in a row, place by place",
          "In Order: {0} orderly runs"},
         {"Champion: a trophy won", "Champion: {0} trophies won"},
     };

@@ -1,0 +1,26 @@
+#pragma once
+// The pictures of controls that have no caption of their own say what the
+// control does: by a symbol (an eye for the eye view, an arrow for paging,
+// a cup for the trophies) and, where the sample texts have a word for it,
+// by that word ("Trophies", "Buy"). Every other placeholder carries no name.
+
+#include <string>
+
+#include "GlyphPainter.h"
+#include "PicturePainter.h"
+
+namespace ContentMaker {
+
+// The sample text that names what the control drawn with this picture does
+// (the picture's path with forward slashes), or "" when it names none.
+std::string ControlNameOf(const std::string& path);
+
+// An eye, open, in the middle of the picture's panel.
+void DrawEye(RgbaImage& image);
+// A broad arrow in the middle of the picture, pointing the way the file's
+// stem ends ("ArrowUp", "ArrowLeft", ...); right when it names no way.
+void DrawArrow(RgbaImage& image, const std::string& path);
+// A golden cup on clear ground, its name below it when there is room.
+RgbaImage PaintTrophyCup(int width, int height, const std::string& name, GlyphPainter& painter);
+
+}  // namespace ContentMaker
