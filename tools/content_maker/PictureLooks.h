@@ -35,6 +35,14 @@ enum class PictureLook {
     ClockHand,
     ClockTop,             // a plate with a round window over the dial
     CheckMark,            // a dark tick on transparent ground, grey for a disabled box's
+    // Mini-games whose pictures show what their rules read, painted from
+    // their level data and scenes (minigames/<Game>Pictures.h).
+    MemoryPicture,
+    SudokuPicture,
+    JigsawPicture,
+    DifferencePicture,
+    SliderPicture,
+    PianoPicture,
 };
 
 struct PictureRule {
