@@ -123,14 +123,20 @@ TEST(ClassicPuzzlePictures, JigsawPiecesAreCutFromTheBoardsPictureAndTileIt) {
     EXPECT_GT(once, onBoard * 97 / 100);
 }
 
+// Each difference is a thing of its own over the base, which shows round
+// it; it is solid through its middle. (The pairs of the first two levels.)
 TEST(ClassicPuzzlePictures, DifferencesAreThingsOfTheirOwnOnClearGround) {
-    for (const char* path : {"Images/Minigames/Difference/DiffPuzzle1/MonaLisa1.png",
-                             "Images/Minigames/Difference/DiffPuzzle1/MonaLisa10.png",
-                             "Images/Minigames/Difference/DiffPuzzle5/FishDogs8.png"}) {
+    int overlays = 0;
+    for (const ContentMaker::CataloguePicture& picture : ContentMaker::CataloguePictures()) {
+        const std::string path = Platform::NormaliseContentPath(picture.path);
+        const bool firstLevels = path.find("/DiffPuzzle1/") != std::string::npos || path.find("/DiffPuzzle5/") != std::string::npos;
+        if (!firstLevels || path.find("Left.") != std::string::npos) continue;
         const RgbaImage image = Paint(path);
-        EXPECT_EQ(image.At(0, 0)[3], 0) << path << ": the base shows round it";
+        EXPECT_EQ(image.At(0, 0)[3], 0) << path;
         EXPECT_EQ(image.At(image.width / 2, image.height / 2)[3], 255) << path;
+        ++overlays;
     }
+    EXPECT_EQ(overlays, 20);
 }
 
 TEST(ClassicPuzzlePictures, TheSliderBoxMarksTheKeysPlaceAndTheWayOut) {

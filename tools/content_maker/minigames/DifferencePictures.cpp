@@ -51,10 +51,11 @@ RgbaImage PaintBase(const std::string& folder, int width, int height) {
     return image;
 }
 
-// A difference: a thing of its own shape and bright colour over the base.
+// A difference: a thing of its own shape and bright colour over the base,
+// solid through its middle, where a click on it is surest.
 RgbaImage PaintOverlay(const std::string& path, int width, int height) {
     const std::uint32_t k = Scramble(NameHash(path));
-    constexpr Shape Marks[] = {Shape::Star, Shape::Heart, Shape::Circle, Shape::Diamond, Shape::Moon,
+    constexpr Shape Marks[] = {Shape::Star, Shape::Heart, Shape::Circle, Shape::Diamond, Shape::Cross,
                                Shape::Hexagon, Shape::Drop, Shape::Fish, Shape::Square, Shape::Triangle};
     const Shape shape = Marks[k % 10];
     const Colour ink = HueColour(static_cast<float>((k >> 8) % 360) / 360.0f, 0.85f, 0.92f);
