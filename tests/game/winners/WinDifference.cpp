@@ -1,4 +1,3 @@
-#include <cmath>
 #include <optional>
 
 #include "../PlayDriver.h"
@@ -27,28 +26,15 @@ bool Clear(const Core::THolder<CDifferenceMiniGameCore>& game, Core::Vector2 p) 
 std::optional<Core::Vector2> AimAt(const Core::THolder<CDifferenceMiniGameCore>& game, const Component& difference,
                                    const Component& picture, const Component& other) {
     const Core::Rect bounds = difference->GetBounds();
-    const Core::Vector2 middle((bounds.minX + bounds.maxX) / 2, (bounds.minY + bounds.maxY) / 2);
+    if (auto on = PlayDriver::PointWhere(bounds, [&](Core::Vector2 p) { return difference->HitTest(p) && Clear(game, p); }))
+        return on;
     const Core::Vector2 across = other->GetParent()->LocalToWorld(other->GetPosition()) -
                                  picture->GetParent()->LocalToWorld(picture->GetPosition());
-    constexpr int Steps = 16;
-    std::optional<Core::Vector2> best;
-    float bestScore = 0;
-    for (int i = 0; i <= Steps; ++i)
-        for (int j = 0; j <= Steps; ++j) {
-            const Core::Vector2 p(bounds.minX + bounds.GetWidth() * i / Steps, bounds.minY + bounds.GetHeight() * j / Steps);
-            if (!difference->HitTest(p)) continue;
-            const float distance = std::hypot(p.x - middle.x, p.y - middle.y);
-            const Core::Vector2 mirrored = p + across;
-            std::optional<Core::Vector2> aim;
-            float score = distance;
-            if (Clear(game, p)) aim = p;
-            else if (Clear(game, mirrored) && other->HitTest(mirrored)) aim = mirrored, score += 10000;
-            if (aim && (!best || score < bestScore)) {
-                best = aim;
-                bestScore = score;
-            }
-        }
-    return best;
+    auto mirrored = PlayDriver::PointWhere(bounds, [&](Core::Vector2 p) {
+        return difference->HitTest(p) && Clear(game, p + across) && other->HitTest(p + across);
+    });
+    if (mirrored) *mirrored = *mirrored + across;
+    return mirrored;
 }
 
 }  // namespace

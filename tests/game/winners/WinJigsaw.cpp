@@ -1,4 +1,3 @@
-#include <cmath>
 #include <optional>
 
 #include "../PlayDriver.h"
@@ -17,18 +16,7 @@ bool Visible(Core::Vector2 p) { return p.x >= 50 && p.x <= 974 && p.y >= 50 && p
 // A point of the piece that the window shows, nearest its middle.
 std::optional<Core::Vector2> GrabPoint(const Puzzle& puzzle) {
     const Core::THolder<CDragable> piece = puzzle->GetPiece();
-    const Core::Rect bounds = piece->GetBounds();
-    const Core::Vector2 middle((bounds.minX + bounds.maxX) / 2, (bounds.minY + bounds.maxY) / 2);
-    constexpr int Steps = 24;
-    std::optional<Core::Vector2> best;
-    for (int i = 0; i <= Steps; ++i)
-        for (int j = 0; j <= Steps; ++j) {
-            const Core::Vector2 p(bounds.minX + bounds.GetWidth() * i / Steps, bounds.minY + bounds.GetHeight() * j / Steps);
-            if (!Visible(p) || !piece->HitTest(p)) continue;
-            if (!best || std::hypot(p.x - middle.x, p.y - middle.y) < std::hypot(best->x - middle.x, best->y - middle.y))
-                best = p;
-        }
-    return best;
+    return PlayDriver::PointWhere(piece->GetBounds(), [&](Core::Vector2 p) { return Visible(p) && piece->HitTest(p); });
 }
 
 bool Idle(const Core::THolder<CJigsawMiniGameCore>& jigsaw) {

@@ -1,6 +1,4 @@
-#include <cmath>
 #include <optional>
-#include <set>
 #include <vector>
 
 #include "../PlayDriver.h"
@@ -15,18 +13,7 @@ namespace {
 // keys lie over the white ones).
 std::optional<Core::Vector2> PointOnKey(const Core::THolder<CPianoMemoryMiniGameCore>& piano,
                                         const Core::THolder<Core::CComponent>& key, int32_t index) {
-    const Core::Rect bounds = key->GetBounds();
-    const Core::Vector2 middle((bounds.minX + bounds.maxX) / 2, (bounds.minY + bounds.maxY) / 2);
-    constexpr int Steps = 20;
-    std::optional<Core::Vector2> best;
-    for (int i = 0; i <= Steps; ++i)
-        for (int j = 0; j <= Steps; ++j) {
-            const Core::Vector2 p(bounds.minX + bounds.GetWidth() * i / Steps, bounds.minY + bounds.GetHeight() * j / Steps);
-            if (piano->GetKeyAtPos(p) != index) continue;
-            if (!best || std::hypot(p.x - middle.x, p.y - middle.y) < std::hypot(best->x - middle.x, best->y - middle.y))
-                best = p;
-        }
-    return best;
+    return PlayDriver::PointWhere(key->GetBounds(), [&](Core::Vector2 p) { return piano->GetKeyAtPos(p) == index; });
 }
 
 }  // namespace
