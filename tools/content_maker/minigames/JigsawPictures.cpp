@@ -193,11 +193,6 @@ RgbaImage PaintBoard(int level, int width, int height) {
 
 }  // namespace
 
-int JigsawOwnerAt(int level, float x, float y) {
-    const JigsawBoard& board = ReadMiniGameScenes().jigsaw.at(static_cast<std::size_t>(level));
-    return OwnerAmong(board.pieces, AllPieces(board), x, y);
-}
-
 RgbaImage PaintJigsawPicture(const std::string& path, int width, int height, GlyphPainter&) {
     const Named named = Find(path);
     return named.piece == 0 ? PaintBoard(named.level, width, height) : PaintPiece(named.level, named.piece, width, height);

@@ -18,8 +18,4 @@ namespace ContentMaker {
 
 RgbaImage PaintJigsawPicture(const std::string& path, int width, int height, GlyphPainter& painter);
 
-// The piece (1-based number) of the level's object that owns the point of
-// the level, or 0 for none.
-int JigsawOwnerAt(int level, float x, float y);
-
 }  // namespace ContentMaker

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "PictureLooks.h"
 
 namespace ContentMaker {
 
@@ -89,10 +88,6 @@ Inside Segment(float x0, float y0, float x1, float y1, float half) {
         const float t = length2 > 0 ? std::clamp(((x - x0) * dx + (y - y0) * dy) / length2, 0.0f, 1.0f) : 0;
         return std::hypot(x - x0 - t * dx, y - y0 - t * dy) <= half;
     };
-}
-
-RgbaImage NamelessPanel(const std::string& path, int width, int height, GlyphPainter& painter) {
-    return PaintPanel(path, width, height, painter, {PixelBox{0, 0, width, height}});
 }
 
 void DrawLabel(RgbaImage& image, GlyphPainter& painter, const std::string& text, Colour colour, float centreX,

@@ -1,7 +1,7 @@
 #pragma once
 // Small drawing steps the mini-game painters share, on top of
 // PicturePainter and Shapes: mixing colours, painting each pixel from a
-// function of its place, rounded boxes, outlines and nameless panels.
+// function of its place, rounded boxes, outlines and text.
 
 #include <functional>
 #include <string>
@@ -34,9 +34,6 @@ Inside RoundedFrame(float left, float top, float width, float height, float radi
 Inside Rim(const Inside& shape, float thickness);
 // The points within `half` pixels of the segment.
 Inside Segment(float x0, float y0, float x1, float y1, float half);
-// A panel in its folder's tint with its border, carrying no maker's note:
-// a board, a frame or a decoration says nothing of its own.
-RgbaImage NamelessPanel(const std::string& path, int width, int height, GlyphPainter& painter);
 // Text centred on a point, at the largest size up to `maxSize` that fits
 // `maxWidth`; thicker strokes with `bold`.
 void DrawLabel(RgbaImage& image, GlyphPainter& painter, const std::string& text, Colour colour, float centreX,
