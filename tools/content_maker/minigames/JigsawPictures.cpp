@@ -23,15 +23,18 @@ bool Covers(const DrawnBox& box, float x, float y) {
     return std::fabs(x - box.x) <= box.width / 2 && std::fabs(y - box.y) <= box.height / 2;
 }
 
-// The nearest piece centre among the pictures covering the point: 1-based,
-// 0 for none; on a tie the lower number. Only the listed pieces are asked.
+// Among the pictures covering the point, the one it lies deepest in,
+// measured from the picture's centre against its half size: 1-based, 0 for
+// none; on a tie the lower number. Each piece keeps the middle of its own
+// picture, however large the pictures round it. Only the listed pieces are asked.
 int OwnerAmong(const std::vector<DrawnBox>& pieces, const std::vector<int>& candidates, float x, float y) {
     int owner = 0;
     float best = 0;
     for (int n : candidates) {
         const DrawnBox& box = pieces[static_cast<std::size_t>(n - 1)];
         if (!Covers(box, x, y)) continue;
-        const float d = (x - box.x) * (x - box.x) + (y - box.y) * (y - box.y);
+        const float u = (x - box.x) / (box.width / 2), v = (y - box.y) / (box.height / 2);
+        const float d = u * u + v * v;
         if (owner == 0 || d < best || (d == best && n < owner)) {
             owner = n;
             best = d;
