@@ -7,6 +7,9 @@
 #include "ClockLooks.h"
 #include "Shapes.h"
 #include "TangramPieces.h"
+#include "minigames/GearsPictures.h"
+#include "minigames/LightPictures.h"
+#include "minigames/SquidPictures.h"
 
 namespace ContentMaker {
 
@@ -21,7 +24,6 @@ const PictureRule kPictureRules[] = {
     {"Images/Minigames/MinigameScreen/UI.png", PictureLook::Frame},
     {"Images/Minigames/Difference/Difrences_UI_Frame.png", PictureLook::Frame},
     {"Images/Minigames/PartyPuzzle/PartyTop.dds", PictureLook::Frame},
-    {"Images/Minigames/GearsPuzzle/ClockTop.png", PictureLook::Frame},
     {"Images/Minigames/SliderPuzzle/top.png", PictureLook::Frame},
     {"Images/MainMenu/Glass.png", PictureLook::Frame},
     {"Images/MainScreen/Map/Building/Shadow.png", PictureLook::Frame},
@@ -64,6 +66,11 @@ const PictureRule kPictureRules[] = {
     {"Images/MainMenu/TelegraphButtons/*", PictureLook::Knob},
     // The pieces of each tangram set fill the square between them.
     {"Images/Minigames/Tanagram/tanagram*/tanagram_element_*", PictureLook::TangramPiece},
+    // Mini-games drawn from their levels, scenes and rules.
+    {"Images/Minigames/Tanagram/tanagram_*", PictureLook::TangramBoard},
+    {"Images/Minigames/GearsPuzzle/*", PictureLook::GearsPicture},
+    {"Images/Minigames/LightPuzzle/*", PictureLook::LightPicture},
+    {"Images/Minigames/SquidTentacles/*", PictureLook::SquidPicture},
     // The statistics' tips panel hangs below the board, its top over the
     // board's bottom edge and the send button: it starts where the board ends.
     {"Images/MainMenu/LevelSummaryWindow.png", PictureLook::HungPanel},
@@ -268,7 +275,11 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
                                            diameter));
             return image;
         }
-        case PictureLook::TangramPiece: return PaintTangramPiece(path, width, height, painter);
+        case PictureLook::TangramPiece: return PaintTangramPiece(path, width, height);
+        case PictureLook::TangramBoard: return PaintTangramBoard(path, width, height);
+        case PictureLook::GearsPicture: return PaintGearsPicture(path, width, height);
+        case PictureLook::LightPicture: return PaintLightPicture(path, width, height);
+        case PictureLook::SquidPicture: return PaintSquidPicture(path, width, height);
         case PictureLook::Arrow: {
             // A head and a slim shaft, and no name: a panel there would hide
             // the control or caption the tip is about.

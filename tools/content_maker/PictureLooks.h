@@ -26,6 +26,11 @@ enum class PictureLook {
     Item,                 // a panel cut to an ellipse, clear around it
     Knob,                 // a panel cut to a small disc at its centre, clear around it
     TangramPiece,         // a panel cut to the piece's share of the tangram square (TangramPieces.h)
+    // Mini-games whose pictures show what their rules read, by name in their folder.
+    TangramBoard,         // the tangram's background and box (TangramPieces.h)
+    GearsPicture,         // minigames/GearsPictures.h
+    LightPicture,         // minigames/LightPictures.h
+    SquidPicture,         // minigames/SquidPictures.h
     HungPanel,            // a panel hung below a board: clear over the top rows the board's face takes
     Silhouette,           // near black, no name: a picture's dark double that fades to show it
     Arrow,                // a slim arrow pointing left, clear around it, its tip short of the left edge
