@@ -141,7 +141,7 @@ RgbaImage PaintCheckMark(const std::string& path, int width, int height) {
 
 // The look alone, before the scenes' cuts.
 RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode, PictureLook look,
-                    GlyphPainter& painter, const std::vector<PixelBox>& captions);
+                    GlyphPainter& painter, const std::vector<PixelBox>& captions, const std::string& title);
 
 }  // namespace
 
@@ -174,7 +174,7 @@ constexpr int SmallPictureHeight = 100;
 constexpr int NamelessPictureSide = 48;
 
 RgbaImage PaintPanel(const std::string& path, int width, int height, GlyphPainter& painter,
-                     const std::vector<PixelBox>& captions) {
+                     const std::vector<PixelBox>& captions, const std::string& title) {
     RgbaImage image(width, height);
     const float hue = static_cast<float>(NameHash(FolderOf(path)) % 360) / 360.0f;
     const Colour base = HueColour(hue, 0.35f, 0.8f);
@@ -183,6 +183,13 @@ RgbaImage PaintPanel(const std::string& path, int width, int height, GlyphPainte
     else Fill(image, base);
     DrawBorder(image, 2, Shade(base, 0.55f));
 
+    if (!title.empty()) {
+        const int size = painter.FitSize(title, width - 16, 9, std::min(28, height / 3));
+        if (size > 0)
+            painter.DrawCentred(image, title, size, Brightness(base) > 140 ? Colour{25, 25, 35, 255} : Colour{250, 250, 250, 255},
+                                width / 2, height / 2);
+        return image;
+    }
     // The name is only a maker's note: small and faint, so that it never
     // passes for a caption of the game.
     if (width < NamelessPictureSide && height < NamelessPictureSide) return image;
@@ -216,14 +223,14 @@ RgbaImage PaintCataloguePicture(const std::string& path, int width, int height, 
     if (cut.mirrored) offLimits.push_back({0, 0, width, height});
     const int hung = std::clamp(cut.hungRows, 0, height - 1);
     if (hung == 0) {
-        RgbaImage image = PaintLook(path, width, height, hitMode, look, painter, offLimits);
+        RgbaImage image = PaintLook(path, width, height, hitMode, look, painter, offLimits, cut.title);
         for (const PixelBox& box : cut.clear) ClearRectangle(image, box.left, box.top, box.right, box.bottom);
         return image;
     }
     // The panel itself fills the rows below the hung ones, its name kept off
     // the same places, moved into its own pixels.
     for (PixelBox& box : offLimits) box.top -= hung, box.bottom -= hung;
-    const RgbaImage panel = PaintLook(path, width, height - hung, hitMode, look, painter, offLimits);
+    const RgbaImage panel = PaintLook(path, width, height - hung, hitMode, look, painter, offLimits, cut.title);
     RgbaImage image(width, height);
     std::copy(panel.pixels.begin(), panel.pixels.end(), image.pixels.begin() + static_cast<std::ptrdiff_t>(hung) * width * 4);
     for (const PixelBox& box : cut.clear) ClearRectangle(image, box.left, box.top, box.right, box.bottom);
@@ -233,7 +240,7 @@ RgbaImage PaintCataloguePicture(const std::string& path, int width, int height, 
 namespace {
 
 RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode, PictureLook look,
-                    GlyphPainter& painter, const std::vector<PixelBox>& captions) {
+                    GlyphPainter& painter, const std::vector<PixelBox>& captions, const std::string& title) {
     const int shorter = std::min(width, height);
     switch (look) {
         case PictureLook::Vignette: return PaintVignette(width, height);
@@ -325,7 +332,7 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
         case PictureLook::HungPanel:
         case PictureLook::Panel: break;
     }
-    RgbaImage image = PaintPanel(path, width, height, painter, captions);
+    RgbaImage image = PaintPanel(path, width, height, painter, captions, title);
     // Pictures hit by pixel alpha: opaque, with clear rounded corners.
     if (hitMode == 2 && shorter >= 8) ClearRoundedCorners(image, std::min(16, shorter / 6));
     return image;

@@ -71,6 +71,9 @@ struct PictureCut {
     // Some scene draws it mirrored, where its name would read backwards: it
     // carries none.
     bool mirrored = false;
+    // Words it shows, legible, in place of its file's name: the title of a
+    // control whose own caption is never seen.
+    std::string title;
 };
 
 // The clear middle of a frame look's picture of that size, in its pixels.
@@ -87,9 +90,10 @@ RgbaImage PaintCataloguePicture(const std::string& path, int width, int height, 
 
 // A panel of that size for any picture the game shows: folder tint, border,
 // the stem written on it, small and faint, where no caption lies (centred
-// if it can, else in a corner, else nowhere).
+// if it can, else in a corner, else nowhere); a title instead of the stem
+// is written large and plain in the middle.
 RgbaImage PaintPanel(const std::string& path, int width, int height, GlyphPainter& painter,
-                     const std::vector<PixelBox>& captions = {});
+                     const std::vector<PixelBox>& captions = {}, const std::string& title = {});
 
 // True when `pattern` ("*" for any run of characters) matches the whole text.
 bool MatchesPattern(const std::string& pattern, const std::string& text);
