@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <sstream>
 
 #include "core/fonts/Label.h"
@@ -83,24 +82,20 @@ void PlayDriver::Key(int virtualKey) {
     Frame();
 }
 
-namespace {
-
-// The point of the target's drawn bounds that `takes` accepts nearest their
-// middle: the middle itself, else the nearest on a fine grid (pictures with
-// see-through parts, pieces lying over one another).
-std::optional<Core::Vector2> NearestPointTaken(const Core::THolder<Core::CComponent>& target, int steps,
-                                               const std::function<bool(Core::Vector2)>& takes) {
+std::optional<Core::Vector2> PlayDriver::PointOn(const Core::THolder<Core::CComponent>& target) {
     if (!target) return std::nullopt;
     const Core::Rect bounds = target->GetBounds();
     if (bounds.IsEmpty()) return std::nullopt;
     const Core::Vector2 middle((bounds.minX + bounds.maxX) / 2, (bounds.minY + bounds.maxY) / 2);
-    if (takes(middle)) return middle;
+    if (target->HitTest(middle)) return middle;
+    // Pictures with see-through parts: the hit point nearest the middle on a fine grid.
+    constexpr int Steps = 24;
     std::optional<Core::Vector2> best;
     float bestDistance = 0;
-    for (int i = 0; i <= steps; ++i) {
-        for (int j = 0; j <= steps; ++j) {
-            const Core::Vector2 p(bounds.minX + bounds.GetWidth() * i / steps, bounds.minY + bounds.GetHeight() * j / steps);
-            if (!takes(p)) continue;
+    for (int i = 0; i <= Steps; ++i) {
+        for (int j = 0; j <= Steps; ++j) {
+            const Core::Vector2 p(bounds.minX + bounds.GetWidth() * i / Steps, bounds.minY + bounds.GetHeight() * j / Steps);
+            if (!target->HitTest(p)) continue;
             const float distance = std::hypot(p.x - middle.x, p.y - middle.y);
             if (!best || distance < bestDistance) {
                 best = p;
@@ -109,23 +104,6 @@ std::optional<Core::Vector2> NearestPointTaken(const Core::THolder<Core::CCompon
         }
     }
     return best;
-}
-
-}  // namespace
-
-std::optional<Core::Vector2> PlayDriver::PointOn(const Core::THolder<Core::CComponent>& target) {
-    return NearestPointTaken(target, 24, [&](Core::Vector2 p) { return target->HitTest(p); });
-}
-
-std::optional<Core::Vector2> PlayDriver::PointOnOnly(const Core::THolder<Core::CComponent>& target,
-                                                     const std::vector<Core::THolder<Core::CComponent>>& others,
-                                                     const Core::Rect& area) {
-    return NearestPointTaken(target, 32, [&](Core::Vector2 p) {
-        if (p.x < area.minX || p.x > area.maxX || p.y < area.minY || p.y > area.maxY || !target->HitTest(p)) return false;
-        for (const auto& other : others)
-            if (other && other != target && other->HitTest(p)) return false;
-        return true;
-    });
 }
 
 std::optional<Core::Vector2> PlayDriver::PointOn(const Core::THolder<Core::UI::CControlBase>& control) {

@@ -83,13 +83,6 @@ public:
     // The open screens, their enabled controls, captions and bounds: for a failure's message.
     static std::string Describe();
 
-    // A point of `area` (window pixels) where `target` takes a click and none
-    // of `others` does, nearest the middle of its drawn bounds: where a piece
-    // lying among others can be picked up.
-    static std::optional<Core::Vector2> PointOnOnly(const Core::THolder<Core::CComponent>& target,
-                                                    const std::vector<Core::THolder<Core::CComponent>>& others,
-                                                    const Core::Rect& area);
-
 private:
     static bool Shown(const Core::THolder<Core::CComponent>& component);
     static void Walk(const Core::THolder<Core::UI::CControlBase>& root,

@@ -5,7 +5,6 @@
 #include "Levels.h"
 #include "Particles.h"
 #include "PictureCuts.h"
-#include "PuzzleTiles.h"
 #include "SampleGameData.h"
 #include "ScreenPictures.h"
 #include "ScreenSurvey.h"
@@ -60,9 +59,7 @@ std::vector<std::string> WriteContent(const MakeContext& context, int threads) {
     if (area.cells.empty()) return {"the level screen: its free area cannot be read"};
     jobs.clear();
     try {
-        std::map<std::string, PictureCut> cuts = PictureCuts(layouts);
-        AddPuzzleTileTitles(layouts, cuts);
-        AddCutPictureJobs(context, cuts, jobs);
+        AddCutPictureJobs(context, PictureCuts(layouts), jobs);
         AddLevelJobs(context, area, jobs);  // the scene project and the levels under Scenes
     } catch (const std::exception& error) {
         return {error.what()};

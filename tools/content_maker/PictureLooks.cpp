@@ -7,8 +7,15 @@
 #include "ClockLooks.h"
 #include "Shapes.h"
 #include "TangramPieces.h"
+#include "minigames/BusLinesPictures.h"
+#include "minigames/CardPictures.h"
+#include "minigames/CarpetSamplePictures.h"
+#include "minigames/CornerBlocksPictures.h"
 #include "minigames/GearsPictures.h"
 #include "minigames/LightPictures.h"
+#include "minigames/PartyPictures.h"
+#include "minigames/PipesPictures.h"
+#include "minigames/PuzzleTiles.h"
 #include "minigames/SquidPictures.h"
 
 namespace ContentMaker {
@@ -16,6 +23,18 @@ namespace ContentMaker {
 namespace {
 
 const PictureRule kPictureRules[] = {
+    // Mini-games painted from their levels.
+    {"Images/Minigames/PipesPuzzle/*", PictureLook::PipesPicture},
+    {"Images/Minigames/PartyPuzzle/*", PictureLook::PartyPicture},
+    {"Images/Minigames/CornerBlocks/*", PictureLook::CornerBlocksPicture},
+    {"Images/Minigames/BusLines/*", PictureLook::BusLinesPicture},
+    {"Images/Minigames/CarpetSamples/CarpetSample/*", PictureLook::CarpetSample},
+    {"Images/Minigames/CardPuzzle/*", PictureLook::CardPicture},
+    {"Images/MainMenu/PuzzlesScreen/*", PictureLook::PuzzleTile},
+    {"Images/Minigames/GearsPuzzle/*", PictureLook::GearsPicture},
+    {"Images/Minigames/LightPuzzle/*", PictureLook::LightPicture},
+    {"Images/Minigames/SquidTentacles/*", PictureLook::SquidPicture},
+    {"Images/Minigames/Tanagram/tanagram_*", PictureLook::TangramBoard},
     // The level's HUD frame: its centre must let clicks through to the board;
     // the band along the bottom backs the panels, cut over the cards, the
     // counters and the buttons the scenes put beneath it (PictureCuts.h).
@@ -23,7 +42,6 @@ const PictureRule kPictureRules[] = {
     {"Images/MainScreen/MainFrame.png", PictureLook::Frame},
     {"Images/Minigames/MinigameScreen/UI.png", PictureLook::Frame},
     {"Images/Minigames/Difference/Difrences_UI_Frame.png", PictureLook::Frame},
-    {"Images/Minigames/PartyPuzzle/PartyTop.dds", PictureLook::Frame},
     {"Images/Minigames/SliderPuzzle/top.png", PictureLook::Frame},
     {"Images/MainMenu/Glass.png", PictureLook::Frame},
     {"Images/MainScreen/Map/Building/Shadow.png", PictureLook::Frame},
@@ -66,11 +84,6 @@ const PictureRule kPictureRules[] = {
     {"Images/MainMenu/TelegraphButtons/*", PictureLook::Knob},
     // The pieces of each tangram set fill the square between them.
     {"Images/Minigames/Tanagram/tanagram*/tanagram_element_*", PictureLook::TangramPiece},
-    // Mini-games drawn from their levels, scenes and rules.
-    {"Images/Minigames/Tanagram/tanagram_*", PictureLook::TangramBoard},
-    {"Images/Minigames/GearsPuzzle/*", PictureLook::GearsPicture},
-    {"Images/Minigames/LightPuzzle/*", PictureLook::LightPicture},
-    {"Images/Minigames/SquidTentacles/*", PictureLook::SquidPicture},
     // The statistics' tips panel hangs below the board, its top over the
     // board's bottom edge and the send button: it starts where the board ends.
     {"Images/MainMenu/LevelSummaryWindow.png", PictureLook::HungPanel},
@@ -141,7 +154,7 @@ RgbaImage PaintCheckMark(const std::string& path, int width, int height) {
 
 // The look alone, before the scenes' cuts.
 RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode, PictureLook look,
-                    GlyphPainter& painter, const std::vector<PixelBox>& captions, const std::string& title);
+                    GlyphPainter& painter, const std::vector<PixelBox>& captions);
 
 }  // namespace
 
@@ -174,7 +187,7 @@ constexpr int SmallPictureHeight = 100;
 constexpr int NamelessPictureSide = 48;
 
 RgbaImage PaintPanel(const std::string& path, int width, int height, GlyphPainter& painter,
-                     const std::vector<PixelBox>& captions, const std::string& title) {
+                     const std::vector<PixelBox>& captions) {
     RgbaImage image(width, height);
     const float hue = static_cast<float>(NameHash(FolderOf(path)) % 360) / 360.0f;
     const Colour base = HueColour(hue, 0.35f, 0.8f);
@@ -183,13 +196,6 @@ RgbaImage PaintPanel(const std::string& path, int width, int height, GlyphPainte
     else Fill(image, base);
     DrawBorder(image, 2, Shade(base, 0.55f));
 
-    if (!title.empty()) {
-        const int size = painter.FitSize(title, width - 16, 9, std::min(28, height / 3));
-        if (size > 0)
-            painter.DrawCentred(image, title, size, Brightness(base) > 140 ? Colour{25, 25, 35, 255} : Colour{250, 250, 250, 255},
-                                width / 2, height / 2);
-        return image;
-    }
     // The name is only a maker's note: small and faint, so that it never
     // passes for a caption of the game.
     if (width < NamelessPictureSide && height < NamelessPictureSide) return image;
@@ -223,14 +229,14 @@ RgbaImage PaintCataloguePicture(const std::string& path, int width, int height, 
     if (cut.mirrored) offLimits.push_back({0, 0, width, height});
     const int hung = std::clamp(cut.hungRows, 0, height - 1);
     if (hung == 0) {
-        RgbaImage image = PaintLook(path, width, height, hitMode, look, painter, offLimits, cut.title);
+        RgbaImage image = PaintLook(path, width, height, hitMode, look, painter, offLimits);
         for (const PixelBox& box : cut.clear) ClearRectangle(image, box.left, box.top, box.right, box.bottom);
         return image;
     }
     // The panel itself fills the rows below the hung ones, its name kept off
     // the same places, moved into its own pixels.
     for (PixelBox& box : offLimits) box.top -= hung, box.bottom -= hung;
-    const RgbaImage panel = PaintLook(path, width, height - hung, hitMode, look, painter, offLimits, cut.title);
+    const RgbaImage panel = PaintLook(path, width, height - hung, hitMode, look, painter, offLimits);
     RgbaImage image(width, height);
     std::copy(panel.pixels.begin(), panel.pixels.end(), image.pixels.begin() + static_cast<std::ptrdiff_t>(hung) * width * 4);
     for (const PixelBox& box : cut.clear) ClearRectangle(image, box.left, box.top, box.right, box.bottom);
@@ -240,7 +246,7 @@ RgbaImage PaintCataloguePicture(const std::string& path, int width, int height, 
 namespace {
 
 RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode, PictureLook look,
-                    GlyphPainter& painter, const std::vector<PixelBox>& captions, const std::string& title) {
+                    GlyphPainter& painter, const std::vector<PixelBox>& captions) {
     const int shorter = std::min(width, height);
     switch (look) {
         case PictureLook::Vignette: return PaintVignette(width, height);
@@ -283,10 +289,6 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
             return image;
         }
         case PictureLook::TangramPiece: return PaintTangramPiece(path, width, height);
-        case PictureLook::TangramBoard: return PaintTangramBoard(path, width, height);
-        case PictureLook::GearsPicture: return PaintGearsPicture(path, width, height);
-        case PictureLook::LightPicture: return PaintLightPicture(path, width, height);
-        case PictureLook::SquidPicture: return PaintSquidPicture(path, width, height);
         case PictureLook::Arrow: {
             // A head and a slim shaft, and no name: a panel there would hide
             // the control or caption the tip is about.
@@ -329,10 +331,23 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
                 }
             return image;
         }
+        case PictureLook::PipesPicture: return PaintPipesPicture(path, width, height);
+        case PictureLook::PartyPicture: return PaintPartyPicture(path, width, height);
+        case PictureLook::CornerBlocksPicture: return PaintCornerBlocksPicture(path, width, height);
+        case PictureLook::BusLinesPicture: return PaintBusLinesPicture(path, width, height);
+        case PictureLook::CarpetSample: return PaintCarpetSample(path, width, height);
+        case PictureLook::CardPicture: return PaintCardPicture(path, width, height, painter);
+        case PictureLook::PuzzleTile:
+            if (PuzzleTileGame(path) >= 0) return PaintPuzzleTile(path, width, height, painter);
+            break;
+        case PictureLook::GearsPicture: return PaintGearsPicture(path, width, height);
+        case PictureLook::LightPicture: return PaintLightPicture(path, width, height);
+        case PictureLook::SquidPicture: return PaintSquidPicture(path, width, height);
+        case PictureLook::TangramBoard: return PaintTangramBoard(path, width, height);
         case PictureLook::HungPanel:
         case PictureLook::Panel: break;
     }
-    RgbaImage image = PaintPanel(path, width, height, painter, captions, title);
+    RgbaImage image = PaintPanel(path, width, height, painter, captions);
     // Pictures hit by pixel alpha: opaque, with clear rounded corners.
     if (hitMode == 2 && shorter >= 8) ClearRoundedCorners(image, std::min(16, shorter / 6));
     return image;

@@ -26,11 +26,6 @@ enum class PictureLook {
     Item,                 // a panel cut to an ellipse, clear around it
     Knob,                 // a panel cut to a small disc at its centre, clear around it
     TangramPiece,         // a panel cut to the piece's share of the tangram square (TangramPieces.h)
-    // Mini-games whose pictures show what their rules read, by name in their folder.
-    TangramBoard,         // the tangram's background and box (TangramPieces.h)
-    GearsPicture,         // minigames/GearsPictures.h
-    LightPicture,         // minigames/LightPictures.h
-    SquidPicture,         // minigames/SquidPictures.h
     HungPanel,            // a panel hung below a board: clear over the top rows the board's face takes
     Silhouette,           // near black, no name: a picture's dark double that fades to show it
     Arrow,                // a slim arrow pointing left, clear around it, its tip short of the left edge
@@ -40,6 +35,18 @@ enum class PictureLook {
     ClockHand,
     ClockTop,             // a plate with a round window over the dial
     CheckMark,            // a dark tick on transparent ground, grey for a disabled box's
+    // Mini-games painted from their levels (minigames/): what the rules compare shows.
+    PipesPicture,         // pieces with their openings, the start, the end, the board's cells
+    PartyPicture,         // chips with their edge colours, the seats of each level
+    CornerBlocksPicture,  // four jellyfish told apart, the net, the field
+    BusLinesPicture,      // stops and lines the path colours, a map beneath
+    CarpetSample,         // 32 patterns told apart
+    CardPicture,          // faces with rank and suit, the back
+    PuzzleTile,           // a puzzles-menu tile: its mini-game's name from the texts
+    GearsPicture,         // toothed gears, their pins, the clock (GearsPictures.h)
+    LightPicture,         // the lamp, one-sided mirrors, the gem and its suns (LightPictures.h)
+    SquidPicture,         // the squid, its suckers and light tentacles (SquidPictures.h)
+    TangramBoard,         // the tangram's background and the box showing its square (TangramPieces.h)
 };
 
 struct PictureRule {
@@ -71,9 +78,6 @@ struct PictureCut {
     // Some scene draws it mirrored, where its name would read backwards: it
     // carries none.
     bool mirrored = false;
-    // Words it shows, legible, in place of its file's name: the title of a
-    // control whose own caption is never seen.
-    std::string title;
 };
 
 // The clear middle of a frame look's picture of that size, in its pixels.
@@ -90,10 +94,9 @@ RgbaImage PaintCataloguePicture(const std::string& path, int width, int height, 
 
 // A panel of that size for any picture the game shows: folder tint, border,
 // the stem written on it, small and faint, where no caption lies (centred
-// if it can, else in a corner, else nowhere); a title instead of the stem
-// is written large and plain in the middle.
+// if it can, else in a corner, else nowhere).
 RgbaImage PaintPanel(const std::string& path, int width, int height, GlyphPainter& painter,
-                     const std::vector<PixelBox>& captions = {}, const std::string& title = {});
+                     const std::vector<PixelBox>& captions = {});
 
 // True when `pattern` ("*" for any run of characters) matches the whole text.
 bool MatchesPattern(const std::string& pattern, const std::string& text);

@@ -10,7 +10,7 @@
 
 #include "anims/minigames1/Tangram.h"
 #include "core/render/Sprite.h"
-#include "minigames/PictureStem.h"
+#include "minigames/PieceDrawing.h"
 
 namespace ContentMaker {
 

@@ -5,6 +5,7 @@
 
 #include "../PlayDriver.h"
 #include "MiniGameWins.h"
+#include "PieceGrab.h"
 #include "minigames/squid/SquidTentaclesMiniGameCore.h"
 
 namespace MiniGameWins {
@@ -51,16 +52,11 @@ bool WinSquid(PlayDriver& play, const Core_& core) {
     if (!squid) return false;
     const std::vector<Point> order = FollowTentacles(*squid);
     if (order.empty()) return true;
-    std::vector<Core::THolder<Core::CComponent>> visuals;
     Core::Vector2 centre;
-    for (const Point& point : squid->GetPoints()) {
-        visuals.push_back(point->GetVisual());
+    for (const Point& point : squid->GetPoints())
         centre = centre + point->GetVisual()->GetPosition() * (1.0f / static_cast<float>(squid->GetPoints().size()));
-    }
     const Core::THolder<Core::CContainer> root = squid->GetRoot();
-    const Core::Rect& area = squid->GetPlayRect();
-    const Core::Vector2 low = root->LocalToWorld({area.minX, area.minY}), high = root->LocalToWorld({area.maxX, area.maxY});
-    const Core::Rect window(low.x, low.y, high.x, high.y);
+    const Core::Rect window = PlayWindow(*squid);
     constexpr float Radius = 120;
     const float step = 2 * std::numbers::pi_v<float> / static_cast<float>(order.size());
     for (std::size_t i = 0; i < order.size() && squid->GetState() == CMiniGameCoreBase::Playing; ++i) {
@@ -68,7 +64,10 @@ bool WinSquid(PlayDriver& play, const Core_& core) {
         const Core::Vector2 target = root->LocalToWorld(centre + Core::Vector2(std::cos(angle), std::sin(angle)) * Radius);
         // A press takes the first point under it: press where no other
         // lies. The held point's middle follows the pointer.
-        const auto grip = PlayDriver::PointOnOnly(order[i]->GetVisual(), visuals, window);
+        std::vector<Core::THolder<Core::CComponent>> others;
+        for (const Point& point : squid->GetPoints())
+            if (point != order[i]) others.push_back(point->GetVisual());
+        const auto grip = GrabPoint(order[i]->GetVisual(), others, window);
         if (grip) play.Drag(*grip, target);
     }
     play.Seconds(1);

@@ -2,6 +2,7 @@
 
 #include "../PlayDriver.h"
 #include "MiniGameWins.h"
+#include "PieceGrab.h"
 #include "minigames/tangram/TanagramMiniGameCore.h"
 
 namespace MiniGameWins {
@@ -13,10 +14,7 @@ namespace MiniGameWins {
 bool WinTangram(PlayDriver& play, const Core_& core) {
     const auto tangram = Core::HolderDynamicCast<CTanagramMiniGameCore>(core);
     if (!tangram) return false;
-    const Core::THolder<Core::CContainer> root = tangram->GetRoot();
-    const Core::Rect& area = tangram->GetPlayRect();
-    const Core::Vector2 low = root->LocalToWorld({area.minX, area.minY}), high = root->LocalToWorld({area.maxX, area.maxY});
-    const Core::Rect window(low.x, low.y, high.x, high.y);
+    const Core::Rect window = PlayWindow(*tangram);
     std::vector<bool> placed(tangram->GetPuzzles().size(), false);
     for (int round = 0; round < 4 && tangram->GetState() == CMiniGameCoreBase::Playing; ++round) {
         for (std::size_t i = 0; i < tangram->GetPuzzles().size(); ++i) {
@@ -26,10 +24,11 @@ bool WinTangram(PlayDriver& play, const Core_& core) {
             for (const auto& p : puzzles)
                 if (p->GetId() == static_cast<int32_t>(i)) puzzle = p;
             if (!puzzle) continue;
-            std::vector<Core::THolder<Core::CComponent>> pieces;
-            for (const auto& p : puzzles) pieces.push_back(p->GetPiece());
+            std::vector<Core::THolder<Core::CComponent>> others;
+            for (const auto& p : puzzles)
+                if (p != puzzle) others.push_back(p->GetPiece());
             const Core::THolder<Core::CComponent> piece(puzzle->GetPiece());
-            const auto grip = PlayDriver::PointOnOnly(piece, pieces, window);
+            const auto grip = GrabPoint(piece, others, window);
             if (!grip) continue;
             const Core::THolder<Core::CContainer> level = piece->GetParent();
             const Core::Vector2 at = level->LocalToWorld(piece->GetPosition());

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "anims/minigames3/Gears.h"
-#include "minigames/PictureStem.h"
+#include "minigames/PieceDrawing.h"
 #include "minigames/gears/Gear2Item.h"
 
 namespace ContentMaker {

@@ -8,7 +8,7 @@
 
 #include "anims/minigames2/Light.h"
 #include "levels/LightLevels.h"
-#include "minigames/PictureStem.h"
+#include "minigames/PieceDrawing.h"
 
 namespace ContentMaker {
 

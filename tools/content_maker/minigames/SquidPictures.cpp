@@ -6,7 +6,7 @@
 
 #include "anims/minigames2/Squid.h"
 #include "core/render/Sprite.h"
-#include "minigames/PictureStem.h"
+#include "minigames/PieceDrawing.h"
 
 namespace ContentMaker {
 
