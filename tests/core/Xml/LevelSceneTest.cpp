@@ -6,6 +6,8 @@
 
 #include "core/render/Sprite.h"
 #include "core/Xml/AnimFromXML2.h"
+#include "platform/ContentPathName.h"
+#include "platform/ContentReport.h"
 #include "support/DeviceFixture.h"
 #include "support/LevelFiles.h"
 
@@ -187,9 +189,11 @@ TEST_F(LevelSceneTest, AFileThatCannotBeReadGivesNoSceneAndOneMessageNamingIt) {
         else
             level.Remove(c.file);
         debug.Clear();
+        Platform::ResetContentReports();  // each case is a start of its own
         EXPECT_FALSE(Load()) << c.what;
         ASSERT_EQ(debug.Messages().size(), 1u) << c.what << ": " << debug.Joined();
-        EXPECT_NE(debug.Messages()[0].find(c.file), std::string::npos) << c.what << ": " << debug.Joined();
+        EXPECT_NE(debug.Messages()[0].find(Platform::NormaliseContentPath(c.file)), std::string::npos)
+            << c.what << ": " << debug.Joined();
     }
 }
 
