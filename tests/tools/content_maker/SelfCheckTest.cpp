@@ -114,6 +114,9 @@ TEST_F(SelfCheckTest, NamesTheDamagedFile) {
          ContentMaker::CheckLevels, "Entryway_1.xml: layer '"},
         {"layer picture missing", [](const fs::path& root) { fs::remove(root / "Scenes/Entryway/Entryway_1/i_key_a5_p1.png"); },
          withPictures(ContentMaker::CheckLevels), "Scenes\\Entryway\\Entryway_1\\i_key_a5_p1.png: missing"},
+        {"cut log missing",
+         [](const fs::path& root) { fs::remove(root / "Scenes/Entryway/Entryway_1/i_key_a5_p1_cut_log.xml"); },
+         ContentMaker::CheckLevels, "Scenes\\Entryway\\Entryway_1\\i_key_a5_p1_cut_log.xml: missing"},
     };
     TestSupport::ContentRootScope root(Root());
     for (const DamageCase& damageCase : cases) {
