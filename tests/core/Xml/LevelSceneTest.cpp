@@ -274,4 +274,27 @@ TEST_F(LevelSceneTest, RemovingTouchesTheListAndDetachingTheTree) {
     scene->Destroy();
 }
 
+// Most pictures have no cut log: the miss is one line in the log for their
+// folder and none on the debug sink. One that is there but damaged is
+// reported as any content file. Either way the picture is drawn whole.
+TEST_F(LevelSceneTest, AMissingCutLogIsOneLogLinePerFolderAndADamagedOneIsReported) {
+    files.WriteScene({{"vase", 1}, {"lamp", 2}, {"rug", 3, 0, 0, 8, 8, "holed.png"}});
+    files.WriteData({{"vase", {"GameObject"}}});
+    auto scene = Load();
+    ASSERT_TRUE(scene);
+    int notes = 0;
+    for (const std::string& line : engine.LogLines()) notes += line.find("cut log") != std::string::npos;
+    EXPECT_EQ(notes, 1) << ::testing::PrintToString(engine.LogLines());
+    EXPECT_TRUE(debug.Messages().empty()) << debug.Joined();
+    scene->Destroy();
+
+    files.Write(".\\Scenes\\Test\\solid_cut_log.xml", "<Pieces><P name=");
+    scene = Load();
+    ASSERT_TRUE(scene);
+    EXPECT_EQ(debug.Count("The file 'Scenes/Test/solid_cut_log.xml' cannot be read: "), 1) << debug.Joined();
+    EXPECT_EQ(debug.Messages().size(), 1u) << debug.Joined();
+    EXPECT_EQ(scene->GetObjects()[0]->GetView()->GetChildren().size(), 1u);
+    scene->Destroy();
+}
+
 }  // namespace
