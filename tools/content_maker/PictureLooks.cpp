@@ -7,12 +7,27 @@
 #include "ClockLooks.h"
 #include "Shapes.h"
 #include "TangramPieces.h"
+#include "minigames/BusLinesPictures.h"
+#include "minigames/CardPictures.h"
+#include "minigames/CarpetSamplePictures.h"
+#include "minigames/CornerBlocksPictures.h"
+#include "minigames/PartyPictures.h"
+#include "minigames/PipesPictures.h"
+#include "minigames/PuzzleTiles.h"
 
 namespace ContentMaker {
 
 namespace {
 
 const PictureRule kPictureRules[] = {
+    // Mini-games painted from their levels.
+    {"Images/Minigames/PipesPuzzle/*", PictureLook::PipesPicture},
+    {"Images/Minigames/PartyPuzzle/*", PictureLook::PartyPicture},
+    {"Images/Minigames/CornerBlocks/*", PictureLook::CornerBlocksPicture},
+    {"Images/Minigames/BusLines/*", PictureLook::BusLinesPicture},
+    {"Images/Minigames/CarpetSamples/CarpetSample/*", PictureLook::CarpetSample},
+    {"Images/Minigames/CardPuzzle/*", PictureLook::CardPicture},
+    {"Images/MainMenu/PuzzlesScreen/*", PictureLook::PuzzleTile},
     // The level's HUD frame: its centre must let clicks through to the board;
     // the band along the bottom backs the panels, cut over the cards, the
     // counters and the buttons the scenes put beneath it (PictureCuts.h).
@@ -20,7 +35,6 @@ const PictureRule kPictureRules[] = {
     {"Images/MainScreen/MainFrame.png", PictureLook::Frame},
     {"Images/Minigames/MinigameScreen/UI.png", PictureLook::Frame},
     {"Images/Minigames/Difference/Difrences_UI_Frame.png", PictureLook::Frame},
-    {"Images/Minigames/PartyPuzzle/PartyTop.dds", PictureLook::Frame},
     {"Images/Minigames/GearsPuzzle/ClockTop.png", PictureLook::Frame},
     {"Images/Minigames/SliderPuzzle/top.png", PictureLook::Frame},
     {"Images/MainMenu/Glass.png", PictureLook::Frame},
@@ -311,6 +325,15 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
                 }
             return image;
         }
+        case PictureLook::PipesPicture: return PaintPipesPicture(path, width, height);
+        case PictureLook::PartyPicture: return PaintPartyPicture(path, width, height);
+        case PictureLook::CornerBlocksPicture: return PaintCornerBlocksPicture(path, width, height);
+        case PictureLook::BusLinesPicture: return PaintBusLinesPicture(path, width, height);
+        case PictureLook::CarpetSample: return PaintCarpetSample(path, width, height);
+        case PictureLook::CardPicture: return PaintCardPicture(path, width, height, painter);
+        case PictureLook::PuzzleTile:
+            if (PuzzleTileGame(path) >= 0) return PaintPuzzleTile(path, width, height, painter);
+            break;
         case PictureLook::HungPanel:
         case PictureLook::Panel: break;
     }

@@ -35,6 +35,14 @@ enum class PictureLook {
     ClockHand,
     ClockTop,             // a plate with a round window over the dial
     CheckMark,            // a dark tick on transparent ground, grey for a disabled box's
+    // Mini-games painted from their levels (minigames/): what the rules compare shows.
+    PipesPicture,         // pieces with their openings, the start, the end, the board's cells
+    PartyPicture,         // chips with their edge colours, the seats of each level
+    CornerBlocksPicture,  // four jellyfish told apart, the net, the field
+    BusLinesPicture,      // stops and lines the path colours, a map beneath
+    CarpetSample,         // 32 patterns told apart
+    CardPicture,          // faces with rank and suit, the back
+    PuzzleTile,           // a puzzles-menu tile: its mini-game's name from the texts
 };
 
 struct PictureRule {

@@ -1,0 +1,41 @@
+#pragma once
+// Figures for the mini-game pieces painted from their levels: an outline in
+// picture pixels and the box that holds it, so that painting one samples
+// only that box. And a soft glow.
+
+#include <functional>
+#include <string>
+
+#include "PicturePainter.h"
+#include "Shapes.h"
+
+namespace ContentMaker {
+
+// The file name of a content path without its folder and extension.
+std::string PictureStem(const std::string& path);
+
+struct Figure {
+    std::function<bool(float x, float y)> inside;
+    float left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// Within `half` of the segment from (x0, y0) to (x1, y1): a bar with round ends.
+Figure Bar(float x0, float y0, float x1, float y1, float half);
+Figure Disc(float centreX, float centreY, float radius);
+// A box with corners rounded to `radius`.
+Figure RoundedBox(float left, float top, float right, float bottom, float radius);
+// One of the unit shapes stretched over the box.
+Figure InBox(Shape shape, float left, float top, float width, float height);
+// Inside `outer` and not inside `inner`.
+Figure Without(Figure outer, Figure inner);
+// Inside `figure` where `keep` holds too.
+Figure Where(Figure figure, std::function<bool(float x, float y)> keep);
+
+// Blends the colour over the figure, with 4 x 4 samples per pixel.
+void Paint(RgbaImage& image, Colour colour, const Figure& figure);
+
+// A glow of the colour that fades from its full alpha at the centre to
+// nothing at the ellipse's edge.
+void PaintGlow(RgbaImage& image, Colour colour, float centreX, float centreY, float radiusX, float radiusY);
+
+}  // namespace ContentMaker
