@@ -3,8 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "PaintKit.h"
-#include "Shapes.h"
+#include "PieceDrawing.h"
 
 namespace ContentMaker {
 
@@ -61,9 +60,9 @@ RgbaImage PaintOverlay(const std::string& path, int width, int height) {
     const Colour ink = HueColour(static_cast<float>((k >> 8) % 360) / 360.0f, 0.85f, 0.92f);
     RgbaImage image(width, height);
     const float w = static_cast<float>(width), h = static_cast<float>(height), margin = std::min(w, h) * 0.06f;
-    const Inside thing = ShapeInBox(shape, margin, margin, w - 2 * margin, h - 2 * margin);
-    PaintShape(image, thing, [&](float, float) { return ink; });
-    PaintShape(image, Rim(thing, std::max(1.5f, std::min(w, h) * 0.06f)), [&](float, float) { return Shade(ink, 0.45f); });
+    const Figure thing = InBox(shape, margin, margin, w - 2 * margin, h - 2 * margin);
+    Paint(image, ink, thing);
+    Paint(image, Shade(ink, 0.45f), Rim(thing, std::max(1.5f, std::min(w, h) * 0.06f)));
     return image;
 }
 

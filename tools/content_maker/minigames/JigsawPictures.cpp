@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "MiniGameScenes.h"
-#include "PaintKit.h"
+#include "PieceDrawing.h"
 #include "Shapes.h"
 
 namespace ContentMaker {

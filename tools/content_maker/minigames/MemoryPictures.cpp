@@ -5,8 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "PaintKit.h"
-#include "Shapes.h"
+#include "PieceDrawing.h"
 #include "platform/PathResolver.h"
 #include "registry/TextureCatalogue.h"
 
@@ -42,17 +41,17 @@ RgbaImage PaintFace(int face, int faces, int width, int height) {
     const Colour ink = HueColour(static_cast<float>(face) / static_cast<float>(std::max(faces, 1)), 0.85f, 0.85f);
     RgbaImage image(width, height);
     const float w = static_cast<float>(width), h = static_cast<float>(height);
-    const Inside card = RoundedBox(0, 0, w, h, 10);
-    PaintShape(image, card, [&](float, float y) { return Mix(Colour{250, 246, 232, 255}, Colour{232, 224, 204, 255}, y / h); });
-    PaintShape(image, RoundedFrame(0, 0, w, h, 10, 5), [&](float, float) { return Shade(ink, 0.8f); });
+    Paint(image, [&](float, float y) { return Mix(Colour{250, 246, 232, 255}, Colour{232, 224, 204, 255}, y / h); },
+          RoundedBox(0, 0, w, h, 10));
+    Paint(image, Shade(ink, 0.8f), RoundedBand(0, 0, w, h, 10, 5));
     const float side = std::min(w, h) * 0.72f;
-    const Inside mark = ShapeInBox(shape, (w - side) / 2, (h - side) / 2, side, side);
-    PaintShape(image, mark, [&](float, float) { return ink; });
-    PaintShape(image, Rim(mark, 3), [&](float, float) { return Shade(ink, 0.55f); });
+    const Figure mark = InBox(shape, (w - side) / 2, (h - side) / 2, side, side);
+    Paint(image, ink, mark);
+    Paint(image, Shade(ink, 0.55f), Rim(mark, 3));
     // The same mark small in two corners, as on a playing card.
     for (const float corner : {0.0f, 1.0f}) {
         const float small = 20, x = corner == 0 ? 10 : w - 10 - small, y = corner == 0 ? 10 : h - 10 - small;
-        PaintShape(image, ShapeInBox(shape, x, y, small, small), [&](float, float) { return ink; });
+        Paint(image, ink, InBox(shape, x, y, small, small));
     }
     return image;
 }
@@ -60,16 +59,15 @@ RgbaImage PaintFace(int face, int faces, int width, int height) {
 RgbaImage PaintBack(int width, int height) {
     RgbaImage image(width, height);
     const float w = static_cast<float>(width), h = static_cast<float>(height);
-    const Inside card = RoundedBox(0, 0, w, h, 10);
     const Colour deep{36, 58, 120, 255}, light{62, 92, 170, 255}, gold{222, 184, 86, 255};
-    PaintShape(image, card, [&](float x, float y) {
+    Paint(image, [&](float x, float y) {
         // A lattice of diamonds.
         const float u = std::fmod(std::fabs(x - w / 2 + y), 24.0f), v = std::fmod(std::fabs(x - w / 2 - y) + 1000, 24.0f);
         return u < 3 || v < 3 ? light : deep;
-    });
-    PaintShape(image, RoundedFrame(0, 0, w, h, 10, 6), [&](float, float) { return gold; });
+    }, RoundedBox(0, 0, w, h, 10));
+    Paint(image, gold, RoundedBand(0, 0, w, h, 10, 6));
     const float side = std::min(w, h) * 0.4f;
-    PaintShape(image, ShapeInBox(Shape::Diamond, (w - side) / 2, (h - side) / 2, side, side), [&](float, float) { return gold; });
+    Paint(image, gold, InBox(Shape::Diamond, (w - side) / 2, (h - side) / 2, side, side));
     return image;
 }
 
@@ -79,50 +77,32 @@ RgbaImage PaintShell(int width, int height, bool open) {
     RgbaImage image(width, height);
     const float w = static_cast<float>(width), h = static_cast<float>(height);
     const float cx = w / 2, hinge = h * 0.9f, radius = std::min(w * 0.48f, h * 0.8f);
-    if (open) {
-        PaintShape(image, [&](float x, float y) { return std::hypot(x - cx, y - h * 0.55f) < std::min(w, h) * 0.5f; },
-                   [&](float x, float y) {
-                       const float t = std::hypot(x - cx, y - h * 0.55f) / (std::min(w, h) * 0.5f);
-                       return Colour{255, 236, 150, static_cast<std::uint8_t>(std::lround(150 * (1 - t)))};
-                   });
-    }
+    if (open) PaintGlow(image, Colour{255, 236, 150, 150}, cx, h * 0.55f, std::min(w, h) * 0.5f, std::min(w, h) * 0.5f);
     const float reach = open ? radius : radius * 0.7f;
-    const Inside fan = [&](float x, float y) {
+    const Figure fan = Anywhere(image, [=](float x, float y) {
         const float dx = x - cx, dy = hinge - y;
         return dy > -4 && std::hypot(dx, dy) <= reach && std::fabs(std::atan2(dx, dy)) <= 1.25f;
-    };
+    });
     const Colour shell = open ? Colour{250, 190, 170, 255} : Colour{120, 118, 130, 255};
     const Colour rib = open ? Colour{214, 130, 120, 255} : Colour{82, 80, 92, 255};
-    PaintShape(image, fan, [&](float x, float y) {
+    Paint(image, [&](float x, float y) {
         const float angle = std::atan2(x - cx, hinge - y);
         return std::fabs(std::sin(angle * 9)) < 0.22f ? rib : shell;
-    });
-    PaintShape(image, Rim(fan, 3), [&](float, float) { return rib; });
+    }, fan);
+    Paint(image, rib, Rim(fan, 3));
     if (open) {
-        const float pearl = radius * 0.22f;
-        PaintShape(image, [&](float x, float y) { return std::hypot(x - cx, y - (hinge - reach * 0.45f)) <= pearl; },
-                   [&](float x, float y) {
-                       const float t = std::hypot(x - cx + pearl * 0.3f, y - (hinge - reach * 0.45f) + pearl * 0.3f) / pearl;
-                       return Mix(Colour{255, 255, 255, 255}, Colour{220, 215, 235, 255}, t);
-                   });
+        const float pearl = radius * 0.22f, py = hinge - reach * 0.45f;
+        Paint(image, [&](float x, float y) {
+            const float t = std::hypot(x - cx + pearl * 0.3f, y - py + pearl * 0.3f) / pearl;
+            return Mix(Colour{255, 255, 255, 255}, Colour{220, 215, 235, 255}, t);
+        }, Disc(cx, py, pearl));
     }
-    return image;
-}
-
-// The board: a plain felt under the cards.
-RgbaImage PaintBoard(int width, int height) {
-    RgbaImage image(width, height);
-    const float cx = width / 2.0f, cy = height / 2.0f, far = std::hypot(cx, cy);
-    PaintEach(image, [&](float x, float y) {
-        return Mix(Colour{70, 120, 96, 255}, Colour{30, 62, 52, 255}, std::hypot(x - cx, y - cy) / far);
-    });
     return image;
 }
 
 }  // namespace
 
 RgbaImage PaintMemoryPicture(const std::string& path, int width, int height, GlyphPainter&) {
-    if (path.rfind(Folder, 0) != 0) return PaintBoard(width, height);
     const std::string name = path.substr(std::string(Folder).size());
     if (name.rfind("Back", 0) == 0) return PaintBack(width, height);
     if (name.rfind("ShellOpened", 0) == 0) return PaintShell(width, height, true);

@@ -3,7 +3,6 @@
 // with a large shape of its own, so two faces are told apart at a glance
 // by either; the back is one pattern for all. The miss lights are shells:
 // open and glowing while lit, shut and dim once a miss has put them out.
-// The board under the cards is plain.
 
 #include <string>
 

@@ -5,8 +5,7 @@
 #include <stdexcept>
 
 #include "MiniGameScenes.h"
-#include "PaintKit.h"
-#include "Shapes.h"
+#include "PieceDrawing.h"
 
 namespace ContentMaker {
 
@@ -44,26 +43,27 @@ RgbaImage PaintCandle(int width, int height, bool lit) {
             return Colour{255, 214, 110, static_cast<std::uint8_t>(std::lround(220 * (1 - glow) * (1 - glow)))};
         });
     }
-    PaintShape(image, [&](float px, float py) {
-        const float x = at.X(px), y = at.Y(py);
-        return std::fabs(x) <= BodyHalf && y >= BodyTop && y <= BodyBottom;
-    }, [&](float px, float) { return Mix(Wax, Colour{206, 196, 176, 255}, (at.X(px) + BodyHalf) / (2 * BodyHalf)); });
-    PaintShape(image, [&](float px, float py) {
-        const float u = at.X(px) / 15, v = (at.Y(py) - BodyBottom - 2) / 4;
-        return u * u + v * v <= 1;
-    }, [](float, float) { return Brass; });
-    PaintShape(image, [&](float px, float py) {
-        const float x = at.X(px), y = at.Y(py);
-        return std::fabs(x) <= 1.2f && y >= BodyTop - 6 && y <= BodyTop;
-    }, [](float, float) { return Colour{30, 26, 24, 255}; });
+    Paint(image, [&](float px, float) { return Mix(Wax, Colour{206, 196, 176, 255}, (at.X(px) + BodyHalf) / (2 * BodyHalf)); },
+          Anywhere(image, [&](float px, float py) {
+              const float x = at.X(px), y = at.Y(py);
+              return std::fabs(x) <= BodyHalf && y >= BodyTop && y <= BodyBottom;
+          }));
+    Paint(image, Brass, Anywhere(image, [&](float px, float py) {
+              const float u = at.X(px) / 15, v = (at.Y(py) - BodyBottom - 2) / 4;
+              return u * u + v * v <= 1;
+          }));
+    Paint(image, Colour{30, 26, 24, 255}, Anywhere(image, [&](float px, float py) {
+              const float x = at.X(px), y = at.Y(py);
+              return std::fabs(x) <= 1.2f && y >= BodyTop - 6 && y <= BodyTop;
+          }));
     if (lit) {
         // The flame: a drop pointing up, white at its heart.
-        PaintShape(image, [&](float px, float py) {
-            return ShapeContains(Shape::Drop, at.X(px) / 7, (at.Y(py) - (BodyTop - 16)) / 13);
-        }, [&](float px, float py) {
+        Paint(image, [&](float px, float py) {
             const float d = std::hypot(at.X(px), at.Y(py) - (BodyTop - 10)) / 10;
             return Mix(Colour{255, 252, 220, 255}, Colour{255, 140, 30, 255}, d);
-        });
+        }, Anywhere(image, [&](float px, float py) {
+            return ShapeContains(Shape::Drop, at.X(px) / 7, (at.Y(py) - (BodyTop - 16)) / 13);
+        }));
     }
     return image;
 }
@@ -75,7 +75,7 @@ RgbaImage PaintFront(int width, int height) {
     const float w = static_cast<float>(width), h = static_cast<float>(height);
     PaintEach(image, [&](float, float py) { return Mix(Wood, DarkWood, py / h); });
     ClearRoundedCorners(image, 24);
-    PaintShape(image, RoundedFrame(0, 0, w, h, 24, 8), [](float, float) { return Brass; });
+    Paint(image, Brass, RoundedBand(0, 0, w, h, 24, 8));
     // The ledge under the candles.
     float left = scene.candles.front().x, right = left, low = scene.candles.front().y;
     for (const DrawnBox& candle : scene.candles) {
@@ -84,13 +84,12 @@ RgbaImage PaintFront(int width, int height) {
         low = std::max(low, candle.y);
     }
     const float ledge = at.PixelY(low + BodyBottom + 6);
-    PaintShape(image, [](float, float) { return true; }, [](float, float) { return Brass; },
-               {at.PixelX(left - 40), ledge, at.PixelX(right + 40), ledge + 8});
+    Paint(image, Brass, RoundedBox(at.PixelX(left - 40), ledge, at.PixelX(right + 40), ledge + 8, 0));
     // A brass edge round the cabinet, and open over it.
     const DrawnBox& cabinet = scene.cabinet;
     const float cl = at.PixelX(cabinet.Left()), ct = at.PixelY(cabinet.Top());
     const float cr = at.PixelX(cabinet.Left() + cabinet.width), cb = at.PixelY(cabinet.Top() + cabinet.height);
-    PaintShape(image, [](float, float) { return true; }, [](float, float) { return Brass; }, {cl - 6, ct - 6, cr + 6, cb + 6});
+    Paint(image, Brass, RoundedBox(cl - 6, ct - 6, cr + 6, cb + 6, 0));
     ClearRectangle(image, static_cast<int>(std::ceil(cl)), static_cast<int>(std::ceil(ct)), static_cast<int>(std::floor(cr)),
                    static_cast<int>(std::floor(cb)));
     return image;
@@ -116,25 +115,24 @@ RgbaImage PaintDrawer(const std::string& file, GlyphPainter& painter, int width,
     const std::string number = file.substr(3, file.find('.') - 3);
     RgbaImage image(width, height);
     const float w = static_cast<float>(width), h = static_cast<float>(height);
-    PaintShape(image, RoundedBox(2, 2, w - 4, h - 4, 6),
-               [&](float, float py) { return Mix(Colour{176, 112, 66, 255}, Colour{132, 80, 46, 255}, py / h); });
-    PaintShape(image, RoundedFrame(2, 2, w - 4, h - 4, 6, 3), [](float, float) { return DarkWood; });
-    DrawLabel(image, painter, number, Colour{250, 232, 190, 255}, w / 2, h * 0.38f, static_cast<int>(w / 2),
-              static_cast<int>(h * 0.36f), true);
-    PaintShape(image, [&](float x, float y) { return std::hypot(x - w / 2, y - h * 0.74f) <= std::min(w, h) * 0.08f; },
-               [](float, float) { return Brass; });
+    Paint(image, [&](float, float py) { return Mix(Colour{176, 112, 66, 255}, Colour{132, 80, 46, 255}, py / h); },
+          RoundedBox(2, 2, w - 2, h - 2, 6));
+    Paint(image, DarkWood, RoundedBand(2, 2, w - 2, h - 2, 6, 3));
+    painter.DrawFitted(image, number, Colour{250, 232, 190, 255}, width / 2, static_cast<int>(std::lround(h * 0.38f)),
+                       width / 2, static_cast<int>(h * 0.36f), true);
+    Paint(image, Brass, Disc(w / 2, h * 0.74f, std::min(w, h) * 0.08f));
     return image;
 }
 
 RgbaImage PaintGem(int width, int height) {
     RgbaImage image(width, height);
     const float w = static_cast<float>(width), h = static_cast<float>(height);
-    const Inside gem = ShapeInBox(Shape::Diamond, w * 0.15f, h * 0.1f, w * 0.7f, h * 0.8f);
-    PaintShape(image, gem, [&](float x, float y) {
+    const Figure gem = InBox(Shape::Diamond, w * 0.15f, h * 0.1f, w * 0.7f, h * 0.8f);
+    Paint(image, [&](float x, float y) {
         const bool upper = y < h / 2, left = x < w / 2;
         return upper == left ? Colour{230, 50, 80, 255} : Colour{170, 20, 52, 255};
-    });
-    PaintShape(image, Rim(gem, 2), [](float, float) { return Colour{255, 210, 220, 255}; });
+    }, gem);
+    Paint(image, Colour{255, 210, 220, 255}, Rim(gem, 2));
     return image;
 }
 
@@ -154,24 +152,23 @@ RgbaImage PaintWhiteKey(int width, int height, bool down) {
     RgbaImage image(width, height);
     const float w = static_cast<float>(width), h = static_cast<float>(height);
     const Colour face = down ? Colour{196, 190, 172, 255} : Ivory;
-    PaintShape(image, RoundedBox(1, 0, w - 2, h - 1, 6), [&](float, float y) {
+    Paint(image, [&](float, float y) {
         // Pressed, the key's top lies in the shadow of the keys beside it.
         return Shade(face, down ? std::min(1.0f, 0.7f + 0.3f * y / (h * 0.3f)) : 1.0f);
-    });
-    PaintShape(image, RoundedFrame(1, 0, w - 2, h - 1, 6, 2), [](float, float) { return Colour{90, 84, 76, 255}; });
+    }, RoundedBox(1, 0, w - 1, h - 1, 6));
+    Paint(image, Colour{90, 84, 76, 255}, RoundedBand(1, 0, w - 1, h - 1, 6, 2));
     return image;
 }
 
 RgbaImage PaintBlackKey(int width, int height, bool down) {
     RgbaImage image(width, height);
     const float w = static_cast<float>(width), h = static_cast<float>(height);
-    PaintShape(image, RoundedBox(4, 0, w - 8, h - 2, 6), [&](float x, float) {
+    Paint(image, [&](float x, float) {
         const float t = std::fabs(x - w / 2) / (w / 2);
         return down ? Mix(Colour{92, 88, 100, 255}, Colour{52, 50, 58, 255}, t)
                     : Mix(Colour{58, 56, 62, 255}, Colour{12, 12, 14, 255}, t);
-    });
-    if (!down)
-        PaintShape(image, RoundedBox(w * 0.4f, 6, w * 0.2f, h * 0.6f, 3), [](float, float) { return Colour{110, 108, 118, 255}; });
+    }, RoundedBox(4, 0, w - 4, h - 2, 6));
+    if (!down) Paint(image, Colour{110, 108, 118, 255}, RoundedBox(w * 0.4f, 6, w * 0.6f, 6 + h * 0.6f, 3));
     return image;
 }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "MiniGameScenes.h"
-#include "PaintKit.h"
+#include "PieceDrawing.h"
 #include "PictureLooks.h"
 #include "levels/ClassicPuzzleLevels.h"
 
@@ -22,14 +22,14 @@ constexpr Colour Wall{48, 32, 22, 255};
 constexpr float WallThickness = 10;
 
 // A key lying to the right: a ring at the left, a shaft, two teeth below.
-Inside KeyGlyph(float cx, float cy, float size) {
-    return [=](float x, float y) {
+Figure KeyGlyph(float cx, float cy, float size) {
+    return {[=](float x, float y) {
         const float u = (x - cx) / size, v = (y - cy) / size;  // about -0.5 to 0.5
         const float ring = std::hypot(u + 0.3f, v);
         if (ring <= 0.2f && ring >= 0.1f) return true;
         if (u >= -0.12f && u <= 0.48f && std::fabs(v) <= 0.045f) return true;
         return (u >= 0.28f && u <= 0.34f && v >= 0 && v <= 0.16f) || (u >= 0.4f && u <= 0.46f && v >= 0 && v <= 0.2f);
-    };
+    }, cx - size / 2, cy - size / 2, cx + size / 2, cy + size / 2};
 }
 
 struct Mark {
@@ -112,26 +112,22 @@ RgbaImage PaintBack(int width, int height) {
         const float left = toPixelX(grid.originX + mark.column * grid.cellWidth) + 4;
         const float top = toPixelY(grid.originY + mark.row * grid.cellHeight) + 4;
         const float w = mark.width * grid.cellWidth / sx - 8, h = mark.height * grid.cellHeight / sy - 8;
-        const Area area{left, top, left + w, top + h};
         // A dashed gold outline round the place.
-        const Inside outline = RoundedFrame(left, top, w, h, 10, 4);
-        PaintShape(image, [&](float x, float y) { return outline(x, y) && std::fmod(x + y, 24.0f) < 14; },
-                   [](float, float) { return Gold; }, area);
-        if (mark.key) {
-            PaintShape(image, KeyGlyph(left + w / 2, top + h / 2, std::min(w, h) * 0.8f),
-                       [](float, float) { return Colour{236, 186, 62, 110}; }, area);
-        }
+        Paint(image, Gold, Where(RoundedBand(left, top, left + w, top + h, 10, 4),
+                                 [](float x, float y) { return std::fmod(x + y, 24.0f) < 14; }));
+        if (mark.key) Paint(image, Colour{236, 186, 62, 110}, KeyGlyph(left + w / 2, top + h / 2, std::min(w, h) * 0.8f));
     }
     if (keyMark) {
         // The arrow out of the box along the channel.
         const float y = toPixelY((openTop + openBottom) / 2);
         const float from = toPixelX(trayRight + 12), to = toPixelX(channelRight - 12);
-        PaintShape(image, [&](float x, float py) {
-            const float dy = std::fabs(py - y);
-            if (x < from || x > to) return false;
-            if (x > to - 34) return dy <= (to - x) * 0.75f;
-            return dy <= 7;
-        }, [](float, float) { return Gold; }, {from, y - 30, to, y + 30});
+        Paint(image, Gold, Figure{[=](float x, float py) {
+                                     const float dy = std::fabs(py - y);
+                                     if (x < from || x > to) return false;
+                                     if (x > to - 34) return dy <= (to - x) * 0.75f;
+                                     return dy <= 7;
+                                 },
+                                 from, y - 30, to, y + 30});
     }
     return image;
 }
@@ -140,20 +136,16 @@ RgbaImage PaintBack(int width, int height) {
 RgbaImage PaintBlock(int width, int height, Colour face, bool key) {
     RgbaImage image(width, height);
     const float w = static_cast<float>(width), h = static_cast<float>(height);
-    const Inside block = RoundedBox(3, 3, w - 6, h - 6, 12);
-    PaintShape(image, block, [&](float x, float y) {
-        const float t = (x / w + y / h) / 2;
-        return Mix(Shade(face, 1.15f), Shade(face, 0.8f), t);
-    });
-    PaintShape(image, RoundedFrame(3, 3, w - 6, h - 6, 12, 4), [&](float, float) { return Shade(face, 0.55f); });
+    Paint(image, [&](float x, float y) { return Mix(Shade(face, 1.15f), Shade(face, 0.8f), (x / w + y / h) / 2); },
+          RoundedBox(3, 3, w - 3, h - 3, 12));
+    Paint(image, Shade(face, 0.55f), RoundedBand(3, 3, w - 3, h - 3, 12, 4));
     if (key) {
-        PaintShape(image, KeyGlyph(w / 2, h / 2, std::min(w, h) * 0.85f), [](float, float) { return DarkGold; });
+        Paint(image, DarkGold, KeyGlyph(w / 2, h / 2, std::min(w, h) * 0.85f));
     } else {
         // The grain of the wood.
-        const Inside within = RoundedBox(11, 11, w - 22, h - 22, 4);
-        PaintShape(image, [&](float x, float y) {
-            return within(x, y) && std::fabs(std::sin(y * 0.35f + std::sin(x * 0.05f) * 2)) < 0.08f;
-        }, [&](float, float) { return Shade(face, 0.85f); });
+        Paint(image, Shade(face, 0.85f), Where(RoundedBox(11, 11, w - 11, h - 11, 4), [](float x, float y) {
+                  return std::fabs(std::sin(y * 0.35f + std::sin(x * 0.05f) * 2)) < 0.08f;
+              }));
     }
     return image;
 }
@@ -165,10 +157,8 @@ RgbaImage PaintRim(int width, int height) {
         return Shade(Colour{128, 82, 50, 255}, 0.85f + 0.15f * std::sin(y * 0.2f + std::sin(x * 0.02f) * 3));
     });
     const PixelBox opening = FrameOpening(PictureLook::Frame, width, height);
-    PaintShape(image, RoundedFrame(static_cast<float>(opening.left) - 4, static_cast<float>(opening.top) - 4,
-                                   static_cast<float>(opening.right - opening.left) + 8,
-                                   static_cast<float>(opening.bottom - opening.top) + 8, 6, 4),
-               [](float, float) { return Wall; });
+    Paint(image, Wall, RoundedBand(static_cast<float>(opening.left) - 4, static_cast<float>(opening.top) - 4,
+                                   static_cast<float>(opening.right) + 4, static_cast<float>(opening.bottom) + 4, 6, 4));
     ClearRectangle(image, opening.left, opening.top, opening.right, opening.bottom);
     return image;
 }

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "MiniGameScenes.h"
-#include "PaintKit.h"
+#include "PieceDrawing.h"
 
 namespace ContentMaker {
 
@@ -50,9 +50,10 @@ RgbaImage PaintMasthead(GlyphPainter& painter, int width, int height) {
     RgbaImage image(width, height);
     Fill(image, Paper);
     const float w = static_cast<float>(width), h = static_cast<float>(height);
-    PaintShape(image, [&](float, float y) { return y < 3 || y > h - 3 || (y > 6 && y < 7.5f) || (y > h - 7.5f && y < h - 6); },
-               [](float, float) { return Ink; });
-    DrawLabel(image, painter, "THE MANSION GAZETTE", Ink, w / 2, h / 2, width - 40, static_cast<int>(h * 0.55f), true);
+    Paint(image, Ink, Anywhere(image, [h](float, float y) {
+              return y < 3 || y > h - 3 || (y > 6 && y < 7.5f) || (y > h - 7.5f && y < h - 6);
+          }));
+    painter.DrawFitted(image, "THE MANSION GAZETTE", Ink, width / 2, height / 2, width - 40, static_cast<int>(h * 0.55f), true);
     return image;
 }
 
@@ -67,7 +68,7 @@ RgbaImage PaintDigit(const std::string& path, GlyphPainter& painter, int width, 
                        : path.find("GameNumbers") != std::string::npos ? PlayerInk
                                                                       : Ink;
     RgbaImage image(width, height);
-    DrawLabel(image, painter, digit, ink, width / 2.0f, height / 2.0f, width, height, true);
+    painter.DrawFitted(image, digit, ink, width / 2, height / 2, width, height, true);
     return image;
 }
 
@@ -78,17 +79,15 @@ RgbaImage PaintPickerDigits(GlyphPainter& painter, int width, int height) {
     for (std::size_t k = 0; k < scene.pickerFields.size(); ++k) {
         const DrawnBox& field = scene.pickerFields[k];
         const float x = field.x - left, y = field.y - top, half = field.width / 2 - 2;
-        PaintShape(image, RoundedBox(x - half, y - half, 2 * half, 2 * half, 4), [](float, float) { return Paper; });
+        Paint(image, Paper, RoundedBox(x - half, y - half, x + half, y + half, 4));
         if (k < 9) {
-            DrawLabel(image, painter, std::to_string(k + 1), Ink, x, y, static_cast<int>(2 * half), static_cast<int>(2 * half),
-                      true);
+            painter.DrawFitted(image, std::to_string(k + 1), Ink, static_cast<int>(std::lround(x)),
+                               static_cast<int>(std::lround(y)), static_cast<int>(2 * half), static_cast<int>(2 * half), true);
         } else {
             // Clear: a red cross.
             const float arm = half * 0.55f;
-            PaintShape(image, [&](float px, float py) {
-                return Segment(x - arm, y - arm, x + arm, y + arm, 1.6f)(px, py) ||
-                       Segment(x - arm, y + arm, x + arm, y - arm, 1.6f)(px, py);
-            }, [](float, float) { return RedInk; });
+            Paint(image, RedInk, Bar(x - arm, y - arm, x + arm, y + arm, 1.6f));
+            Paint(image, RedInk, Bar(x - arm, y + arm, x + arm, y - arm, 1.6f));
         }
     }
     return image;
@@ -96,18 +95,16 @@ RgbaImage PaintPickerDigits(GlyphPainter& painter, int width, int height) {
 
 RgbaImage PaintPickerBack(int width, int height) {
     RgbaImage image(width, height);
-    const Inside card = RoundedBox(0, 0, static_cast<float>(width), static_cast<float>(height), 8);
-    PaintShape(image, card, [](float, float) { return Colour{120, 100, 80, 255}; });
-    PaintShape(image, RoundedFrame(0, 0, static_cast<float>(width), static_cast<float>(height), 8, 2),
-               [](float, float) { return Ink; });
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    Paint(image, Colour{120, 100, 80, 255}, RoundedBox(0, 0, w, h, 8));
+    Paint(image, Ink, RoundedBand(0, 0, w, h, 8, 2));
     return image;
 }
 
 // The highlight over a field: a ring, the digit left in view.
 RgbaImage PaintPickerHighlight(int width, int height) {
     RgbaImage image(width, height);
-    PaintShape(image, RoundedFrame(0, 0, static_cast<float>(width), static_cast<float>(height), 5, 3),
-               [](float, float) { return Colour{244, 190, 40, 255}; });
+    Paint(image, Colour{244, 190, 40, 255}, RoundedBand(0, 0, static_cast<float>(width), static_cast<float>(height), 5, 3));
     return image;
 }
 
