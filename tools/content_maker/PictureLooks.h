@@ -44,6 +44,18 @@ enum class PictureLook {
     CarpetSample,         // 32 patterns told apart
     CardPicture,          // faces with rank and suit, the back
     PuzzleTile,           // a puzzles-menu tile: its mini-game's name from the texts
+    GearsPicture,         // toothed gears, their pins, the clock (GearsPictures.h)
+    LightPicture,         // the lamp, one-sided mirrors, the gem and its suns (LightPictures.h)
+    SquidPicture,         // the squid, its suckers and light tentacles (SquidPictures.h)
+    TangramBoard,         // the tangram's background and the box showing its square (TangramPieces.h)
+    // Mini-games whose pictures show what their rules read, painted from
+    // their level data and scenes (minigames/<Game>Pictures.h).
+    MemoryPicture,
+    SudokuPicture,
+    JigsawPicture,
+    DifferencePicture,
+    SliderPicture,
+    PianoPicture,
     // Controls with no caption of their own (ControlSymbols.h).
     EyeButton,            // a panel with an eye on it
     ArrowButton,          // a panel with an arrow on it, pointing the way its name says

@@ -11,8 +11,9 @@
 namespace ContentMaker {
 
 std::vector<TextDocument> TextDocuments() {
-    return {UiTexts(),     HelpTexts(),          CharacterTexts(), RoomTexts(),      UpgradeTexts(),
-            TrophyTexts(), FunFactAndTipTexts(), IntroTexts(),     MiniGameTexts(), RewardItemTexts(), VersionTexts()};
+    return {UiTexts(),         HelpTexts(),          CharacterTexts(), RoomTexts(),      UpgradeTexts(),
+            TrophyTexts(),     FunFactAndTipTexts(), IntroTexts(),     MiniGameTexts(), RewardItemTexts(),
+            VersionTexts(),    CharsOrderTexts(),    DialogAliasTexts()};
 }
 
 std::string SampleText(const std::string& document, const std::string& id) {
