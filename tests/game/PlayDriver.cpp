@@ -52,6 +52,7 @@ void PlayDriver::MoveTo(Core::Vector2 point) {
 }
 
 void PlayDriver::Click(Core::Vector2 point) {
+    ++m_actions;
     MoveTo(point);
     m_engine.Script().Press(1);
     Frame();
@@ -61,6 +62,7 @@ void PlayDriver::Click(Core::Vector2 point) {
 }
 
 void PlayDriver::Drag(Core::Vector2 from, Core::Vector2 to, int steps) {
+    ++m_actions;
     MoveTo(from);
     m_engine.Script().Press(1);
     Frame();
@@ -72,12 +74,14 @@ void PlayDriver::Drag(Core::Vector2 from, Core::Vector2 to, int steps) {
 
 void PlayDriver::Type(const std::wstring& text) {
     for (wchar_t c : text) {
+        ++m_actions;
         m_engine.Script().Char(c);
         Frame();
     }
 }
 
 void PlayDriver::Key(int virtualKey) {
+    ++m_actions;
     m_engine.Script().Key(virtualKey);
     Frame();
 }

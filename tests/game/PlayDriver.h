@@ -89,6 +89,9 @@ public:
     static std::optional<Core::Vector2> PointWhere(const Core::Rect& bounds,
                                                    const std::function<bool(Core::Vector2)>& accept);
 
+    // What the player has done so far: clicks, drags, keys and typed characters.
+    int Actions() const { return m_actions; }
+
 private:
     static bool Shown(const Core::THolder<Core::CComponent>& component);
     static void Walk(const Core::THolder<Core::UI::CControlBase>& root,
@@ -97,4 +100,5 @@ private:
 
     Platform::HeadlessEngine& m_engine;
     TestSupport::FakeSoundLibrary& m_sound;
+    int m_actions = 0;
 };
