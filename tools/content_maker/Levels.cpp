@@ -169,9 +169,10 @@ const std::vector<LevelItem>& SampleItems() {
 
 }  // namespace
 
-// The third stage's rooms cost from this many gems up, in steps: out of
-// reach of a short game, a goal for a long one.
-constexpr int LaterRoomGems = 300, LaterRoomGemsStep = 25;
+// The third stage's rooms open from this many gems up, in steps: a level
+// and its puzzle bring about ten gems, so the next room is always a level
+// or two away and most rooms open before the mansion is whole.
+constexpr int LaterRoomGems = 20, LaterRoomGemsStep = 10;
 
 const std::vector<LevelPicture>& LevelPictures() {
     static const std::vector<LevelPicture> pictures = [] {

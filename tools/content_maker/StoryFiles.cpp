@@ -1,7 +1,9 @@
 #include "StoryFiles.h"
 
+#include <algorithm>
 #include <set>
 
+#include "GameNames.h"
 #include "Levels.h"
 #include "XmlWriter.h"
 
@@ -55,6 +57,38 @@ std::string UrlText() {
 
 }  // namespace
 
+namespace {
+
+// The mansion's talk when a third of the upgrade items bought comes to
+// `third` (the count divided by three: the first purchase picks talk 0,
+// the third talk 1, and so on); it plays when the mansion shows next. Bill
+// says how far the mansion has come and names the next step of the road:
+// buy what is on offer, find the catalog page in the next room, gather
+// gems for the next room on the map.
+StoryDialog Conversation(int third, int items) {
+    const std::string key = "Conversation" + std::to_string(third);
+    const int bought = std::max(1, third * 3), left = items - bought;
+    auto bill = [](const std::string& text, const char* anim = "lookforward") { return DialogLine{"Bill", text, anim}; };
+    if (third == 0)
+        return {key,
+                {bill("Look at that, the mansion looks better already!"),
+                 bill("Buy the other upgrades on offer too: once all are bought, every room you play hides a catalog page")}};
+    if (left <= 1)
+        return {key,
+                {bill("One more upgrade, and the mansion is whole again!"),
+                 bill("Find the last catalog page in a room and buy what it opens")}};
+    const char* const nextSteps[] = {
+        "Each catalog page you find in a room opens the next upgrade: buy it when you are back",
+        "Gems from the rooms and the puzzles open the next room on the map",
+        "Buy each new upgrade as soon as a catalog page opens it, and the next page waits in the next room",
+    };
+    return {key,
+            {bill(std::to_string(bought) + " upgrades bought, " + std::to_string(left) + " to go!"),
+             bill(nextSteps[(third - 1) % 3], "looksaway")}};
+}
+
+}  // namespace
+
 const std::vector<StoryDialog>& StoryDialogs() {
     static const std::vector<StoryDialog> dialogs = {
         // The welcome: after its first line the mansion asks the new player's name.
@@ -65,26 +99,15 @@ const std::vector<StoryDialog>& StoryDialogs() {
         // After the first level, won or lost on time: the line must fit both.
         {"AfterHOlevel1",
          {{"Bill", "Your first day in the shop is over, and the customers will be back for more", "lookforward"},
-          {"Bill", "Sell your finds at the market and buy the first upgrade", "lookforward"}}},
-        // The mansion's talks, keyed by the number of upgrade items bought
-        // divided by three: the first purchase that reaches 1, 3, 15 or 30
-        // of the 31 items picks one, and it plays when the mansion shows
-        // next. Every item after the first three needs a catalog page from
-        // a level, so the count has not moved on by then.
-        {"Conversation0",
-         {{"Bill", "Look at that, the mansion looks better already!", "lookforward"},
-          {"Bill", "The catalog pages you find in the rooms bring more upgrades", "lookforward"}}},
-        {"Conversation1",
-         {{"Bill", "Three upgrades already, the mansion looks better every day!", "lookforward"},
-          {"Bill", "There is still plenty to restore, keep selling your finds", "looksaway"}}},
-        {"Conversation5",
-         {{"Bill", "About half of the house and garden shine again", "lookforward"},
-          {"Bill", "The neighbours have started to stop at the gate", "looksaway"}}},
-        // Thirty bought: buying the last one opens the outro.
-        {"Conversation10",
-         {{"Bill", "One more upgrade, and the mansion is whole again!", "lookforward"}}},
+          {"Bill", "Sell your finds at the market and buy the upgrades the mansion offers", "lookforward"}}},
     };
-    return dialogs;
+    static const std::vector<StoryDialog> all = [] {
+        std::vector<StoryDialog> list = dialogs;
+        const int items = static_cast<int>(UpgradeItems().size());
+        for (int third = 0; third * 3 < items; ++third) list.push_back(Conversation(third, items));
+        return list;
+    }();
+    return all;
 }
 
 void AddStoryFileJobs(const MakeContext& context, std::vector<Job>& jobs) {
