@@ -13,6 +13,7 @@
 #include "SampleGameTest.h"
 #include "anims/hud/Buttons.h"
 #include "anims/menus/Telegraph.h"
+#include "anims/panels/MainScreenButtons.h"
 #include "core/text/Format.h"
 #include "core/text/TextStore.h"
 #include "game/profile/ProfileManager.h"
@@ -43,6 +44,17 @@ namespace {
 
 // The short sample game reaches the outro well before this.
 constexpr int MostLevels = 60;
+// The road is as long as the catalog's rule makes it: a catalog page opens
+// each of the 28 items that start locked, one page a level once every open
+// item is bought, and the extra level after the fourth shows none.
+constexpr int RoadLevels = 32;
+// A newcomer's time for the road, besides the game's own: to find a wanted
+// item among the labelled shapes of a room, to work out a puzzle's next
+// move, to find a button or a card and click it.
+constexpr float SecondsToFindAnItem = 4;
+constexpr float SecondsToThinkOfAMove = 8;
+constexpr float SecondsToFindAControl = 2;
+constexpr float TwoHours = 2 * 3600;
 
 class PlayThroughTest : public SampleGameTest {
 protected:
@@ -85,6 +97,7 @@ protected:
                 continue;
             }
             play.Click(*point);
+            ++itemClicks;
             clicked += name + " ";
             play.Seconds(name == CatalogPage ? 2.5f : 0.5f);  // the page swells before its dialog
             ASSERT_TRUE(!Board() || Board()->GetState() != ISpy::BS_Playing || IsFound(name))
@@ -141,7 +154,10 @@ protected:
     void PlayMiniGame(const Core::THolder<CMiniGameScreen>& screen) {
         play.Seconds(2);
         CloseTips();
-        if (MiniGameWins::Win(play, screen->GetCore())) {
+        const int actionsBefore = play.Actions();
+        const bool won = MiniGameWins::Win(play, screen->GetCore());
+        miniGameMoves += play.Actions() - actionsBefore;
+        if (won) {
             EXPECT_EQ(screen->GetCore()->GetState(), CMiniGameCoreBase::Won) << "game " << screen->GetCore()->GetGameIndex();
             ++miniGamesWon;
             return;
@@ -228,15 +244,36 @@ protected:
         play.Seconds(1);
     }
 
+    static bool InView(const Core::THolder<CBaseUpgradeButton>& button) {
+        const auto at = PlayDriver::PointOn(Core::THolder<Core::UI::CControlBase>(button));
+        return button->IsVisible() && at && at->x >= 0 && at->y >= 0 && at->x < PlayDriver::WindowWidth &&
+               at->y < PlayDriver::WindowHeight;
+    }
+
+    // A buy button the map has scrolled out of view: the eye shows the whole
+    // mansion, and a press on the button's place there brings the map back
+    // centred on it.
+    void BringIntoView(const Core::THolder<CMainScreen>& mansion, const Core::THolder<CBaseUpgradeButton>& button) {
+        const auto eye = PlayDriver::ControlsOf<Anims::CEyeButton>(mansion);
+        ASSERT_EQ(eye.size(), 1u) << PlayDriver::Describe();
+        ASSERT_TRUE(play.ClickOn(eye.front()));
+        play.Seconds(1.5f);
+        const auto at = PlayDriver::PointOn(Core::THolder<Core::UI::CControlBase>(button));
+        ASSERT_TRUE(InView(button)) << "the eye view shows item " << button->Tag;
+        play.Click(*at);
+        play.Seconds(1.5f);
+    }
+
     // Every stage the money affords bought, the cheapest design of each item.
     void BuyUpgrades() {
         for (int bought = 0; bought < 40 && !PlayDriver::Top<COutroScreen>(); ++bought) {
             Core::THolder<CMainScreen> mansion = PlayDriver::OnTop<CMainScreen>();
             if (!mansion) return;
             Core::THolder<CBaseUpgradeButton> button;
-            for (const auto& each : PlayDriver::ControlsOf<CBaseUpgradeButton>(mansion))
+            for (const auto& each : mansion->GetUpgradeButtons())
                 if (!button && each->IsAffordable()) button = each;
             if (!button) return;
+            if (!InView(button)) ASSERT_NO_FATAL_FAILURE(BringIntoView(mansion, button));
             const int item = button->Tag;
             ASSERT_TRUE(play.ClickOn(button)) << PlayDriver::Describe();
             play.Seconds(1);
@@ -251,6 +288,8 @@ protected:
     }
 
     int miniGamesWon = 0, miniGamesSkipped = 0, questsHandedIn = 0;
+    // The player's actions on the road: wanted items clicked, puzzle moves.
+    int itemClicks = 0, miniGameMoves = 0;
 
 };
 
@@ -307,6 +346,10 @@ TEST_F(PlayThroughTest, ANewPlayerPlaysTheRoadAndFindsItAgainOnTheSecondStart) {
     ASSERT_TRUE(Player().UpgradeState(item));
     EXPECT_GE(*Player().UpgradeState(item), 1);
     EXPECT_LT(Player().Money, moneyBeforePurchase);
+    // The rest of what the mansion offers: only once every open item is
+    // bought does every level hide a catalog page.
+    ASSERT_NO_FATAL_FAILURE(BuyUpgrades());
+    EXPECT_EQ(CProfileManager::Instance().CountOpenUpgradeItems(), 0);
 
     // The second level; a mini-game follows it.
     CloseTips();
@@ -354,6 +397,7 @@ TEST_F(PlayThroughTest, ANewPlayerPlaysTheRoadAndFindsItAgainOnTheSecondStart) {
     // accepted, and every stage the money affords bought.
     ASSERT_TRUE(play.ClickCaption(Ui(L"BtnQuests"))) << PlayDriver::Describe();
     play.Seconds(1);
+    ASSERT_NO_FATAL_FAILURE(BuyUpgrades());
     int levels = 2;
     for (; levels < MostLevels && !PlayDriver::Top<COutroScreen>(); ++levels) {
         ASSERT_NO_FATAL_FAILURE(PlayNextLevel()) << "level " << levels + 1;
@@ -365,6 +409,21 @@ TEST_F(PlayThroughTest, ANewPlayerPlaysTheRoadAndFindsItAgainOnTheSecondStart) {
         play.Seconds(3);  // the outro comes 2 seconds after the last item's first stage
     }
     ASSERT_TRUE(PlayDriver::Top<COutroScreen>()) << "after " << levels << " levels\n" << PlayDriver::Describe();
+    EXPECT_LE(levels, RoadLevels);
+    // A newcomer by sight takes longer than this player: the game's own time
+    // (what the waits here let move) and, for each action, the time to see
+    // where it goes.
+    const int otherActions = play.Actions() - itemClicks - miniGameMoves;
+    const float newcomerSeconds = engine.GetTime() + static_cast<float>(itemClicks) * SecondsToFindAnItem +
+                                  static_cast<float>(miniGameMoves) * SecondsToThinkOfAMove +
+                                  static_cast<float>(otherActions) * SecondsToFindAControl;
+    const std::string road = std::to_string(levels) + " levels, " + std::to_string(static_cast<int>(engine.GetTime() / 60)) +
+                             " minutes of game time, " + std::to_string(itemClicks) + " items found, " +
+                             std::to_string(miniGameMoves) + " puzzle moves, " + std::to_string(otherActions) +
+                             " other clicks: about " + std::to_string(static_cast<int>(newcomerSeconds / 60)) +
+                             " minutes for a newcomer";
+    RecordProperty("Road", road);
+    EXPECT_LE(newcomerSeconds, TwoHours) << road;
     EXPECT_TRUE(CProfileManager::Instance().AllUpgradeItemsBought());
     EXPECT_GE(questsHandedIn, 2);
     EXPECT_GE(miniGamesWon, 1);
