@@ -72,12 +72,13 @@ void DrawArrow(RgbaImage& image, const std::string& path) {
     });
 }
 
-RgbaImage PaintTrophyCup(int width, int height, const std::string& name, GlyphPainter& painter) {
+RgbaImage PaintTrophyCup(int width, int height, const std::string& name, GlyphPainter& painter, bool won) {
     RgbaImage image(width, height);
     const float w = static_cast<float>(width);
     const int nameSize = name.empty() ? 0 : painter.FitSize(name, width - 2, 7, 12);
     const float cupHeight = static_cast<float>(nameSize > 0 ? height - nameSize - 4 : height);
-    const Colour gold{235, 185, 45, 255}, dark{120, 80, 10, 255};
+    const Colour gold = won ? Colour{235, 185, 45, 255} : Colour{150, 150, 160, 255};
+    const Colour dark = won ? Colour{120, 80, 10, 255} : Colour{70, 70, 80, 255};
     const float cx = w / 2, top = 1, bowlWidth = w * 0.62f, bowlHeight = cupHeight * 0.55f;
     auto bowl = [=](float x, float y) {
         const float u = (x - cx) / (bowlWidth / 2), v = (y - top) / bowlHeight;

@@ -20,7 +20,8 @@ void DrawEye(RgbaImage& image);
 // A broad arrow in the middle of the picture, pointing the way the file's
 // stem ends ("ArrowUp", "ArrowLeft", ...); right when it names no way.
 void DrawArrow(RgbaImage& image, const std::string& path);
-// A golden cup on clear ground, its name below it when there is room.
-RgbaImage PaintTrophyCup(int width, int height, const std::string& name, GlyphPainter& painter);
+// A cup on clear ground, golden or, not yet won, grey; its name below it
+// when it has one and there is room.
+RgbaImage PaintTrophyCup(int width, int height, const std::string& name, GlyphPainter& painter, bool won = true);
 
 }  // namespace ContentMaker

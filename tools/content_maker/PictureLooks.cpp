@@ -100,6 +100,11 @@ const PictureRule kPictureRules[] = {
     {"Images/MainMenu/WallpaperScreen/ArrowLeft.png", PictureLook::ArrowButton},
     {"Images/MainMenu/WallpaperScreen/ArrowRight.png", PictureLook::ArrowButton},
     {"Images/MainScreen/TBPicture.png", PictureLook::TrophyCup},
+    // The trophies themselves: won gold, not yet won grey (the gold one
+    // fills it as the count rises).
+    {"Images/TrophyScreen/TrophyGold.png", PictureLook::TrophyCup},
+    {"Images/TrophyScreen/TrophyFill.png", PictureLook::TrophyCup},
+    {"Images/TrophyScreen/TrophyBack.png", PictureLook::TrophyCupNotWon},
     {"Images/MainScreen/TBFrame.png", PictureLook::Frame},
     {"Images/MainScreen/PBFrame.png", PictureLook::Frame},
     {"Images/MainScreen/MBFrame.png", PictureLook::Frame},
@@ -375,6 +380,7 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
             return image;
         }
         case PictureLook::TrophyCup: return PaintTrophyCup(width, height, ControlNameOf(path), painter);
+        case PictureLook::TrophyCupNotWon: return PaintTrophyCup(width, height, {}, painter, false);
         case PictureLook::GaugeFill: {
             // Far from the panels' pale tints, and dark enough for a white caption.
             RgbaImage image(width, height);

@@ -60,6 +60,7 @@ enum class PictureLook {
     EyeButton,            // a panel with an eye on it
     ArrowButton,          // a panel with an arrow on it, pointing the way its name says
     TrophyCup,            // a cup on clear ground, named below
+    TrophyCupNotWon,      // the same cup, grey: a trophy not won yet
     GaugeFill,            // the hint button's charge: bright, rising over the panel beneath
 };
 
