@@ -6,7 +6,8 @@ namespace ContentMaker {
 
 std::vector<CTwoMachLevelInfo> TwoMachLevels() {
     std::vector<CTwoMachLevelInfo> levels;
-    for (int32_t orders : {5, 6, 8, 10, 12, 14, 16, 20}) levels.push_back({orders, GemReward(3 + orders / 4)});
+    // Short: each order thins the board, which runs out of pairs sooner the longer a level goes.
+    for (int32_t orders : {5, 6, 7, 8, 9, 10, 11, 12}) levels.push_back({orders, GemReward(3 + orders / 4)});
     return levels;
 }
 
