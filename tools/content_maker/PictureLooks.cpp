@@ -7,6 +7,10 @@
 #include "ClockLooks.h"
 #include "Shapes.h"
 #include "TangramPieces.h"
+#include "minigames/PaintingPictures.h"
+#include "minigames/TreasureDigPictures.h"
+#include "minigames/TriviaPictures.h"
+#include "minigames/TwoMatchPictures.h"
 
 namespace ContentMaker {
 
@@ -67,6 +71,11 @@ const PictureRule kPictureRules[] = {
     // The statistics' tips panel hangs below the board, its top over the
     // board's bottom edge and the send button: it starts where the board ends.
     {"Images/MainMenu/LevelSummaryWindow.png", PictureLook::HungPanel},
+    // Mini-game pieces, boards and marks that show what the game's rules read.
+    {"Images/Minigames/InvisiblePaint/*", PictureLook::InvisiblePaintPicture},
+    {"Images/Minigames/TreasureDig/*", PictureLook::TreasureDigPicture},
+    {"Images/Minigames/TwoMach/*", PictureLook::TwoMatchPicture},
+    {"Images/Minigames/Trivia/*", PictureLook::TriviaPicture},
 };
 
 std::string FolderOf(const std::string& path) {
@@ -311,6 +320,10 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
                 }
             return image;
         }
+        case PictureLook::InvisiblePaintPicture: return PaintInvisiblePaintPicture(StemOf(path), width, height, painter);
+        case PictureLook::TreasureDigPicture: return PaintTreasureDigPicture(StemOf(path), width, height, painter);
+        case PictureLook::TwoMatchPicture: return PaintTwoMatchPicture(StemOf(path), width, height);
+        case PictureLook::TriviaPicture: return PaintTriviaPicture(StemOf(path), width, height);
         case PictureLook::HungPanel:
         case PictureLook::Panel: break;
     }

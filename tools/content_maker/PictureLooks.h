@@ -35,6 +35,11 @@ enum class PictureLook {
     ClockHand,
     ClockTop,             // a plate with a round window over the dial
     CheckMark,            // a dark tick on transparent ground, grey for a disabled box's
+    // Mini-game pictures drawn by what each shows (tools/content_maker/minigames/).
+    InvisiblePaintPicture,
+    TreasureDigPicture,
+    TwoMatchPicture,
+    TriviaPicture,
 };
 
 struct PictureRule {
