@@ -245,10 +245,11 @@ bool Application::OnExitRequest() {
     if (m_exitDialog) return false;
     // After a yes has closed every screen there is nothing to ask over; the
     // next frame ends the game anyway.
-    const auto& screens = Core::UI::CScreenManager::Instance().GetScreens();
-    if (screens.empty()) return false;
-    Core::THolder<Core::UI::CScreenBase> owner = screens.front();
-    m_exitDialog = ShowConfirmScreen(owner);
+    if (Core::UI::CScreenManager::Instance().GetScreens().empty()) return false;
+    // A screen of its own, in a scene drawn after every other: a dialog that
+    // another screen opened on top (the welcome's name dialog) cannot hide it,
+    // and closing it leaves that dialog as it was.
+    m_exitDialog = Core::UI::CreateScreen<CConfirmScreen>();
     m_exitDialog->GetDestroyEvent().Add(Core::MakeDelegate(this, &Application::OnExitConfirmClosed));
     m_exitDialog->SetLayer(ExitDialogLayer);
     m_exitDialog->SetPlaying(true);
@@ -297,7 +298,7 @@ bool Application::StartScreensGone() {
 void Application::ShowSaveNotice() {
     // Opened last, so it is drawn above the first screen that stays up.
     Core::THolder<CMessageScreen> message = Core::UI::CreateScreen<CMessageScreen>();
-    message->GetTextLabel()->SetText(Platform::Utf8ToWide(m_saveNotice));
+    message->SetText(Platform::Utf8ToWide(m_saveNotice));
     m_saveNotice.clear();
     PopInDialog(nullptr, message);
 }

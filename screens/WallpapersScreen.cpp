@@ -207,7 +207,7 @@ void CWallpapersScreen::OnSet(Core::THolder<Core::UI::CControlBase>, const Core:
 
 void CWallpapersScreen::ShowMessage(const std::wstring& text) {
     m_message = Core::UI::CreateChildScreen<CMessageScreen>(Core::THolder<Core::UI::CScreenBase>(this));
-    m_message->GetTextLabel()->SetText(text);
+    m_message->SetText(text);
     PopInDialog(Core::THolder<Core::UI::CScreenBase>(this), m_message);
 }
 

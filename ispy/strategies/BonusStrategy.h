@@ -25,8 +25,10 @@ public:
 
     static constexpr int ChainTrophy = 1;
     static constexpr int PopupLayer = 301;
-    // A pop-up's x stays this far inside either edge of the 1024-wide screen.
+    // A pop-up's x stays this far inside either edge of the 1024-wide screen,
+    // and its text at least PopupEdgeGap inside.
     static constexpr float PopupMaxX = 512.0f - 80.0f;
+    static constexpr float PopupEdgeGap = 4.0f;
     static constexpr float FirstPopupDelay = 0.5f;
     static constexpr float ChainAfterSkillDelay = 0.2f;
     static constexpr float EventDelay = 0.4f;  // from a pop-up's show to its event

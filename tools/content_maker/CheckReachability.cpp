@@ -1,7 +1,7 @@
 // The reachability check: every screen of the player's road, built on the
 // tree, shows each enabled control and each hidden item of the levels on
 // top at its centre, and writes every label inside its place without
-// running into another. Each offence names the screen, what covers and
+// running into another, and inside the window. Each offence names the screen, what covers and
 // what is covered.
 #include <algorithm>
 
@@ -133,6 +133,33 @@ void CheckLabels(CheckReport& report, const ScreenLayout& layout) {
     }
 }
 
+}  // namespace
+
+void CheckLabelsInWindow(CheckReport& report, const ScreenLayout& layout) {
+    const Core::Rect window(0, 0, 1024, 768);
+    for (const SurveyedTarget& label : layout.targets) {
+        if (label.kind != SurveyedTarget::Kind::Label) continue;
+        // Each glyph whole, the part beyond the window's edge included.
+        Core::Rect text = Core::Rect::EmptyBounds();
+        bool moves = false;
+        for (std::size_t i : label.drawables) {
+            const SurveyedDrawable& glyph = layout.drawables[i];
+            if (!(glyph.scrollMin == Core::Vector2{}) || !(glyph.scrollMax == Core::Vector2{})) moves = true;
+            const Core::Rect& r = glyph.whole.IsEmpty() ? glyph.bounds : glyph.whole;
+            if (r.IsEmpty()) continue;
+            text.Extend(r.minX, r.minY);
+            text.Extend(r.maxX, r.maxY);
+        }
+        // A label on the mansion's map comes into view as the map scrolls.
+        if (moves || text.IsEmpty()) continue;
+        // The credits roll up through the window: only their sides count.
+        if (layout.scrolls) text.minY = window.minY, text.maxY = window.maxY;
+        if (!Inside(text, window)) report.Fail(ScreenFile(layout), "the label " + label.name + " runs off the window");
+    }
+}
+
+namespace {
+
 // The hidden objects of every level picture where its scene puts them.
 std::vector<SurveyItem> LevelObjects(CheckReport& report) {
     std::vector<SurveyItem> items;
@@ -164,6 +191,7 @@ void CheckReachability(CheckReport& report) {
             if ((target.kind == SurveyedTarget::Kind::Control || target.kind == SurveyedTarget::Kind::Item) && target.enabled)
                 CheckCentre(report, layout, target);
         CheckLabels(report, layout);
+        CheckLabelsInWindow(report, layout);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <typeinfo>
 
+#include "anims/gamehud/CatalogFoundDialog.h"
 #include "anims/gamehud/GameScreen.h"
 #include "anims/gamehud/ShopperCards.h"
 #include "anims/gamehud/TrophyPopUp.h"
@@ -55,6 +56,7 @@
 #include "hub/QuestPanelParent.h"
 #include "hub/ScrollableMapParent.h"
 #include "hub/dialogs/DialogsViewer.h"
+#include "screens/MessageScreen.h"
 #include "screens/TrophyScreen.h"
 #include "platform/HeadlessEngine.h"
 #include "platform/PathResolver.h"
@@ -253,11 +255,11 @@ THolder<Anims::CquestPanel> FilledQuestPanel() {
 THolder<CComponent> BuildQuestPanel() { return FilledQuestPanel(); }
 
 // The mansion's controls with the quest panel in its place, closed (its
-// button along the bottom edge) or moved up as it moves to open: the frame
-// and the corner panels lie over it there.
+// button along the bottom edge; the panel hides its list and box there) or
+// moved up as it moves to open: the frame and the corner panels lie over it there.
 THolder<CComponent> BuildMansionControlsWithQuestPanel(bool open) {
     THolder<Anims::CMainScreenUILayer> controls = Anims::CMainScreenUILayer::Create();
-    THolder<Anims::CquestPanel> panel = FilledQuestPanel();
+    THolder<Anims::CquestPanel> panel = open ? FilledQuestPanel() : Anims::CquestPanel::Create();
     if (open) panel->SetPosition(0, CQuestPanelParent::OpenShift(Anims::CquestPanel::Create()->GetBounds().GetHeight()));
     controls->GetQuestPanelPlace()->AddChild(THolder<CComponent>(panel));
     return controls;
@@ -343,6 +345,26 @@ THolder<CComponent> BuildLockTip() {
     return lock;
 }
 
+// The message dialog with a text as long as messages go (the wallpapers
+// screen's, which names a folder), fitted as the dialog fits it.
+THolder<CComponent> BuildLongMessage() {
+    THolder<CMessageScreen> message = CMessageScreen::Create();
+    message->RunOnCreate();
+    message->Init();
+    std::wstring text;
+    while (text.size() < 300) text += L"The picture was copied to /home/player/Pictures/VantorelleWallpaper12.jpg. ";
+    text.resize(300);
+    message->SetText(text);
+    return message;
+}
+
+// The dialog of a found catalog page, naming the upgrade it unlocks.
+THolder<CComponent> BuildCatalogFound() {
+    THolder<Anims::CCatalogFoundDialog> dialog = Anims::CCatalogFoundDialog::Create();
+    dialog->GetItemLabel()->SetText(L"Garden fountain");
+    return dialog;
+}
+
 // The upgrade panel fades in: it is surveyed open, at the middle of its timeline.
 THolder<CComponent> BuildOpenUpgradePanel() {
     THolder<Anims::CUpgradePanelParent> panel = Anims::CUpgradePanelParent::Create();
@@ -376,6 +398,8 @@ const std::vector<ScreenRecipe>& Recipes() {
         {"options", 512, 384, Build<Anims::COptionsScreen>()},
         {"question", 512, 384, Build<Anims::CConfirmScreen>()},
         {"message", 512, 384, Build<Anims::CMessageScreen>()},
+        {"long message", 512, 384, BuildLongMessage},
+        {"catalog page found", 512, 384, BuildCatalogFound},
         {"tip", 512, 384, BuildTip},
         {"trophy notice", 512, 384, BuildTrophyNotice},
         {"mansion", 512, 384, Build<Anims::CMainScreen>()},

@@ -1,114 +1,111 @@
-// The pictures of the invisible painting, treasure dig, two-match and
-// trivia show what their rules read: kinds told apart by colour and shape,
-// digits in the look of their line's state, the mound under a see-through
-// frame and hidden by the opened cell, cursors whose tip is the mouse
-// point, a button rim that lets its caption show.
+// The sample pictures of the gears, light and squid puzzles show what their
+// rules read: a gear's teeth round its meshing radius and a solid hub to
+// pick it up by; a mirror silvered on the side it reflects from; the gem
+// seen through its sun symbol; the lamp where every level's light starts;
+// a tentacle light enough to be seen darkened.
 #include <gtest/gtest.h>
 
-#include <map>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <string>
 
-#include "PictureLooks.h"
-#include "anims/minigames1/TwoMatch.h"
-#include "minigames/TwoMatchPictures.h"
-#include "support/MiniGameHost.h"
+#include "anims/minigames2/Light.h"
+#include "levels/LightLevels.h"
+#include "minigames/gears/Gear2Item.h"
+#include "minigames/light/LightPuzzleMirror.h"
+#include "platform/ContentFile.h"
+#include "platform/Image.h"
+#include "support/TestSupport.h"
 
 namespace {
 
-using ContentMaker::RgbaImage;
-
-RgbaImage Paint(const std::string& path, int width, int height) {
-    static ContentMaker::GlyphPainter painter("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
-    const ContentMaker::PictureRule* rule = ContentMaker::FindPictureRule(path);
-    EXPECT_NE(rule, nullptr) << path;
-    return ContentMaker::PaintCataloguePicture(path, width, height, 1, rule ? rule->look : ContentMaker::PictureLook::Panel,
-                                               painter);
+Platform::Image Picture(const std::string& relative) {
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    Platform::Image image;
+    EXPECT_TRUE(Platform::ReadWholeFile(TestSupport::ContentDir() / relative, bytes, error)) << relative << ": " << error;
+    EXPECT_TRUE(Platform::DecodeImage(bytes, image, error)) << relative << ": " << error;
+    return image;
 }
 
-int Alpha(const RgbaImage& image, int x, int y) { return image.At(x, y)[3]; }
+std::uint32_t PixelAt(const Platform::Image& image, float x, float y) {
+    const int px = std::clamp(static_cast<int>(x), 0, image.width - 1), py = std::clamp(static_cast<int>(y), 0, image.height - 1);
+    return image.pixels[static_cast<std::size_t>(py) * image.width + px];
+}
 
-// The most common opaque colour's red, green and blue, packed.
-int InkOf(const RgbaImage& image) {
-    std::map<int, int> counts;
-    for (int y = 0; y < image.height; ++y)
-        for (int x = 0; x < image.width; ++x)
-            if (Alpha(image, x, y) == 255) {
-                const std::uint8_t* p = image.At(x, y);
-                ++counts[p[0] << 16 | p[1] << 8 | p[2]];
+int Alpha(std::uint32_t pixel) { return static_cast<int>(pixel >> 24); }
+int Brightness(std::uint32_t pixel) {
+    return static_cast<int>(((pixel >> 16) & 0xFF) + ((pixel >> 8) & 0xFF) + (pixel & 0xFF)) / 3;
+}
+
+TEST(MiniGamePicturesTest, GearsHaveTeethRoundTheirMeshingRadiusAndASolidHub) {
+    for (int size = 1; size <= 4; ++size) {
+        for (int look = 1; look <= 4; ++look) {
+            const std::string name = "Images/Minigames/GearsPuzzle/Gear" + std::to_string(size) + "_" + std::to_string(look) + ".png";
+            SCOPED_TRACE(name);
+            const Platform::Image gear = Picture(name);
+            ASSERT_GT(gear.width, 0);
+            const float cx = gear.width / 2.0f, cy = gear.height / 2.0f;
+            EXPECT_EQ(Alpha(PixelAt(gear, cx, cy)), 255) << "the hub takes a press";
+            // Round a circle between the meshing radius and the picture's
+            // edge: tooth, gap, tooth...
+            const float r = (CGear2Item::RadiusOfSize(size) + gear.width / 2.0f - 1) / 2;
+            int changes = 0;
+            bool solid = Alpha(PixelAt(gear, cx + r, cy)) > 128;
+            for (int step = 1; step <= 720; ++step) {
+                const float a = step * std::numbers::pi_v<float> / 360;
+                const bool now = Alpha(PixelAt(gear, cx + r * std::cos(a), cy + r * std::sin(a))) > 128;
+                changes += now != solid;
+                solid = now;
             }
-    int ink = -1, most = 0;
-    for (const auto& [colour, count] : counts)
-        if (count > most) ink = colour, most = count;
-    return ink;
-}
-
-TEST(MiniGamePicturesTest, TwoMatchKindsDifferAndEachOrderShowsItsBoardChip) {
-    const std::string folder = "Images/Minigames/TwoMach/TwoMachItems/chip_";
-    RgbaImage chips[6] = {Paint(folder + "1.png", 90, 92),   Paint(folder + "2.png", 90, 92),
-                          Paint(folder + "3.png", 90, 92),   Paint(folder + "4.png", 106, 110),
-                          Paint(folder + "5.png", 104, 98), Paint(folder + "6.png", 110, 112)};
-    for (int kind = 0; kind < 3; ++kind) {
-        EXPECT_EQ(InkOf(chips[kind]), InkOf(chips[kind + 3])) << "the order of kind " << kind;
-        EXPECT_NE(InkOf(chips[kind]), InkOf(chips[(kind + 1) % 3])) << kind;
-        EXPECT_EQ(Alpha(chips[kind], 2, 2), 0) << "a shape, not a tile";
+            EXPECT_GE(changes / 2, 6) << "teeth";
+            // The teeth stand as far inside the meshing radius as outside it.
+            const float root = 2 * CGear2Item::RadiusOfSize(size) - (gear.width / 2.0f - 1);
+            EXPECT_EQ(Alpha(PixelAt(gear, cx + root - 2, cy)), 255) << "the rim";
+        }
     }
-    // Shapes too: the disc reaches its box's sides; the triangle has a foot where the diamond has none.
-    auto opaqueAt = [&](int chip, float u, float v) {
-        return Alpha(chips[chip], static_cast<int>(u * 90), static_cast<int>(v * 92)) > 128;
-    };
-    EXPECT_TRUE(opaqueAt(0, 0.15f, 0.5f));
-    EXPECT_NE(opaqueAt(1, 0.2f, 0.8f), opaqueAt(2, 0.2f, 0.8f)) << "the triangle's foot, the diamond's empty corner";
 }
 
-TEST(MiniGamePicturesTest, PaintingDigitsTakeTheLookOfTheirLinesState) {
-    const std::string folder = "Images/Minigames/InvisiblePaint/";
-    const int grey = InkOf(Paint(folder + "InvisiblePaintGrayNumbers/InvisiblePaintNumber1_4.png", 20, 24));
-    const int red = InkOf(Paint(folder + "InvisiblePaintRedNumbers/InvisiblePaintNumber2_4.png", 20, 24));
-    const int plain = InkOf(Paint(folder + "InvisiblePaintNumbers/InvisiblePaintNumber3_4.png", 20, 24));
-    EXPECT_NE(grey, red);
-    EXPECT_NE(grey, plain);
-    EXPECT_NE(red, plain);
-    EXPECT_GT(red >> 16, (red >> 8 & 0xFF) + 100) << "red";
-    // The paint stands out on the empty cell.
-    EXPECT_NE(InkOf(Paint(folder + "correctcell.png", 32, 34)), InkOf(Paint(folder + "emptycell.png", 34, 34)));
+TEST(MiniGamePicturesTest, AMirrorIsSilveredOnTheSideItReflectsFrom) {
+    const Platform::Image mirror = Picture("Images/Minigames/LightPuzzle/Mirror.png");
+    ASSERT_GT(mirror.width, 0);
+    const Core::THolder<Anims::CLightPuzzleMirror> scene = Anims::CLightPuzzleMirror::Create();
+    const CLightPuzzleMirror rule(scene, 0);
+    const Core::Vector2 n = rule.GetNormal();
+    const float cx = mirror.width / 2.0f, cy = mirror.height / 2.0f, unit = mirror.width / 64.0f;
+    const std::uint32_t front = PixelAt(mirror, cx + n.x * 2 * unit, cy + n.y * 2 * unit);
+    const std::uint32_t back = PixelAt(mirror, cx - n.x * 4 * unit, cy - n.y * 4 * unit);
+    EXPECT_GT(Brightness(front), 200);
+    EXPECT_LT(Brightness(back), 120);
 }
 
-TEST(MiniGamePicturesTest, TreasureDigMoundShowsThroughTheFrameAndHidesUnderTheOpenedCell) {
-    const std::string folder = "Images/Minigames/TreasureDig/";
-    const RgbaImage frame = Paint(folder + "closedcell.png", 106, 106);
-    EXPECT_EQ(Alpha(frame, 53, 53), 0);
-    EXPECT_EQ(Alpha(frame, 1, 53), 255);
-    // The opened cell lies at (2, 2) of the cell, the mound at (-3, 0): the
-    // mound's left 4 pixels are beyond the opened cell's edge.
-    const RgbaImage mound = Paint(folder + "mount.dds", 104, 98);
-    EXPECT_EQ(Alpha(mound, 52, 55), 255);
-    for (int y = 0; y < 98; ++y)
-        for (int x = 0; x < 4; ++x) ASSERT_EQ(Alpha(mound, x, y), 0) << x << "," << y;
-    const RgbaImage opened = Paint(folder + "emptycell.dds", 106, 106);
-    EXPECT_EQ(Alpha(opened, 0, 0), 255);
-    EXPECT_EQ(Alpha(opened, 105, 105), 255);
-    // Each cursor's tip lies on the mouse point its scene puts there.
-    EXPECT_GT(Alpha(Paint(folder + "shovel_pointer.png", 46, 64), 38, 61), 0);
-    EXPECT_GT(Alpha(Paint(folder + "flag_pointer.png", 46, 60), 33, 48), 0);
+TEST(MiniGamePicturesTest, TheGemShowsThroughItsSunSymbolAndTheLampStandsWhereTheLightStarts) {
+    const Platform::Image symbol = Picture("Images/Minigames/LightPuzzle/SunSymbol.png");
+    ASSERT_GT(symbol.width, 0);
+    // The gem's picture lies off the end's origin as the end scene puts it.
+    const Core::THolder<Anims::CLightPuzzleEnd> end = Anims::CLightPuzzleEnd::Create();
+    const Core::Vector2 gem = end->GetChildren().front()->GetPosition();
+    EXPECT_EQ(Alpha(PixelAt(symbol, symbol.width / 2.0f + gem.x, symbol.height / 2.0f + gem.y)), 0);
+    EXPECT_EQ(Alpha(PixelAt(symbol, symbol.width / 2.0f + gem.x + 20, symbol.height / 2.0f + gem.y)), 0);
+
+    const Platform::Image back = Picture("Images/Minigames/LightPuzzle/LightBack.dds");
+    ASSERT_GT(back.width, 0);
+    for (const CLightPuzzleLevelInfo& level : ContentMaker::LightLevels()) {
+        const COptionalRange& start = level.Board.StartPosition;
+        EXPECT_GT(Brightness(PixelAt(back, static_cast<float>(start.First), static_cast<float>(start.Second))), 200);
+    }
+    EXPECT_LT(Brightness(PixelAt(back, 512, 600)), 80) << "the room is dark, so the light reads";
 }
 
-TEST(MiniGamePicturesTest, TriviaButtonRimLetsTheCaptionShowAndTheBoardCarriesWhiteText) {
-    const RgbaImage button = Paint("Images/Minigames/Trivia/ButtonLong.png", 200, 46);
-    EXPECT_EQ(Alpha(button, 100, 23), 0);
-    EXPECT_EQ(Alpha(button, 100, 2), 255);
-    const RgbaImage board = Paint("Images/Minigames/Trivia/TriviaBack.dds", 744, 526);
-    const std::uint8_t* middle = board.At(372, 263);
-    EXPECT_LT((299 * middle[0] + 587 * middle[1] + 114 * middle[2]) / 1000, 100);
-}
-
-class TwoMatchPlacesTest : public TestSupport::MiniGameHostTest {};
-
-TEST_F(TwoMatchPlacesTest, TheTrayStandsWhereTheWallpaperPutsTheBoardAndTheOrders) {
-    const auto wallpaper = Anims::CTwoMachWallpaper::Create();
-    EXPECT_EQ(wallpaper->GetBoardPlace()->GetPosition(),
-              Core::Vector2(ContentMaker::TwoMatchBoardX, ContentMaker::TwoMatchBoardY));
-    EXPECT_EQ(wallpaper->GetOrdersPlace()->GetPosition(),
-              Core::Vector2(ContentMaker::TwoMatchOrdersX, ContentMaker::TwoMatchOrdersY));
+// The game draws a crossing tentacle's picture dark grey: only a light
+// picture shows the difference.
+TEST(MiniGamePicturesTest, ATentacleIsLightSoThatOneDarkenedForCrossingStandsOut) {
+    const Platform::Image line = Picture("Images/Minigames/SquidTentacles/line.png");
+    ASSERT_GT(line.height, 0);
+    const std::uint32_t middle = PixelAt(line, 0, line.height / 2.0f);
+    EXPECT_EQ(Alpha(middle), 255);
+    EXPECT_GT(Brightness(middle), 150);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "minigames/PictureStrokes.h"
+#include "minigames/PieceDrawing.h"
 
 namespace ContentMaker {
 
@@ -26,7 +26,8 @@ bool ClueDigits(const std::string& stem, int& set, std::string& number) {
 
 }  // namespace
 
-RgbaImage PaintInvisiblePaintPicture(const std::string& stem, int width, int height, GlyphPainter& painter) {
+RgbaImage PaintInvisiblePaintPicture(const std::string& path, int width, int height, GlyphPainter& painter) {
+    const std::string stem = PictureStem(path);
     RgbaImage image(width, height);
     int set = 0;
     std::string number;
@@ -37,16 +38,16 @@ RgbaImage PaintInvisiblePaintPicture(const std::string& stem, int width, int hei
         Fill(image, kCellPaper);
         DrawBorder(image, 1, kGridLine);
     } else if (stem == "correctcell") {
-        FillShape(image, kPaint, RoundedBox(1, 1, width - 1.0f, height - 1.0f, 3));
+        Paint(image, kPaint, RoundedBox(1, 1, width - 1.0f, height - 1.0f, 3));
     } else if (stem == "NumberBack") {
         Fill(image, kClueBack);
         DrawBorder(image, 1, kClueBorder);
     } else if (ClueDigits(stem, set, number)) {
         // Set 1 a line done, 2 a line with too much paint, 3 any other.
         const Colour ink = set == 1 ? Colour{124, 120, 112, 255} : set == 2 ? Colour{214, 30, 30, 255} : Colour{40, 28, 16, 255};
-        DrawBoldText(image, painter, number, ink, Colour{255, 250, 236, 200});
+        painter.DrawFitted(image, number, ink, width / 2, height / 2, width, height, true);
     } else {
-        throw std::runtime_error("no invisible painting picture is called " + stem);
+        throw std::runtime_error(path + ": no invisible painting picture");
     }
     return image;
 }

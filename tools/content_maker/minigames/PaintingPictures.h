@@ -11,7 +11,7 @@
 
 namespace ContentMaker {
 
-// By the picture's file stem; throws for a stem the game does not draw.
-RgbaImage PaintInvisiblePaintPicture(const std::string& stem, int width, int height, GlyphPainter& painter);
+// Throws for a picture the game does not draw.
+RgbaImage PaintInvisiblePaintPicture(const std::string& path, int width, int height, GlyphPainter& painter);
 
 }  // namespace ContentMaker

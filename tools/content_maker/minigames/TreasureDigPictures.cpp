@@ -4,8 +4,7 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "Shapes.h"
-#include "minigames/PictureStrokes.h"
+#include "minigames/PieceDrawing.h"
 
 namespace ContentMaker {
 
@@ -24,9 +23,9 @@ void DrawShovel(RgbaImage& image, float topX, float topY, float tipX, float tipY
     const float px = -dy, py = dx;
     const float neck = 0.55f * length, handle = bladeWidth * 0.16f;
     const float neckX = topX + dx * neck, neckY = topY + dy * neck;
-    FillShape(image, kWood, Segment(topX, topY, neckX, neckY, handle));
+    Paint(image, kWood, Bar(topX, topY, neckX, neckY, handle));
     const float grip = bladeWidth * 0.35f;
-    FillShape(image, kWood, Segment(topX - px * grip, topY - py * grip, topX + px * grip, topY + py * grip, handle));
+    Paint(image, kWood, Bar(topX - px * grip, topY - py * grip, topX + px * grip, topY + py * grip, handle));
     const float half = bladeWidth / 2, shoulder = 0.6f * (length - neck);
     auto at = [&](float along, float across) {
         return std::pair{topX + dx * along + px * across, topY + dy * along + py * across};
@@ -37,38 +36,38 @@ void DrawShovel(RgbaImage& image, float topX, float topY, float tipX, float tipY
     const std::vector<std::pair<float, float>> inner = {at(neck + 2, -half * 0.8f + 2), at(neck + 2, half * 0.8f - 2),
                                                         at(neck + shoulder, half - 2.5f), at(length - 3.5f, 0),
                                                         at(neck + shoulder, -half + 2.5f)};
-    FillShape(image, kIronEdge, Polygon(blade));
-    FillShape(image, kIron, Polygon(inner));
+    Paint(image, kIronEdge, Polygon(blade));
+    Paint(image, kIron, Polygon(inner));
 }
 
 // A pole standing at (footX, footY) with a pennant at its top, flying to
 // the right (direction 1) or the left (-1).
 void DrawFlag(RgbaImage& image, float footX, float footY, float topY, float poleHalf, float pennant, int direction) {
-    FillShape(image, kWood, Segment(footX, topY, footX, footY, poleHalf));
+    Paint(image, kWood, Bar(footX, topY, footX, footY, poleHalf));
     const float edge = footX + direction * poleHalf;
-    FillShape(image, kFlagRed, Polygon({{edge, topY}, {edge, topY + pennant * 0.75f},
+    Paint(image, kFlagRed, Polygon({{edge, topY}, {edge, topY + pennant * 0.75f},
                                         {edge + direction * pennant, topY + pennant * 0.375f}}));
+}
+
+// An ellipse by its centre and radii.
+Figure Oval(float centreX, float centreY, float radiusX, float radiusY) {
+    return InBox(Shape::Circle, centreX - radiusX, centreY - radiusY, 2 * radiusX, 2 * radiusY);
 }
 
 void DrawJellyfish(RgbaImage& image, float centreY, Colour body, Colour edge) {
     const float w = static_cast<float>(image.width), cx = w / 2, rx = w * 0.43f, ry = w * 0.38f;
-    const float rim = centreY + ry * 0.35f;
-    auto dome = [&](float grow) {
-        const Inside shape = Ellipse(cx, centreY, rx + grow, ry + grow);
-        return [=](float x, float y) { return y <= rim + grow && shape(x, y); };
-    };
+    const float rim = centreY + ry * 0.35f, bottom = static_cast<float>(image.height) - 3;
     for (int i = 0; i < 4; ++i) {
         const float x0 = cx + (i - 1.5f) * rx * 0.5f;
-        const float bottom = static_cast<float>(image.height) - 3;
-        FillShape(image, edge, [=](float x, float y) {
-            if (y < rim || y > bottom) return false;
-            const float wave = x0 + 3.5f * std::sin((y - rim) / 6.0f + static_cast<float>(i));
-            return std::fabs(x - wave) <= 2.2f;
-        });
+        Paint(image, edge, Anywhere(image, [=](float x, float y) {
+                  if (y < rim || y > bottom) return false;
+                  return std::fabs(x - x0 - 3.5f * std::sin((y - rim) / 6.0f + static_cast<float>(i))) <= 2.2f;
+              }));
     }
-    FillShape(image, edge, dome(2));
-    FillShape(image, body, dome(0));
-    FillShape(image, {252, 206, 236, 200}, Ellipse(cx - rx * 0.35f, centreY - ry * 0.4f, rx * 0.3f, ry * 0.2f));
+    // The dome: the top of an ellipse, cut flat below its middle.
+    for (const auto& [grow, colour] : {std::pair{2.0f, edge}, {0.0f, body}})
+        Paint(image, colour, Where(Oval(cx, centreY, rx + grow, ry + grow), [=](float, float y) { return y <= rim + grow; }));
+    Paint(image, {252, 206, 236, 200}, Oval(cx - rx * 0.35f, centreY - ry * 0.4f, rx * 0.3f, ry * 0.2f));
 }
 
 // The shock round a jellyfish whose dome is centred at that height: a
@@ -76,14 +75,14 @@ void DrawJellyfish(RgbaImage& image, float centreY, Colour body, Colour edge) {
 void DrawShock(RgbaImage& image, float centreY) {
     const Colour spark{255, 232, 40, 255};
     const float w = static_cast<float>(image.width), cx = w / 2, rx = w * 0.43f, ry = w * 0.38f;
-    const Inside outer = Ellipse(cx, centreY, rx + 6, ry + 6), inner = Ellipse(cx, centreY, rx + 2, ry + 2);
-    FillShape(image, spark, [=](float x, float y) { return outer(x, y) && !inner(x, y) && y <= centreY + ry * 0.5f; });
+    Paint(image, spark, Where(Without(Oval(cx, centreY, rx + 6, ry + 6), Oval(cx, centreY, rx + 2, ry + 2)),
+                              [=](float, float y) { return y <= centreY + ry * 0.5f; }));
     for (const float side : {-1.0f, 1.0f}) {
         const float x = cx + side * (rx + 1);
         float y = centreY + ry * 0.3f;
         for (int step = 0; step < 4; ++step) {
             const float zig = side * (step % 2 == 0 ? 5.0f : -2.0f);
-            FillShape(image, spark, Segment(x, y, x + zig, y + 8, 1.6f));
+            Paint(image, spark, Bar(x, y, x + zig, y + 8, 1.6f));
             y += 8;
         }
     }
@@ -102,25 +101,24 @@ void DrawBeachThings(RgbaImage& image, std::uint32_t seed) {
         const float x = size + (w - 2 * size) * next(), y = size + (h - 2 * size) * next();
         switch (i % 4) {
             case 0:  // a rock
-                FillShape(image, {118, 112, 104, 255}, Ellipse(x, y, size * 0.8f, size * 0.5f));
-                FillShape(image, {156, 150, 140, 255}, Ellipse(x - size * 0.2f, y - size * 0.15f, size * 0.45f, size * 0.22f));
+                Paint(image, {118, 112, 104, 255}, Oval(x, y, size * 0.8f, size * 0.5f));
+                Paint(image, {156, 150, 140, 255}, Oval(x - size * 0.2f, y - size * 0.15f, size * 0.45f, size * 0.22f));
                 break;
             case 1:  // a starfish
-                FillShape(image, {236, 120, 54, 255}, ShapeInBox(Shape::Star, x - size / 2, y - size / 2, size, size));
+                Paint(image, {236, 120, 54, 255}, InBox(Shape::Star, x - size / 2, y - size / 2, size, size));
                 break;
             case 2:  // a shell
-                FillShape(image, {240, 196, 186, 255}, Ellipse(x, y, size * 0.45f, size * 0.35f));
+                Paint(image, {240, 196, 186, 255}, Oval(x, y, size * 0.45f, size * 0.35f));
                 for (int ridge = -2; ridge <= 2; ++ridge)
-                    FillShape(image, {200, 140, 130, 255},
-                              Segment(x, y + size * 0.3f, x + ridge * size * 0.15f, y - size * 0.25f, 1.2f));
+                    Paint(image, {200, 140, 130, 255}, Bar(x, y + size * 0.3f, x + ridge * size * 0.15f, y - size * 0.25f, 1.2f));
                 break;
             default:  // seaweed
                 for (int blade = -1; blade <= 1; ++blade)
-                    FillShape(image, {60, 130, 70, 255}, [=](float px, float py) {
-                        if (py > y + size * 0.6f || py < y - size * 0.6f) return false;
-                        const float wave = x + blade * size * 0.25f + 4 * std::sin((py - y) / 7.0f + blade);
-                        return std::fabs(px - wave) <= 2.5f;
-                    });
+                    Paint(image, {60, 130, 70, 255}, Anywhere(image, [=](float px, float py) {
+                              if (py > y + size * 0.6f || py < y - size * 0.6f) return false;
+                              const float wave = x + blade * size * 0.25f + 4 * std::sin((py - y) / 7.0f + blade);
+                              return std::fabs(px - wave) <= 2.5f;
+                          }));
         }
     }
 }
@@ -147,7 +145,8 @@ Colour CountColour(int count) {
 
 }  // namespace
 
-RgbaImage PaintTreasureDigPicture(const std::string& stem, int width, int height, GlyphPainter& painter) {
+RgbaImage PaintTreasureDigPicture(const std::string& path, int width, int height, GlyphPainter& painter) {
+    const std::string stem = PictureStem(path);
     RgbaImage image(width, height);
     const float w = static_cast<float>(width), h = static_cast<float>(height);
     const std::string countPrefix = "TreasureDig1_";
@@ -159,19 +158,19 @@ RgbaImage PaintTreasureDigPicture(const std::string& stem, int width, int height
         ClearRectangle(image, 4, 4, width - 4, height - 4);
     } else if (stem == "mount") {
         // Kept off the picture's left edge, which the opened cell leaves uncovered.
-        FillShape(image, {188, 156, 100, 255}, Ellipse(w / 2, h * 0.62f, w * 0.42f, h * 0.3f));
-        const Inside dome = Ellipse(w / 2, h * 0.56f, w * 0.4f, h * 0.36f);
-        FillShape(image, {224, 190, 126, 255}, [=](float x, float y) { return y <= h * 0.78f && dome(x, y); });
-        FillShape(image, {244, 218, 166, 190}, Ellipse(w * 0.4f, h * 0.4f, w * 0.17f, h * 0.1f));
+        Paint(image, {188, 156, 100, 255}, Oval(w / 2, h * 0.62f, w * 0.42f, h * 0.3f));
+        Paint(image, {224, 190, 126, 255},
+              Where(Oval(w / 2, h * 0.56f, w * 0.4f, h * 0.36f), [=](float, float y) { return y <= h * 0.78f; }));
+        Paint(image, {244, 218, 166, 190}, Oval(w * 0.4f, h * 0.4f, w * 0.17f, h * 0.1f));
     } else if (stem == "emptycell") {
         Fill(image, {244, 234, 206, 255});
         DrawBorder(image, 4, {218, 200, 160, 255});
         DrawBorder(image, 1, {184, 160, 116, 255});
     } else if (stem.rfind(countPrefix, 0) == 0) {
         const int count = std::stoi(stem.substr(countPrefix.size()));
-        DrawBoldText(image, painter, std::to_string(count), CountColour(count), {255, 255, 255, 220});
+        painter.DrawFitted(image, std::to_string(count), CountColour(count), width / 2, height / 2, width, height, true);
     } else if (stem == "flag") {
-        FillShape(image, {150, 116, 70, 255}, Ellipse(w * 0.28f, h * 0.95f, w * 0.18f, h * 0.04f));
+        Paint(image, {150, 116, 70, 255}, Oval(w * 0.28f, h * 0.95f, w * 0.18f, h * 0.04f));
         // Planted, it rests with its top inside the cell.
         DrawFlag(image, w * 0.28f, h * 0.95f, h * 0.17f, w * 0.045f, w * 0.62f, 1);
     } else if (stem == "flag_pointer") {
@@ -192,7 +191,7 @@ RgbaImage PaintTreasureDigPicture(const std::string& stem, int width, int height
     } else if (stem.rfind("Layer ", 0) == 0) {
         DrawBeachThings(image, NameHash(stem));
     } else {
-        throw std::runtime_error("no treasure dig picture is called " + stem);
+        throw std::runtime_error(path + ": no treasure dig picture");
     }
     return image;
 }

@@ -12,7 +12,7 @@
 
 namespace ContentMaker {
 
-// By the picture's file stem; throws for a stem the game does not draw.
-RgbaImage PaintTreasureDigPicture(const std::string& stem, int width, int height, GlyphPainter& painter);
+// Throws for a picture the game does not draw.
+RgbaImage PaintTreasureDigPicture(const std::string& path, int width, int height, GlyphPainter& painter);
 
 }  // namespace ContentMaker

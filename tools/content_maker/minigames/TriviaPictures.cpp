@@ -4,7 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "minigames/PictureStrokes.h"
+#include "minigames/PieceDrawing.h"
 
 namespace ContentMaker {
 
@@ -31,38 +31,39 @@ void DrawPencil(RgbaImage& image) {
     auto along = [&](float t) { return std::pair{x0 + (x1 - x0) * t, y0 + (y1 - y0) * t}; };
     const auto [ex, ey] = along(1 - eraser);
     const auto [tx, ty] = along(tip);
-    FillShape(image, {240, 150, 160, 255}, Segment(ex, ey, x1, y1, half));
-    FillShape(image, {246, 200, 50, 255}, Segment(tx, ty, ex, ey, half));
-    FillShape(image, {210, 160, 30, 255}, Segment(tx, ty, ex, ey, half * 0.3f));
+    Paint(image, {240, 150, 160, 255}, Bar(ex, ey, x1, y1, half));
+    Paint(image, {246, 200, 50, 255}, Bar(tx, ty, ex, ey, half));
+    Paint(image, {210, 160, 30, 255}, Bar(tx, ty, ex, ey, half * 0.3f));
     // The sharpened wood and the lead at its point.
     const float dx = x1 - x0, dy = y1 - y0, length = std::hypot(dx, dy);
     const float px = -dy / length * half, py = dx / length * half;
-    FillShape(image, {226, 190, 140, 255}, Polygon({{tx + px, ty + py}, {tx - px, ty - py}, {x0, y0}}));
+    Paint(image, {226, 190, 140, 255}, Polygon({{tx + px, ty + py}, {tx - px, ty - py}, {x0, y0}}));
     const auto [lx, ly] = along(tip * 0.35f);
-    FillShape(image, {60, 60, 60, 255}, Polygon({{lx + px * 0.35f, ly + py * 0.35f}, {lx - px * 0.35f, ly - py * 0.35f}, {x0, y0}}));
+    Paint(image, {60, 60, 60, 255}, Polygon({{lx + px * 0.35f, ly + py * 0.35f}, {lx - px * 0.35f, ly - py * 0.35f}, {x0, y0}}));
 }
 
 void DrawTick(RgbaImage& image, Colour ink, float half) {
     const float w = static_cast<float>(image.width), h = static_cast<float>(image.height);
     const float ax = 0.16f * w, ay = 0.55f * h, bx = 0.42f * w, by = 0.82f * h, cx = 0.86f * w, cy = 0.16f * h;
-    const Inside a = Segment(ax, ay, bx, by, half + 2), b = Segment(bx, by, cx, cy, half + 2);
-    FillShape(image, kWhite, [=](float x, float y) { return a(x, y) || b(x, y); });
-    const Inside c = Segment(ax, ay, bx, by, half), d = Segment(bx, by, cx, cy, half);
-    FillShape(image, ink, [=](float x, float y) { return c(x, y) || d(x, y); });
+    for (const auto& [grow, colour] : {std::pair{2.0f, kWhite}, {0.0f, ink}}) {
+        Paint(image, colour, Bar(ax, ay, bx, by, half + grow));
+        Paint(image, colour, Bar(bx, by, cx, cy, half + grow));
+    }
 }
 
 void DrawCross(RgbaImage& image, Colour ink, float half) {
     const float w = static_cast<float>(image.width), h = static_cast<float>(image.height);
     const float m = 0.18f * std::min(w, h);
     for (const auto& [grow, colour] : {std::pair{2.0f, kWhite}, {0.0f, ink}}) {
-        const Inside a = Segment(m, m, w - m, h - m, half + grow), b = Segment(w - m, m, m, h - m, half + grow);
-        FillShape(image, colour, [=](float x, float y) { return a(x, y) || b(x, y); });
+        Paint(image, colour, Bar(m, m, w - m, h - m, half + grow));
+        Paint(image, colour, Bar(w - m, m, m, h - m, half + grow));
     }
 }
 
 }  // namespace
 
-RgbaImage PaintTriviaPicture(const std::string& stem, int width, int height) {
+RgbaImage PaintTriviaPicture(const std::string& path, int width, int height) {
+    const std::string stem = PictureStem(path);
     RgbaImage image(width, height);
     const float w = static_cast<float>(width), h = static_cast<float>(height);
     if (stem == "TriviaBack") {
@@ -74,18 +75,18 @@ RgbaImage PaintTriviaPicture(const std::string& stem, int width, int height) {
         DrawBorder(image, 2, {70, 60, 50, 255});
     } else if (stem == "ButtonLong") {
         // The fill and the caption lie beneath: only the rim is drawn.
-        FillShape(image, {212, 170, 80, 255}, RoundedBox(0, 0, w, h, 10));
+        Paint(image, {212, 170, 80, 255}, RoundedBox(0, 0, w, h, 10));
         ClearRectangle(image, 6, 7, width - 6, height - 7);
     } else if (stem == "Coin") {
-        FillShape(image, {176, 124, 20, 255}, Ellipse(w / 2, h / 2, w / 2 - 1, h / 2 - 1));
-        FillShape(image, {246, 200, 60, 255}, Ellipse(w / 2, h / 2, w / 2 - 4, h / 2 - 4));
-        FillShape(image, {212, 160, 34, 255}, Ellipse(w / 2, h / 2, w / 4, h / 4));
+        for (const auto& [inset, colour] : {std::pair{1.0f, Colour{176, 124, 20, 255}}, {4.0f, Colour{246, 200, 60, 255}},
+                                            {w / 4, Colour{212, 160, 34, 255}}})
+            Paint(image, colour, InBox(Shape::Circle, inset, inset * h / w, w - 2 * inset, h - 2 * inset * h / w));
     } else if (stem == "Yes") {
         DrawTick(image, {70, 210, 80, 255}, 0.08f * std::min(w, h));
     } else if (stem == "No") {
         DrawCross(image, {226, 44, 44, 255}, 0.09f * std::min(w, h));
     } else {
-        throw std::runtime_error("no trivia picture is called " + stem);
+        throw std::runtime_error(path + ": no trivia picture");
     }
     return image;
 }

@@ -10,7 +10,7 @@
 
 namespace ContentMaker {
 
-// By the picture's file stem; throws for a stem the game does not draw.
-RgbaImage PaintTriviaPicture(const std::string& stem, int width, int height);
+// Throws for a picture the game does not draw.
+RgbaImage PaintTriviaPicture(const std::string& path, int width, int height);
 
 }  // namespace ContentMaker

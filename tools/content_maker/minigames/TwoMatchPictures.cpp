@@ -4,7 +4,8 @@
 #include <stdexcept>
 
 #include "Shapes.h"
-#include "minigames/PictureStrokes.h"
+#include "minigames/MiniGameScenes.h"
+#include "minigames/PieceDrawing.h"
 #include "minigames/twomatch/TwoMachMinigameCore.h"
 
 namespace ContentMaker {
@@ -21,12 +22,12 @@ void DrawTray(RgbaImage& image, float x, float y, int columns, int rows, float p
     const float margin = 12, half = slot / 2;
     const float left = x - half - margin, top = y - half - margin;
     const float right = x + (columns - 1) * pitchX + half + margin, bottom = y + (rows - 1) * pitchY + half + margin;
-    FillShape(image, kTrayEdge, RoundedBox(left - 3, top - 3, right + 3, bottom + 3, 16));
-    FillShape(image, kTray, RoundedBox(left, top, right, bottom, 14));
+    Paint(image, kTrayEdge, RoundedBox(left - 3, top - 3, right + 3, bottom + 3, 16));
+    Paint(image, kTray, RoundedBox(left, top, right, bottom, 14));
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c) {
             const float cx = x + c * pitchX, cy = y + r * pitchY;
-            FillShape(image, kSlot, RoundedBox(cx - half, cy - half, cx + half, cy + half, 10));
+            Paint(image, kSlot, RoundedBox(cx - half, cy - half, cx + half, cy + half, 10));
         }
 }
 
@@ -35,9 +36,10 @@ void DrawBack(RgbaImage& image) {
     // Picture pixels from the scene's places, which count from the screen's centre.
     const float ox = image.width / 2.0f, oy = image.height / 2.0f;
     using Core_ = CTwoMachMinigameCore;
-    DrawTray(image, ox + TwoMatchBoardX, oy + TwoMatchBoardY, Core_::kColumns, Core_::kRows, Core_::kColumnStep,
+    const TwoMatchScene& scene = ReadMiniGameScenes().twoMatch;
+    DrawTray(image, ox + scene.boardX, oy + scene.boardY, Core_::kColumns, Core_::kRows, Core_::kColumnStep,
              Core_::kRowStep, 84);
-    DrawTray(image, ox + TwoMatchOrdersX, oy + TwoMatchOrdersY, 1, 2, 0, Core_::kOrderStep, 104);
+    DrawTray(image, ox + scene.ordersX, oy + scene.ordersY, 1, 2, 0, Core_::kOrderStep, 104);
 }
 
 // Chip n shows kind (n - 1) mod 3: a red disc, a green triangle, a blue diamond.
@@ -47,15 +49,15 @@ void DrawChip(RgbaImage& image, int kind) {
     const float w = static_cast<float>(image.width), h = static_cast<float>(image.height);
     const float side = std::min(w, h) * 0.78f, outline = 4;
     const float left = (w - side) / 2, top = (h - side) / 2;
-    FillShape(image, {255, 255, 255, 255}, ShapeInBox(shapes[kind], left, top, side, side));
-    FillShape(image, colours[kind],
-              ShapeInBox(shapes[kind], left + outline, top + outline, side - 2 * outline, side - 2 * outline));
-    FillShape(image, {255, 255, 255, 90}, Ellipse(w * 0.42f, h * 0.4f, side * 0.12f, side * 0.08f));
+    Paint(image, {255, 255, 255, 255}, InBox(shapes[kind], left, top, side, side));
+    Paint(image, colours[kind], InBox(shapes[kind], left + outline, top + outline, side - 2 * outline, side - 2 * outline));
+    Paint(image, {255, 255, 255, 90}, InBox(Shape::Circle, w * 0.3f, h * 0.34f, side * 0.24f, side * 0.16f));
 }
 
 }  // namespace
 
-RgbaImage PaintTwoMatchPicture(const std::string& stem, int width, int height) {
+RgbaImage PaintTwoMatchPicture(const std::string& path, int width, int height) {
+    const std::string stem = PictureStem(path);
     RgbaImage image(width, height);
     const std::string chipPrefix = "chip_";
     if (stem == "TwoMachBack") {
@@ -64,7 +66,7 @@ RgbaImage PaintTwoMatchPicture(const std::string& stem, int width, int height) {
         const int number = std::stoi(stem.substr(chipPrefix.size()));
         DrawChip(image, (number - 1) % kChipPictures);
     } else {
-        throw std::runtime_error("no two-match picture is called " + stem);
+        throw std::runtime_error(path + ": no two-match picture");
     }
     return image;
 }
