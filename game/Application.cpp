@@ -32,9 +32,6 @@
 
 namespace {
 
-constexpr uint32_t kLongSessionTrophy = 17;
-constexpr uint32_t kLongPlayTrophy = 18;
-
 Core::THolder<Core::IDelegate1<void, wchar_t>> CheatKeyHandler() {
     return Core::MakeDelegate(&CCheatClass::Instance(), &CCheatClass::OnChar);
 }
@@ -43,10 +40,8 @@ Core::THolder<Core::IDelegate1<void, wchar_t>> CheatKeyHandler() {
 // them for the game's own mouse pointer.
 void FillProfileHooks() {
     CProfileHooks& hooks = CProfileManager::Instance().GetHooks();
-    hooks.IncrementTrophy = [](int32_t trophy) { CTrophies::Instance().Increment(static_cast<uint32_t>(trophy)); };
-    hooks.AddTrophyProgress = [](int32_t trophy, float amount) {
-        CTrophies::Instance().AddProgress(static_cast<uint32_t>(trophy), amount);
-    };
+    hooks.IncrementTrophy = [](uint32_t trophy) { CTrophies::Instance().Increment(trophy); };
+    hooks.AddTrophyProgress = [](uint32_t trophy, float amount) { CTrophies::Instance().AddProgress(trophy, amount); };
     hooks.MakeCursor = [] { return Core::THolder<Core::CComponent>(Anims::CCursor::Create()); };
 }
 
@@ -190,9 +185,9 @@ void Application::StepRunningGame(float dt) {
 
     CProfileManager& store = CProfileManager::Instance();
     const float session = *store.GetSessionPlayTime();
-    if (session >= LongSessionSeconds) CTrophies::Instance().Increment(kLongSessionTrophy);
+    if (session >= LongSessionSeconds) CTrophies::Instance().Increment(Trophy::LongSession);
     const float stored = store.GetCurrentPlayer().Statistic(PlayedTimeStatistic).Value;
-    if (stored + session >= LongPlaySeconds) CTrophies::Instance().Increment(kLongPlayTrophy);
+    if (stored + session >= LongPlaySeconds) CTrophies::Instance().Increment(Trophy::LongPlayTime);
 }
 
 // While paused only the exit question takes the frame time and the mouse.

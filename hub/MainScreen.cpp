@@ -14,7 +14,7 @@
 #include "game/trophies/Trophies.h"
 #include "hub/quests/QuestsData.h"
 #include "platform/Random.h"
-#include "platform/ScreenCentre.h"
+#include "platform/ScreenSize.h"
 #include "game/shell/Navigation.h"
 
 CMainScreen::~CMainScreen() { m_hud = nullptr; }

@@ -7,12 +7,13 @@
 #include "core/text/TextStore.h"
 #include "game/debug/CheatClass.h"
 #include "game/profile/ProfileManager.h"
+#include "platform/ScreenSize.h"
 
 namespace {
 
 // The overlay is laid out on the game's design size, not the window's.
-constexpr float kDesignWidth = 1024.0f;
-constexpr float kDesignHeight = 768.0f;
+constexpr float kDesignWidth = Platform::ScreenWidth;
+constexpr float kDesignHeight = Platform::ScreenHeight;
 constexpr float kLabelAlpha = 0.8f;
 constexpr int kLabelBlend = 3;
 constexpr std::uint32_t kWhite = 0xFFFFFFFF;

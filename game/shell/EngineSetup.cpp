@@ -3,12 +3,10 @@
 #include "game/Application.h"
 #include "game/profile/ProfileManager.h"
 #include "platform/Engine.h"
+#include "platform/ScreenSize.h"
 
 namespace {
 
-// The game's design size.
-constexpr float kDesignWidth = 1024.0f;
-constexpr float kDesignHeight = 768.0f;
 constexpr int kBitsPerPixel = 32;
 // The program's icon group, passed where a text would go.
 constexpr const char* kIconResource = "104";
@@ -35,8 +33,8 @@ void SetEngineStates(Platform::IEngine& engine) {
     engine.SetState(FuncState::Exit, ExitFunc);
     engine.SetState(StringState::Title, Application::Title);
     engine.SetState(BoolState::Windowed, true);
-    engine.SetState(IntState::ScreenWidth, static_cast<int>(kDesignWidth));
-    engine.SetState(IntState::ScreenHeight, static_cast<int>(kDesignHeight));
+    engine.SetState(IntState::ScreenWidth, Platform::ScreenWidth);
+    engine.SetState(IntState::ScreenHeight, Platform::ScreenHeight);
     engine.SetState(IntState::ScreenBpp, kBitsPerPixel);
     engine.SetState(BoolState::HideCursor, false);
     engine.SetState(BoolState::ZBuffer, false);

@@ -328,7 +328,7 @@ TEST_F(MainScreenFlowTest, TheMapTrophyCountsOnceAndStaysHiddenForThePlayer) {
     THolder<Anims::CTrophyButtonClass> trophy = screen->GetMapLayer()->GetTrophyButton();
     EXPECT_TRUE(trophy->IsVisible());
     trophy->GetClickEvent().Invoke(trophy, Vector2(0, 0), 1);
-    EXPECT_EQ(*player().TrophyCounter(CMainScreen::MapTrophy), 1);
+    EXPECT_EQ(*player().TrophyCounter(Trophy::HiddenMapButtonClicked), 1);
     EXPECT_FALSE(trophy->IsVisible());
     EXPECT_FALSE(trophy->IsEnabled());
     Core::UI::CScreenManager::Instance().CloseAll();

@@ -59,7 +59,7 @@ protected:
         screen->OnUpgradeButtonClick(body, Vector2(-1000, -1000), 0);
         return screen->GetUpgradePanel();
     }
-    static std::int32_t trophy14() { return *player().TrophyCounter(CMainScreen::FirstPurchaseTrophy); }
+    static std::int32_t trophy14() { return *player().TrophyCounter(Trophy::FirstUpgradePurchase); }
 };
 
 TEST_F(MainScreenUpgradesTest, ItemsShowTheirStageAndBuyableOnesCarryAButton) {
