@@ -3,7 +3,7 @@
 #include "FuzzSupport.h"
 #include "core/UI/Button.h"
 #include "core/io/DataInputStream.h"
-#include "game/Application.h"
+#include "app/Application.h"
 #include "game/data/GameData.h"
 
 VT_FUZZ_ENTRY {

@@ -15,7 +15,7 @@
 #include "hub/quests/QuestsData.h"
 #include "platform/Random.h"
 #include "platform/ScreenSize.h"
-#include "game/shell/Navigation.h"
+#include "game/Navigation.h"
 
 CMainScreen::~CMainScreen() { m_hud = nullptr; }
 

@@ -25,7 +25,7 @@
 #include "platform/WideString.h"
 #include "registry/ContainerRImplement.h"
 #include "platform/ScreenSize.h"
-#include "game/shell/Navigation.h"
+#include "game/Navigation.h"
 
 namespace {
 

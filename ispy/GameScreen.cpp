@@ -52,7 +52,7 @@
 #include "platform/Random.h"
 #include "registry/ContainerRImplement.h"
 #include "screens/DialogRules.h"
-#include "game/shell/Navigation.h"
+#include "game/Navigation.h"
 #include "platform/ScreenSize.h"
 
 namespace ISpy {

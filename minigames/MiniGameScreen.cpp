@@ -43,7 +43,7 @@
 #include "screens/DialogRules.h"
 #include "screens/FitzScreen.h"
 #include "screens/RewardScreen.h"
-#include "game/shell/Navigation.h"
+#include "game/Navigation.h"
 
 namespace {
 

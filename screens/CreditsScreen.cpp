@@ -15,7 +15,7 @@
 #include "registry/ContainerRImplement.h"
 #include "screens/DialogRules.h"
 #include "screens/LinearFade.h"
-#include "game/shell/Navigation.h"
+#include "game/Navigation.h"
 #include "platform/ScreenSize.h"
 
 namespace {

@@ -28,7 +28,7 @@
 #include "screens/DialogRules.h"
 #include "screens/OptionsScreen.h"
 #include "screens/SelectLevelScreen.h"
-#include "game/shell/Navigation.h"
+#include "game/Navigation.h"
 
 using Core::THolder;
 

@@ -16,7 +16,7 @@
 #include "game/trophies/Trophies.h"
 #include "registry/ContainerRImplement.h"
 #include "screens/DialogRules.h"
-#include "game/shell/Navigation.h"
+#include "game/Navigation.h"
 #include "platform/ScreenSize.h"
 #include "screens/MessageScreen.h"
 

@@ -35,7 +35,7 @@
 
 #include "core/UI/ScreenBase.h"
 #include "core/UI/ScreenManager.h"
-#include "game/shell/GameEntry.h"
+#include "app/shell/GameEntry.h"
 #include "ispy/GameScreen.h"
 #include "platform/GlEngine.h"
 #include "platform/HeadlessEngine.h"

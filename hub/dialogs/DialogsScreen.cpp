@@ -8,7 +8,7 @@
 #include "game/transitions/FadeEffect.h"
 #include "game/transitions/TransitionQueue.h"
 #include "registry/ContainerRImplement.h"
-#include "game/shell/Navigation.h"
+#include "game/Navigation.h"
 #include "platform/ScreenSize.h"
 
 using Core::THolder;

@@ -5,7 +5,7 @@
 #include "GameDataSamples.h"
 #include "ProfileTestSupport.h"
 #include "core/io/DataOutputStream.h"
-#include "game/Application.h"
+#include "app/Application.h"
 #include "game/data/RecordStream.h"
 #include "platform/DebugSink.h"
 

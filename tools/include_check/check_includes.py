@@ -8,7 +8,7 @@
   Game objects and the scene data they use share one layer. What a lower
   area needs from a higher one comes through an interface or a hook that
   the higher area fills; screens are opened through the navigation seam
-  (game/shell/Navigation.h), which the screens register with from above.
+  (game/Navigation.h), which the screens register with from above.
 - No include circle between files: a file pair X.h/X.cpp (and the other
   .cpp files named after X's class, such as MainScreenHints.cpp) is one
   node; a node reaches every node whose header it includes.
@@ -177,7 +177,7 @@ def check(root):
             if included in NAVIGATION_SCREENS and path != SEAM_REGISTRATION:
                 mine = own_files(included)
                 if not (mine(path) or path == included):
-                    faults.append(f"{path}: includes the screen {included}; open it through game/shell/Navigation.h")
+                    faults.append(f"{path}: includes the screen {included}; open it through game/Navigation.h")
 
     for cycle in find_cycles(graph):
         faults.append("include circle: " + " -> ".join(cycle))

@@ -15,7 +15,7 @@
 
 #include "core/tree/Holder.h"
 #include "game/data/TransitionInfo.h"
-#include "game/shell/InstanceLock.h"
+#include "app/shell/InstanceLock.h"
 
 namespace Core::UI {
 class CButton;

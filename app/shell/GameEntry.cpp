@@ -1,4 +1,4 @@
-#include "game/shell/GameEntry.h"
+#include "app/shell/GameEntry.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -7,10 +7,10 @@
 
 #include <SDL.h>
 
-#include "game/Application.h"
+#include "app/Application.h"
 #include "game/profile/ProfileManager.h"
-#include "game/shell/CommandLine.h"
-#include "game/shell/EngineSetup.h"
+#include "app/shell/CommandLine.h"
+#include "app/shell/EngineSetup.h"
 #include "platform/GlEngine.h"
 #include "platform/Random.h"
 

@@ -18,12 +18,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "../ShellTestSupport.h"
+#include "tests/app/ShellTestSupport.h"
 #include "core/UI/CreateScreen.h"
 #include "game/save/SaveFileStreams.h"
-#include "game/shell/CrashDumpHandler.h"
-#include "game/shell/GameEntry.h"
-#include "game/shell/StopSignals.h"
+#include "app/shell/CrashDumpHandler.h"
+#include "app/shell/GameEntry.h"
+#include "app/shell/StopSignals.h"
 #include "platform/GlEngine.h"
 #include "screens/WallpapersScreen.h"
 

@@ -1,4 +1,4 @@
-#include "game/shell/Navigation.h"
+#include "game/Navigation.h"
 
 #include <map>
 

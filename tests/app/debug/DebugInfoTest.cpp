@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "../ShellTestSupport.h"
-#include "game/debug/DebugInfo.h"
+#include "tests/app/ShellTestSupport.h"
+#include "app/debug/DebugInfo.h"
 
 namespace {
 

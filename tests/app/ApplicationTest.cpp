@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ShellTestSupport.h"
+#include "tests/app/ShellTestSupport.h"
 #include "anims/menus/Cursors.h"
 #include "core/UI/DialogResult.h"
 #include "screens/ConfirmScreen.h"
@@ -14,8 +14,8 @@
 #include "screens/LoadingScreen.h"
 #include "screens/PauseScreen.h"
 #include "screens/SplashScreen.h"
-#include "game/shell/GameEntry.h"
-#include "game/shell/InstanceLock.h"
+#include "app/shell/GameEntry.h"
+#include "app/shell/InstanceLock.h"
 
 namespace {
 

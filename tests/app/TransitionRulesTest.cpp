@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/UI/Button.h"
-#include "game/Application.h"
+#include "app/Application.h"
 #include "game/debug/CheatClass.h"
 #include "game/data/GameData.h"
 #include "core/io/DataInputStream.h"

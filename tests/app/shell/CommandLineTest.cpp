@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/shell/CommandLine.h"
+#include "app/shell/CommandLine.h"
 
 TEST(CommandLine, OurOptionsAreTakenAndTheRestIsKeptWhole) {
     struct Case {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/shell/UrlLink.h"
+#include "app/shell/UrlLink.h"
 #include "platform/ContentReport.h"
 #include "platform/DebugSink.h"
 #include "platform/PathResolver.h"

@@ -1,4 +1,4 @@
-#include "game/shell/StopSignals.h"
+#include "app/shell/StopSignals.h"
 
 #include <csignal>
 

@@ -3,7 +3,8 @@
 // including the other's header. The part that owns the screens registers
 // each once at start-up (InstallScreens, screens/ScreenRegistry.h), so the
 // screens of the hub, the level and the mini-games do not depend on each
-// other.
+// other. It lies in game/, below every area that opens a screen: the one
+// way up the layers, with the registrations made from above.
 
 #include <functional>
 #include <string>

@@ -1,6 +1,6 @@
-#include "game/shell/EngineSetup.h"
+#include "app/shell/EngineSetup.h"
 
-#include "game/Application.h"
+#include "app/Application.h"
 #include "game/profile/ProfileManager.h"
 #include "platform/Engine.h"
 #include "platform/ScreenSize.h"

@@ -1,4 +1,4 @@
-#include "game/shell/CommandLine.h"
+#include "app/shell/CommandLine.h"
 
 #include <cerrno>
 #include <climits>

@@ -1,4 +1,4 @@
-#include "game/shell/InstanceLock.h"
+#include "app/shell/InstanceLock.h"
 
 #include <cerrno>
 #include <cstdlib>

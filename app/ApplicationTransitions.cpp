@@ -2,7 +2,7 @@
 #include <sstream>
 
 #include "core/UI/Button.h"
-#include "game/Application.h"
+#include "app/Application.h"
 #include "game/debug/CheatClass.h"
 #include "game/data/GameData.h"
 #include "game/data/GameDataFile.h"

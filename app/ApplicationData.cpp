@@ -1,4 +1,4 @@
-#include "game/Application.h"
+#include "app/Application.h"
 #include "game/data/GameData.h"
 #include "game/data/GameDataFile.h"
 #include "game/profile/ProfileManager.h"

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "game/profile/ProfileManager.h"
-#include "game/shell/CrashDumpHandler.h"
-#include "game/shell/GameEntry.h"
-#include "game/shell/StopSignals.h"
+#include "app/shell/CrashDumpHandler.h"
+#include "app/shell/GameEntry.h"
+#include "app/shell/StopSignals.h"
 
 int main(int argc, char** argv) {
     // Reports go under the save folder: the game's own tree may be read-only.

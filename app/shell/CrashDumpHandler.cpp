@@ -1,4 +1,4 @@
-#include "game/shell/CrashDumpHandler.h"
+#include "app/shell/CrashDumpHandler.h"
 
 #include <cerrno>
 #include <csignal>

@@ -1,4 +1,4 @@
-#include "game/Application.h"
+#include "app/Application.h"
 
 #include "anims/menus/Cursors.h"
 #include "core/anim/PlayingAnimations.h"
@@ -11,9 +11,9 @@
 #include "core/UI/CreateScreen.h"
 #include "core/UI/ScreenManager.h"
 #include "game/debug/CheatClass.h"
-#include "game/debug/DebugInfo.h"
+#include "app/debug/DebugInfo.h"
 #include "game/profile/ProfileManager.h"
-#include "game/shell/StopSignals.h"
+#include "app/shell/StopSignals.h"
 #include "game/transitions/FadeEffect.h"
 #include "game/transitions/TransitionQueue.h"
 #include "game/trophies/Trophies.h"

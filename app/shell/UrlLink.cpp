@@ -1,4 +1,4 @@
-#include "game/shell/UrlLink.h"
+#include "app/shell/UrlLink.h"
 
 #include <cctype>
 
@@ -7,7 +7,7 @@
 #include "core/Xml/XmlDocument.h"
 #include "core/Xml/XmlElement.h"
 #include "core/Xml/XmlException.h"
-#include "game/Application.h"
+#include "app/Application.h"
 #include "platform/ContentReport.h"
 #include "platform/DebugSink.h"
 

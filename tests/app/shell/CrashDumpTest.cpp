@@ -10,7 +10,7 @@
 
 #include <unistd.h>
 
-#include "game/shell/CrashDumpHandler.h"
+#include "app/shell/CrashDumpHandler.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/debug/DebugInfo.h"
+#include "app/debug/DebugInfo.h"
 
 #include "core/fonts/BitmapFont.h"
 #include "core/render/Device.h"
