@@ -13,9 +13,9 @@
 #include <string>
 #include <unordered_set>
 
+#include "app/shell/InstanceLock.h"
 #include "core/tree/Holder.h"
 #include "game/data/TransitionInfo.h"
-#include "app/shell/InstanceLock.h"
 
 namespace Core::UI {
 class CButton;

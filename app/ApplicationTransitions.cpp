@@ -1,11 +1,11 @@
 #include <cstdint>
 #include <sstream>
 
-#include "core/UI/Button.h"
 #include "app/Application.h"
-#include "game/debug/CheatClass.h"
+#include "core/UI/Button.h"
 #include "game/data/GameData.h"
 #include "game/data/GameDataFile.h"
+#include "game/debug/CheatClass.h"
 #include "game/profile/ProfileManager.h"
 #include "game/rules/ExpressionEvaluator.h"
 #include "platform/DebugSink.h"

@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "game/profile/ProfileManager.h"
 #include "app/shell/CrashDumpHandler.h"
 #include "app/shell/GameEntry.h"
 #include "app/shell/StopSignals.h"
+#include "game/profile/ProfileManager.h"
 
 int main(int argc, char** argv) {
     // Reports go under the save folder: the game's own tree may be read-only.

@@ -8,9 +8,9 @@
 #include <SDL.h>
 
 #include "app/Application.h"
-#include "game/profile/ProfileManager.h"
 #include "app/shell/CommandLine.h"
 #include "app/shell/EngineSetup.h"
+#include "game/profile/ProfileManager.h"
 #include "platform/GlEngine.h"
 #include "platform/Random.h"
 

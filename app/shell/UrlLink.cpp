@@ -4,10 +4,10 @@
 
 #include <SDL.h>
 
+#include "app/Application.h"
 #include "core/Xml/XmlDocument.h"
 #include "core/Xml/XmlElement.h"
 #include "core/Xml/XmlException.h"
-#include "app/Application.h"
 #include "platform/ContentReport.h"
 #include "platform/DebugSink.h"
 

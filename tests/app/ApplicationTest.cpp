@@ -7,15 +7,15 @@
 
 #include "tests/app/ShellTestSupport.h"
 #include "anims/menus/Cursors.h"
-#include "core/UI/DialogResult.h"
-#include "screens/ConfirmScreen.h"
-#include "screens/MessageScreen.h"
-#include "platform/WideString.h"
-#include "screens/LoadingScreen.h"
-#include "screens/PauseScreen.h"
-#include "screens/SplashScreen.h"
 #include "app/shell/GameEntry.h"
 #include "app/shell/InstanceLock.h"
+#include "core/UI/DialogResult.h"
+#include "platform/WideString.h"
+#include "screens/ConfirmScreen.h"
+#include "screens/LoadingScreen.h"
+#include "screens/MessageScreen.h"
+#include "screens/PauseScreen.h"
+#include "screens/SplashScreen.h"
 
 namespace {
 

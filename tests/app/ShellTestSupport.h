@@ -9,19 +9,19 @@
 #include <filesystem>
 #include <optional>
 
+#include "app/Application.h"
+#include "app/debug/DebugInfo.h"
+#include "app/shell/EngineSetup.h"
 #include "core/fonts/FontRegistry.h"
 #include "core/input/InputManager.h"
 #include "core/io/DataOutputStream.h"
 #include "core/io/ResourceInputStream.h"
 #include "core/render/Device.h"
 #include "core/UI/ScreenManager.h"
-#include "app/Application.h"
 #include "game/data/GameData.h"
 #include "game/data/RecordStream.h"
 #include "game/debug/CheatClass.h"
-#include "app/debug/DebugInfo.h"
 #include "game/profile/ProfileManager.h"
-#include "app/shell/EngineSetup.h"
 #include "game/transitions/TransitionQueue.h"
 #include "game/trophies/Trophies.h"
 #include "platform/DebugSink.h"

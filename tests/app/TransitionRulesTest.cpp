@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "core/UI/Button.h"
 #include "app/Application.h"
-#include "game/debug/CheatClass.h"
-#include "game/data/GameData.h"
 #include "core/io/DataInputStream.h"
+#include "core/UI/Button.h"
+#include "game/data/GameData.h"
+#include "game/debug/CheatClass.h"
 #include "game/rules/ExpressionEvaluator.h"
 #include "platform/DebugSink.h"
 #include "support/AllocationWatch.h"

@@ -19,11 +19,11 @@
 #include <unistd.h>
 
 #include "tests/app/ShellTestSupport.h"
-#include "core/UI/CreateScreen.h"
-#include "game/save/SaveFileStreams.h"
 #include "app/shell/CrashDumpHandler.h"
 #include "app/shell/GameEntry.h"
 #include "app/shell/StopSignals.h"
+#include "core/UI/CreateScreen.h"
+#include "game/save/SaveFileStreams.h"
 #include "platform/GlEngine.h"
 #include "screens/WallpapersScreen.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/profile/ProfileManager.h"
 #include "app/shell/InstanceLock.h"
+#include "game/profile/ProfileManager.h"
 #include "support/TestSupport.h"
 
 TEST(InstanceLock, OneHolderAtATime) {
