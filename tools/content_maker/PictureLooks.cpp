@@ -11,9 +11,12 @@
 #include "minigames/CardPictures.h"
 #include "minigames/CarpetSamplePictures.h"
 #include "minigames/CornerBlocksPictures.h"
+#include "minigames/GearsPictures.h"
+#include "minigames/LightPictures.h"
 #include "minigames/PartyPictures.h"
 #include "minigames/PipesPictures.h"
 #include "minigames/PuzzleTiles.h"
+#include "minigames/SquidPictures.h"
 
 namespace ContentMaker {
 
@@ -28,6 +31,10 @@ const PictureRule kPictureRules[] = {
     {"Images/Minigames/CarpetSamples/CarpetSample/*", PictureLook::CarpetSample},
     {"Images/Minigames/CardPuzzle/*", PictureLook::CardPicture},
     {"Images/MainMenu/PuzzlesScreen/*", PictureLook::PuzzleTile},
+    {"Images/Minigames/GearsPuzzle/*", PictureLook::GearsPicture},
+    {"Images/Minigames/LightPuzzle/*", PictureLook::LightPicture},
+    {"Images/Minigames/SquidTentacles/*", PictureLook::SquidPicture},
+    {"Images/Minigames/Tanagram/tanagram_*", PictureLook::TangramBoard},
     // The level's HUD frame: its centre must let clicks through to the board;
     // the band along the bottom backs the panels, cut over the cards, the
     // counters and the buttons the scenes put beneath it (PictureCuts.h).
@@ -35,7 +42,6 @@ const PictureRule kPictureRules[] = {
     {"Images/MainScreen/MainFrame.png", PictureLook::Frame},
     {"Images/Minigames/MinigameScreen/UI.png", PictureLook::Frame},
     {"Images/Minigames/Difference/Difrences_UI_Frame.png", PictureLook::Frame},
-    {"Images/Minigames/GearsPuzzle/ClockTop.png", PictureLook::Frame},
     {"Images/Minigames/SliderPuzzle/top.png", PictureLook::Frame},
     {"Images/MainMenu/Glass.png", PictureLook::Frame},
     {"Images/MainScreen/Map/Building/Shadow.png", PictureLook::Frame},
@@ -282,7 +288,7 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
                                            diameter));
             return image;
         }
-        case PictureLook::TangramPiece: return PaintTangramPiece(path, width, height, painter);
+        case PictureLook::TangramPiece: return PaintTangramPiece(path, width, height);
         case PictureLook::Arrow: {
             // A head and a slim shaft, and no name: a panel there would hide
             // the control or caption the tip is about.
@@ -334,6 +340,10 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
         case PictureLook::PuzzleTile:
             if (PuzzleTileGame(path) >= 0) return PaintPuzzleTile(path, width, height, painter);
             break;
+        case PictureLook::GearsPicture: return PaintGearsPicture(path, width, height);
+        case PictureLook::LightPicture: return PaintLightPicture(path, width, height);
+        case PictureLook::SquidPicture: return PaintSquidPicture(path, width, height);
+        case PictureLook::TangramBoard: return PaintTangramBoard(path, width, height);
         case PictureLook::HungPanel:
         case PictureLook::Panel: break;
     }

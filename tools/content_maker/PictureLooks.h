@@ -43,6 +43,10 @@ enum class PictureLook {
     CarpetSample,         // 32 patterns told apart
     CardPicture,          // faces with rank and suit, the back
     PuzzleTile,           // a puzzles-menu tile: its mini-game's name from the texts
+    GearsPicture,         // toothed gears, their pins, the clock (GearsPictures.h)
+    LightPicture,         // the lamp, one-sided mirrors, the gem and its suns (LightPictures.h)
+    SquidPicture,         // the squid, its suckers and light tentacles (SquidPictures.h)
+    TangramBoard,         // the tangram's background and the box showing its square (TangramPieces.h)
 };
 
 struct PictureRule {
