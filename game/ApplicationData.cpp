@@ -11,13 +11,13 @@ Application& Application::Instance() {
 
 bool Application::LoadData() {
     m_startError.clear();
-    if (!ReadGameDataFile(CGameData::Instance(), kGameDataFile, &m_startError)) {
-        // The start-up error box shows it and ends the start; the log keeps it.
-        Platform::LogContentLine(m_startError);
-        return false;
+    if (ReadGameDataFile(CGameData::Instance(), kGameDataFile, &m_startError)) {
+        if (CProfileManager::Instance().Load()) return true;
+        m_startError = CProfileManager::Instance().GetContentError();
     }
-    if (CProfileManager::Instance().Load()) return true;
-    m_startError = CProfileManager::Instance().GetContentError();
+    // The start-up error shows the line (on standard error too) and ends the
+    // start; the log keeps it.
+    Platform::LogContentLine(m_startError);
     return false;
 }
 

@@ -45,8 +45,9 @@
 #include "ispy/strategies/ShopperCardsStrategy.h"
 #include "ispy/strategies/SpecialShopperCardsStrategy.h"
 #include "ispy/strategies/TrophyUnlockStrategy.h"
+#include "core/Xml/XmlException.h"
+#include "platform/ContentPathName.h"
 #include "platform/ContentReport.h"
-#include "platform/DebugSink.h"
 #include "platform/Random.h"
 #include "registry/ContainerRImplement.h"
 #include "screens/DialogRules.h"
@@ -109,11 +110,12 @@ void CGameScreen::OnCreated() {
 
 namespace {
 
-// A level that cannot be opened is named on its own line, in the log too.
-void ReportLevelFault(const std::string& line) {
-    Platform::DebugOutput(line + "\n");
-    Platform::LogContentLine(line);
-}
+// A level that cannot be opened is named on its own line, in the log too,
+// once per file at fault however often the level is built (the loading
+// screen builds it before it is played).
+void ReportLevelFault(const std::string& file, const std::string& line) { Platform::ReportContentLine(file, line); }
+
+std::string Shown(const std::string& path) { return Platform::NormaliseContentPath(path); }
 
 }  // namespace
 
@@ -122,8 +124,8 @@ bool CGameScreen::LoadLevel() {
     m_levelName = !store.GetCommandLine().empty() ? store.GetCommandLine() : CurrentPlayer().NextLevel;
     const std::vector<std::string> pieces = Core::Split(m_levelName, "_", -1);
     if (!IsLevelName(pieces)) {
-        ReportLevelFault("CGameScreen: cannot open the level '" + m_levelName +
-                         "': a level name is location_picture_level");
+        ReportLevelFault(m_levelName, "CGameScreen: cannot open the level '" + m_levelName +
+                                          "': a level name is location_picture_level");
         return false;
     }
     const std::string& location = pieces[0];
@@ -141,7 +143,7 @@ bool CGameScreen::LoadLevel() {
     Core::THolder<CLevelScene> scene = Core::Xml::LoadScene<CISpyGameObject>(sceneFile, dataFile, false, 1);
     if (!scene) return false;
     if (scene->GetObjects().empty()) {
-        ReportLevelFault("CGameScreen: the level scene '" + sceneFile + "' has no objects");
+        ReportLevelFault(sceneFile, "CGameScreen: the level scene '" + Shown(sceneFile) + "' has no objects");
         scene->Destroy();
         return false;
     }
@@ -151,8 +153,13 @@ bool CGameScreen::LoadLevel() {
         m_board = Core::THolder<CISpyBoard>(new CISpyBoard(dataFile, levelFile));
         AddStrategies(location);
         m_board->Start(scene);
+    } catch (const Core::Xml::CXmlException& error) {
+        ReportLevelFault(error.File(), "CGameScreen: cannot open the level '" + m_levelName + "': " +
+                                           Shown(error.File()) + ": " + error.Reason());
+        if (!m_board || !m_board->GetScene()) scene->Destroy();
+        return false;
     } catch (const std::exception& error) {
-        ReportLevelFault("CGameScreen: cannot open the level '" + m_levelName + "': " + error.what());
+        ReportLevelFault(levelFile, "CGameScreen: cannot open the level '" + m_levelName + "': " + error.what());
         if (!m_board || !m_board->GetScene()) scene->Destroy();
         return false;
     }
@@ -162,8 +169,8 @@ bool CGameScreen::LoadLevel() {
     if (room) {
         AddChild(room->Create());
     } else {
-        ReportLevelFault("CGameScreen: the level '" + m_levelName + "' names the unknown room '" + background +
-                         "' in '" + dataFile + "'; it is shown without its room");
+        ReportLevelFault(dataFile, "CGameScreen: the level '" + m_levelName + "' names the unknown room '" +
+                                       background + "' in '" + Shown(dataFile) + "'; it is shown without its room");
     }
     AddChild(m_board->GetRoot());
     m_board->SetState(BS_Playing);

@@ -16,10 +16,13 @@
 
 namespace {
 
-// Drivers without a screen cannot show a box; asking them would only fail.
+// Drivers without a screen cannot show a box, nor can any without a display
+// to show it on; asking them would only fail, or have a helper program
+// complain on standard error.
 bool DisplayMayShowBox() {
     const char* driver = std::getenv("SDL_VIDEODRIVER");
-    return !driver || (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0);
+    if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) return false;
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/Xml/XmlElement.h"
 #include "core/Xml/XmlException.h"
 #include "game/Application.h"
+#include "platform/ContentReport.h"
 #include "platform/DebugSink.h"
 
 namespace {
@@ -30,7 +31,7 @@ bool ReadUrlFileLink(std::string& link) {
         link = first == std::string::npos ? std::string() : link.substr(first, link.find_last_not_of(" \t\r\n") - first + 1);
         return true;
     } catch (const Core::Xml::CXmlException& error) {
-        Platform::DebugOutput(std::string("The web link cannot be read: ") + error.what() + "\n");
+        Platform::ReportContentFile(error.File(), error.Reason() + "; the web link is not opened");
         return false;
     }
 }

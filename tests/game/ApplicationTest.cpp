@@ -155,7 +155,7 @@ TEST_F(ApplicationTest, StartUpErrorsAreShownAndEndWithCodeOne) {
     std::filesystem::remove_all(content / "Scenes");
     EXPECT_EQ(Run({"--frames", "3"}), 1);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("Scenes\\QuorvantProject.xml"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("'Scenes/QuorvantProject.xml'"), std::string::npos) << errors[0];
     EXPECT_EQ(log.frames, 0);
     EXPECT_FALSE(std::filesystem::exists(SettingFile()));  // a game that never ran saves nothing
     EXPECT_EQ(ScreenCount(), 0u);

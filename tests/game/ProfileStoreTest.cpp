@@ -386,7 +386,8 @@ TEST_F(ProfileTest, ABadSceneProjectIsAContentErrorNamingTheFileAndNewPlayersGet
         EXPECT_TRUE(store().GetStages().empty());
         EXPECT_NE(store().GetContentError().find("QuorvantProject.xml"), std::string::npos);
         EXPECT_NE(store().GetContentError().find(c.mentions), std::string::npos) << store().GetContentError();
-        EXPECT_GE(capture.Count("scene project"), 1);
+        // The start-up error shows it: nothing goes to the debug sink here.
+        EXPECT_TRUE(capture.Messages().empty()) << capture.Joined();
     }
 
     // An empty stage list opens no rooms and indexes nothing.

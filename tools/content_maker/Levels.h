@@ -65,6 +65,8 @@ struct LevelPicture {
     std::string LevelFileName(const LevelFile& level) const { return Folder() + level.name + ".xml"; }
     // Layer pictures, relative to the scene file's folder.
     std::string LayerPicture(const std::string& layer) const { return SceneName() + "\\" + layer + ".png"; }
+    // The cut log beside a layer picture, which the scene loader looks for first.
+    std::string LayerCutLog(const std::string& layer) const { return SceneName() + "\\" + layer + "_cut_log.xml"; }
     std::string RoomAnimation() const { return location + "Anim"; }
 };
 

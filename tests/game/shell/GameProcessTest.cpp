@@ -1,17 +1,19 @@
 // The whole game in a child process on the sample content: ended by a stop signal, it still shuts down and saves; played
 // (a level, a wallpaper set, a crash report written), it leaves its content
 // tree exactly as it found it and writes only below the save and pictures
-// folders.
+// folders; without a display it stops at once and says why.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -142,6 +144,39 @@ TEST_F(GameProcessTest, AStopSignalEndsTheLoopAndTheNormalShutDownSaves) {
         EXPECT_FALSE(in->IsDamaged());
         EXPECT_EQ(stored.Players.count(stored.CurrentPlayerName), 1u);
     }
+}
+
+TEST_F(GameProcessTest, WithoutADisplayTheGameStopsWithOneLineUnlessTheOffscreenDriverIsAskedFor) {
+    root.emplace(TestSupport::ContentDir());
+    const fs::path errors = temp.Path() / "stderr.txt";
+    // The real game's start, its error on standard error as a player sees it.
+    const auto start = [&](const char* driver) {
+        return RunInChild([&] {
+            unsetenv("DISPLAY");
+            unsetenv("WAYLAND_DISPLAY");
+            if (driver) setenv("SDL_VIDEODRIVER", driver, 1);
+            else unsetenv("SDL_VIDEODRIVER");
+            if (!std::freopen(errors.c_str(), "w", stderr)) return 9;
+            return RunGame({"--frames", "5"});
+        });
+    };
+    const auto lines = [&] {
+        std::ifstream in(errors);
+        std::vector<std::string> read;
+        for (std::string line; std::getline(in, line);) read.push_back(line);
+        return read;
+    };
+
+    int status = start(nullptr);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(lines(), std::vector<std::string>{std::string(Application::Title) + ": " +
+                                                Platform::GlEngine::NoDisplayMessage});
+
+    status = start("offscreen");
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(lines().empty());
 }
 
 TEST_F(GameProcessTest, ASecondStopSignalEndsTheProcessAtOnce) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/shell/UrlLink.h"
+#include "platform/ContentReport.h"
 #include "platform/DebugSink.h"
 #include "platform/PathResolver.h"
 #include "support/TestSupport.h"
@@ -33,7 +34,11 @@ TEST(UrlLink, TheLinkIsTheFirstChildOfTheFirstElement) {
     EXPECT_TRUE(ReadUrlFileLink(link));
     EXPECT_EQ(link, "https://example.org/more");
 
+    // Named once a start, however often it is read.
     dir.Write("Texts/Url.xml", "<Links/>");
+    EXPECT_FALSE(ReadUrlFileLink(link));
+    EXPECT_EQ(debug.Count("Url.xml"), 1);
+    Platform::ResetContentReports();
     EXPECT_FALSE(ReadUrlFileLink(link));
     EXPECT_EQ(debug.Count("Url.xml"), 2);
 }
