@@ -11,12 +11,18 @@
 #include "minigames/CardPictures.h"
 #include "minigames/CarpetSamplePictures.h"
 #include "minigames/CornerBlocksPictures.h"
+#include "minigames/DifferencePictures.h"
 #include "minigames/GearsPictures.h"
+#include "minigames/JigsawPictures.h"
 #include "minigames/LightPictures.h"
+#include "minigames/MemoryPictures.h"
 #include "minigames/PartyPictures.h"
+#include "minigames/PianoPictures.h"
 #include "minigames/PipesPictures.h"
 #include "minigames/PuzzleTiles.h"
+#include "minigames/SliderPictures.h"
 #include "minigames/SquidPictures.h"
+#include "minigames/SudokuPictures.h"
 
 namespace ContentMaker {
 
@@ -42,7 +48,6 @@ const PictureRule kPictureRules[] = {
     {"Images/MainScreen/MainFrame.png", PictureLook::Frame},
     {"Images/Minigames/MinigameScreen/UI.png", PictureLook::Frame},
     {"Images/Minigames/Difference/Difrences_UI_Frame.png", PictureLook::Frame},
-    {"Images/Minigames/SliderPuzzle/top.png", PictureLook::Frame},
     {"Images/MainMenu/Glass.png", PictureLook::Frame},
     {"Images/MainScreen/Map/Building/Shadow.png", PictureLook::Frame},
     {"Images/MainMenu/WallpaperScreen/Corners.png", PictureLook::Frame},
@@ -87,6 +92,17 @@ const PictureRule kPictureRules[] = {
     // The statistics' tips panel hangs below the board, its top over the
     // board's bottom edge and the send button: it starts where the board ends.
     {"Images/MainMenu/LevelSummaryWindow.png", PictureLook::HungPanel},
+    // Memory, sudoku, jigsaw, spot-the-difference, slider and piano: the
+    // pictures their players read the game from.
+    {"Images/Minigames/Memory/*", PictureLook::MemoryPicture},
+    {"Images/Minigames/Sudoku/*", PictureLook::SudokuPicture},
+    {"Images/Minigames/JigsawPuzzle/*", PictureLook::JigsawPicture},
+    {"Images/Minigames/Difference/DiffPuzzle*", PictureLook::DifferencePicture},
+    {"Images/Minigames/Difference/stick.png", PictureLook::DifferencePicture},
+    {"Images/Minigames/SliderPuzzle/SliderBack.dds", PictureLook::SliderPicture},
+    {"Images/Minigames/SliderPuzzle/top.png", PictureLook::SliderPicture},
+    {"Images/Minigames/SliderPuzzle/block_*", PictureLook::SliderPicture},
+    {"Images/Minigames/PianoMemory/*", PictureLook::PianoPicture},
 };
 
 std::string FolderOf(const std::string& path) {
@@ -344,6 +360,12 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
         case PictureLook::LightPicture: return PaintLightPicture(path, width, height);
         case PictureLook::SquidPicture: return PaintSquidPicture(path, width, height);
         case PictureLook::TangramBoard: return PaintTangramBoard(path, width, height);
+        case PictureLook::MemoryPicture: return PaintMemoryPicture(path, width, height, painter);
+        case PictureLook::SudokuPicture: return PaintSudokuPicture(path, width, height, painter);
+        case PictureLook::JigsawPicture: return PaintJigsawPicture(path, width, height, painter);
+        case PictureLook::DifferencePicture: return PaintDifferencePicture(path, width, height, painter);
+        case PictureLook::SliderPicture: return PaintSliderPicture(path, width, height, painter);
+        case PictureLook::PianoPicture: return PaintPianoPicture(path, width, height, painter);
         case PictureLook::HungPanel:
         case PictureLook::Panel: break;
     }

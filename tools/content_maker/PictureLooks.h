@@ -47,6 +47,14 @@ enum class PictureLook {
     LightPicture,         // the lamp, one-sided mirrors, the gem and its suns (LightPictures.h)
     SquidPicture,         // the squid, its suckers and light tentacles (SquidPictures.h)
     TangramBoard,         // the tangram's background and the box showing its square (TangramPieces.h)
+    // Mini-games whose pictures show what their rules read, painted from
+    // their level data and scenes (minigames/<Game>Pictures.h).
+    MemoryPicture,
+    SudokuPicture,
+    JigsawPicture,
+    DifferencePicture,
+    SliderPicture,
+    PianoPicture,
 };
 
 struct PictureRule {

@@ -7,6 +7,7 @@
 #include "GameNames.h"
 #include "Levels.h"
 #include "levels/BoardPuzzleLevels.h"
+#include "levels/ClassicPuzzleLevels.h"
 #include "levels/GearsSquidTangramLevels.h"
 #include "levels/MatchDigTriviaLevels.h"
 #include "levels/PathAndCardLevels.h"
@@ -70,82 +71,6 @@ CRainbowFishInfo Swimmer(const std::string& name, const std::string& animation, 
     info.FlightTime = flight;
     info.Start = start;
     return info;
-}
-
-// Memory levels in rows of 8 (1 places a card): 4 to 16 cards, always pairs.
-std::vector<CMemoryLevelInfo> MemoryLevels() {
-    auto run = [](std::vector<int32_t>& layout, int value, int count) { layout.insert(layout.end(), count, value); };
-    const std::vector<std::vector<std::pair<int, int>>> layouts = {
-        {{1, 4}}, {{1, 6}}, {{1, 8}}, {{1, 4}, {0, 4}, {1, 4}}, {{1, 5}, {0, 3}, {1, 5}},
-        {{1, 6}, {0, 2}, {1, 6}}, {{1, 7}, {0, 1}, {1, 7}}, {{1, 16}},
-    };
-    std::vector<CMemoryLevelInfo> levels;
-    for (const auto& runs : layouts) {
-        CMemoryLevelInfo level;
-        for (auto [value, count] : runs) run(level.Layout, value, count);
-        level.Reward = Gems(5);
-        levels.push_back(level);
-    }
-    return levels;
-}
-
-// Sudoku levels: a solved grid of the classic shifted pattern with its
-// digits relabelled per level, and fewer given cells as the levels rise.
-std::vector<CSudokuLevelInfo> SudokuLevels() {
-    const int relabel[8] = {1, 2, 4, 5, 7, 8, 1, 5};  // each coprime to 9
-    std::vector<CSudokuLevelInfo> levels;
-    for (int level = 0; level < 8; ++level) {
-        CSudokuLevelInfo info;
-        const int givenPercent = 56 - 3 * level;
-        for (int k = 0; k < 81; ++k) {
-            const int row = k / 9, column = k % 9;
-            const int pattern = (row * 3 + row / 3 + column) % 9;
-            const int digit = (pattern * relabel[level] + level) % 9 + 1;
-            const bool given = (k * 37 + level * 11) % 100 < givenPercent;
-            info.GivenCells.push_back(given ? 1 : 0);
-            if (given) info.GivenDigits.push_back(digit);
-        }
-        info.Reward = Gems(5);
-        levels.push_back(info);
-    }
-    return levels;
-}
-
-// Piano levels: the keyboard follows the level number; only the reward is read.
-std::vector<CPianoMemoryLevelInfo> PianoLevels() {
-    std::vector<CPianoMemoryLevelInfo> levels(8);
-    for (CPianoMemoryLevelInfo& level : levels) level.Reward = Gems(5);
-    return levels;
-}
-
-// Jigsaw levels: the pieces are scattered in bands 80 high and 120 wide.
-std::vector<CJigsawLevelInfo> JigsawLevels() {
-    std::vector<CJigsawLevelInfo> levels(8, CJigsawLevelInfo{80, 120, {}});
-    for (CJigsawLevelInfo& level : levels) level.Reward = Gems(5);
-    return levels;
-}
-
-// Difference levels: the pictures are the game's own; only the reward is read.
-std::vector<CDifferenceLevelInfo> DifferenceLevels() {
-    std::vector<CDifferenceLevelInfo> levels(8);
-    for (CDifferenceLevelInfo& level : levels) level.Reward = Gems(5);
-    return levels;
-}
-
-// Slider levels: a 4 x 4 grid of 90-pixel cells whose key must go two cells
-// right, once the small block has moved down out of its way.
-std::vector<CSliderPuzzleLevelInfo> SliderLevels() {
-    CSliderPuzzleLevelInfo level;
-    level.BoardOrigin = {true, 0, 0};
-    level.BoardSize = {true, 4, 4};
-    level.CellSize = {true, 90, 90};
-    level.Pieces = {
-        {"sliderpuzzle4", 0, {1, 1, 1, 1}, {true, 0, 1}, {true, 2, 1}, {true, 2, 2}},
-        {"sliderpuzzle1", 0, {1}, {true, 2, 2}, {false, -1, -1}, {true, 1, 1}},
-        {"sliderpuzzle3", 0, {1, 1}, {true, 0, 3}, {false, -1, -1}, {true, 2, 1}},
-    };
-    level.Reward = Gems(5);
-    return std::vector<CSliderPuzzleLevelInfo>(8, level);
 }
 
 CQuestInfo Quest(int index, const std::string& title, const std::string& item, int required, const std::string& reward,

@@ -50,6 +50,10 @@ Figure Where(Figure figure, std::function<bool(float x, float y)> keep) {
 }
 
 void Paint(RgbaImage& image, Colour colour, const Figure& figure) {
+    Paint(image, [colour](float, float) { return colour; }, figure);
+}
+
+void Paint(RgbaImage& image, const std::function<Colour(float x, float y)>& colour, const Figure& figure) {
     constexpr int Samples = 4;
     const int left = std::max(0, static_cast<int>(std::floor(figure.left)));
     const int top = std::max(0, static_cast<int>(std::floor(figure.top)));
@@ -61,7 +65,7 @@ void Paint(RgbaImage& image, Colour colour, const Figure& figure) {
             for (int sy = 0; sy < Samples; ++sy)
                 for (int sx = 0; sx < Samples; ++sx)
                     hits += figure.inside(x + (sx + 0.5f) / Samples, y + (sy + 0.5f) / Samples) ? 1 : 0;
-            if (hits) BlendPixel(image.At(x, y), colour, hits * 255 / (Samples * Samples));
+            if (hits) BlendPixel(image.At(x, y), colour(x + 0.5f, y + 0.5f), hits * 255 / (Samples * Samples));
         }
 }
 
@@ -72,6 +76,46 @@ void PaintGlow(RgbaImage& image, Colour colour, float centreX, float centreY, fl
             const float t = std::clamp(1 - std::hypot(u, v), 0.0f, 1.0f);
             if (t > 0) BlendPixel(image.At(x, y), colour, static_cast<int>(std::lround(255 * t * t * (3 - 2 * t))));
         }
+}
+
+Colour Mix(Colour a, Colour b, float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    auto channel = [t](std::uint8_t x, std::uint8_t y) { return static_cast<std::uint8_t>(std::lround(x + (y - x) * t)); };
+    return {channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b), channel(a.a, b.a)};
+}
+
+void PaintEach(RgbaImage& image, const std::function<Colour(float x, float y)>& colour) {
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const Colour c = colour(x + 0.5f, y + 0.5f);
+            std::uint8_t* p = image.At(x, y);
+            p[0] = c.r;
+            p[1] = c.g;
+            p[2] = c.b;
+            p[3] = c.a;
+        }
+}
+
+Figure Anywhere(const RgbaImage& image, std::function<bool(float x, float y)> inside) {
+    return {std::move(inside), 0, 0, static_cast<float>(image.width), static_cast<float>(image.height)};
+}
+
+Figure Rim(Figure figure, float thickness) {
+    figure.inside = [shape = std::move(figure.inside), thickness](float x, float y) {
+        if (!shape(x, y)) return false;
+        for (int k = 0; k < 8; ++k) {
+            const float a = static_cast<float>(k) * 0.785398f;
+            if (!shape(x + thickness * std::cos(a), y + thickness * std::sin(a))) return true;
+        }
+        return false;
+    };
+    return figure;
+}
+
+Figure RoundedBand(float left, float top, float right, float bottom, float radius, float thickness) {
+    return Without(RoundedBox(left, top, right, bottom, radius),
+                   RoundedBox(left + thickness, top + thickness, right - thickness, bottom - thickness,
+                              std::max(0.0f, radius - thickness)));
 }
 
 }  // namespace ContentMaker

@@ -33,9 +33,23 @@ Figure Where(Figure figure, std::function<bool(float x, float y)> keep);
 
 // Blends the colour over the figure, with 4 x 4 samples per pixel.
 void Paint(RgbaImage& image, Colour colour, const Figure& figure);
+// The same with the colour of each point.
+void Paint(RgbaImage& image, const std::function<Colour(float x, float y)>& colour, const Figure& figure);
 
 // A glow of the colour that fades from its full alpha at the centre to
 // nothing at the ellipse's edge.
 void PaintGlow(RgbaImage& image, Colour colour, float centreX, float centreY, float radiusX, float radiusY);
+
+// A colour from `a` (t = 0) to `b` (t = 1).
+Colour Mix(Colour a, Colour b, float t);
+// Sets every pixel to the colour of its centre (x + 0.5, y + 0.5).
+void PaintEach(RgbaImage& image, const std::function<Colour(float x, float y)>& colour);
+// Any shape, bounded by the whole picture.
+Figure Anywhere(const RgbaImage& image, std::function<bool(float x, float y)> inside);
+// The points of the figure within `thickness` of its edge (looked for eight
+// ways round): an outline along any shape.
+Figure Rim(Figure figure, float thickness);
+// The band of a rounded box within `thickness` of its edge.
+Figure RoundedBand(float left, float top, float right, float bottom, float radius, float thickness);
 
 }  // namespace ContentMaker
