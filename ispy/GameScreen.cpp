@@ -23,6 +23,7 @@
 #include "game/debug/CheatClass.h"
 #include "game/profile/ProfileManager.h"
 #include "game/rooms/ImagesRooms.h"
+#include "game/save/FlagLists.h"
 #include "game/transitions/FadeEffect.h"
 #include "game/transitions/TransitionQueue.h"
 #include "game/trophies/Trophies.h"
@@ -51,7 +52,8 @@
 #include "platform/Random.h"
 #include "registry/ContainerRImplement.h"
 #include "screens/DialogRules.h"
-#include "game/shell/Navigation.h"
+#include "game/Navigation.h"
+#include "platform/ScreenSize.h"
 
 namespace ISpy {
 
@@ -62,7 +64,6 @@ constexpr int32_t MusicKind = 2;
 constexpr const char* WinSound = "hogame_win";
 constexpr int32_t AmbientKind = 3;
 constexpr int RoomCount = 20;
-constexpr int AllRoomsTrophy = 10;
 constexpr float ConfirmWrapWidth = 377.0f;
 
 // Three "_"-separated pieces, each of letters and digits only.
@@ -147,7 +148,7 @@ bool CGameScreen::LoadLevel() {
         scene->Destroy();
         return false;
     }
-    scene->SetPosition(-ScreenWidth / 2, -ScreenHeight / 2);
+    scene->SetPosition(-Platform::ScreenCentreX, -Platform::ScreenCentreY);
 
     try {
         m_board = Core::THolder<CISpyBoard>(new CISpyBoard(dataFile, levelFile));
@@ -196,7 +197,7 @@ void CGameScreen::ApplyAmbience(const std::string& location) {
 
 void CGameScreen::AddStrategies(const std::string& location) {
     const Core::THolder<Anims::CGameScreenAnim> hud = GetHud();
-    const Core::Vector2 sceneOffset(-ScreenWidth / 2, -ScreenHeight / 2);
+    const Core::Vector2 sceneOffset(-Platform::ScreenCentreX, -Platform::ScreenCentreY);
     CISpyBoard& board = *m_board;
 
     board.AddStrategy(Core::THolder<CBoardStrategyBase>(new CPlacementGroupStrategy(m_levelName)));
@@ -237,7 +238,7 @@ void CGameScreen::OnLevelShown() {
 
 void CGameScreen::Build() {
     Anims::CGameScreen::Init();
-    SetPosition(ScreenWidth / 2, ScreenHeight / 2);
+    SetPosition(Platform::ScreenCentreX, Platform::ScreenCentreY);
     const Core::THolder<Anims::CGameScreenAnim> hud = GetHud();
     hud->GetMenuButton()->GetClickEvent().Add(Core::MakeDelegate(this, &CGameScreen::OnMenuButton));
     hud->GetMenuButton()->GetCaptionLabel()->SetText(Core::GetText(L"BtnMenu", L"UI"));
@@ -430,7 +431,7 @@ void CGameScreen::FinishLevel() {
     const auto stats = m_levelStats;
     PopIn(stats);
     stats->GetMoneyEarnedEvent().Add(Core::MakeDelegate(this, &CGameScreen::UpdateMoneyLabel));
-    if (AreAllRoomsCompleted()) CTrophies::Instance().Increment(AllRoomsTrophy);
+    if (AreAllRoomsCompleted()) CTrophies::Instance().Increment(Trophy::AllRoomsCompleted);
 }
 
 void CGameScreen::ShowLevelReward() {
@@ -571,7 +572,7 @@ void CGameScreen::OnIngameMenuClosed(Core::UI::DialogResult result) {
 
 void CGameScreen::ResetQuitFlags() {
     CPlayerProfile& player = CurrentPlayer();
-    std::vector<std::wstring>& pending = player.FlagLists[UnlockedUpgradeFlagList];
+    std::vector<std::wstring>& pending = player.FlagLists[FlagList::UnlockedUpgradeItem];
     if (!pending.empty()) {
         // An item that no longer exists is left alone, never written out of range.
         const CUpgradeItemInfo item = CProfileManager::Instance().FindUpgradeItemByName(pending.front());
@@ -581,7 +582,7 @@ void CGameScreen::ResetQuitFlags() {
     }
     const std::wstring& key = GetCurrentDialogKey();
     if (m_board && m_board->GetLevelType() == SpecialTaskLevel && key.rfind(L"EHO", 0) == 0)
-        CProfileManager::Instance().TestFlag(SeenDialogsFlagList, key + L"_before", true);
+        CProfileManager::Instance().TestFlag(FlagList::SeenStoryDialogs, key + L"_before", true);
 }
 
 void CGameScreen::OnConfirmationClosed(Core::UI::DialogResult result) {

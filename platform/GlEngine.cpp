@@ -13,14 +13,15 @@
 #include "platform/ContentFile.h"
 #include "platform/KeyMap.h"
 #include "platform/Random.h"
+#include "platform/ScreenSize.h"
 #include "platform/SdlJoystick.h"
 
 namespace Platform {
 
 namespace {
 
-constexpr int DefaultWidth = 1024;
-constexpr int DefaultHeight = 768;
+constexpr int DefaultWidth = ScreenWidth;
+constexpr int DefaultHeight = ScreenHeight;
 // Where the display does not pace the frames.
 constexpr std::uint64_t kMaxFramesPerSecond = 60;
 // Without the focus the game is paused: its screen changes little, and a

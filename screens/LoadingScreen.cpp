@@ -11,7 +11,7 @@
 #include "game/transitions/TransitionQueue.h"
 #include "platform/Engine.h"
 #include "screens/DialogRules.h"
-#include "game/shell/Navigation.h"
+#include "game/Navigation.h"
 
 namespace {
 

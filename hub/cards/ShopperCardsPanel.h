@@ -28,9 +28,6 @@ public:
     static constexpr float ClearDelay = 0.7f;
     static constexpr float HighlightAlpha = 0.5f;
     static constexpr const char* CompleteSound = "new task";
-    static constexpr std::uint32_t FastCardsTrophy = 2;
-    static constexpr std::uint32_t PriceClassTrophy = 29;
-    static constexpr std::uint32_t InOrderTrophy = 30;
     // Cards in a row with a time bonus, and cards in slot order, that count
     // for their trophies; items of one price class that count for one.
     static constexpr int FastCardsRun = 5;

@@ -17,7 +17,7 @@
 #include "ispy/ActionOnBoardValue.h"
 #include "ispy/BoardEvent.h"
 #include "ispy/ISpyBoard.h"
-#include "platform/ScreenCentre.h"
+#include "platform/ScreenSize.h"
 
 namespace ISpy {
 
@@ -61,7 +61,7 @@ void CBonusStrategy::OnCardItemFound(const CBoardValueData& value) {
     if (m_findClock <= gameplay.ComboWindow) {
         chain = m_chainPercent / 100 * price;
         m_chainPercent += gameplay.ComboStep;
-        if (m_chainPercent == ChainTrophySteps * gameplay.ComboStep) CTrophies::Instance().Increment(ChainTrophy);
+        if (m_chainPercent == ChainTrophySteps * gameplay.ComboStep) CTrophies::Instance().Increment(Trophy::BonusChain);
     } else {
         m_chainPercent = 0;
     }

@@ -16,6 +16,7 @@
 #include "core/tree/Holder.h"
 #include "core/tree/Vector2.h"
 #include "ispy/BoardStrategyBase.h"
+#include "platform/ScreenSize.h"
 
 namespace ISpy {
 
@@ -23,13 +24,12 @@ class CBonusStrategy : public CBoardStrategyBase {
 public:
     using ActionHolder = Core::THolder<Core::CActionBase>;
 
-    static constexpr int ChainTrophy = 1;
     // The chain steps in a row that count for the trophy.
     static constexpr int ChainTrophySteps = 5;
     static constexpr int PopupLayer = 301;
-    // A pop-up's x stays this far inside either edge of the 1024-wide screen,
-    // and its text at least PopupEdgeGap inside.
-    static constexpr float PopupMaxX = 512.0f - 80.0f;
+    // A pop-up's x stays 80 pixels inside either edge of the screen, and its
+    // text at least PopupEdgeGap inside.
+    static constexpr float PopupMaxX = Platform::ScreenCentreX - 80.0f;
     static constexpr float PopupEdgeGap = 4.0f;
     static constexpr float FirstPopupDelay = 0.5f;
     static constexpr float ChainAfterSkillDelay = 0.2f;

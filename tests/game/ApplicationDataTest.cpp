@@ -4,8 +4,8 @@
 
 #include "GameDataSamples.h"
 #include "ProfileTestSupport.h"
+#include "app/Application.h"
 #include "core/io/DataOutputStream.h"
-#include "game/Application.h"
 #include "game/data/RecordStream.h"
 #include "platform/DebugSink.h"
 

@@ -9,15 +9,15 @@
 #include <functional>
 #include <memory>
 
-#include "ShellTestSupport.h"
+#include "tests/app/ShellTestSupport.h"
+#include "app/shell/GameEntry.h"
+#include "core/fonts/BitmapFont.h"
 #include "core/render/Device.h"
 #include "core/render/Sheet.h"
 #include "core/sound/GameSound.h"
-#include "core/fonts/BitmapFont.h"
 #include "core/text/TextStore.h"
 #include "core/UI/CreateScreen.h"
 #include "game/data/GameDataFile.h"
-#include "game/shell/GameEntry.h"
 #include "hub/dialogs/DialogsData.h"
 #include "hub/dialogs/StoryDialogSelection.h"
 #include "platform/ContentReport.h"

@@ -20,12 +20,13 @@
 #include "core/tree/Rect.h"
 #include "core/tree/Vector2.h"
 #include "platform/HeadlessEngine.h"
+#include "platform/ScreenSize.h"
 #include "support/FakeSoundLibrary.h"
 
 class PlayDriver {
 public:
     static constexpr float FrameTime = 1.0f / 60;
-    static constexpr float WindowWidth = 1024, WindowHeight = 768;
+    static constexpr float WindowWidth = Platform::ScreenWidth, WindowHeight = Platform::ScreenHeight;
 
     PlayDriver(Platform::HeadlessEngine& engine, TestSupport::FakeSoundLibrary& sound);
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "PlayDriver.h"
-#include "ShellTestSupport.h"
+#include "tests/app/ShellTestSupport.h"
 
 class SampleGameTest : public ShellTest {
 protected:

@@ -10,6 +10,7 @@
 #include "SelfCheck.h"
 #include "ispy/LevelScene.h"
 #include "platform/PathResolver.h"
+#include "platform/ScreenSize.h"
 
 namespace ContentMaker {
 
@@ -99,7 +100,7 @@ bool HiddenBefore(const ScreenLayout& layout, std::size_t index, std::size_t bef
 // that is the screen's own or its control's (not another control's) and
 // not hidden by a later one, else the screen.
 Core::Rect PlaceOf(const ScreenLayout& layout, const SurveyedTarget& label, std::string& name) {
-    Core::Rect place(0, 0, 1024, 768);
+    Core::Rect place(0, 0, Platform::ScreenWidth, Platform::ScreenHeight);
     name = "the screen";
     const std::size_t first = *std::min_element(label.drawables.begin(), label.drawables.end());
     const float cx = (label.bounds.minX + label.bounds.maxX) / 2, cy = (label.bounds.minY + label.bounds.maxY) / 2;
@@ -146,7 +147,7 @@ void CheckLabels(CheckReport& report, const ScreenLayout& layout) {
 }  // namespace
 
 void CheckLabelsInWindow(CheckReport& report, const ScreenLayout& layout) {
-    const Core::Rect window(0, 0, 1024, 768);
+    const Core::Rect window(0, 0, Platform::ScreenWidth, Platform::ScreenHeight);
     for (const SurveyedTarget& label : layout.targets) {
         if (label.kind != SurveyedTarget::Kind::Label) continue;
         // Each glyph whole, the part beyond the window's edge included.

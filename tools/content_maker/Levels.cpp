@@ -7,6 +7,7 @@
 #include "GameNames.h"
 #include "PictureFiles.h"
 #include "PictureLooks.h"
+#include "platform/ScreenSize.h"
 #include "ScreenSurvey.h"
 #include "XmlWriter.h"
 
@@ -14,7 +15,8 @@ namespace ContentMaker {
 
 namespace {
 
-constexpr int BackgroundWidth = 1024, BackgroundHeight = 768;
+// The room picture fills the screen.
+constexpr int BackgroundWidth = Platform::ScreenWidth, BackgroundHeight = Platform::ScreenHeight;
 
 RgbaImage PaintBackground(const LevelPicture& picture) {
     RgbaImage image(BackgroundWidth, BackgroundHeight);

@@ -73,7 +73,7 @@ struct LevelPicture {
 const std::vector<LevelPicture>& LevelPictures();
 
 // Where the level screen lets a click reach the picture: one flag per 8 x 8
-// cell of the 1024 x 768 screen, true where no HUD picture, panel, frame
+// cell of the screen, true where no HUD picture, panel, frame
 // or control lies (read from the level screen's scene, ScreenSurvey.h).
 struct FreeArea {
     std::vector<bool> cells;

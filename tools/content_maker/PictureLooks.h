@@ -56,6 +56,11 @@ enum class PictureLook {
     DifferencePicture,
     SliderPicture,
     PianoPicture,
+    // Mini-game pictures drawn by what each shows (tools/content_maker/minigames/).
+    InvisiblePaintPicture,
+    TreasureDigPicture,
+    TwoMatchPicture,
+    TriviaPicture,
     // Controls with no caption of their own (ControlSymbols.h).
     EyeButton,            // a panel with an eye on it
     ArrowButton,          // a panel with an arrow on it, pointing the way its name says

@@ -15,6 +15,8 @@
 #include "levels/PaintingLevels.h"
 #include "core/io/DataOutputStream.h"
 #include "game/data/minigames/MiniGameLevelCheck.h"
+#include "game/trophies/TrophyNumbers.h"
+#include "platform/ScreenSize.h"
 #include "platform/WideString.h"
 
 namespace ContentMaker {
@@ -47,7 +49,8 @@ CDeformAnimInfo CausticAnimation() {
             for (int j = 0; j < Rows; ++j) {
                 const float wx = f == 1 ? 4 * std::sin(0.8f * i + j) : 0;
                 const float wy = f == 1 ? 4 * std::cos(0.8f * j + i) : 0;
-                frame.DisplacementGrid[i].push_back({i * 1024.0f / (Columns - 1) + wx, j * 768.0f / (Rows - 1) + wy});
+                frame.DisplacementGrid[i].push_back({i * float(Platform::ScreenWidth) / (Columns - 1) + wx,
+                                                  j * float(Platform::ScreenHeight) / (Rows - 1) + wy});
             }
         }
         animation.Frames.push_back(frame);
@@ -189,10 +192,13 @@ CGameData MakeSampleGameData() {
     // One step per trophy; the money trophies and the trophy of trophies need
     // more. Only those are counted levels (progress shown, named by the plural
     // text with their threshold): a one-step level is named by its own text.
-    const std::pair<int, std::pair<int, int>> special[] = {
-        {16, {50, 100}}, {24, {500, 100}}, {25, {1000, 200}}, {26, {2000, 200}}, {31, {5, 50}}};
-    for (int trophy = 0; trophy < 32; ++trophy) {
-        CTrophyLevel level{1, trophy, 10, false};
+    const std::pair<uint32_t, std::pair<int, int>> special[] = {{Trophy::GemsGained, {50, 100}},
+                                                                {Trophy::SalesEarnings, {500, 100}},
+                                                                {Trophy::MoneyEarned, {1000, 200}},
+                                                                {Trophy::MoneyReached, {2000, 200}},
+                                                                {Trophy::LevelsUnlocked, {5, 50}}};
+    for (uint32_t trophy = 0; trophy < Trophy::Count; ++trophy) {
+        CTrophyLevel level{1, static_cast<int32_t>(trophy), 10, false};
         for (const auto& [number, values] : special) {
             if (number != trophy) continue;
             level.Threshold = values.first;
@@ -266,11 +272,12 @@ std::vector<std::string> FindGameDataErrors(const CGameData& data) {
 
     std::set<int> trophies;
     for (const CTrophyLevel& level : data.TrophyLevels) {
-        if (level.Trophy < 0 || level.Trophy >= 32) fail("a trophy level has the trophy number " + std::to_string(level.Trophy));
+        if (level.Trophy < 0 || level.Trophy >= static_cast<int32_t>(Trophy::Count)) fail("a trophy level has the trophy number " + std::to_string(level.Trophy));
         trophies.insert(level.Trophy);
     }
-    for (int needed : {16, 24, 25, 26})
-        if (!trophies.count(needed)) fail("trophy " + std::to_string(needed) + " has no level");
+    // Their first levels are read as they are counted.
+    for (uint32_t needed : {Trophy::GemsGained, Trophy::SalesEarnings, Trophy::MoneyEarned, Trophy::MoneyReached})
+        if (!trophies.count(static_cast<int>(needed))) fail("trophy " + std::to_string(needed) + " has no level");
 
     std::set<int> indices;
     for (const CUpgradeItemInfo& item : data.UpgradeItems)

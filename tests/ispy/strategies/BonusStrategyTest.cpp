@@ -10,6 +10,7 @@
 #include "core/actions/WaitActions.h"
 #include "core/fonts/FontRegistry.h"
 #include "core/fonts/Label.h"
+#include "game/trophies/TrophyNumbers.h"
 #include "ispy/strategies/BonusStrategy.h"
 
 using namespace ISpy;
@@ -92,13 +93,13 @@ TEST_F(BonusStrategyTest, QuickFindsRaiseTheChainAndASlowOneRestartsIt) {
         ASSERT_EQ(paid.size(), 1u);
         EXPECT_FLOAT_EQ(paid[0], chain[i]);
         // The fifth quick find in a row reaches five steps.
-        EXPECT_EQ(TrophyCount(CBonusStrategy::ChainTrophy), i >= 7 ? 1 : 0);
+        EXPECT_EQ(TrophyCount(Trophy::BonusChain), i >= 7 ? 1 : 0);
     }
     EXPECT_EQ(bonus->GetChainPercent(), 50);
     // Six steps do not count the trophy again.
     RunFrames(1);
     Find(100, 0);
-    EXPECT_EQ(TrophyCount(CBonusStrategy::ChainTrophy), 1);
+    EXPECT_EQ(TrophyCount(Trophy::BonusChain), 1);
 }
 
 TEST_F(BonusStrategyTest, BothBonusesShowOneAfterTheOtherBehindTheQueuedActions) {

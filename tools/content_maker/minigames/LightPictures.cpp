@@ -9,6 +9,7 @@
 #include "anims/minigames2/Light.h"
 #include "levels/LightLevels.h"
 #include "minigames/PieceDrawing.h"
+#include "platform/ScreenSize.h"
 
 namespace ContentMaker {
 
@@ -62,7 +63,7 @@ RgbaImage PaintBack(int width, int height) {
                       {board.RayDirection.First, board.RayDirection.Second}});
     }
     // Level positions are screen pixels; the background covers the screen.
-    const float sx = width / 1024.0f, sy = height / 768.0f;
+    const float sx = width / float(Platform::ScreenWidth), sy = height / float(Platform::ScreenHeight);
     for (const auto& [at, direction] : lamps)
         PaintLamp(image, at.first * sx, at.second * sy, static_cast<float>(direction.first),
                   static_cast<float>(direction.second));

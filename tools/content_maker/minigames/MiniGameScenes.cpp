@@ -12,6 +12,7 @@
 #include "anims/jigsaw/Levels.h"
 #include "anims/minigames1/Sudoku.h"
 #include "anims/minigames1/SudokuPicker.h"
+#include "anims/minigames1/TwoMatch.h"
 #include "anims/minigames2/Piano.h"
 #include "anims/minigames2/Slider.h"
 #include "core/render/Sprite.h"
@@ -129,6 +130,13 @@ JigsawBoard ReadJigsaw(const THolder<CLelevAnim>& level) {
     return board;
 }
 
+TwoMatchScene ReadTwoMatch() {
+    const THolder<Anims::CTwoMachWallpaper> wallpaper = Anims::CTwoMachWallpaper::Create();
+    const Core::Vector2 board = wallpaper->GetBoardPlace()->GetPosition(), orders = wallpaper->GetOrdersPlace()->GetPosition();
+    wallpaper->Destroy();
+    return {board.x, board.y, orders.x, orders.y};
+}
+
 MiniGameScenes Read() {
     MiniGameScenes scenes;
     scenes.sudoku = ReadSudoku();
@@ -140,6 +148,7 @@ MiniGameScenes Read() {
         Anims::CJigsawLevel6::Create(), Anims::CJigsawLevel7::Create(),
     };
     for (const auto& level : levels) scenes.jigsaw.push_back(ReadJigsaw(level));
+    scenes.twoMatch = ReadTwoMatch();
     return scenes;
 }
 

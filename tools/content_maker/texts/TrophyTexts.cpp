@@ -6,7 +6,7 @@
 #include <string>
 
 #include "TextDocuments.h"
-#include "game/Application.h"
+#include "app/Application.h"
 #include "game/profile/ProfileManager.h"
 #include "hub/cards/ShopperCardsPanel.h"
 #include "ispy/strategies/BonusStrategy.h"
