@@ -62,7 +62,7 @@ TEST_P(MiniGameWinTest, FirstLevelIsWonByInputThenRewardsAndReturnsToTheMansion)
     ASSERT_EQ(core->GetGameIndex(), GetParam().index);
     const int32_t gems = Player().Gems;
 
-    if (!MiniGameWins::Win(play, core)) GTEST_SKIP() << GetParam().name << " has no winner yet";
+    ASSERT_TRUE(MiniGameWins::Win(play, core)) << GetParam().name << " has no winner";
     ASSERT_EQ(core->GetState(), CMiniGameCoreBase::Won) << PlayDriver::Describe();
 
     // The celebration, the story dialog due after the level, the reward window.

@@ -16,6 +16,7 @@
 #include "anims/panels/MainScreenButtons.h"
 #include "core/text/Format.h"
 #include "core/text/TextStore.h"
+#include "game/data/GameData.h"
 #include "game/profile/ProfileManager.h"
 #include "hub/BaseUpgradeButton.h"
 #include "hub/MainScreen.h"
@@ -149,23 +150,16 @@ protected:
         ASSERT_NO_FATAL_FAILURE(WinLevel());
     }
 
-    // A mini-game after a level: won by input where a winner knows the game,
-    // else skipped with its button and Yes.
+    // A mini-game after a level: won by input, as its winner plays it.
     void PlayMiniGame(const Core::THolder<CMiniGameScreen>& screen) {
         play.Seconds(2);
         CloseTips();
+        const Core::THolder<CMiniGameCoreBase> core = screen->GetCore();
         const int actionsBefore = play.Actions();
-        const bool won = MiniGameWins::Win(play, screen->GetCore());
+        ASSERT_TRUE(MiniGameWins::Win(play, core)) << "game " << core->GetGameIndex() << " has no winner";
         miniGameMoves += play.Actions() - actionsBefore;
-        if (won) {
-            EXPECT_EQ(screen->GetCore()->GetState(), CMiniGameCoreBase::Won) << "game " << screen->GetCore()->GetGameIndex();
-            ++miniGamesWon;
-            return;
-        }
-        ASSERT_TRUE(play.ClickCaption(Ui(L"BtnSkip"))) << PlayDriver::Describe();
-        play.Seconds(1);
-        ASSERT_TRUE(play.ClickCaption(Ui(L"BtnYes"))) << PlayDriver::Describe();
-        ++miniGamesSkipped;
+        ASSERT_EQ(core->GetState(), CMiniGameCoreBase::Won) << "game " << core->GetGameIndex() << "\n" << PlayDriver::Describe();
+        gamesWon.insert(core->GetGameIndex());
     }
 
     // From a won level to the mansion: the statistics sent, talks read, the
@@ -287,7 +281,9 @@ protected:
         }
     }
 
-    int miniGamesWon = 0, miniGamesSkipped = 0, questsHandedIn = 0;
+    int questsHandedIn = 0;
+    // The mini-games won on the road, by game index.
+    std::set<int32_t> gamesWon;
     // The player's actions on the road: wanted items clicked, puzzle moves.
     int itemClicks = 0, miniGameMoves = 0;
 
@@ -370,6 +366,7 @@ TEST_F(PlayThroughTest, ANewPlayerPlaysTheRoadAndFindsItAgainOnTheSecondStart) {
     ASSERT_TRUE(Core::HolderDynamicCast<CMemoryMiniGameCore>(memory)) << "the first mini-game is the memory game";
     ASSERT_TRUE(MiniGameWins::Win(play, memory));
     EXPECT_EQ(memory->GetState(), CMiniGameCoreBase::Won);
+    gamesWon.insert(memory->GetGameIndex());
 
     // Its reward taken, the mansion again: after the second level a quest is on offer.
     ASSERT_TRUE(play.ClickCaption(Core::GetText(L"BtnOk", L"UI"), 20)) << PlayDriver::Describe();
@@ -426,9 +423,8 @@ TEST_F(PlayThroughTest, ANewPlayerPlaysTheRoadAndFindsItAgainOnTheSecondStart) {
     EXPECT_LE(newcomerSeconds, TwoHours) << road;
     EXPECT_TRUE(CProfileManager::Instance().AllUpgradeItemsBought());
     EXPECT_GE(questsHandedIn, 2);
-    // Every mini-game on the road is won by input, none skipped.
-    EXPECT_GE(miniGamesWon, 1);
-    EXPECT_EQ(miniGamesSkipped, 0);
+    // The road met every one of the twenty mini-games, and won each by input.
+    EXPECT_EQ(gamesWon.size(), CGameData::Instance().Lists.MiniGameList.size());
     // Bill's talks came with the upgrades bought: the mansion holds one for every third item.
     int conversations = 0;
     for (int third = 0; third <= 10; ++third)
