@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "ClockLooks.h"
+#include "PointerPictures.h"
 #include "Shapes.h"
 #include "TangramPieces.h"
 #include "minigames/BusLinesPictures.h"
@@ -112,6 +113,11 @@ const PictureRule kPictureRules[] = {
     {"Images/Minigames/TreasureDig/*", PictureLook::TreasureDigPicture},
     {"Images/Minigames/TwoMach/*", PictureLook::TwoMatchPicture},
     {"Images/Minigames/Trivia/*", PictureLook::TriviaPicture},
+    // The mouse pointers: clear round their shape, so they hide little of what they point at.
+    {"Images/MainMenu/Cursor.png", PictureLook::Pointer},
+    {"Images/MainMenu/HintCursor.png", PictureLook::Pointer},
+    {"Images/Ui/handCursor.png", PictureLook::Pointer},
+    {"Images/Ui/blockedCursor.png", PictureLook::Pointer},
 };
 
 std::string FolderOf(const std::string& path) {
@@ -379,6 +385,7 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
         case PictureLook::TreasureDigPicture: return PaintTreasureDigPicture(path, width, height, painter);
         case PictureLook::TwoMatchPicture: return PaintTwoMatchPicture(path, width, height);
         case PictureLook::TriviaPicture: return PaintTriviaPicture(path, width, height);
+        case PictureLook::Pointer: return PaintPointerPicture(path, width, height);
         case PictureLook::HungPanel:
         case PictureLook::Panel: break;
     }

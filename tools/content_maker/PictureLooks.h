@@ -60,6 +60,7 @@ enum class PictureLook {
     TreasureDigPicture,
     TwoMatchPicture,
     TriviaPicture,
+    Pointer,              // a mouse pointer, its point on its scene's hot spot (PointerPictures.h)
 };
 
 struct PictureRule {
