@@ -6,6 +6,7 @@
 
 #include "ClockLooks.h"
 #include "ControlSymbols.h"
+#include "PointerPictures.h"
 #include "Shapes.h"
 #include "TangramPieces.h"
 #include "minigames/BusLinesPictures.h"
@@ -136,6 +137,11 @@ const PictureRule kPictureRules[] = {
     {"Images/Minigames/TreasureDig/*", PictureLook::TreasureDigPicture},
     {"Images/Minigames/TwoMach/*", PictureLook::TwoMatchPicture},
     {"Images/Minigames/Trivia/*", PictureLook::TriviaPicture},
+    // The mouse pointers: clear round their shape, so they hide little of what they point at.
+    {"Images/MainMenu/Cursor.png", PictureLook::Pointer},
+    {"Images/MainMenu/HintCursor.png", PictureLook::Pointer},
+    {"Images/Ui/handCursor.png", PictureLook::Pointer},
+    {"Images/Ui/blockedCursor.png", PictureLook::Pointer},
 };
 
 std::string FolderOf(const std::string& path) {
@@ -402,6 +408,7 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
             DrawBorder(image, 2, Shade(colour, 0.6f));
             return image;
         }
+        case PictureLook::Pointer: return PaintPointerPicture(path, width, height);
         case PictureLook::HungPanel:
         case PictureLook::Panel: break;
     }

@@ -67,6 +67,7 @@ enum class PictureLook {
     TrophyCup,            // a cup on clear ground, named below
     TrophyCupNotWon,      // the same cup, grey: a trophy not won yet
     GaugeFill,            // the hint button's charge: bright, rising over the panel beneath
+    Pointer,              // a mouse pointer, its point on its scene's hot spot (PointerPictures.h)
 };
 
 struct PictureRule {
