@@ -23,14 +23,16 @@
 #include "core/UI/ScreenBase.h"
 #include "core/UI/ScreenManager.h"
 #include "core/tree/Holder.h"
+#include "core/tree/Rect.h"
 #include "core/tree/Vector2.h"
 #include "platform/HeadlessEngine.h"
+#include "platform/ScreenSize.h"
 #include "support/FakeSoundLibrary.h"
 
 class PlayDriver {
 public:
     static constexpr float NormalFrameTime = 1.0f / 60;
-    static constexpr float WindowWidth = 1024, WindowHeight = 768;
+    static constexpr float WindowWidth = Platform::ScreenWidth, WindowHeight = Platform::ScreenHeight;
 
     PlayDriver(Platform::HeadlessEngine& engine, TestSupport::FakeSoundLibrary& sound,
                float frameTime = NormalFrameTime);
@@ -105,6 +107,11 @@ public:
     static std::string ObstructedPress(Core::Vector2 point, const Core::THolder<Core::UI::CControlBase>& control);
     // The topmost drawable drawn at full alpha at the point, as the device draws the frame.
     static Core::THolder<Core::CComponent> TopmostDrawnAt(Core::Vector2 point);
+
+    // The point of the bounds nearest their middle where `accept` holds, on
+    // a fine grid (a piece seen through others, a key not under another).
+    static std::optional<Core::Vector2> PointWhere(const Core::Rect& bounds,
+                                                   const std::function<bool(Core::Vector2)>& accept);
 
 private:
     // The pointer moves without a check; the public actions check once they are done.

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "PictureFiles.h"
+#include "minigames/MiniGameScenes.h"
 #include "platform/PathResolver.h"
 #include "registry/TextureCatalogue.h"
 
@@ -41,6 +42,7 @@ Job PictureJob(const MakeContext& context, const CataloguePicture& picture, Pict
 }  // namespace
 
 void AddCataloguePictureJobs(const MakeContext& context, std::vector<Job>& jobs) {
+    ReadMiniGameScenes();  // here, on the main thread, before any picture job needs it
     for (const CataloguePicture& picture : CataloguePictures()) jobs.push_back(PictureJob(context, picture, {}));
 }
 
