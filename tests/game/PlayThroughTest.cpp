@@ -451,8 +451,9 @@ void PlayThroughTest::PlayTheRoad() {
     EXPECT_TRUE(secondStageAfterReward);
     EXPECT_TRUE(eyeViewBetweenDone);
     EXPECT_GE(questsHandedIn, 2);
+    // Every mini-game on the road is won by input, none skipped.
     EXPECT_GE(miniGamesWon, 1);
-    EXPECT_GE(miniGamesSkipped, 1);
+    EXPECT_EQ(miniGamesSkipped, 0);
     // Bill's talks came with the upgrades bought: the mansion holds one for every third item.
     int conversations = 0;
     for (int third = 0; third <= 10; ++third)

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "PictureFiles.h"
+#include "PointerPictures.h"
 #include "minigames/MiniGameScenes.h"
 #include "platform/PathResolver.h"
 #include "registry/TextureCatalogue.h"
@@ -42,7 +43,9 @@ Job PictureJob(const MakeContext& context, const CataloguePicture& picture, Pict
 }  // namespace
 
 void AddCataloguePictureJobs(const MakeContext& context, std::vector<Job>& jobs) {
-    ReadMiniGameScenes();  // here, on the main thread, before any picture job needs it
+    // Here, on the main thread, before any picture job needs them.
+    ReadMiniGameScenes();
+    ReadPointerScenes();
     for (const CataloguePicture& picture : CataloguePictures()) jobs.push_back(PictureJob(context, picture, {}));
 }
 

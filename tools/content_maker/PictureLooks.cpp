@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "ClockLooks.h"
+#include "PointerPictures.h"
 #include "Shapes.h"
 #include "TangramPieces.h"
 #include "minigames/BusLinesPictures.h"
@@ -16,6 +17,7 @@
 #include "minigames/JigsawPictures.h"
 #include "minigames/LightPictures.h"
 #include "minigames/MemoryPictures.h"
+#include "minigames/PaintingPictures.h"
 #include "minigames/PartyPictures.h"
 #include "minigames/PianoPictures.h"
 #include "minigames/PipesPictures.h"
@@ -23,6 +25,9 @@
 #include "minigames/SliderPictures.h"
 #include "minigames/SquidPictures.h"
 #include "minigames/SudokuPictures.h"
+#include "minigames/TreasureDigPictures.h"
+#include "minigames/TriviaPictures.h"
+#include "minigames/TwoMatchPictures.h"
 
 namespace ContentMaker {
 
@@ -103,6 +108,16 @@ const PictureRule kPictureRules[] = {
     {"Images/Minigames/SliderPuzzle/top.png", PictureLook::SliderPicture},
     {"Images/Minigames/SliderPuzzle/block_*", PictureLook::SliderPicture},
     {"Images/Minigames/PianoMemory/*", PictureLook::PianoPicture},
+    // Mini-game pieces, boards and marks that show what the game's rules read.
+    {"Images/Minigames/InvisiblePaint/*", PictureLook::InvisiblePaintPicture},
+    {"Images/Minigames/TreasureDig/*", PictureLook::TreasureDigPicture},
+    {"Images/Minigames/TwoMach/*", PictureLook::TwoMatchPicture},
+    {"Images/Minigames/Trivia/*", PictureLook::TriviaPicture},
+    // The mouse pointers: clear round their shape, so they hide little of what they point at.
+    {"Images/MainMenu/Cursor.png", PictureLook::Pointer},
+    {"Images/MainMenu/HintCursor.png", PictureLook::Pointer},
+    {"Images/Ui/handCursor.png", PictureLook::Pointer},
+    {"Images/Ui/blockedCursor.png", PictureLook::Pointer},
 };
 
 std::string FolderOf(const std::string& path) {
@@ -366,6 +381,11 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
         case PictureLook::DifferencePicture: return PaintDifferencePicture(path, width, height, painter);
         case PictureLook::SliderPicture: return PaintSliderPicture(path, width, height, painter);
         case PictureLook::PianoPicture: return PaintPianoPicture(path, width, height, painter);
+        case PictureLook::InvisiblePaintPicture: return PaintInvisiblePaintPicture(path, width, height, painter);
+        case PictureLook::TreasureDigPicture: return PaintTreasureDigPicture(path, width, height, painter);
+        case PictureLook::TwoMatchPicture: return PaintTwoMatchPicture(path, width, height);
+        case PictureLook::TriviaPicture: return PaintTriviaPicture(path, width, height);
+        case PictureLook::Pointer: return PaintPointerPicture(path, width, height);
         case PictureLook::HungPanel:
         case PictureLook::Panel: break;
     }

@@ -55,6 +55,12 @@ enum class PictureLook {
     DifferencePicture,
     SliderPicture,
     PianoPicture,
+    // Mini-game pictures drawn by what each shows (tools/content_maker/minigames/).
+    InvisiblePaintPicture,
+    TreasureDigPicture,
+    TwoMatchPicture,
+    TriviaPicture,
+    Pointer,              // a mouse pointer, its point on its scene's hot spot (PointerPictures.h)
 };
 
 struct PictureRule {

@@ -12,11 +12,14 @@
 #include "anims/jigsaw/Levels.h"
 #include "anims/minigames1/Sudoku.h"
 #include "anims/minigames1/SudokuPicker.h"
+#include "anims/minigames1/TwoMatch.h"
 #include "anims/minigames2/Piano.h"
 #include "anims/minigames2/Slider.h"
 #include "core/render/Sprite.h"
 #include "game/objects/Dragable.h"
 #include "minigames/sudoku/SudokuMiniGameCore.h"
+#include "platform/ContentReport.h"
+#include "platform/DebugSink.h"
 
 namespace ContentMaker {
 
@@ -129,6 +132,13 @@ JigsawBoard ReadJigsaw(const THolder<CLelevAnim>& level) {
     return board;
 }
 
+TwoMatchScene ReadTwoMatch() {
+    const THolder<Anims::CTwoMachWallpaper> wallpaper = Anims::CTwoMachWallpaper::Create();
+    const Core::Vector2 board = wallpaper->GetBoardPlace()->GetPosition(), orders = wallpaper->GetOrdersPlace()->GetPosition();
+    wallpaper->Destroy();
+    return {board.x, board.y, orders.x, orders.y};
+}
+
 MiniGameScenes Read() {
     MiniGameScenes scenes;
     scenes.sudoku = ReadSudoku();
@@ -140,13 +150,21 @@ MiniGameScenes Read() {
         Anims::CJigsawLevel6::Create(), Anims::CJigsawLevel7::Create(),
     };
     for (const auto& level : levels) scenes.jigsaw.push_back(ReadJigsaw(level));
+    scenes.twoMatch = ReadTwoMatch();
     return scenes;
 }
 
 }  // namespace
 
 const MiniGameScenes& ReadMiniGameScenes() {
-    static const MiniGameScenes scenes = Read();
+    static const MiniGameScenes scenes = [] {
+        // The scenes are built before the fonts are written: a label that
+        // finds no font is no fault of the tree, and its place is all we read.
+        const Platform::DebugCapture quiet;
+        MiniGameScenes read = Read();
+        Platform::ResetContentReports();
+        return read;
+    }();
     return scenes;
 }
 

@@ -49,11 +49,17 @@ struct JigsawBoard {
     DrawnBox shadow;               // the board under them
 };
 
+struct TwoMatchScene {
+    float boardX = 0, boardY = 0;    // the board's first chip, in the root's coordinates
+    float ordersX = 0, ordersY = 0;  // the first order, likewise
+};
+
 struct MiniGameScenes {
     SudokuScene sudoku;
     SliderScene slider;
     PianoScene piano;
     std::vector<JigsawBoard> jigsaw;  // by level
+    TwoMatchScene twoMatch;
 };
 
 const MiniGameScenes& ReadMiniGameScenes();

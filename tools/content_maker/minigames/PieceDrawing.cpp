@@ -118,4 +118,22 @@ Figure RoundedBand(float left, float top, float right, float bottom, float radiu
                               std::max(0.0f, radius - thickness)));
 }
 
+Figure Polygon(std::vector<std::pair<float, float>> corners) {
+    Figure figure{nullptr, corners.front().first, corners.front().second, corners.front().first, corners.front().second};
+    for (const auto& [x, y] : corners) {
+        figure.left = std::min(figure.left, x), figure.right = std::max(figure.right, x);
+        figure.top = std::min(figure.top, y), figure.bottom = std::max(figure.bottom, y);
+    }
+    figure.inside = [corners = std::move(corners)](float x, float y) {
+        bool inside = false;
+        for (std::size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
+            const auto [xi, yi] = corners[i];
+            const auto [xj, yj] = corners[j];
+            if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) inside = !inside;
+        }
+        return inside;
+    };
+    return figure;
+}
+
 }  // namespace ContentMaker

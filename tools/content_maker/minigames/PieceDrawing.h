@@ -5,6 +5,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "PicturePainter.h"
 #include "Shapes.h"
@@ -51,5 +53,7 @@ Figure Anywhere(const RgbaImage& image, std::function<bool(float x, float y)> in
 Figure Rim(Figure figure, float thickness);
 // The band of a rounded box within `thickness` of its edge.
 Figure RoundedBand(float left, float top, float right, float bottom, float radius, float thickness);
+// Inside the polygon of those corners, in either winding.
+Figure Polygon(std::vector<std::pair<float, float>> corners);
 
 }  // namespace ContentMaker
