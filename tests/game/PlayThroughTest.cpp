@@ -141,12 +141,12 @@ protected:
     }
 
     // A mini-game after a level: won by input where a winner knows the game,
-    // else skipped with its button and Yes (also when its winner gives up on
-    // the deal it met: the frame time changes what the random deals are).
+    // else skipped with its button and Yes.
     void PlayMiniGame(const Core::THolder<CMiniGameScreen>& screen) {
         play.Seconds(2);
         CloseTips();
-        if (MiniGameWins::Win(play, screen->GetCore()) && screen->GetCore()->GetState() == CMiniGameCoreBase::Won) {
+        if (MiniGameWins::Win(play, screen->GetCore())) {
+            EXPECT_EQ(screen->GetCore()->GetState(), CMiniGameCoreBase::Won) << "game " << screen->GetCore()->GetGameIndex();
             ++miniGamesWon;
             return;
         }
