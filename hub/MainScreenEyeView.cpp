@@ -40,9 +40,15 @@ void CMainScreen::OnEyeClicked(Core::THolder<Core::UI::CControlBase>, const Core
     }
     RunAction(Core::CreateMoveAction(map, EyeGlideSeconds, Core::MakeLineStrategy(map->GetPosition(), to), true))
         ->AddNext(Core::CreateExecuteAction(Core::MakeDelegate(this, &CMainScreen::OnEyeToggleDone)));
+    // The HUD's fade ends before the glide: until the glide has too, a press
+    // on the eye would toggle the HUD alone and leave the map in the other view.
+    m_hud->HoldEye(true);
 }
 
-void CMainScreen::OnEyeToggleDone() { m_eyeToggleBusy = false; }
+void CMainScreen::OnEyeToggleDone() {
+    m_eyeToggleBusy = false;
+    if (m_hud) m_hud->HoldEye(false);
+}
 
 void CMainScreen::OnMapTrophyClicked(Core::THolder<Core::UI::CControlBase>, const Core::Vector2&, Core::Input::Key) {
     CTrophies::Instance().Increment(Trophy::HiddenMapButtonClicked);

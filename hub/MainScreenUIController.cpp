@@ -80,7 +80,13 @@ void CMainScreenUIController::OnMouseDown(const Core::Vector2&, Core::Input::Key
 void CMainScreenUIController::ToggleHud(Core::THolder<Core::UI::CControlBase>, const Core::Vector2&, Core::Input::Key) {
     if (m_hudState == HudShown) HideHud();
     else ShowHud();
+    m_toggling = true;
     GetEyeButton()->SetEnabled(false);
+}
+
+void CMainScreenUIController::HoldEye(bool held) {
+    m_eyeHeld = held;
+    GetEyeButton()->SetEnabled(!held && !m_toggling);
 }
 
 Anims::PartList CMainScreenUIController::HudEntries() {
@@ -94,9 +100,10 @@ void CMainScreenUIController::HideHud() {
     Core::THolder<Core::CActionBase> last;
     for (const Core::THolder<Core::CComponent>& entry : entries) {
         last = RunAction(Core::CreateFadeAction(entry, FadeSeconds, Core::MakeLineStrategy(1.0f, 0.0f), false));
-        if (auto control = Core::HolderDynamicCast<Core::UI::CControlBase>(entry))
-            last = last->AddNext(
-                Core::CreateExecuteAction<bool>(Core::MakeDelegate(control.Get(), &Core::UI::CControlBase::SetEnabled), false));
+        // At once, not when faded out: a half-drawn HUD takes no press, so a
+        // click on Play as it fades neither plays in the middle of the eye
+        // view nor is taken at the press and dropped by the fade's end.
+        if (auto control = Core::HolderDynamicCast<Core::UI::CControlBase>(entry)) control->SetEnabled(false);
     }
     Core::THolder<Core::CActionBase> done =
         Core::CreateExecuteAction(Core::MakeDelegate(this, &CMainScreenUIController::OnHudHidden));
@@ -122,12 +129,14 @@ void CMainScreenUIController::ShowHud() {
 
 void CMainScreenUIController::OnHudHidden() {
     m_hudState = HudHidden;
-    GetEyeButton()->SetEnabled(true);
+    m_toggling = false;
+    GetEyeButton()->SetEnabled(!m_eyeHeld);
 }
 
 void CMainScreenUIController::OnHudShown() {
     m_hudState = HudShown;
-    GetEyeButton()->SetEnabled(true);
+    m_toggling = false;
+    GetEyeButton()->SetEnabled(!m_eyeHeld);
 }
 
 void CMainScreenUIController::Update(const float& dt) {
@@ -151,7 +160,7 @@ void CMainScreenUIController::Update(const float& dt) {
 void CMainScreenUIController::ShowEyeButton() {
     Core::THolder<Anims::CEyeButton> eye = GetEyeButton();
     RunAction(Core::CreateFadeAction(eye, FadeSeconds, Core::MakeLineStrategy(0.0f, 1.0f), false));
-    eye->SetEnabled(true);
+    eye->SetEnabled(!m_eyeHeld);
 }
 
 void CMainScreenUIController::HideEyeButton() {

@@ -1,7 +1,8 @@
 #pragma once
 // CMainScreenUIController: the HUD over the mansion's picture. It creates
 // the quest panel in its place; the eye button fades the whole HUD, quest
-// panel included, out and back in, and while the HUD is hidden the eye
+// panel included, out and back in (taking presses only while it is wholly
+// shown), and while the HUD is hidden the eye
 // comes back when the mouse moves and fades again after three seconds
 // without movement (unless the mouse rests on the layer). The money counter
 // shows the player's money and counts up to the new sum when the market
@@ -56,6 +57,11 @@ public:
     std::int32_t GetHudState() const { return m_hudState; }
     void ShowEyeButton();
     void HideEyeButton();
+    // While held the eye button takes no presses, whatever the fades do; the
+    // main screen holds it while its eye view glides, so that a press cannot
+    // toggle the HUD without the view. Letting go gives it back its input,
+    // unless the HUD is still fading.
+    void HoldEye(bool held);
 
     // The money as the counter writes it.
     static std::int64_t ShownMoney();
@@ -70,4 +76,7 @@ private:
     Core::Vector2 m_lastMouse;
     float m_idleTime = 0;
     bool m_destroyed = false;
+    bool m_eyeHeld = false;
+    // From a toggle until its fades have ended.
+    bool m_toggling = false;
 };

@@ -12,15 +12,6 @@
 #include "hub/dialogs/StoryDialogSelection.h"
 #include "screens/DialogRules.h"
 
-namespace {
-
-Core::THolder<Core::CActionBase> Fade(Core::UI::CScreenBase& overlay, float from, float to) {
-    return Core::CreateFadeAction(Core::THolder<Core::CComponent>(&overlay), CFitzScreen::FadeSeconds,
-                                  Core::MakeLineStrategy(from, to), false);
-}
-
-}  // namespace
-
 Core::THolder<CFitzScreen> CFitzScreen::Create() { return Core::THolder<CFitzScreen>(new CFitzScreen()); }
 
 void CFitzScreen::Init() {
@@ -31,12 +22,37 @@ void CFitzScreen::Init() {
     Advance(true);
     SetLayer(InitialLayer);
     SetAlpha(0);
-    QueueAction(Fade(*this, 0, 1));
+    Fade(0, 1);
+}
+
+void CFitzScreen::Fade(float from, float to) {
+    m_fading = true;
+    SetEnabled(false);
+    QueueAction(Core::CreateFadeAction(Core::THolder<Core::CComponent>(this), FadeSeconds,
+                                       Core::MakeLineStrategy(from, to), false));
+    if (to > 0) QueueAction(Core::CreateExecuteAction(Core::MakeDelegate(this, &CFitzScreen::OnFadedIn)));
+    else
+        QueueAction(Core::CreateExecuteAction(
+            Core::MakeDelegate(static_cast<Core::UI::CScreenBase*>(this), &Core::UI::CScreenBase::Destroy)));
+}
+
+void CFitzScreen::OnFadedIn() {
+    m_fading = false;
+    SetEnabled(true);
 }
 
 void CFitzScreen::Update(const float& dt) {
     Anims::CFitzScreen::Update(dt);
     if (m_viewer) m_viewer->Core::CActionWorker::Update(dt);
+}
+
+void CFitzScreen::UpdateTree(const float& dt) {
+    if (!m_fading || IsEnabled()) {
+        Anims::CFitzScreen::UpdateTree(dt);
+        return;
+    }
+    Core::THolder<CFitzScreen> self(this);
+    Update(dt);
 }
 
 void CFitzScreen::OnClick(const Core::Vector2& mouse, Core::Input::Key key) {
@@ -52,11 +68,9 @@ void CFitzScreen::Destroy() {
 void CFitzScreen::Advance(bool first) {
     const bool welcome = GetCurrentDialogKey() == WelcomeKey;
     if (welcome && m_step == 1) {
-        // A click before the timer: the name now, once. The opening fade
-        // goes with the timer, so the overlay is made fully opaque.
+        // A click before the timer (the overlay has faded in): the name now, once.
         m_step = 2;
         Clear();
-        SetAlpha(1);
         AskName();
         return;
     }
@@ -71,9 +85,7 @@ void CFitzScreen::Advance(bool first) {
     // The end; a fade still running holds it off until a later click.
     if (!GetActions().empty()) return;
     if (m_closeOnEnd) {
-        QueueAction(Fade(*this, 1, 0));
-        QueueAction(Core::CreateExecuteAction(
-            Core::MakeDelegate(static_cast<Core::UI::CScreenBase*>(this), &Core::UI::CScreenBase::Destroy)));
+        Fade(1, 0);
     } else {
         OnDestroy();
     }

@@ -33,6 +33,9 @@ public:
     void Init() override;
     // The screen's update, then the viewer's actions.
     void Update(const float& dt) override;
+    // While the overlay fades it takes no clicks, yet its fade and the
+    // viewer's actions go on.
+    void UpdateTree(const float& dt) override;
     // The next line, unless a name dialog or a message is up.
     void OnClick(const Core::Vector2& mouse, Core::Input::Key key) override;
     void Destroy() override;
@@ -52,6 +55,12 @@ public:
     Core::THolder<Viewer> GetViewer() const { return m_viewer; }
 
 private:
+    // Fades the overlay between the two alphas, taking no clicks until it is
+    // fully shown: a click on a half-drawn dialog would pass over a line
+    // unread. A fade to nothing ends with the overlay's destruction.
+    void Fade(float from, float to);
+    void OnFadedIn();
+
     Core::THolder<CNewPlayerScreen> m_nameDialog;
     Core::THolder<Viewer> m_viewer;
     bool m_closeOnEnd = true;
@@ -59,6 +68,7 @@ private:
     int32_t m_step = 0;
     Core::THolder<CMessageScreen> m_message;
     bool m_destroyed = false;
+    bool m_fading = false;
 };
 
 // Opens the story window over its owner, in the owner's scene.

@@ -75,6 +75,8 @@ void CAnimation::Step(const float& dt) {
             Play();  // the overshoot is dropped
         } else {
             Stop();
+            // The step's overshoot is dropped only where the end pose must show.
+            if (m_restsOnRangeEdge) m_time = m_time >= m_rangeEnd ? m_rangeEnd : m_rangeStart;
         }
     }
     float p = 0;

@@ -2,16 +2,105 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
 #include "core/fonts/Label.h"
+#include "core/render/ClipRect.h"
+#include "core/render/Device.h"
+#include "core/render/Sheet.h"
+#include "core/render/Sprite.h"
+#include "core/render/TextureResource.h"
 #include "core/text/TextConvert.h"
 #include "core/tree/Container.h"
+#include "core/tree/DrawableBase.h"
+#include "core/tree/Scene.h"
+#include "game/transitions/TransitionQueue.h"
 
-PlayDriver::PlayDriver(Platform::HeadlessEngine& engine, TestSupport::FakeSoundLibrary& sound)
-    : m_engine(engine), m_sound(sound) {
-    m_engine.SetFrameTime(FrameTime);
+namespace {
+
+// Drawn at full alpha, within what float rounding leaves of 1.
+constexpr float FullAlpha = 0.999f;
+
+std::string NameOf(const Core::CComponent& component) { return typeid(component).name(); }
+
+// A drawable and the objects it lies in, up to its screen.
+std::string PathOf(Core::THolder<Core::CComponent> component) {
+    std::string path;
+    for (int depth = 0; component && depth < 6; component = component->GetParent(), ++depth) {
+        path += (path.empty() ? "" : " in ") + NameOf(*component);
+        if (Core::HolderDynamicCast<Core::UI::CScreenBase>(component)) break;
+    }
+    return path;
+}
+
+// Whether the component lies in the root's tree: below it among the
+// components, or in a control that is one of its child controls (a dialog's
+// parts may hang in its opener's component tree).
+bool IsInside(Core::THolder<Core::CComponent> component, const Core::THolder<Core::CComponent>& root) {
+    for (; component; component = component->GetParent()) {
+        if (component == root) return true;
+        if (auto control = Core::HolderDynamicCast<Core::UI::CControlBase>(component)) {
+            for (auto above = control->GetParentControl(); above; above = above->GetParentControl())
+                if (Core::THolder<Core::CComponent>(above) == root) return true;
+        }
+    }
+    return false;
+}
+
+// The open screen that gives a control its input: itself, or the nearest
+// one above it among its parent controls (a screen's look may be a screen
+// class of its own that the screen manager does not know).
+Core::THolder<Core::UI::CScreenBase> ScreenOf(Core::THolder<Core::UI::CControlBase> control) {
+    const auto& open = Core::UI::CScreenManager::Instance().GetScreens();
+    for (; control; control = control->GetParentControl())
+        if (auto screen = Core::HolderDynamicCast<Core::UI::CScreenBase>(control))
+            if (std::find(open.begin(), open.end(), screen) != open.end()) return screen;
+    return {};
+}
+
+// The box a clip rectangle clips to on screen, as it sets it when drawn; none for the whole screen.
+std::optional<Core::Rect> ClipBox(Core::CClipRect& clip) {
+    const Core::Matrix3& m = clip.GetWorldMatrix();
+    const Core::Vector2 a = m.Transform({-0.5f, -0.5f}), b = m.Transform({0.5f, 0.5f});
+    const Core::Rect box(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
+    const Core::CDevice& device = Core::CDevice::Instance();
+    const bool wholeScreen = box.minX <= 0 && box.minY <= 0 &&
+                             box.maxX >= static_cast<float>(device.GetScreenWidth()) &&
+                             box.maxY >= static_cast<float>(device.GetScreenHeight());
+    if (wholeScreen || clip.GetScale().x == 0 || clip.GetScale().y == 0) return std::nullopt;
+    return box;
+}
+
+// Whether the drawable puts pixels at the point: a picture inside its quad,
+// where its picture is not see-through (as far as the picture tells); what
+// draws no picture (clip rectangles, particle systems) counts as nothing.
+bool DrawsAt(Core::CDrawableBase& drawable, Core::Vector2 point) {
+    auto* sprite = dynamic_cast<Core::CSprite*>(&drawable);
+    if (!sprite || !sprite->GetTexture()) return false;
+    Core::Matrix3 inverse;
+    if (!Core::Matrix3::Inverse(inverse, sprite->GetWorldMatrix())) return false;
+    const Core::Vector2 p = inverse.Transform(point);
+    if (p.x < -0.5f || p.x > 0.5f || p.y < -0.5f || p.y > 0.5f) return false;
+    // Whatever the picture's rule for clicks, its own alpha says where it
+    // shows, when its pixels are still at hand; else its whole quad counts.
+    const Core::THolder<Core::CTextureResource> texture = sprite->GetTexture();
+    const Core::THolder<Core::CSheet> sheet = texture->GetSheet();
+    if (sheet && !sheet->GetAlphaMask()) return true;
+    return texture->IsOpaqueAt({p.x + 0.5f, p.y + 0.5f});
+}
+
+}  // namespace
+
+PlayDriver::PlayDriver(Platform::HeadlessEngine& engine, TestSupport::FakeSoundLibrary& sound, float frameTime)
+    : m_engine(engine), m_sound(sound), m_frameTime(frameTime) {
+    m_engine.SetFrameTime(frameTime);
+}
+
+void PlayDriver::SetFrameTime(float seconds) {
+    m_frameTime = seconds;
+    m_engine.SetFrameTime(seconds);
 }
 
 bool PlayDriver::Frame() {
@@ -30,12 +119,13 @@ void PlayDriver::EndOneShotSounds() {
 }
 
 void PlayDriver::Seconds(float seconds) {
-    const int frames = static_cast<int>(std::lround(seconds / FrameTime));
+    // At least one frame for any wait: long frames must not turn a short wait into none.
+    const int frames = std::max(1, static_cast<int>(std::lround(seconds / m_frameTime)));
     for (int i = 0; i < frames; ++i) Frame();
 }
 
 bool PlayDriver::Until(const std::function<bool()>& done, float limit) {
-    const int frames = static_cast<int>(std::lround(limit / FrameTime));
+    const int frames = std::max(1, static_cast<int>(std::lround(limit / m_frameTime)));
     for (int i = 0; i < frames; ++i) {
         if (done()) return true;
         Frame();
@@ -43,7 +133,7 @@ bool PlayDriver::Until(const std::function<bool()>& done, float limit) {
     return done();
 }
 
-void PlayDriver::MoveTo(Core::Vector2 point) {
+void PlayDriver::Move(Core::Vector2 point) {
     // A player reaches only what the window shows.
     if (point.x < 0 || point.y < 0 || point.x >= WindowWidth || point.y >= WindowHeight)
         ADD_FAILURE() << "the pointer aimed outside the window, at " << point.x << "," << point.y;
@@ -51,25 +141,44 @@ void PlayDriver::MoveTo(Core::Vector2 point) {
     Frame();
 }
 
-void PlayDriver::Click(Core::Vector2 point) {
-    ++m_actions;
-    MoveTo(point);
+void PlayDriver::Press(Core::Vector2 point, const Core::THolder<Core::UI::CControlBase>& control) {
+    // Judged as the press is made, on the frame the player sees.
+    const std::string obstructed = ObstructedPress(point, control);
+    if (!obstructed.empty()) ADD_FAILURE() << obstructed << "\n" << Describe();
     m_engine.Script().Press(1);
     Frame();
+}
+
+void PlayDriver::CheckShown(const char* action) {
+    const std::string unshown = UnshownScreens();
+    if (!unshown.empty()) ADD_FAILURE() << "after " << action << ": " << unshown << "\n" << Describe();
+}
+
+void PlayDriver::MoveTo(Core::Vector2 point) {
+    Move(point);
+    CheckShown("a move");
+}
+
+void PlayDriver::Click(Core::Vector2 point) {
+    ++m_actions;
+    const Core::THolder<Core::UI::CControlBase> aimedAt = std::move(m_aimedAt);
+    Move(point);
+    Press(point, aimedAt);
     m_engine.Script().Release(1);
     Frame();
     Frame();
+    CheckShown("a click");
 }
 
 void PlayDriver::Drag(Core::Vector2 from, Core::Vector2 to, int steps) {
     ++m_actions;
-    MoveTo(from);
-    m_engine.Script().Press(1);
-    Frame();
-    for (int i = 1; i <= steps; ++i) MoveTo(from + (to - from) * (static_cast<float>(i) / steps));
+    Move(from);
+    Press(from, nullptr);
+    for (int i = 1; i <= steps; ++i) Move(from + (to - from) * (static_cast<float>(i) / steps));
     m_engine.Script().Release(1);
     Frame();
     Frame();
+    CheckShown("a drag");
 }
 
 void PlayDriver::Type(const std::wstring& text) {
@@ -77,6 +186,7 @@ void PlayDriver::Type(const std::wstring& text) {
         ++m_actions;
         m_engine.Script().Char(c);
         Frame();
+        CheckShown("a typed character");
     }
 }
 
@@ -84,6 +194,7 @@ void PlayDriver::Key(int virtualKey) {
     ++m_actions;
     m_engine.Script().Key(virtualKey);
     Frame();
+    CheckShown("a key");
 }
 
 std::optional<Core::Vector2> PlayDriver::PointOn(const Core::THolder<Core::CComponent>& target) {
@@ -105,6 +216,7 @@ std::optional<Core::Vector2> PlayDriver::PointOn(const Core::THolder<Core::UI::C
 bool PlayDriver::ClickOn(const Core::THolder<Core::UI::CControlBase>& control) {
     const std::optional<Core::Vector2> point = PointOn(control);
     if (!point) return false;
+    m_aimedAt = control;
     Click(*point);
     return true;
 }
@@ -179,6 +291,71 @@ std::string PlayDriver::Describe() {
         });
     }
     return out.str();
+}
+
+std::string PlayDriver::UnshownScreens() {
+    std::vector<const Core::UI::CScreenBase*> showing;
+    for (const auto& action : CTransitionQueue::Instance().GetActions())
+        if (const auto* transition = dynamic_cast<const CTransitionAction*>(action.Get()))
+            if (!transition->IsFinished() && transition->GetScreenToShow())
+                showing.push_back(transition->GetScreenToShow().Get());
+    std::string breaches;
+    for (const auto& screen : Screens()) {
+        if (!screen->IsEnabled() || !Shown(screen) || screen->IsClosing()) continue;
+        if (std::find(showing.begin(), showing.end(), screen.Get()) != showing.end())
+            breaches += NameOf(*screen) + " takes input while its show still runs; ";
+        if (screen->GetWorldAlpha() < FullAlpha)
+            breaches += NameOf(*screen) + " takes input drawn at alpha " + std::to_string(screen->GetWorldAlpha()) +
+                        "; ";
+    }
+    return breaches;
+}
+
+Core::THolder<Core::CComponent> PlayDriver::TopmostDrawnAt(Core::Vector2 point) {
+    // The screens' layers in the order the device draws them; the root scene
+    // above them holds the cursor and the side bars, which take no clicks.
+    Core::THolder<Core::CComponent> topmost;
+    for (const Core::CDevice::Layer& layer : Core::CDevice::Instance().GetLayers()) {
+        if (layer.target || !layer.scene->IsEnabled()) continue;
+        std::optional<Core::Rect> clip;
+        for (const Core::THolder<Core::CDrawableBase>& drawable : layer.scene->GetDrawables()) {
+            if (auto* clipRect = dynamic_cast<Core::CClipRect*>(drawable.Get())) {
+                clip = ClipBox(*clipRect);
+                continue;
+            }
+            if (clip && (point.x < clip->minX || point.x > clip->maxX || point.y < clip->minY || point.y > clip->maxY))
+                continue;
+            if (drawable->GetWorldAlpha() < FullAlpha || !DrawsAt(*drawable, point)) continue;
+            topmost = Core::THolder<Core::CComponent>(drawable);
+        }
+    }
+    return topmost;
+}
+
+std::string PlayDriver::ObstructedPress(Core::Vector2 point, const Core::THolder<Core::UI::CControlBase>& control) {
+    const std::string at = " at " + std::to_string(point.x) + "," + std::to_string(point.y);
+    const Core::THolder<Core::CComponent> topmost = TopmostDrawnAt(point);
+    const std::string shown = topmost ? PathOf(topmost) : std::string("nothing drawn whole");
+    bool aimed = control && ScreenOf(control);
+    for (Core::THolder<Core::UI::CControlBase> above = control; aimed && above; above = above->GetParentControl())
+        aimed = above->IsEnabled() && Shown(above);
+    if (aimed) {
+        // The control aimed at takes the press: nothing but what it lies on is drawn over it.
+        const Core::THolder<Core::UI::CControlBase> parent = control->GetParentControl();
+        const Core::THolder<Core::CComponent> surface =
+            parent ? Core::THolder<Core::CComponent>(parent) : Core::THolder<Core::CComponent>(control);
+        if (!topmost || !IsInside(topmost, surface)) return shown + " is drawn over " + NameOf(*control) + at;
+        return {};
+    }
+    // A press anywhere (or on a control gone or off by now): every screen
+    // that takes it there is what is drawn there.
+    std::string breaches;
+    for (const auto& screen : Screens()) {
+        if (!screen->IsEnabled() || !Shown(screen) || !screen->HitTest(point)) continue;
+        if (topmost && !IsInside(topmost, screen))
+            breaches += NameOf(*screen) + " takes the press" + at + " under " + shown + "; ";
+    }
+    return breaches;
 }
 
 std::optional<Core::Vector2> PlayDriver::PointWhere(const Core::Rect& bounds,

@@ -4,8 +4,14 @@
 // window pixels, typed characters, keys). It reads the game's objects only
 // to learn where to click: the drawn bounds of a control's clickable part
 // or of a hidden item, and the captions that name a control. Frames have a
-// fixed time; one-shot sounds end after the frame that started them, as
-// short samples would. The draws of a frame are dropped after it.
+// fixed time (1/60 s unless given); one-shot sounds end after the frame
+// that started them, as short samples would. The draws of a frame are
+// dropped after it.
+//
+// After every move, click, drag, key and typed character it checks what a
+// player relies on: every screen that takes input has finished its show and
+// is drawn whole, and what a click lands on is fully drawn and the topmost
+// thing drawn there. A breach is a test failure naming it.
 
 #include <functional>
 #include <optional>
@@ -25,10 +31,15 @@
 
 class PlayDriver {
 public:
-    static constexpr float FrameTime = 1.0f / 60;
+    static constexpr float NormalFrameTime = 1.0f / 60;
     static constexpr float WindowWidth = Platform::ScreenWidth, WindowHeight = Platform::ScreenHeight;
 
-    PlayDriver(Platform::HeadlessEngine& engine, TestSupport::FakeSoundLibrary& sound);
+    PlayDriver(Platform::HeadlessEngine& engine, TestSupport::FakeSoundLibrary& sound,
+               float frameTime = NormalFrameTime);
+
+    float GetFrameTime() const { return m_frameTime; }
+    // Every frame from now on lasts `seconds` of game time.
+    void SetFrameTime(float seconds);
 
     // One frame of the game's loop; false when the loop ended in it.
     bool Frame();
@@ -85,6 +96,18 @@ public:
     // The open screens, their enabled controls, captions and bounds: for a failure's message.
     static std::string Describe();
 
+    // What breaks the rules above now, or empty: every screen that takes
+    // input has finished its show and is drawn at full alpha.
+    static std::string UnshownScreens();
+    // What breaks them for a press at `point` meant for `control` (or for
+    // whatever takes a press there when none is named): the topmost thing
+    // drawn whole there belongs to it, or to the panel or screen it lies on,
+    // and that screen takes input. A half-shown panel is not drawn whole, so
+    // what lies under it is found instead.
+    static std::string ObstructedPress(Core::Vector2 point, const Core::THolder<Core::UI::CControlBase>& control);
+    // The topmost drawable drawn at full alpha at the point, as the device draws the frame.
+    static Core::THolder<Core::CComponent> TopmostDrawnAt(Core::Vector2 point);
+
     // The point of the bounds nearest their middle where `accept` holds, on
     // a fine grid (a piece seen through others, a key not under another).
     static std::optional<Core::Vector2> PointWhere(const Core::Rect& bounds,
@@ -94,6 +117,10 @@ public:
     int Actions() const { return m_actions; }
 
 private:
+    // The pointer moves without a check; the public actions check once they are done.
+    void Move(Core::Vector2 point);
+    void Press(Core::Vector2 point, const Core::THolder<Core::UI::CControlBase>& control);
+    void CheckShown(const char* action);
     static bool Shown(const Core::THolder<Core::CComponent>& component);
     static void Walk(const Core::THolder<Core::UI::CControlBase>& root,
                      const std::function<void(const Core::THolder<Core::UI::CControlBase>&)>& visit);
@@ -102,4 +129,7 @@ private:
     Platform::HeadlessEngine& m_engine;
     TestSupport::FakeSoundLibrary& m_sound;
     int m_actions = 0;
+    float m_frameTime;
+    // The control that ClickOn aims at, for the press check of Click.
+    Core::THolder<Core::UI::CControlBase> m_aimedAt;
 };

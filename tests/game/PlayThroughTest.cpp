@@ -6,10 +6,14 @@
 // action is a scripted mouse move, click, key or typed character.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
+#include <vector>
 
+#include "MansionByInput.h"
 #include "SampleGameTest.h"
 #include "anims/hud/Buttons.h"
 #include "anims/menus/Telegraph.h"
@@ -180,6 +184,7 @@ protected:
                 ASSERT_NO_FATAL_FAILURE(SendStatistics());
             } else if (first(PlayDriver::OnTop<CRewardScreen>())) {
                 ASSERT_TRUE(play.ClickCaption(Ui(L"BtnOk"))) << PlayDriver::Describe();
+                rewardTaken = true;
             } else if (auto game = PlayDriver::OnTop<CMiniGameScreen>(); first(game)) {
                 ASSERT_NO_FATAL_FAILURE(PlayMiniGame(game));
             }
@@ -269,6 +274,8 @@ protected:
             if (!button) return;
             if (!InView(button)) ASSERT_NO_FATAL_FAILURE(BringIntoView(mansion, button));
             const int item = button->Tag;
+            ASSERT_TRUE(MansionByInput::BringIntoView(play, button)) << "item " << item << " stays out of view\n"
+                                                                     << PlayDriver::Describe();
             ASSERT_TRUE(play.ClickOn(button)) << PlayDriver::Describe();
             play.Seconds(1);
             const auto stages = PlayDriver::ControlsOf<Anims::CUpgradeListButton>(PlayDriver::Top<CMainScreen>());
@@ -281,15 +288,88 @@ protected:
         }
     }
 
+    // The eye view, entered and left with the catalog open: the eye closes
+    // the catalog and fades the HUD; a press where Play lay ends the view.
+    void LookWithTheEye() {
+        Core::THolder<CMainScreen> mansion = PlayDriver::OnTop<CMainScreen>();
+        Core::THolder<CMainScreenUIController> hud = mansion->GetUIController();
+        const auto settled = [&](std::int32_t state) { return hud->GetHudState() == state && !mansion->IsEyeToggleBusy(); };
+        const std::optional<Core::Vector2> playAt =
+            PlayDriver::PointOn(Core::THolder<Core::UI::CControlBase>(hud->GetPlayButton()));
+        ASSERT_TRUE(playAt);
+        ASSERT_TRUE(play.ClickOn(Core::THolder<Core::UI::CControlBase>(hud->GetEyeButton())));
+        ASSERT_TRUE(play.Until([&] { return settled(CMainScreenUIController::HudHidden); }, 5));
+        EXPECT_FALSE(mansion->GetUpgradePanel());
+        play.Click(*playAt);
+        ASSERT_TRUE(play.Until([&] { return settled(CMainScreenUIController::HudShown); }, 5));
+        play.Seconds(1);
+    }
+
+    // The next stage of a bought item, bought from its catalog.
+    void BuyNextStage(int item, bool eyeViewBetween) {
+        const std::int16_t before = *Player().UpgradeState(item);
+        ASSERT_NO_FATAL_FAILURE(MansionByInput::OpenCatalog(play, item));
+        if (eyeViewBetween) {
+            ASSERT_NO_FATAL_FAILURE(LookWithTheEye());
+            ASSERT_NO_FATAL_FAILURE(MansionByInput::OpenCatalog(play, item));
+        }
+        Core::THolder<Anims::CUpgradeListButton> next;
+        for (const auto& stage : PlayDriver::ControlsOf<Anims::CUpgradeListButton>(PlayDriver::Top<CMainScreen>()))
+            if (stage->Tag == before + 1) next = stage;
+        ASSERT_TRUE(next) << "item " << item << " stage " << before + 1 << "\n" << PlayDriver::Describe();
+        ASSERT_TRUE(play.ClickOn(next));
+        play.Seconds(2);
+        ASSERT_EQ(*Player().UpgradeState(item), before + 1) << "item " << item;
+        stagesBought[item].insert(before + 1);
+        ReadTalks();
+    }
+
+    // Every stage in turn of the first three items bought, one stage per
+    // item and visit: second stages right after a mini-game's reward, the
+    // first one with the eye view between the catalog and the purchase.
+    void BuyNextStages() {
+        const int items = static_cast<int>(CPlayerProfile::kUpgradeStateCount);
+        for (int item = 0; item < items && stagedItems.size() < 3; ++item)
+            if (*Player().UpgradeState(item) == 1 && std::count(stagedItems.begin(), stagedItems.end(), item) == 0) {
+                stagedItems.push_back(item);
+                stagesBought[item].insert(1);  // through its buy button, as every first stage on this road
+            }
+        for (const int item : stagedItems) {
+            const std::int16_t state = *Player().UpgradeState(item);
+            if (state >= 3 || (state == 1 && !rewardTaken) || Player().Money < CUpgradePanel::ChangePrice ||
+                !PlayDriver::OnTop<CMainScreen>())
+                continue;
+            CloseTips();
+            if (state == 1) secondStageAfterReward = true;
+            const bool eye = !eyeViewBetweenDone;
+            ASSERT_NO_FATAL_FAILURE(BuyNextStage(item, eye));
+            eyeViewBetweenDone = true;
+        }
+        rewardTaken = false;
+    }
+
+    int ItemsWithEveryStage() const {
+        int count = 0;
+        for (const auto& [item, stages] : stagesBought) count += stages.size() == 3 ? 1 : 0;
+        return count;
+    }
+
     int questsHandedIn = 0;
     // The mini-games won on the road, by game index.
     std::set<int32_t> gamesWon;
     // The player's actions on the road: wanted items clicked, puzzle moves.
     int itemClicks = 0, miniGameMoves = 0;
+    // The stages bought by input, per item; the items whose every stage is bought in turn.
+    std::map<int, std::set<int>> stagesBought;
+    std::vector<int> stagedItems;
+    bool rewardTaken = false, secondStageAfterReward = false, eyeViewBetweenDone = false;
+
+    // A new player's road to the outro, its credits, and a second start that finds it all.
+    void PlayTheRoad();
 
 };
 
-TEST_F(PlayThroughTest, ANewPlayerPlaysTheRoadAndFindsItAgainOnTheSecondStart) {
+void PlayThroughTest::PlayTheRoad() {
     // First start: the intro skipped, the welcome's name taken, the mansion.
     ASSERT_NO_FATAL_FAILURE(StartNewPlayer());
     EXPECT_EQ(Player().Name, PlayerName);
@@ -402,6 +482,7 @@ TEST_F(PlayThroughTest, ANewPlayerPlaysTheRoadAndFindsItAgainOnTheSecondStart) {
         ReadTalks();
         ASSERT_NO_FATAL_FAILURE(HandInCompleteQuests());
         ASSERT_NO_FATAL_FAILURE(AcceptOfferedQuest());
+        ASSERT_NO_FATAL_FAILURE(BuyNextStages());
         ASSERT_NO_FATAL_FAILURE(BuyUpgrades());
         play.Seconds(3);  // the outro comes 2 seconds after the last item's first stage
     }
@@ -422,6 +503,9 @@ TEST_F(PlayThroughTest, ANewPlayerPlaysTheRoadAndFindsItAgainOnTheSecondStart) {
     RecordProperty("Road", road);
     EXPECT_LE(newcomerSeconds, TwoHours) << road;
     EXPECT_TRUE(CProfileManager::Instance().AllUpgradeItemsBought());
+    EXPECT_GE(ItemsWithEveryStage(), 3);
+    EXPECT_TRUE(secondStageAfterReward);
+    EXPECT_TRUE(eyeViewBetweenDone);
     EXPECT_GE(questsHandedIn, 2);
     // The road met every one of the twenty mini-games, and won each by input.
     EXPECT_EQ(gamesWon.size(), CGameData::Instance().Lists.MiniGameList.size());
@@ -464,7 +548,7 @@ TEST_F(PlayThroughTest, ANewPlayerPlaysTheRoadAndFindsItAgainOnTheSecondStart) {
     // The second start finds the player and the progress.
     ResetShell();
     Platform::HeadlessEngine second;
-    PlayDriver again{second, sound};
+    PlayDriver again{second, sound, play.GetFrameTime()};
     SetEngineStates(second);
     ASSERT_TRUE(App().Init(&second));
     ASSERT_TRUE(again.Until([] { return bool(PlayDriver::Top<CMainMenuScreen>()); }, 20)) << PlayDriver::Describe();
@@ -497,6 +581,15 @@ TEST_F(PlayThroughTest, ANewPlayerPlaysTheRoadAndFindsItAgainOnTheSecondStart) {
         for (const char* fault : {"cannot be read", "not found", "Damaged", "not loaded", "cannot open"})
             EXPECT_EQ(line.find(fault), std::string::npos) << line;
     for (const std::string& file : sound.LoadedPaths()) EXPECT_TRUE(Platform::FindPath(file)) << file;
+}
+
+TEST_F(PlayThroughTest, ANewPlayerPlaysTheRoadAndFindsItAgainOnTheSecondStart) { PlayTheRoad(); }
+
+// Frames of 0.3 s, as a slow renderer under load draws them: every panel
+// and dialog is still whole before it takes input.
+TEST_F(PlayThroughTest, TheRoadPlaysTheSameAtThreeTenthsOfASecondAFrame) {
+    play.SetFrameTime(0.3f);
+    PlayTheRoad();
 }
 
 }  // namespace

@@ -100,7 +100,11 @@ TEST_F(MainScreenUIControllerTest, TheEyeFadesTheWholeHudOutAndBackInHalfASecond
     ClickEye();
     EXPECT_FALSE(hud->GetEyeButton()->IsEnabled());
     Step(0.25f, 0, 0);
-    for (const auto& entry : Entries()) EXPECT_NEAR(entry->GetAlpha(), 0.5f, 0.01f);
+    // Half drawn either way, the HUD takes no presses.
+    for (const auto& entry : Entries()) {
+        EXPECT_NEAR(entry->GetAlpha(), 0.5f, 0.01f);
+        EXPECT_FALSE(entry->IsEnabled());
+    }
     EXPECT_EQ(hud->GetHudState(), CMainScreenUIController::HudShown);
     Step(0.4f, 0, 0);
     EXPECT_EQ(hud->GetHudState(), CMainScreenUIController::HudHidden);
@@ -111,7 +115,9 @@ TEST_F(MainScreenUIControllerTest, TheEyeFadesTheWholeHudOutAndBackInHalfASecond
 
     ClickEye();
     EXPECT_FALSE(hud->GetEyeButton()->IsEnabled());
-    Step(0.65f, 0, 0);
+    Step(0.25f, 0, 0);
+    for (const auto& entry : Entries()) EXPECT_FALSE(entry->IsEnabled());
+    Step(0.4f, 0, 0);
     EXPECT_EQ(hud->GetHudState(), CMainScreenUIController::HudShown);
     for (const auto& entry : Entries()) {
         EXPECT_FLOAT_EQ(entry->GetAlpha(), 1.0f);

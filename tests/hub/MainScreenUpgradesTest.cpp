@@ -147,6 +147,22 @@ TEST_F(MainScreenUpgradesTest, AButtonOpensThePanelAtItsPlaceAndGlidesToItsFocus
     }
 }
 
+TEST_F(MainScreenUpgradesTest, OpenedInOneLongFrameThePanelIsWholeBeforeItTakesTheMouse) {
+    state(Chimney) = -1;
+    for (const float frame : {0.3f, 0.45f, 2.0f}) {
+        SCOPED_TRACE(frame);
+        THolder<CMainScreen> screen = Open();
+        THolder<CUpgradePanel> panel = OpenPanel(screen, Chimney);
+        ASSERT_TRUE(panel);
+        Frame(frame);
+        // Plates, title, stages and price: each at the alpha its opening ends on.
+        for (const auto& part : panel->GetChildren()) EXPECT_EQ(part->GetAlpha(), 1) << typeid(*part).name();
+        Frame(frame);
+        EXPECT_TRUE(panel->IsEnabled());
+        Core::UI::CScreenManager::Instance().CloseAll();
+    }
+}
+
 TEST_F(MainScreenUpgradesTest, AReleaseOutsideTheOpenedPanelClosesIt) {
     state(Chimney) = -1;
     THolder<CMainScreen> screen = Open();

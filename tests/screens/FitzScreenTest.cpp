@@ -165,11 +165,18 @@ TEST_F(FitzScreenTest, TheWelcomeAsksTheNameAfterThreeSecondsAndRefusesATakenOne
     EXPECT_TRUE(owner->closed.empty());
 }
 
-TEST_F(FitzScreenTest, AClickDuringTheWelcomesFirstSecondsAsksTheNameOnce) {
+TEST_F(FitzScreenTest, OnceFadedInAClickDuringTheWelcomesFirstSecondsAsksTheNameOnce) {
     Open(CFitzScreen::WelcomeKey);
+    // Half drawn, it takes no clicks: none can pass over the line unread.
+    RunSeconds(0.1f);
+    EXPECT_FALSE(overlay->IsEnabled());
+    ClickOverlay();
+    EXPECT_EQ(CountOf(true), 0u);
+    RunSeconds(0.3f);
+    EXPECT_EQ(overlay->GetAlpha(), 1);
+    EXPECT_TRUE(overlay->IsEnabled());
     ClickOverlay();
     EXPECT_EQ(CountOf(true), 1u);
-    EXPECT_EQ(overlay->GetAlpha(), 1);
     RunSeconds(4);
     EXPECT_EQ(CountOf(true), 1u);
     // Clicks while the name is asked do not move the conversation on.
@@ -181,6 +188,7 @@ TEST_F(FitzScreenTest, AClickDuringTheWelcomesFirstSecondsAsksTheNameOnce) {
 
 TEST_F(FitzScreenTest, ClosingAllScreensLeavesTheNameUnasked) {
     Open(CFitzScreen::WelcomeKey);
+    RunSeconds(0.4f);
     ClickOverlay();
     RunSeconds(0.7f);
     OpenScreenOf<CNewPlayerScreen>()->GetTextBox()->SetText(L"Dan");

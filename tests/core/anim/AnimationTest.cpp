@@ -144,6 +144,32 @@ TEST_F(AnimationTest, BackwardPlayStartsAtTheRangeEnd) {
     EXPECT_FALSE(a->IsPlaying());
 }
 
+TEST_F(AnimationTest, APartThatRestsOnItsEdgeEndsThereWhateverTheStep) {
+    // A part of a one-second timeline, left by one step of 0.45 s: forwards
+    // 0 to 0.3 s, backwards 1 to 0.7 s. Left alone, the stop poses the overshoot.
+    const struct {
+        float speed;
+        bool rests;
+        float time;
+    } cases[] = {{1, false, 0.45f}, {1, true, 0.3f}, {-1, false, 0.55f}, {-1, true, 0.7f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "speed " << c.speed << ", rests " << c.rests);
+        THolder<RecordingAnimator> r;
+        THolder<CAnimation> a = MakeTimeline(&r);
+        a->SetRangeStart(c.speed > 0 ? 0.0f : 0.7f);
+        a->SetRangeEnd(c.speed > 0 ? 0.3f : 1.0f);
+        a->SetSpeed(c.speed);
+        a->SetRestsOnRangeEdge(c.rests);
+        a->Play();
+        Frames(1, 0.45f);
+        EXPECT_EQ(finished.count, 1);
+        EXPECT_FALSE(a->IsPlaying());
+        EXPECT_FLOAT_EQ(a->GetTime(), c.time);
+        EXPECT_FLOAT_EQ(r->seen.back(), c.time);
+        finished.count = 0;
+    }
+}
+
 TEST_F(AnimationTest, EndlessLoopNeverStopsByItself) {
     THolder<CAnimation> a = MakeTimeline();
     a->SetLoopCount(-1);
