@@ -45,22 +45,41 @@ function(add_area_library name dir)
   set(VT_AREA_TARGETS ${VT_AREA_TARGETS} ${name} CACHE INTERNAL "")
 endfunction()
 
-# After the last area: vt_areas links every area library as one group that
-# the linker rescans, so the areas may use each other in either direction
-# (a generated scene class in anims derives from a base in game or hub, and
-# game code creates generated classes). Executables and test binaries link
-# ${VT_AREA_LIBRARIES}, which is vt_areas.
+# After the last area: vt_areas links every area library, the highest
+# first, so that each comes before the lower ones it calls. The areas named
+# RESCAN reach each other both ways at link time, so they are linked as one
+# group that the linker rescans: game code creates generated scene classes,
+# which derive from bases in game and, in a few cases, in hub (the scene
+# data names hand-written bases there: the one call from a lower layer to a
+# higher one, made by generated code the include check does not see); and
+# the areas of the screens' layer (hub, ispy, minigames, screens) call one
+# another. The rest (app above, registry, core and platform below) link in
+# plain order. Executables and test binaries link ${VT_AREA_LIBRARIES},
+# which is vt_areas.
 function(vt_link_areas)
+  cmake_parse_arguments(ARG "" "" "RESCAN" ${ARGN})
   set(archives "")
   foreach(area ${VT_AREA_TARGETS})
     get_target_property(type ${area} TYPE)
     if(type STREQUAL "STATIC_LIBRARY")
-      list(APPEND archives ${area})
+      list(PREPEND archives ${area})
     endif()
   endforeach()
-  list(JOIN archives "," group)
+  set(libraries "")
+  set(group_placed FALSE)
+  foreach(area ${archives})
+    if(area IN_LIST ARG_RESCAN)
+      if(NOT group_placed)
+        list(JOIN ARG_RESCAN "," group)
+        list(APPEND libraries "$<LINK_GROUP:RESCAN,${group}>")
+        set(group_placed TRUE)
+      endif()
+    else()
+      list(APPEND libraries ${area})
+    endif()
+  endforeach()
   add_library(vt_areas INTERFACE)
-  target_link_libraries(vt_areas INTERFACE "$<LINK_GROUP:RESCAN,${group}>")
+  target_link_libraries(vt_areas INTERFACE ${libraries})
   set(VT_AREA_LIBRARIES vt_areas CACHE INTERNAL "")
 endfunction()
 

@@ -1,9 +1,9 @@
 // Transition rules: the rule list as "gamedata.bin" stores it, then every
 // rule applied and matched against its trigger for the current player.
 #include "FuzzSupport.h"
-#include "core/UI/Button.h"
+#include "app/Application.h"
 #include "core/io/DataInputStream.h"
-#include "game/Application.h"
+#include "core/UI/Button.h"
 #include "game/data/GameData.h"
 
 VT_FUZZ_ENTRY {

@@ -26,7 +26,7 @@
 #include "hub/quests/QuestsData.h"
 #include "ispy/NamedFlyPath.h"
 #include "registry/TextureCatalogue.h"
-#include "platform/ScreenCentre.h"
+#include "platform/ScreenSize.h"
 #include "game/save/FoundItems.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include "game/trophies/Trophies.h"
 #include "hub/quests/QuestsData.h"
 #include "platform/Random.h"
-#include "platform/ScreenCentre.h"
-#include "game/shell/Navigation.h"
+#include "platform/ScreenSize.h"
+#include "game/Navigation.h"
 
 CMainScreen::~CMainScreen() { m_hud = nullptr; }
 

@@ -23,6 +23,7 @@
 #include "hub/MainScreenUIController.h"
 #include "hub/UpgradeItemControl.h"
 #include "hub/UpgradePanel.h"
+#include "platform/ScreenSize.h"
 #include "screens/FitzScreen.h"
 
 class CMainScreen : public Anims::CMainScreen, public IMarketOwner {
@@ -30,9 +31,10 @@ public:
     static constexpr float MapStartX = -233.0f;
     static constexpr float MapStartY = -208.0f;
     // The map must be dragged further than this from its start (either
-    // axis) before the hint about dragging gives way to the next one.
-    static constexpr float ScrollHintDistanceX = 512.0f;
-    static constexpr float ScrollHintDistanceY = 384.0f;
+    // axis), half the screen, before the hint about dragging gives way to the
+    // next one.
+    static constexpr float ScrollHintDistanceX = Platform::ScreenCentreX;
+    static constexpr float ScrollHintDistanceY = Platform::ScreenCentreY;
     static constexpr std::int32_t ScrollDoneHint = 13;
     static constexpr float AutoPlayDelay = 2.0f;
     static constexpr float CheatMoney = 100.0f;
@@ -77,8 +79,6 @@ public:
     static constexpr float QuestEntryHintDelay = 0.2f;
     static constexpr float SparkleDelay = 15.0f;
     static constexpr float EyeGlideSeconds = 1.0f;
-    static constexpr float ScreenHeight = 768.0f;
-    static constexpr std::int32_t MapTrophy = 15;
     static constexpr int StoryDialogLayer = 750;
     static constexpr int SparkleLayerOffset = 30;
     // Sparkles a second for every 64 x 64 pixels of the play button's back.
@@ -145,7 +145,6 @@ public:
     static constexpr std::int32_t UpgradeHintLevels = 3;
     static constexpr std::int32_t UpgradeHint = 30;
     static constexpr std::int32_t BoughtHint = 16;
-    static constexpr std::int32_t FirstPurchaseTrophy = 14;
     static constexpr float OutroDelay = 2.0f;
     static constexpr int UnlockEffectLayer = 20;
     static constexpr float UnlockEffectSeconds = 1.0f;

@@ -9,6 +9,7 @@
 #include "game/trophies/Trophies.h"
 #include "hub/MainScreen.h"
 #include "ispy/SpriteShapedParticles.h"
+#include "platform/ScreenSize.h"
 
 void CMainScreen::OnEyeClicked(Core::THolder<Core::UI::CControlBase>, const Core::Vector2&, Core::Input::Key) {
     if (m_eyeToggleBusy) return;
@@ -19,7 +20,7 @@ void CMainScreen::OnEyeClicked(Core::THolder<Core::UI::CControlBase>, const Core
 
     Core::THolder<Anims::CMainScreenMapLayer> map = GetMapLayer();
     const float height = map->GetBounds().GetHeight();
-    const float scale = height > 0 ? ScreenHeight / height : 1.0f;
+    const float scale = height > 0 ? Platform::ScreenHeight / height : 1.0f;
     // The HUD's own handler ran first but changes its state only when its
     // fade ends: this is still the state before the press.
     Core::Vector2 to;
@@ -44,12 +45,12 @@ void CMainScreen::OnEyeClicked(Core::THolder<Core::UI::CControlBase>, const Core
 void CMainScreen::OnEyeToggleDone() { m_eyeToggleBusy = false; }
 
 void CMainScreen::OnMapTrophyClicked(Core::THolder<Core::UI::CControlBase>, const Core::Vector2&, Core::Input::Key) {
-    CTrophies::Instance().Increment(MapTrophy);
+    CTrophies::Instance().Increment(Trophy::HiddenMapButtonClicked);
     UpdateMapTrophy();
 }
 
 void CMainScreen::UpdateMapTrophy() {
-    const std::int32_t* found = CurrentPlayer().TrophyCounter(MapTrophy);
+    const std::int32_t* found = CurrentPlayer().TrophyCounter(Trophy::HiddenMapButtonClicked);
     if (!found || *found <= 0) return;
     Core::THolder<Anims::CTrophyButtonClass> trophy = GetMapLayer()->GetTrophyButton();
     trophy->SetVisible(false);

@@ -38,7 +38,7 @@ void CMainScreen::OnStageBought(Core::THolder<CUpgradePanel> panel, int index, i
     const std::int16_t* state = UpgradeStateOf(index);
     if (!state) return;
     const bool firstPurchase = *state == -1;
-    if (firstPurchase) CTrophies::Instance().Increment(FirstPurchaseTrophy);
+    if (firstPurchase) CTrophies::Instance().Increment(Trophy::FirstUpgradePurchase);
 
     // The picture changes while the state still holds the old stage, so
     // the bubbles mark a change of stage.

@@ -7,12 +7,12 @@
 #include "core/actions/WaitActions.h"
 #include "core/sound/SoundActions.h"
 #include "game/profile/ProfileManager.h"
+#include "game/save/FlagLists.h"
 #include "hub/MainScreen.h"
 #include "hub/quests/QuestsData.h"
 
 namespace {
 
-constexpr std::int32_t WaitingDialogsFlagList = 6;
 constexpr float MusicFadeIn = 2.0f;
 // The game's last hints: everything played but upgrades left to buy, and
 // the whole mansion restored.
@@ -33,13 +33,13 @@ void CMainScreen::FireShown() {
         CurrentPlayer().OfferQuestsPending = false;
         CQuestsData::Instance().MaybeOfferQuests();
         m_hud->GetQuestPanel()->UpdateNewQuestIndicator();
-        std::vector<std::wstring>& waiting = CurrentPlayer().FlagLists[WaitingDialogsFlagList];
+        std::vector<std::wstring>& waiting = CurrentPlayer().FlagLists[FlagList::WaitingStoryDialogs];
         if (waiting.empty()) {
             ShowTutorialHints();
         } else {
             // Taken off the list whether or not it can play.
             const std::wstring key = waiting.front();
-            CProfileManager::Instance().TestFlag(WaitingDialogsFlagList, key, true);
+            CProfileManager::Instance().TestFlag(FlagList::WaitingStoryDialogs, key, true);
             if (TrySelectStoryDialog(key)) OpenStoryDialog();
             else ShowTutorialHints();
         }

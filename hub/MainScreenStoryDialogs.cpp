@@ -1,14 +1,13 @@
 // Story dialogs on the main screen. A dialog plays once per player (its
 // seen mark), except the welcome, which its own overlay marks once the new
 // player has a name. Conversations belong to the number of items bought and
-// wait in flag list 6 until the screen is next shown after a level.
+// wait in FlagList::WaitingStoryDialogs until the screen is next shown after a level.
 #include "game/profile/ProfileManager.h"
+#include "game/save/FlagLists.h"
 #include "hub/dialogs/StoryDialogSelection.h"
 #include "hub/MainScreen.h"
 
 namespace {
-
-constexpr std::int32_t WaitingDialogsFlagList = 6;
 
 std::int32_t CountBoughtItems() {
     CPlayerProfile& player = CurrentPlayer();
@@ -22,7 +21,7 @@ std::int32_t CountBoughtItems() {
 
 bool CMainScreen::TrySelectStoryDialog(const std::wstring& key) {
     if (key.empty() && SelectConversation(CountBoughtItems()) && !WasStoryDialogSeen(GetCurrentDialogKey(), true))
-        CurrentPlayer().FlagLists[WaitingDialogsFlagList].push_back(GetCurrentDialogKey());
+        CurrentPlayer().FlagLists[FlagList::WaitingStoryDialogs].push_back(GetCurrentDialogKey());
     if (!SelectStoryDialog(key, true)) return false;
     return !WasStoryDialogSeen(GetCurrentDialogKey(), true);
 }

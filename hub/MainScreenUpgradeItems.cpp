@@ -11,14 +11,13 @@
 #include "core/text/TextConvert.h"
 #include "game/data/GameData.h"
 #include "game/profile/ProfileManager.h"
+#include "game/save/FlagLists.h"
 #include "hub/MainScreen.h"
 #include "platform/DebugSink.h"
 #include "registry/ResourceFolders.h"
 
 namespace {
 
-// The flag list of items whose buttons still owe their unlock effect.
-constexpr std::int32_t UnlockedItemsFlags = 8;
 // Where the search for the cheapest buyable item starts.
 constexpr std::int32_t NoPriceSeen = 9999999;
 // The one item whose new stages come without bubbles.
@@ -37,7 +36,7 @@ std::int16_t* CMainScreen::UpgradeStateOf(std::int32_t index) {
 
 void CMainScreen::BuildUpgradeItems() {
     CPlayerProfile& player = CurrentPlayer();
-    const auto flags = player.FlagLists.find(UnlockedItemsFlags);
+    const auto flags = player.FlagLists.find(FlagList::UnlockedUpgradeItem);
     const bool unlockPending = flags != player.FlagLists.end() && !flags->second.empty();
 
     std::int32_t cheapestPrice = NoPriceSeen;
@@ -125,7 +124,7 @@ void CMainScreen::CreateUpgradeButton(const CUpgradeItemInfo& item) {
 
         // The item has just become buyable: the map glides to its button,
         // which then sparkles. The flag goes, so this happens once.
-        if (body && CProfileManager::Instance().TestFlag(UnlockedItemsFlags, item.Name, true)) {
+        if (body && CProfileManager::Instance().TestFlag(FlagList::UnlockedUpgradeItem, item.Name, true)) {
             Core::THolder<Core::CPlayParticle2Action> sparkle =
                 Core::CPlayParticle2Action::Create(body, UnlockEffect, Core::Vector2(0, 0), UnlockEffectLayer,
                                                    UnlockEffectSeconds);

@@ -24,8 +24,8 @@
 #include "platform/DebugSink.h"
 #include "platform/WideString.h"
 #include "registry/ContainerRImplement.h"
-#include "platform/ScreenCentre.h"
-#include "game/shell/Navigation.h"
+#include "platform/ScreenSize.h"
+#include "game/Navigation.h"
 
 namespace {
 
@@ -485,7 +485,7 @@ void CMapScreen::ShowNewRoomLabel(Core::Vector2 point) {
     GetMapAnim()->AddChild(text);
 }
 
-void CMapScreen::CountOpenedRoom() { CTrophies::Instance().Increment(OpenedRoomTrophy); }
+void CMapScreen::CountOpenedRoom() { CTrophies::Instance().Increment(Trophy::RoomUnlocked); }
 
 void CMapScreen::SetPlayReady(bool ready) { m_playReady = ready; }
 
@@ -518,7 +518,7 @@ void CMapScreen::OnBuyGemsClicked(Core::THolder<Core::UI::CControlBase>, const C
         money -= PurchasePrice;
         gems += GemsPerPurchase;
         Core::PlaySound("new_goodsold", false, 0.0f);
-        CTrophies::Instance().AddProgress(GemsBoughtTrophy, static_cast<float>(GemsPerPurchase));
+        CTrophies::Instance().AddProgress(Trophy::GemsGained, static_cast<float>(GemsPerPurchase));
         ShowPurchasePopup();
     } else {
         GetGemsInterface()->GetBuyButton()->PlayPriceWarning();

@@ -46,8 +46,6 @@ public:
     static constexpr float PurchasePrice = 100.0f;
     static constexpr std::size_t OpenedEntriesHidingBuy = 20;
     static constexpr std::int32_t OpenedEntriesBeforeLast = 15;
-    static constexpr std::uint32_t OpenedRoomTrophy = 9;
-    static constexpr std::uint32_t GemsBoughtTrophy = 16;
     static constexpr float CheatMoney = 100.0f;
     // Where the buy-gems button shows its tip, from the button.
     static constexpr Core::Vector2 BuyTipPosition{35, 0};

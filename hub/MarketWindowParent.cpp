@@ -24,9 +24,6 @@ namespace {
 // Chance of a customer buying k items, k = 0 to 3.
 constexpr int kBuyPercent[4] = {100, 80, 60, 40};
 
-constexpr std::uint32_t kSalesTrophy = 6;
-constexpr std::uint32_t kEarningsTrophies[2] = {24, 25};
-
 }  // namespace
 
 void CMarketWindowParent::Init() {
@@ -160,8 +157,9 @@ void CMarketWindowParent::Sell(size_t index, bool firstSale) {
     QueueAction(Core::CreateDeleteAction(notice));
 
     CTrophies& trophies = CTrophies::Instance();
-    trophies.Increment(kSalesTrophy);
-    for (std::uint32_t trophy : kEarningsTrophies) trophies.AddProgress(trophy, static_cast<float>(price));
+    trophies.Increment(Trophy::ItemSold);
+    trophies.AddProgress(Trophy::SalesEarnings, static_cast<float>(price));
+    trophies.AddProgress(Trophy::MoneyEarned, static_cast<float>(price));
 
     EraseFirstFoundItem(CurrentPlayer().Inventory, item.Name);
     m_goods.erase(m_goods.begin() + static_cast<std::ptrdiff_t>(index));

@@ -2,7 +2,6 @@
 
 #include "core/actions/ExecuteAction.h"
 #include "core/actions/WaitActions.h"
-#include "core/sound/SoundActions.h"
 
 void CPuzzleButtonParent::Update(const float& dt) {
     Core::THolder<CPuzzleButtonParent> self(this);
@@ -11,7 +10,7 @@ void CPuzzleButtonParent::Update(const float& dt) {
 }
 
 void CPuzzleButtonParent::OnMouseEnter() {
-    Core::PlaySound(GetHoverSound(), false, 0.0f);
+    PlayHoverSound();
     if (m_hoverLock) return;
     AnimateHoverIn();
     StartHoverLock();

@@ -1,5 +1,6 @@
 #include "hub/QuestPanelParent.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "anims/hud/BonusPopups.h"
@@ -42,13 +43,27 @@ const CQuestState* StateOf(const CQuestInfo& quest) {
 // As the quests data judges a hand-in: a count past the required one
 // (saved data) still hands in.
 
-// A pop-up that plays once and goes, one layer above `over` within `box`.
+// The highest layer in the node's subtree (layers are stored absolute).
+int TopLayerIn(Core::CComponent& node) {
+    int top = node.GetLayer();
+    if (auto* container = dynamic_cast<Core::CContainer*>(&node))
+        for (const Core::THolder<Core::CComponent>& child : container->GetChildren())
+            top = std::max(top, TopLayerIn(*child));
+    return top;
+}
+
+// A pop-up that plays once and goes, one layer above `over` within `box`,
+// and above everything else of the screen the box stands on: rising from
+// the panel it would pass under the mansion's play panel and frame.
 Core::THolder<Anims::CEndLevelBonusAnim> PopupOver(const Core::THolder<Core::CComponent>& over,
                                                    const Core::THolder<Core::CContainer>& box,
                                                    const std::wstring& text) {
     Core::THolder<Anims::CEndLevelBonusAnim> popup = Anims::CEndLevelBonusAnim::Create();
     popup->SetPosition(over->GetPosition());
-    popup->SetLayer(over->GetLayer() - box->GetLayer() + 1);
+    Core::CComponent* root = box.Get();
+    while (root->GetParent()) root = root->GetParent().Get();
+    const int layer = std::max(over->GetLayer(), TopLayerIn(*root)) + 1;
+    popup->SetLayer(layer - box->GetLayer());
     popup->SetDestroyOnStop(true);
     popup->GetLabel()->SetText(text);
     box->AddChild(popup);
@@ -89,6 +104,9 @@ void CQuestPanelParent::BuildList(const std::vector<CQuestInfo>& quests, bool of
     for (const CQuestInfo& quest : quests) {
         Core::THolder<Anims::CQuestListButton> button = Anims::CQuestListButton::Create();
         button->MuteSounds();
+        // A closed panel lies below the window's edge with its button showing:
+        // its list would peek there, cut by the edge.
+        button->SetVisible(m_open);
         Core::THolder<Core::CLabel> title = button->GetTitleLabel();
         title->SetText(quest.Text1);
         const float step = button->GetBounds().GetHeight() - ListOverlap;
@@ -135,6 +153,8 @@ void CQuestPanelParent::Close() {
 
 void CQuestPanelParent::OnClosed() {
     m_open = false;
+    for (const Core::THolder<Anims::CQuestListButton>& button : m_listButtons) button->SetVisible(false);
+    if (m_infoBox) m_infoBox->SetVisible(false);
     GetQuestsButton()->SetEnabled(true);
     SetEnabled(true);
 }

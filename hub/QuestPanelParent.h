@@ -18,6 +18,7 @@
 #include "core/tree/Event.h"
 #include "game/data/QuestInfo.h"
 #include "game/effects/UnpaidRewards.h"
+#include "platform/ScreenSize.h"
 
 class CQuestPanelParent : public Anims::CquestPanel {
 public:
@@ -32,12 +33,10 @@ public:
     static constexpr float DescriptionWrap = 410.0f;
     // Each list button overlaps the one above by this much.
     static constexpr float ListOverlap = 5.0f;
-    // Half the screen's height: the open panel hangs this much above its
-    // bounds' middle.
-    static constexpr int HalfScreenHeight = 384;
     // How far down the panel moves to open (negative: up), for a panel of
-    // bounds this tall.
-    static float OpenShift(float boundsHeight) { return std::floor(boundsHeight / 2) - static_cast<float>(HalfScreenHeight); }
+    // bounds this tall: the open panel hangs half the screen's height above
+    // its bounds' middle.
+    static float OpenShift(float boundsHeight) { return std::floor(boundsHeight / 2) - Platform::ScreenCentreY; }
 
     // Constructs only; Init runs when the panel becomes a child control.
     static Core::THolder<CQuestPanelParent> Create();

@@ -13,13 +13,14 @@
 #include "core/tree/Rect.h"
 #include "core/tree/Vector2.h"
 #include "core/UI/ControlBase.h"
+#include "platform/ScreenSize.h"
 
 class CScrollableMapParent : public Core::UI::CControlBase {
 public:
     enum ScrollState { Idle = 0, Dragging = 1, Pressed = 2 };
 
     // The screen's rectangle; children outside it are hidden.
-    static constexpr Core::Rect ScreenRect{0, 0, 1024, 768};
+    static constexpr Core::Rect ScreenRect{0, 0, Platform::ScreenWidth, Platform::ScreenHeight};
     // Pixels the mouse must move, on either axis, before a press drags.
     static constexpr float DragThreshold = 5.0f;
     // The mouse's movement of a frame divided by this is added to the speed.

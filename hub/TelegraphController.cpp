@@ -26,12 +26,13 @@ void CTelegraphController::OnButtonClick(Core::THolder<Core::UI::CControlBase> b
         return;
     }
     // The turn starts from wherever the handle stands, so it always ends
-    // exactly at the button's angle.
+    // exactly at the button's angle; it is linear in time, like a lever
+    // pulled at an even pace.
     Core::THolder<Core::CComponent> handle = GetHandle();
     float to = HandleAngle(index);
     float from = handle ? handle->GetAngle() : to;
     Core::THolder<Core::CActionBase> turn =
-        QueueAction(Core::CreateRotateAction(handle, TurnTime, Core::MakeLineStrategy(from, to), true));
+        QueueAction(Core::CreateRotateAction(handle, TurnTime, Core::MakeLineStrategy(from, to), false));
     turn->AddNext(Core::CreateExecuteAction(Core::MakeDelegate(this, &CTelegraphController::FireSelect)));
     m_selected = index;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // CTelegraphController: the main menu's telegraph. Command buttons stand on
 // an arc and a handle points at the chosen one; a click on another button
-// turns the handle there in half a second, easing in and out, and then
+// turns the handle there in half a second at an even pace, and then
 // reports the button's index through the select event, a click on the
 // button already chosen reports at once, and clicks while the handle turns
 // are ignored. The generated telegraph scene supplies the buttons and the

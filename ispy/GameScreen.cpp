@@ -23,6 +23,7 @@
 #include "game/debug/CheatClass.h"
 #include "game/profile/ProfileManager.h"
 #include "game/rooms/ImagesRooms.h"
+#include "game/save/FlagLists.h"
 #include "game/transitions/FadeEffect.h"
 #include "game/transitions/TransitionQueue.h"
 #include "game/trophies/Trophies.h"
@@ -45,12 +46,14 @@
 #include "ispy/strategies/ShopperCardsStrategy.h"
 #include "ispy/strategies/SpecialShopperCardsStrategy.h"
 #include "ispy/strategies/TrophyUnlockStrategy.h"
+#include "core/Xml/XmlException.h"
+#include "platform/ContentPathName.h"
 #include "platform/ContentReport.h"
-#include "platform/DebugSink.h"
 #include "platform/Random.h"
 #include "registry/ContainerRImplement.h"
 #include "screens/DialogRules.h"
-#include "game/shell/Navigation.h"
+#include "game/Navigation.h"
+#include "platform/ScreenSize.h"
 
 namespace ISpy {
 
@@ -61,7 +64,6 @@ constexpr int32_t MusicKind = 2;
 constexpr const char* WinSound = "hogame_win";
 constexpr int32_t AmbientKind = 3;
 constexpr int RoomCount = 20;
-constexpr int AllRoomsTrophy = 10;
 constexpr float ConfirmWrapWidth = 377.0f;
 
 // Three "_"-separated pieces, each of letters and digits only.
@@ -109,11 +111,12 @@ void CGameScreen::OnCreated() {
 
 namespace {
 
-// A level that cannot be opened is named on its own line, in the log too.
-void ReportLevelFault(const std::string& line) {
-    Platform::DebugOutput(line + "\n");
-    Platform::LogContentLine(line);
-}
+// A level that cannot be opened is named on its own line, in the log too,
+// once per file at fault however often the level is built (the loading
+// screen builds it before it is played).
+void ReportLevelFault(const std::string& file, const std::string& line) { Platform::ReportContentLine(file, line); }
+
+std::string Shown(const std::string& path) { return Platform::NormaliseContentPath(path); }
 
 }  // namespace
 
@@ -122,8 +125,8 @@ bool CGameScreen::LoadLevel() {
     m_levelName = !store.GetCommandLine().empty() ? store.GetCommandLine() : CurrentPlayer().NextLevel;
     const std::vector<std::string> pieces = Core::Split(m_levelName, "_", -1);
     if (!IsLevelName(pieces)) {
-        ReportLevelFault("CGameScreen: cannot open the level '" + m_levelName +
-                         "': a level name is location_picture_level");
+        ReportLevelFault(m_levelName, "CGameScreen: cannot open the level '" + m_levelName +
+                                          "': a level name is location_picture_level");
         return false;
     }
     const std::string& location = pieces[0];
@@ -141,18 +144,23 @@ bool CGameScreen::LoadLevel() {
     Core::THolder<CLevelScene> scene = Core::Xml::LoadScene<CISpyGameObject>(sceneFile, dataFile, false, 1);
     if (!scene) return false;
     if (scene->GetObjects().empty()) {
-        ReportLevelFault("CGameScreen: the level scene '" + sceneFile + "' has no objects");
+        ReportLevelFault(sceneFile, "CGameScreen: the level scene '" + Shown(sceneFile) + "' has no objects");
         scene->Destroy();
         return false;
     }
-    scene->SetPosition(-ScreenWidth / 2, -ScreenHeight / 2);
+    scene->SetPosition(-Platform::ScreenCentreX, -Platform::ScreenCentreY);
 
     try {
         m_board = Core::THolder<CISpyBoard>(new CISpyBoard(dataFile, levelFile));
         AddStrategies(location);
         m_board->Start(scene);
+    } catch (const Core::Xml::CXmlException& error) {
+        ReportLevelFault(error.File(), "CGameScreen: cannot open the level '" + m_levelName + "': " +
+                                           Shown(error.File()) + ": " + error.Reason());
+        if (!m_board || !m_board->GetScene()) scene->Destroy();
+        return false;
     } catch (const std::exception& error) {
-        ReportLevelFault("CGameScreen: cannot open the level '" + m_levelName + "': " + error.what());
+        ReportLevelFault(levelFile, "CGameScreen: cannot open the level '" + m_levelName + "': " + error.what());
         if (!m_board || !m_board->GetScene()) scene->Destroy();
         return false;
     }
@@ -162,8 +170,8 @@ bool CGameScreen::LoadLevel() {
     if (room) {
         AddChild(room->Create());
     } else {
-        ReportLevelFault("CGameScreen: the level '" + m_levelName + "' names the unknown room '" + background +
-                         "' in '" + dataFile + "'; it is shown without its room");
+        ReportLevelFault(dataFile, "CGameScreen: the level '" + m_levelName + "' names the unknown room '" +
+                                       background + "' in '" + Shown(dataFile) + "'; it is shown without its room");
     }
     AddChild(m_board->GetRoot());
     m_board->SetState(BS_Playing);
@@ -189,7 +197,7 @@ void CGameScreen::ApplyAmbience(const std::string& location) {
 
 void CGameScreen::AddStrategies(const std::string& location) {
     const Core::THolder<Anims::CGameScreenAnim> hud = GetHud();
-    const Core::Vector2 sceneOffset(-ScreenWidth / 2, -ScreenHeight / 2);
+    const Core::Vector2 sceneOffset(-Platform::ScreenCentreX, -Platform::ScreenCentreY);
     CISpyBoard& board = *m_board;
 
     board.AddStrategy(Core::THolder<CBoardStrategyBase>(new CPlacementGroupStrategy(m_levelName)));
@@ -230,7 +238,7 @@ void CGameScreen::OnLevelShown() {
 
 void CGameScreen::Build() {
     Anims::CGameScreen::Init();
-    SetPosition(ScreenWidth / 2, ScreenHeight / 2);
+    SetPosition(Platform::ScreenCentreX, Platform::ScreenCentreY);
     const Core::THolder<Anims::CGameScreenAnim> hud = GetHud();
     hud->GetMenuButton()->GetClickEvent().Add(Core::MakeDelegate(this, &CGameScreen::OnMenuButton));
     hud->GetMenuButton()->GetCaptionLabel()->SetText(Core::GetText(L"BtnMenu", L"UI"));
@@ -423,7 +431,7 @@ void CGameScreen::FinishLevel() {
     const auto stats = m_levelStats;
     PopIn(stats);
     stats->GetMoneyEarnedEvent().Add(Core::MakeDelegate(this, &CGameScreen::UpdateMoneyLabel));
-    if (AreAllRoomsCompleted()) CTrophies::Instance().Increment(AllRoomsTrophy);
+    if (AreAllRoomsCompleted()) CTrophies::Instance().Increment(Trophy::AllRoomsCompleted);
 }
 
 void CGameScreen::ShowLevelReward() {
@@ -564,7 +572,7 @@ void CGameScreen::OnIngameMenuClosed(Core::UI::DialogResult result) {
 
 void CGameScreen::ResetQuitFlags() {
     CPlayerProfile& player = CurrentPlayer();
-    std::vector<std::wstring>& pending = player.FlagLists[UnlockedUpgradeFlagList];
+    std::vector<std::wstring>& pending = player.FlagLists[FlagList::UnlockedUpgradeItem];
     if (!pending.empty()) {
         // An item that no longer exists is left alone, never written out of range.
         const CUpgradeItemInfo item = CProfileManager::Instance().FindUpgradeItemByName(pending.front());
@@ -574,7 +582,7 @@ void CGameScreen::ResetQuitFlags() {
     }
     const std::wstring& key = GetCurrentDialogKey();
     if (m_board && m_board->GetLevelType() == SpecialTaskLevel && key.rfind(L"EHO", 0) == 0)
-        CProfileManager::Instance().TestFlag(SeenDialogsFlagList, key + L"_before", true);
+        CProfileManager::Instance().TestFlag(FlagList::SeenStoryDialogs, key + L"_before", true);
 }
 
 void CGameScreen::OnConfirmationClosed(Core::UI::DialogResult result) {

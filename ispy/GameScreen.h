@@ -41,17 +41,12 @@ namespace ISpy {
 
 class CGameScreen : public Anims::CGameScreen, public ILevelFoundItemsSource {
 public:
-    static constexpr float ScreenWidth = 1024.0f;
-    static constexpr float ScreenHeight = 768.0f;
     static constexpr float LevelStartDelay = 0.2f;
     static constexpr float FaderAlpha = 0.5f;
     static constexpr float FaderSeconds = 0.5f;
     static constexpr int FaderLayer = 5000;
     static constexpr int StoryLayer = 700;
     static constexpr int SpecialTaskLevel = 1;
-    // Holds the name of the upgrade item a found catalog just made available.
-    static constexpr int UnlockedUpgradeFlagList = 8;
-    static constexpr int SeenDialogsFlagList = 5;
     static constexpr float WinSoundFadeIn = 0.5f;
     static constexpr float MenuMusicFadeOut = 2.0f;
     // The splash's and the intro's track while no player exists.

@@ -25,7 +25,7 @@
 #include "ispy/LevelFoundItemsSource.h"
 #include "platform/DebugSink.h"
 #include "screens/DialogRules.h"
-#include "platform/ScreenCentre.h"
+#include "platform/ScreenSize.h"
 #include "game/save/FoundItems.h"
 
 namespace {
@@ -66,8 +66,8 @@ void CLevelStatsScreen::Build() {
     if (!found) Platform::DebugOutput("CLevelStatsScreen: opened without a level's board; no items to list\n");
     std::vector<CInventoryItem> none;
     const int valuable = BuildRows(found ? *found : none);
-    for (int i = 0; i < valuable; ++i) CTrophies::Instance().Increment(ValuableItemTrophy);
-    if (valuable >= 2) CTrophies::Instance().Increment(TwoValuableItemsTrophy);
+    for (int i = 0; i < valuable; ++i) CTrophies::Instance().Increment(Trophy::ValuableItem);
+    if (valuable >= 2) CTrophies::Instance().Increment(Trophy::TwoValuableItems);
 
     m_listCreator = CInventoryItemsListCreator::Create(m_rows, true);
     m_listCreator->GetCellActionEvent().Add(Core::MakeDelegate(this, &CLevelStatsScreen::ShowQuestProgress));

@@ -38,8 +38,6 @@ public:
     static constexpr float MusicFadeIn = 2.0f;
     // An item worth more than this counts towards the valuable-items trophies.
     static constexpr int ValuableValue = 100;
-    static constexpr unsigned ValuableItemTrophy = 7;
-    static constexpr unsigned TwoValuableItemsTrophy = 8;
     static constexpr int ShownHint = 21;
     static inline const Core::Vector2 ShownHintPosition{-100, -200};
     static constexpr int CompleteQuestHint = 22;

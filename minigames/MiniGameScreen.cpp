@@ -43,7 +43,7 @@
 #include "screens/DialogRules.h"
 #include "screens/FitzScreen.h"
 #include "screens/RewardScreen.h"
-#include "game/shell/Navigation.h"
+#include "game/Navigation.h"
 
 namespace {
 
@@ -271,7 +271,7 @@ void CMiniGameScreen::ShowCompletion() {
         QueueAction(Core::CreateExecuteAction(Core::MakeDelegate(this, &CMiniGameScreen::ShowReward)));
     QueueAction(Core::CreateExecuteAction(Core::MakeDelegate(this, &CMiniGameScreen::Leave)));
     Core::PlaySound("minigame_win", false, 0);
-    CTrophies::Instance().Increment(m_replay ? ReplayWinTrophy : StoryWinTrophy);
+    CTrophies::Instance().Increment(m_replay ? Trophy::MiniGameReplayWon : Trophy::MiniGameCompleted);
 }
 
 bool CMiniGameScreen::IsStoryDialogDue(bool before) {
@@ -306,7 +306,7 @@ void CMiniGameScreen::Leave() {
         next = Navigation::FactoryOf(Navigation::Screen::Puzzles);
     } else {
         next = Navigation::FactoryOf(Navigation::Screen::Mansion);
-        if (!m_skipped) CTrophies::Instance().Increment(BackToMansionTrophy);
+        if (!m_skipped) CTrophies::Instance().Increment(Trophy::MiniGameLeftWithoutSkip);
     }
     CTransitionQueue::Instance().ReplaceWithNew(THolder<Core::UI::CScreenBase>(this), next, CFadeEffect::Create(),
                                                 true);

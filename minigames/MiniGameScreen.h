@@ -39,9 +39,6 @@ public:
     static constexpr float HelpWrapWidth = 850;
     static constexpr float CelebrationSeconds = 4.0f;
     static constexpr int StoryDialogLayer = 700;
-    static constexpr uint32_t StoryWinTrophy = 13;
-    static constexpr uint32_t ReplayWinTrophy = 21;
-    static constexpr uint32_t BackToMansionTrophy = 23;
 
     // Constructs only; CreateMiniGameScreen opens it.
     static Core::THolder<CMiniGameScreen> Create();

@@ -15,7 +15,7 @@
 #include "game/transitions/TransitionQueue.h"
 #include "registry/ContainerRImplement.h"
 #include "screens/DialogRules.h"
-#include "game/shell/Navigation.h"
+#include "game/Navigation.h"
 
 namespace {
 

@@ -11,6 +11,7 @@ namespace {
 
 struct ReportState {
     std::set<std::string> reported;
+    std::set<std::string> noted;
     IEngine* log = nullptr;
 };
 
@@ -22,7 +23,7 @@ ReportState& State() {
 }  // namespace
 
 std::string ContentFileLine(const std::string& file, const std::string& reason) {
-    return "The file '" + file + "' cannot be read: " + reason + ".";
+    return "The file '" + NormaliseContentPath(file) + "' cannot be read: " + reason + ".";
 }
 
 bool ReportContentFile(const std::string& file, const std::string& reason) {
@@ -45,8 +46,17 @@ void LogContentLine(const std::string& line) {
     if (State().log) State().log->Log(line);
 }
 
+bool LogContentNote(const std::string& key, const std::string& line) {
+    if (!State().noted.insert(NormaliseContentPath(key)).second) return false;
+    LogContentLine(line);
+    return true;
+}
+
 void SetContentReportLog(IEngine* engine) { State().log = engine; }
 
-void ResetContentReports() { State().reported.clear(); }
+void ResetContentReports() {
+    State().reported.clear();
+    State().noted.clear();
+}
 
 }  // namespace Platform

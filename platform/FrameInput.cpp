@@ -7,6 +7,8 @@ namespace Platform {
 void FrameInputQueue::NewFrame() {
     m_down.clear();
     m_up.clear();
+    for (int key : m_heldForThisFrame) m_held.erase(key);
+    m_heldForThisFrame.clear();
 }
 
 void FrameInputQueue::TakeQueued() {
@@ -26,13 +28,15 @@ void FrameInputQueue::Press(int key) {
     if (key == 0) return;
     m_down.insert(key);
     m_held.insert(key);
+    m_heldForThisFrame.erase(key);  // down again: it stays held
     if (IsClickButton(key)) m_keys.push_back(key);
 }
 
 void FrameInputQueue::Release(int key) {
     if (key == 0) return;
     m_up.insert(key);
-    m_held.erase(key);
+    if (m_down.count(key)) m_heldForThisFrame.insert(key);
+    else m_held.erase(key);
 }
 
 void FrameInputQueue::QueueKey(int key) {
@@ -50,6 +54,7 @@ void FrameInputQueue::ReleaseAll() {
     // A key released while another window had the keyboard sends no event.
     for (int key : m_held) m_up.insert(key);
     m_held.clear();
+    m_heldForThisFrame.clear();
 }
 
 }  // namespace Platform

@@ -2,7 +2,10 @@
 // The keyboard and mouse-button input of the frame, fed from window events.
 // Keys that went down or up are remembered for the frame they happened in;
 // the keys and typed characters of the events wait in queues and are handed
-// out one of each per frame, so that fast typing loses nothing.
+// out one of each per frame, so that fast typing loses nothing. A key that
+// goes down and up within one frame (a quick tap of a touchpad, a synthetic
+// click) shows both edges in that frame and stays held until the next, so
+// code that polls whether a button is held sees the press too.
 
 #include <deque>
 #include <set>
@@ -35,6 +38,7 @@ public:
 
 private:
     std::set<int> m_down, m_up, m_held;
+    std::set<int> m_heldForThisFrame;  // went down and up within this frame
     std::deque<int> m_keys;
     std::deque<int> m_chars;
     int m_key = 0;

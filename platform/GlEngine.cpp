@@ -1,5 +1,7 @@
 #include "platform/GlEngine.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include <SDL.h>
@@ -11,14 +13,15 @@
 #include "platform/ContentFile.h"
 #include "platform/KeyMap.h"
 #include "platform/Random.h"
+#include "platform/ScreenSize.h"
 #include "platform/SdlJoystick.h"
 
 namespace Platform {
 
 namespace {
 
-constexpr int DefaultWidth = 1024;
-constexpr int DefaultHeight = 768;
+constexpr int DefaultWidth = ScreenWidth;
+constexpr int DefaultHeight = ScreenHeight;
 // Where the display does not pace the frames.
 constexpr std::uint64_t kMaxFramesPerSecond = 60;
 // Without the focus the game is paused: its screen changes little, and a
@@ -33,6 +36,25 @@ constexpr Uint32 kHiddenStepMs = 100;
 // the main thread's time at 2,000 sprites). Freed memory up to this much
 // stays for reuse instead.
 constexpr int HeapTrimThreshold = 64 << 20;
+
+// Drivers that draw into memory: nobody sees their window.
+bool IsDisplaylessDriver(const char* driver) {
+    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+// Whether SDL_VIDEODRIVER names the driver (it may list several, split by
+// commas; SDL reads the names in any letter case).
+bool IsDriverAskedFor(const char* driver) {
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (!asked || !driver) return false;
+    const std::string list = asked;
+    for (std::size_t start = 0; start <= list.size();) {
+        const std::size_t end = std::min(list.find(',', start), list.size());
+        if (SDL_strcasecmp(list.substr(start, end - start).c_str(), driver) == 0) return true;
+        start = end + 1;
+    }
+    return false;
+}
 
 void KeepFreedHeapForReuse() {
 #ifdef __GLIBC__
@@ -68,6 +90,15 @@ bool GlEngine::Initiate() {
     KeepFreedHeapForReuse();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Fail("The video system cannot start");
     m_videoStarted = true;
+    // Without a display SDL falls back to drawing into memory, and the game
+    // would run where nobody can see it.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (IsDisplaylessDriver(driver) && !IsDriverAskedFor(driver)) {
+        m_error = NoDisplayMessage;
+        Log(m_error);
+        Shutdown();
+        return false;
+    }
     // No joysticks is not an error: the game runs without them.
     m_joysticksStarted = SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0;
 
@@ -88,9 +119,7 @@ bool GlEngine::Initiate() {
     if (!m_context) return Fail("The OpenGL context cannot be created");
     // Frames wait for the display where it can pace them; drivers without a
     // display accept the setting but never wait, so they are paced by the clock.
-    const char* driver = SDL_GetCurrentVideoDriver();
-    const bool displayless = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
-    m_vsync = SDL_GL_SetSwapInterval(1) == 0 && !displayless;
+    m_vsync = SDL_GL_SetSwapInterval(1) == 0 && !IsDisplaylessDriver(driver);
     m_pacer.Restart();
     m_focused = true;
     m_hidden = false;

@@ -3,7 +3,8 @@
 // context, the frame loop with its five callbacks, the frame timer, mouse,
 // keys and typed characters from SDL events, joysticks through SDL's
 // joystick API, and drawing through GlRenderer. Under
-// SDL_VIDEODRIVER=offscreen it runs without any display (Mesa, EGL).
+// SDL_VIDEODRIVER=offscreen it runs without any display (Mesa, EGL); SDL's
+// own fall-back to a driver without a display is refused (NoDisplayMessage).
 // Without the focus a frame's calls are recorded first and drawn only when
 // they differ from the frame on screen.
 
@@ -29,6 +30,11 @@ namespace Platform {
 
 class GlEngine : public IEngine {
 public:
+    // Why Initiate fails when SDL found no display and none was asked for.
+    static constexpr const char* NoDisplayMessage =
+        "No display found: set DISPLAY or WAYLAND_DISPLAY to show the game, or SDL_VIDEODRIVER=offscreen to run it "
+        "without one.";
+
     GlEngine();
     ~GlEngine() override;
     GlEngine(const GlEngine&) = delete;

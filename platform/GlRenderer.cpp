@@ -79,7 +79,9 @@ void GlRenderer::BindSceneFramebuffer() {
         glOrtho(0, t->width, 0, t->height, -1, 1);
     } else {
         m_gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(0, 0, m_screen.drawableWidth, m_screen.drawableHeight);
+        // OpenGL counts rows from the bottom.
+        glViewport(m_screen.viewX, m_screen.drawableHeight - m_screen.viewY - m_screen.viewHeight, m_screen.viewWidth,
+                   m_screen.viewHeight);
         glOrtho(m_screen.left, m_screen.right, m_screen.bottom, m_screen.top, -1, 1);
     }
     glMatrixMode(GL_MODELVIEW);

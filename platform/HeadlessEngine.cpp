@@ -3,14 +3,15 @@
 #include "platform/ContentFile.h"
 #include "platform/FrameInput.h"
 #include "platform/Random.h"
+#include "platform/ScreenSize.h"
 
 namespace Platform {
 
 HeadlessEngine::HeadlessEngine() {
     m_bools[static_cast<int>(BoolState::Windowed)] = true;
     m_bools[static_cast<int>(BoolState::NativeResolution)] = true;
-    m_ints[static_cast<int>(IntState::ScreenWidth)] = 1024;
-    m_ints[static_cast<int>(IntState::ScreenHeight)] = 768;
+    m_ints[static_cast<int>(IntState::ScreenWidth)] = ScreenWidth;
+    m_ints[static_cast<int>(IntState::ScreenHeight)] = ScreenHeight;
     m_ints[static_cast<int>(IntState::ScreenBpp)] = 32;
 }
 

@@ -14,12 +14,28 @@ ScreenLayout ComputeScreenLayout(int drawableWidth, int drawableHeight, int game
     gameHeight = std::max(gameHeight, 1);
     layout.right = static_cast<float>(gameWidth);
     layout.bottom = static_cast<float>(gameHeight);
-    if (!fullScreen || !wideScreen || drawableWidth <= 0 || drawableHeight <= 0) return layout;
+    layout.viewWidth = layout.drawableWidth;
+    layout.viewHeight = layout.drawableHeight;
+    if (!fullScreen || drawableWidth <= 0 || drawableHeight <= 0) return layout;
 
     // Compare the shapes exactly in integers; equal shapes need no bars.
     std::int64_t displayShape = std::int64_t(layout.drawableWidth) * gameHeight;
     std::int64_t gameShape = std::int64_t(layout.drawableHeight) * gameWidth;
     if (displayShape == gameShape) return layout;
+
+    if (!wideScreen) {
+        // The picture alone, as large as it fits, centred between black bars.
+        if (displayShape > gameShape) {
+            layout.viewWidth =
+                static_cast<int>((std::int64_t(layout.drawableHeight) * gameWidth + gameHeight / 2) / gameHeight);
+            layout.viewX = (layout.drawableWidth - layout.viewWidth) / 2;
+        } else {
+            layout.viewHeight =
+                static_cast<int>((std::int64_t(layout.drawableWidth) * gameHeight + gameWidth / 2) / gameWidth);
+            layout.viewY = (layout.drawableHeight - layout.viewHeight) / 2;
+        }
+        return layout;
+    }
 
     if (displayShape > gameShape) {
         // Wider display: the picture keeps its height, bars left and right.

@@ -7,6 +7,7 @@
 #include "core/text/TextStore.h"
 #include "game/data/GameData.h"
 #include "game/profile/ProfileManager.h"
+#include "game/save/FlagLists.h"
 #include "platform/DebugSink.h"
 #include "registry/ResourceFolders.h"
 #include "screens/DialogRules.h"
@@ -45,7 +46,7 @@ void CCatalogUnlockScreen::UnlockNextItem() {
         Platform::DebugOutput("CCatalogUnlockScreen: no icon " + icon + "\n");
     GetItemLabel()->SetText(Core::GetText(item.Name, L"Upgrades"));
     *state = UnlockedState;
-    player.FlagLists[UnlockedItemFlagList] = {item.Name};
+    player.FlagLists[FlagList::UnlockedUpgradeItem] = {item.Name};
 }
 
 void CCatalogUnlockScreen::OnOk(Core::THolder<Core::UI::CControlBase>, const Core::Vector2&, Core::Input::Key) {

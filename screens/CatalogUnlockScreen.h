@@ -13,8 +13,6 @@
 
 class CCatalogUnlockScreen : public Anims::CCatalogFoundDialog {
 public:
-    // The player's list of the item unlocked last.
-    static constexpr int32_t UnlockedItemFlagList = 8;
     static constexpr int16_t UnlockedState = -1;
 
     // Constructs only; opening the screen runs OnCreate and Init.

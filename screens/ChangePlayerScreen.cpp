@@ -132,7 +132,7 @@ void CChangePlayerScreen::ShowProfileExists(std::wstring name, bool rename) {
         Core::UI::CreateChildScreen<CMessageScreen>(Core::THolder<Core::UI::CScreenBase>(this));
     (rename ? m_renameTaken : m_newNameTaken) = message;
     message->GetDestroyEvent().Add(Core::MakeDelegate(this, &CChangePlayerScreen::OnScreenClosed));
-    message->GetTextLabel()->SetText(Core::Format(Core::GetText(L"ProfileExists", L"UI"), name));
+    message->SetText(Core::Format(Core::GetText(L"ProfileExists", L"UI"), name));
     PopUpDialog(message);
 }
 

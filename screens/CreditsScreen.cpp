@@ -15,12 +15,13 @@
 #include "registry/ContainerRImplement.h"
 #include "screens/DialogRules.h"
 #include "screens/LinearFade.h"
-#include "game/shell/Navigation.h"
+#include "game/Navigation.h"
+#include "platform/ScreenSize.h"
 
 namespace {
 
-constexpr float kPictureWidth = 1024;
-constexpr float kPictureHeight = 768;
+constexpr float kPictureWidth = Platform::ScreenWidth;
+constexpr float kPictureHeight = Platform::ScreenHeight;
 
 }  // namespace
 
@@ -89,7 +90,7 @@ void CCreditsScreen::FireShown() {
         ->AddNext(Core::CreateExecuteAction(Core::MakeDelegate(this, &CCreditsScreen::Leave)));
 }
 
-void CCreditsScreen::CountTrophy() { CTrophies::Instance().Increment(WatchedTrophy); }
+void CCreditsScreen::CountTrophy() { CTrophies::Instance().Increment(Trophy::CreditsWatched); }
 
 void CCreditsScreen::OnClick(const Core::Vector2& mouse, Core::Input::Key key) {
     Anims::CCreditsScreen::OnClick(mouse, key);

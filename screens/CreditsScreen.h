@@ -25,7 +25,6 @@ public:
     static constexpr float TrophySeconds = 46.0f;
     static constexpr float LeaveAfterTrophySeconds = 2.0f;
     static constexpr float CloseFadeSeconds = 0.5f;
-    static constexpr std::uint32_t WatchedTrophy = 4;
 
     // Constructs only; opening the screen runs OnCreate and Init.
     static Core::THolder<CCreditsScreen> Create();

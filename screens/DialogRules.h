@@ -9,7 +9,7 @@
 #include "core/tree/Holder.h"
 #include "core/UI/DialogScreen.h"
 #include "core/UI/ScreenBase.h"
-#include "platform/ScreenCentre.h"
+#include "platform/ScreenSize.h"
 
 // Every screen stands on the window's centre.
 using Platform::ScreenCentreX;

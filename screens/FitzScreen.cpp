@@ -91,7 +91,7 @@ void CFitzScreen::ShowProfileExists(std::wstring name) {
     SetEnabled(false);
     m_message = Core::UI::CreateChildScreen<CMessageScreen>(Core::THolder<Core::UI::CScreenBase>(this));
     m_message->GetDestroyEvent().Add(Core::MakeDelegate(this, &CFitzScreen::OnScreenClosed));
-    m_message->GetTextLabel()->SetText(Core::Format(Core::GetText(L"ProfileExists", L"UI"), name));
+    m_message->SetText(Core::Format(Core::GetText(L"ProfileExists", L"UI"), name));
     PopInDialog(Core::THolder<Core::UI::CScreenBase>(this), m_message);
 }
 

@@ -16,7 +16,7 @@
 #include "registry/ResourceFolders.h"
 #include "screens/DialogRules.h"
 #include "screens/LinearFade.h"
-#include "game/shell/Navigation.h"
+#include "game/Navigation.h"
 
 namespace {
 

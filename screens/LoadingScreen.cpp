@@ -3,6 +3,7 @@
 #include "anims/upgradestages/GardenMailboxToPlants.h"
 #include "core/render/Device.h"
 #include "core/sound/GameSound.h"
+#include "core/text/StringUtils.h"
 #include "core/tree/Scene.h"
 #include "game/effects/FramedAnimation.h"
 #include "game/profile/ProfileManager.h"
@@ -10,7 +11,7 @@
 #include "game/transitions/TransitionQueue.h"
 #include "platform/Engine.h"
 #include "screens/DialogRules.h"
-#include "game/shell/Navigation.h"
+#include "game/Navigation.h"
 
 namespace {
 
@@ -120,6 +121,14 @@ void CLoadingScreen::Finish() {
     store.SetVolume(1, player.MusicVolume);
     store.SetVolume(2, player.AmbientVolume);
 
+    // A mini-game key opens the mini-game screen, as the level chooser does.
+    if (Core::StartsWith(store.GetCommandLine(), "Minigame", false)) {
+        const Core::THolder<Core::UI::CScreenBase> miniGame =
+            Navigation::Open(Navigation::Screen::MiniGame, store.GetCommandLine());
+        CTransitionQueue::Instance().SwitchTo(Core::THolder<Core::UI::CScreenBase>(this), miniGame,
+                                              CFadeEffect::Create(), true, true);
+        return;
+    }
     Core::THolder<Core::IContainerR> next;
     if (!store.GetCommandLine().empty())
         next = Navigation::FactoryOf(Navigation::Screen::Level);

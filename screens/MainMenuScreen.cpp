@@ -17,6 +17,7 @@
 #include "core/UI/ScreenManager.h"
 #include "game/debug/CheatClass.h"
 #include "game/profile/ProfileManager.h"
+#include "game/save/FlagLists.h"
 #include "game/transitions/FadeEffect.h"
 #include "game/transitions/RubberEffect.h"
 #include "game/transitions/TransitionQueue.h"
@@ -27,17 +28,12 @@
 #include "screens/DialogRules.h"
 #include "screens/OptionsScreen.h"
 #include "screens/SelectLevelScreen.h"
-#include "game/shell/Navigation.h"
+#include "game/Navigation.h"
 
 using Core::THolder;
 
 namespace {
 
-// Flag list of a player's one-time marks ("FirstPlay").
-constexpr int32_t kOnceFlags = 1;
-// Flag lists of the story dialogs seen.
-constexpr int32_t kSeenDialogFlags = 5;
-constexpr int32_t kSeenConversationFlags = 7;
 constexpr int32_t kMiniGameResult = 2;
 
 // Leaves the menu for a new screen of the factory's class, through a fade.
@@ -77,7 +73,7 @@ void CMainMenuScreen::UpdateGreeting() {
 }
 
 void CMainMenuScreen::CheckFirstPlay() {
-    if (!CProfileManager::Instance().TestFlag(kOnceFlags, L"FirstPlay", true)) return;
+    if (!CProfileManager::Instance().TestFlag(FlagList::StartMarkers, L"FirstPlay", true)) return;
     SetEnabled(false);
     THolder<Core::CActionBase> wait = QueueAction(Core::CWaitAction::Create(FirstPlayLockSeconds));
     wait->AddNext(Core::CreateExecuteAction<bool>(Core::MakeDelegate(this, &CMainMenuScreen::SetEnabled), true));
@@ -208,7 +204,7 @@ void CMainMenuScreen::DropLastPlayedScene() {
 void CMainMenuScreen::ReplayStoryDialogs() {
     SelectStoryDialog(L"Empty", true);
     CPlayerProfile& player = CProfileManager::Instance().GetCurrentPlayer();
-    player.FlagLists[kSeenDialogFlags].clear();
-    player.FlagLists[kSeenConversationFlags].clear();
+    player.FlagLists[FlagList::SeenStoryDialogs].clear();
+    player.FlagLists[FlagList::MetCharacters].clear();
     LeaveFor(*this, Navigation::FactoryOf(Navigation::Screen::StoryDialog));
 }

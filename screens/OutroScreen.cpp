@@ -8,7 +8,7 @@
 #include "core/text/Format.h"
 #include "core/text/TextStore.h"
 #include "game/profile/ProfileManager.h"
-#include "game/shell/Navigation.h"
+#include "game/Navigation.h"
 #include "game/transitions/FadeEffect.h"
 #include "game/transitions/TransitionQueue.h"
 #include "registry/ResourceFolders.h"

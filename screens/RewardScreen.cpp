@@ -73,7 +73,7 @@ void CRewardScreen::ShowReward(CRewardInfo reward) {
                 player.Money += static_cast<float>(worth);
             }
             player.Gems += reward.Amount;
-            CTrophies::Instance().AddProgress(GemsTrophy, static_cast<float>(reward.Amount));
+            CTrophies::Instance().AddProgress(Trophy::GemsGained, static_cast<float>(reward.Amount));
             break;
         }
         default:

@@ -15,8 +15,6 @@ class CRewardScreen : public Anims::CRewardWindow {
 public:
     // Its own layer, whatever its owner's.
     static constexpr int Layer = 3000;
-    // Every gem won counts towards this trophy.
-    static constexpr uint32_t GemsTrophy = 16;
     // Once every room is open, each gem is also paid this much money.
     static constexpr int32_t GemWorth = 10;
     // The gems line moves up this far to make room for the worth line.

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "core/UI/CreateScreen.h"
-#include "game/shell/Navigation.h"
+#include "game/Navigation.h"
 #include "hub/MainScreen.h"
 #include "hub/dialogs/DialogsScreen.h"
 #include "hub/MapScreen.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Registers every screen that the navigation seam opens (game/shell/Navigation.h).
+// Registers every screen that the navigation seam opens (game/Navigation.h).
 // The shell calls it once at start-up; tests that open screens call it too.
 
 void InstallScreens();

@@ -12,6 +12,7 @@
 #include "platform/ContentReport.h"
 #include "game/transitions/FadeEffect.h"
 #include "game/transitions/TransitionQueue.h"
+#include "platform/ScreenSize.h"
 #include "registry/ContainerRImplement.h"
 #include "screens/DialogRules.h"
 #include "screens/LinearFade.h"
@@ -20,8 +21,8 @@
 namespace {
 
 constexpr float kMusicFadeInSeconds = 2.0f;
-constexpr int kPageWidth = 1024;
-constexpr int kPageHeight = 768;
+constexpr int kPageWidth = Platform::ScreenWidth;
+constexpr int kPageHeight = Platform::ScreenHeight;
 
 Core::THolder<Core::CActionBase> Fade(const Core::THolder<Core::CSprite>& picture, float from, float to) {
     return LinearFade(picture, CSplashScreen::FadeSeconds, from, to);

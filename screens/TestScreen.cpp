@@ -10,6 +10,7 @@
 #include "core/render/Sprite.h"
 #include "game/data/GameData.h"
 #include "platform/DebugSink.h"
+#include "platform/ScreenSize.h"
 #include "registry/TextureCatalogue.h"
 #include "screens/DialogRules.h"
 
@@ -45,7 +46,7 @@ void CTestScreen::Init() {
     AddChild(m_fish);
 
     THolder<Core::CSprite> sea = Core::CSprite::Create(Textures::MainMenu_underwaterBack, kUntinted, kWhite);
-    sea->SetTransform(0, 0, 1024, 768, 0, 1);
+    sea->SetTransform(0, 0, Platform::ScreenWidth, Platform::ScreenHeight, 0, 1);
     sea->SetLayer(0);
     AddChild(sea);
 

@@ -16,7 +16,8 @@
 #include "game/trophies/Trophies.h"
 #include "registry/ContainerRImplement.h"
 #include "screens/DialogRules.h"
-#include "game/shell/Navigation.h"
+#include "game/Navigation.h"
+#include "platform/ScreenSize.h"
 #include "screens/MessageScreen.h"
 
 namespace {
@@ -106,8 +107,8 @@ void CWallpapersScreen::LoadWallpapers() {
 
 void CWallpapersScreen::LoadIcon(const std::string& name) {
     const int index = static_cast<int>(m_icons.size());
-    m_pictures.push_back(Core::CTextureResource::CreateFromFile(".\\Images\\Wallpapers\\" + name + ".jpg", 0, 0, 1024,
-                                                                768, HitByRect, AddressClamp, AddressClamp));
+    m_pictures.push_back(Core::CTextureResource::CreateFromFile(".\\Images\\Wallpapers\\" + name + ".jpg", 0, 0,
+                                                                Platform::ScreenWidth, Platform::ScreenHeight, HitByRect, AddressClamp, AddressClamp));
     m_names[index] = name;
     m_icons.push_back(Core::CTextureResource::CreateFromFile(".\\Images\\Wallpapers\\Icons\\" + name + ".png", 0, 0,
                                                              140, 106, HitByRect, AddressClamp, AddressClamp));
@@ -199,7 +200,7 @@ void CWallpapersScreen::OnSet(Core::THolder<Core::UI::CControlBase>, const Core:
     // Nothing was copied: there is no picture to hand to the desktop.
     const std::wstring copy = profiles.CopyWallpaper(file, PictureFolder);
     const bool set = !copy.empty() && profiles.SetDesktopWallpaper(file, L"");
-    CTrophies::Instance().Increment(SetTrophy);
+    CTrophies::Instance().Increment(Trophy::WallpaperSet);
     // The player learns where the picture is when the desktop did not take it.
     if (!set) ShowMessage(copy.empty() ? Core::GetText(NotCopiedText, L"UI")
                                        : Core::Format(Core::GetText(NotSetText, L"UI"), copy));
@@ -207,7 +208,7 @@ void CWallpapersScreen::OnSet(Core::THolder<Core::UI::CControlBase>, const Core:
 
 void CWallpapersScreen::ShowMessage(const std::wstring& text) {
     m_message = Core::UI::CreateChildScreen<CMessageScreen>(Core::THolder<Core::UI::CScreenBase>(this));
-    m_message->GetTextLabel()->SetText(text);
+    m_message->SetText(text);
     PopInDialog(Core::THolder<Core::UI::CScreenBase>(this), m_message);
 }
 

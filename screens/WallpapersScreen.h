@@ -41,7 +41,6 @@ public:
     static constexpr float CaptionShift = -2;
     static constexpr const char* Music = "Main_Final";
     static constexpr float MusicFadeInSeconds = 2;
-    static constexpr int SetTrophy = 20;
     static constexpr int Hint = 24;
     // Above Back and Set, 100 pixels above the window's bottom.
     static constexpr float HintX = 0;

@@ -33,9 +33,9 @@
 #include <string>
 #include <vector>
 
+#include "app/shell/GameEntry.h"
 #include "core/UI/ScreenBase.h"
 #include "core/UI/ScreenManager.h"
-#include "game/shell/GameEntry.h"
 #include "ispy/GameScreen.h"
 #include "platform/GlEngine.h"
 #include "platform/HeadlessEngine.h"

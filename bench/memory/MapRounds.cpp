@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "ResidentSet.h"
+#include "app/shell/GameEntry.h"
 #include "core/UI/ScreenManager.h"
-#include "game/shell/GameEntry.h"
 #include "hub/MainScreen.h"
 #include "hub/MapScreen.h"
 #include "platform/GlEngine.h"

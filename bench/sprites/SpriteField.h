@@ -7,12 +7,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/ScreenSize.h"
+
 namespace Bench {
 
 class SpriteField {
 public:
-    static constexpr int ScreenWidth = 1024;
-    static constexpr int ScreenHeight = 768;
+    static constexpr int ScreenWidth = Platform::ScreenWidth;
+    static constexpr int ScreenHeight = Platform::ScreenHeight;
     static constexpr int TextureSize = 64;
     static constexpr float SpriteSize = 64.0f;
     static constexpr std::uint32_t VertexColour = 0xFFFFFFFFu;

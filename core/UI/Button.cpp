@@ -41,8 +41,19 @@ void CButton::MuteSounds() {
     m_pressSound.clear();
 }
 
+namespace {
+
+// An empty name is a muted sound: asking for it would look for "Sounds\\.ogg".
+void PlayUnlessMuted(const std::string& name) {
+    if (!name.empty()) PlaySound(name, false, 0.0f);
+}
+
+}  // namespace
+
+void CButton::PlayHoverSound() const { PlayUnlessMuted(m_hoverSound); }
+
 void CButton::OnMouseEnter() {
-    PlaySound(m_hoverSound, false, 0.0f);
+    PlayHoverSound();
     AnimateHoverIn();
     CControlBase::OnMouseEnter();
 }
@@ -53,7 +64,7 @@ void CButton::OnMouseLeave() {
 }
 
 void CButton::OnMouseDown(const Vector2& mouse, Input::Key key) {
-    PlaySound(m_pressSound, false, 0.0f);
+    PlayUnlessMuted(m_pressSound);
     AnimatePressIn();
     CControlBase::OnMouseDown(mouse, key);
 }

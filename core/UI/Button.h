@@ -36,8 +36,10 @@ public:
     void SetPressSound(const std::string& name) { m_pressSound = name; }
     const std::string& GetHoverSound() const { return m_hoverSound; }
     const std::string& GetPressSound() const { return m_pressSound; }
-    // Empty names: the button still asks for them, and nothing is heard.
+    // Empty names: the button plays nothing.
     void MuteSounds();
+    // The hover sound, unless the button is muted.
+    void PlayHoverSound() const;
 
     void OnMouseEnter() override;
     void OnMouseLeave() override;

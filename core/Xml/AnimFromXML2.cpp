@@ -2,7 +2,7 @@
 
 #include "core/text/StringUtils.h"
 #include "core/tree/Container.h"
-#include "platform/DebugSink.h"
+#include "platform/ContentReport.h"
 
 namespace Core::Xml {
 
@@ -49,7 +49,7 @@ void SetUpLayerObject(CGameObject& object, const CSceneLayer& layer, const CScen
 }
 
 void ReportSceneError(const CXmlException& error) {
-    Platform::DebugOutput(std::string("Level scene not loaded: ") + error.what() + "\n");
+    Platform::ReportContentFile(error.File(), error.Reason() + "; the level scene is not loaded");
 }
 
 }  // namespace Core::Xml

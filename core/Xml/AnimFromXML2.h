@@ -46,7 +46,7 @@ std::string SheetTablePath(const CSceneSource& source);
 // trimmed of spaces.
 void SetUpLayerObject(CGameObject& object, const CSceneLayer& layer, const CSceneSource& source,
                       const SheetTable& sheets);
-// Writes why a scene could not be loaded to the debug sink.
+// Reports the file a scene could not be loaded from, once.
 void ReportSceneError(const CXmlException& error);
 
 template <class T>
@@ -164,8 +164,8 @@ private:
 };
 
 // The scene, or an empty holder when the scene file or the data file is
-// missing, malformed or lacks its root or scene element; the failure is
-// written once to the debug sink, naming the file.
+// missing, malformed or lacks its root or scene element; the file is
+// reported (ReportSceneError).
 template <class T>
 THolder<CAnimFromXML2<T>> LoadScene(const std::string& sceneFile, const std::string& dataFile, bool deferBuild,
                                     int layerFactor) {

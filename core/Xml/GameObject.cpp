@@ -2,12 +2,14 @@
 
 #include <cmath>
 
-#include "core/render/Device.h"
 #include "core/tree/Scene.h"
 #include "core/render/Sprite.h"
 #include "core/text/StringUtils.h"
 #include "core/render/TextureResource.h"
 #include "core/Xml/XmlDocument.h"
+#include "platform/ContentPathName.h"
+#include "platform/ContentReport.h"
+#include "platform/PathResolver.h"
 
 namespace Core::Xml {
 
@@ -16,6 +18,15 @@ namespace {
 // "<image path without its extension>_cut_log.xml". Only a dot in the file
 // name counts: level paths begin ".\\Scenes\\", whose dot is not an extension.
 std::string CutLogPath(const std::string& imagePath) { return WithoutExtension(imagePath) + "_cut_log.xml"; }
+
+// A picture without a cut log is drawn whole, as most are: one line in the
+// log for the folder, and none on the debug sink.
+void NoteMissingCutLog(const std::string& cutLogPath) {
+    const std::string file = Platform::NormaliseContentPath(cutLogPath);
+    const std::string folder = file.substr(0, file.find_last_of('/') + 1);
+    Platform::LogContentNote(folder + "*_cut_log.xml", "No cut log beside pictures in '" + folder +
+                                                           "' (the first: '" + file + "'); they are drawn whole.");
+}
 
 // The folder of the path, backslash kept, with slashes taken as backslashes.
 std::string BackslashFolderOf(const std::string& path) { return FolderOf(ReplaceAll(path, "/", "\\")); }
@@ -96,9 +107,11 @@ void CGameObject::Load(std::string imagePath, const CSceneLayer& layer, const CS
         y = static_cast<float>(sheetEntry.y);
         w = static_cast<float>(sheetEntry.width);
         h = static_cast<float>(sheetEntry.height);
+    } else if (const std::string cutLogPath = CutLogPath(imagePath); !Platform::FindPath(cutLogPath)) {
+        NoteMissingCutLog(cutLogPath);
     } else {
         try {
-            CDocument cutLog = CDocument::Load(CutLogPath(imagePath));
+            CDocument cutLog = CDocument::Load(cutLogPath);
             CElement pieces = cutLog.Root();
             for (CElement piece : pieces.Children()) {
                 // The image path itself becomes its folder, as the pieces sit beside it.
@@ -117,7 +130,7 @@ void CGameObject::Load(std::string imagePath, const CSceneLayer& layer, const CS
             }
             m_view->SetPosition(-w * 0.5f, -h * 0.5f);
         } catch (const CXmlException& e) {
-            if (Platform::IEngine* engine = CDevice::CurrentEngine()) engine->Log(e.what());
+            Platform::ReportContentFile(e.File(), e.Reason() + "; its picture is drawn whole");
         }
     }
 

@@ -36,8 +36,9 @@ public:
     virtual void SetHitArea(THolder<CContainer> view);
     // Builds a new view from the layer's picture: the sheet entry's
     // rectangle when the entry names a file, else the pieces of the image's
-    // cut log, else the whole image. A cut log that cannot be read is
-    // written to the engine's log and the whole image is used.
+    // cut log, else the whole image. A missing cut log is noted in the log
+    // once per folder; one that cannot be read is reported. Either way the
+    // whole image is used.
     virtual void Load(std::string imagePath, const CSceneLayer& layer, const CSheetEntry& sheetEntry);
 
     // Never hit while invisible.

@@ -1,7 +1,7 @@
 #include "core/Xml/SheetTable.h"
 
 #include "core/Xml/XmlDocument.h"
-#include "platform/DebugSink.h"
+#include "platform/ContentReport.h"
 #include "platform/PathResolver.h"
 
 namespace Core::Xml {
@@ -22,7 +22,7 @@ void ReadSheetTable(const std::string& path, SheetTable& table) {
             table[entry.fileName] = entry;
         }
     } catch (const CXmlException& e) {
-        Platform::DebugOutput(std::string("Sprite sheet table read in part: ") + e.what() + "\n");
+        Platform::ReportContentFile(e.File(), e.Reason() + "; its entries before that are used");
     }
 }
 

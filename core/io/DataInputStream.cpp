@@ -1,7 +1,7 @@
 #include "core/io/DataInputStream.h"
 
 #include "platform/ContentFile.h"
-#include "platform/DebugSink.h"
+#include "platform/ContentReport.h"
 #include "platform/PathResolver.h"
 #include "platform/WideString.h"
 
@@ -17,7 +17,7 @@ bool CDataInputStream::Open(const std::wstring& name) {
     std::vector<std::uint8_t> bytes;
     std::string error;
     if (!Platform::ReadWholeFile(*path, bytes, error)) {
-        Platform::DebugOutput("Cannot open '" + narrowName + "' for reading: " + error + ".\n");
+        ReportFault(Platform::ContentFileLine(narrowName, error));
         return false;
     }
     SetData(std::move(bytes), narrowName);

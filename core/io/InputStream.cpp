@@ -1,7 +1,7 @@
 #include "core/io/InputStream.h"
 
+#include "platform/ContentPathName.h"
 #include "platform/ContentReport.h"
-#include "platform/DebugSink.h"
 
 namespace Core {
 
@@ -74,15 +74,21 @@ bool CInputStream::CheckCount(std::uint64_t count, std::uint64_t minBytesPerElem
 
 void CInputStream::MarkDamaged(std::uint64_t count, std::uint64_t needed, std::uint64_t left) {
     m_damaged = true;
-    // Named once per file, on the debug sink and in the engine's log alike.
-    Platform::ReportContentLine(SourceName(), "Damaged data in '" + SourceName() + "': a count of " + std::to_string(count) + " needs " +
-           std::to_string(needed) + " byte(s) per element but only " + std::to_string(left) + " byte(s) remain.");
+    ReportFault("Damaged data in '" + Platform::NormaliseContentPath(SourceName()) + "': a count of " +
+                std::to_string(count) + " needs " + std::to_string(needed) + " byte(s) per element but only " +
+                std::to_string(left) + " byte(s) remain.");
 }
 
 void CInputStream::MarkDamaged(const std::string& reason) {
     if (m_damaged) return;
     m_damaged = true;
-    Platform::ReportContentLine(SourceName(), "Damaged data in '" + SourceName() + "': " + reason + ".");
+    ReportFault("Damaged data in '" + Platform::NormaliseContentPath(SourceName()) + "': " + reason + ".");
+}
+
+void CInputStream::ReportFault(const std::string& line) {
+    m_faultLine = line;
+    // Named once per file, on the debug sink and in the engine's log alike.
+    if (!m_quiet) Platform::ReportContentLine(SourceName(), line);
 }
 
 }  // namespace Core

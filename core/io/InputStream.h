@@ -48,18 +48,31 @@ public:
     // nested too deep), reported once with the source's name.
     void MarkDamaged(const std::string& reason);
 
+    // For a caller that shows the stream's fault itself (the start-up
+    // error): the line is kept for it instead of reported.
+    void KeepFaultsQuiet() { m_quiet = true; }
+    // The line that named the last fault (a failed open, damage); empty while there is none.
+    const std::string& GetFaultLine() const { return m_faultLine; }
+
 protected:
     // Bytes that remain to be read.
     virtual std::uint64_t BytesLeft() const = 0;
     // The name reports give for the data (a file or resource name).
     virtual std::string SourceName() const = 0;
     // Forgets an earlier damage (a stream opened anew).
-    void ClearDamage() { m_damaged = false; }
+    void ClearDamage() {
+        m_damaged = false;
+        m_faultLine.clear();
+    }
+    // Names a fault of the source in one line: reported once, or kept for a quiet caller.
+    void ReportFault(const std::string& line);
 
 private:
     void MarkDamaged(std::uint64_t count, std::uint64_t needed, std::uint64_t left);
 
     bool m_damaged = false;
+    bool m_quiet = false;
+    std::string m_faultLine;
 };
 
 }  // namespace Core

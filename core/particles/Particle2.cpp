@@ -1,6 +1,7 @@
 #include "core/particles/Particle2.h"
 
-#include "platform/DebugSink.h"
+#include "platform/ContentPathName.h"
+#include "platform/ContentReport.h"
 
 namespace Core {
 
@@ -22,8 +23,10 @@ bool CParticle2::Load(std::string name) {
     m_name = name;
     const std::string base = "Particles\\" + name;
     if (!LoadFile(base + ".fgp2") && !LoadFile(base + ".fgp")) {
-        Platform::DebugOutput("Particle effect '" + name + "' not loaded: neither '" + base + ".fgp2' nor '" + base +
-                              ".fgp' could be read.\n");
+        // Named by its first file, which a damaged one has been reported as already.
+        const std::string shown = Platform::NormaliseContentPath(base);
+        Platform::ReportContentLine(base + ".fgp2", "Particle effect '" + name + "' not loaded: neither '" + shown +
+                                                        ".fgp2' nor '" + shown + ".fgp' could be read.");
         return false;
     }
     const std::string picture = "Images\\Particles\\" + std::to_string(GetSettings().textureNumber) + ".png";

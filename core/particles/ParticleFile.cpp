@@ -4,7 +4,8 @@
 #include <bit>
 #include <cstring>
 
-#include "platform/DebugSink.h"
+#include "platform/ContentPathName.h"
+#include "platform/ContentReport.h"
 
 namespace Core {
 
@@ -24,8 +25,9 @@ void ReadTable(const std::string& name, const char* what, std::int32_t count,
     const std::size_t held = std::min<std::size_t>(static_cast<std::size_t>(count), left / sizeof(Entry));
     const std::size_t n = std::min<std::size_t>(held, CParticleImplement::MaxTableEntries);
     if (n < static_cast<std::size_t>(count)) {
-        Platform::DebugOutput("Damaged particle file '" + name + "': " + std::to_string(count) + " " + what +
-                              " given, " + std::to_string(n) + " read.\n");
+        Platform::ReportContentLine(name, "Damaged particle file '" + Platform::NormaliseContentPath(name) + "': " +
+                                              std::to_string(count) + " " + what + " given, " + std::to_string(n) +
+                                              " read.");
     }
     table.resize(n);
     if (n > 0) std::memcpy(table.data(), bytes.data() + offset, n * sizeof(Entry));
@@ -46,8 +48,9 @@ bool ParseParticleFile(const std::string& name, const std::vector<std::uint8_t>&
     int version = CParticleImplement::GetFileVersion(name);
     std::size_t headerSize = version == 2 ? ParticleHeaderSizeV2 : ParticleHeaderSizeV1;
     if (bytes.size() < headerSize) {
-        Platform::DebugOutput("Damaged particle file '" + name + "': " + std::to_string(bytes.size()) +
-                              " bytes, shorter than its " + std::to_string(headerSize) + "-byte header.\n");
+        Platform::ReportContentLine(name, "Damaged particle file '" + Platform::NormaliseContentPath(name) + "': " +
+                                              std::to_string(bytes.size()) + " bytes, shorter than its " +
+                                              std::to_string(headerSize) + "-byte header.");
         return false;
     }
     out.version = version;

@@ -30,6 +30,9 @@ public:
     void SetAlphaPath(ValuePath path) { m_alphaPath = std::move(path); }
 
     const THolder<CTransformParent>& GetNode() const { return m_node; }
+    float GetDuration() const { return m_duration; }
+    // Whether the progress eases in and out rather than running linearly.
+    bool IsSmooth() const { return m_smooth; }
 
 protected:
     CFlyAction(THolder<CTransformParent> node, float duration, PointPath positionPath, PointPath scalePath,

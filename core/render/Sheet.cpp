@@ -5,7 +5,7 @@
 
 #include "core/render/Device.h"
 #include "platform/ContentReport.h"
-#include "platform/DebugSink.h"
+#include "platform/ContentPathName.h"
 
 namespace Core {
 
@@ -32,7 +32,6 @@ void CSheet::SetFileName(const std::string& name) {
     FreeTexture();
     m_fileName = name;
     m_mode = FromFile;
-    m_missingReported = false;
 }
 
 void CSheet::SetSize(int width, int height) {
@@ -73,13 +72,10 @@ Platform::Texture CSheet::GetTexture() {
     if (m_texture) {
         TakeSize(*engine);
     } else if (!LoadJpgFallback(*engine)) {
-        // A file that is there but undecodable has been named by the loader.
-        if (!m_missingReported && !Platform::WasContentFileReported(m_fileName)) {
-            m_missingReported = true;
-            std::string message = "ERROR: Texture not found (" + m_fileName + ")\n";
-            Platform::DebugOutput(message);
-            engine->Log(message.substr(0, message.size() - 1));
-        }
+        // Tried again at every use, named once (the reporter keeps count);
+        // a file that is there but undecodable has been named by the loader.
+        Platform::ReportContentLine(m_fileName,
+                                    "ERROR: Texture not found (" + Platform::NormaliseContentPath(m_fileName) + ")");
         return 0;
     }
     if (m_texture && m_fileName.find(".jpg") != std::string::npos) ApplyAlphaImage(*engine);

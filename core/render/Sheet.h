@@ -56,9 +56,6 @@ private:
     std::string m_fileName;
     Platform::Texture m_texture = 0;
     int m_mode = FromFile;
-    // A missing image is tried again at every use but reported once, so the
-    // log does not fill up with one line per frame.
-    bool m_missingReported = false;
     bool m_kept = false;
     int m_holds = 0;
     std::uint64_t m_lastUse = 0;  // the device's frame number at the last use

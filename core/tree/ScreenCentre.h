@@ -2,7 +2,7 @@
 // The centre of the game's plane as a point.
 
 #include "core/tree/Vector2.h"
-#include "platform/ScreenCentre.h"
+#include "platform/ScreenSize.h"
 
 namespace Core {
 

@@ -1,7 +1,7 @@
 // Prices of the items that customers ask for on shopper cards.
 #include "core/Xml/XmlDocument.h"
 #include "game/profile/ProfileManager.h"
-#include "platform/DebugSink.h"
+#include "platform/ContentReport.h"
 
 bool CProfileManager::LoadItemPrices() {
     // Read whole before anything is kept, so a bad file leaves no half table.
@@ -11,8 +11,7 @@ bool CProfileManager::LoadItemPrices() {
         for (Core::Xml::CElement item : document.Root().Children())
             prices[item.Attribute<std::string>("name")] = item.Attribute<int>("price");
     } catch (const Core::Xml::CXmlException& error) {
-        Platform::DebugOutput(std::string("The item prices cannot be read: ") + error.what() +
-                              "; every shopper-card item is without a price.\n");
+        Platform::ReportContentFile(error.File(), error.Reason() + "; every shopper-card item is without a price");
         m_itemPrices.clear();
         return false;
     }

@@ -12,9 +12,10 @@
 class CPlayerProfile;
 
 struct CProfileHooks {
-    // Trophy progress: an amount added to a trophy's counter, or one step.
-    std::function<void(int32_t trophy, float amount)> AddTrophyProgress;
-    std::function<void(int32_t trophy)> IncrementTrophy;
+    // Trophy progress (the numbers of game/trophies/TrophyNumbers.h): an
+    // amount added to a trophy's counter, or one step.
+    std::function<void(uint32_t trophy, float amount)> AddTrophyProgress;
+    std::function<void(uint32_t trophy)> IncrementTrophy;
     // The quests of a new player, and the quest table read at load.
     std::function<void(CPlayerProfile& player)> InitPlayerQuests;
     std::function<void()> LoadQuestsFile;

@@ -9,18 +9,16 @@
 #include "core/sound/GameSound.h"
 #include "core/input/InputManager.h"
 #include "game/data/GameData.h"
+#include "game/save/FlagLists.h"
+#include "game/trophies/TrophyNumbers.h"
 #include "platform/Random.h"
 
 namespace {
 
-// Start flags of a new player, in flag list 1.
-constexpr int32_t kStartFlagList = 1;
 // Upgrade items open (but not bought) for a new player.
 constexpr int kFirstOpenUpgrades = 3;
 // Mini-game levels after level 0 in a new player's order.
 constexpr int kMiniGameRounds = 7;
-// Trophy advanced by the money of every recorded result.
-constexpr int32_t kMoneyTrophy = 25;
 
 // Volumes are 0 to 100; a value from a damaged file must not reach the
 // integer conversion out of range.
@@ -207,7 +205,7 @@ void CProfileManager::InitNewPlayer(const std::wstring& name) {
     player.WideScreen = false;
     player.CustomCursor = true;
     player.ShowTutorial = true;
-    std::vector<std::wstring>& startFlags = player.FlagLists[kStartFlagList];
+    std::vector<std::wstring>& startFlags = player.FlagLists[FlagList::StartMarkers];
     startFlags.push_back(L"IntroScreen");
     startFlags.push_back(L"FirstPlay");
     player.ExtendIndexedLists();
@@ -215,7 +213,7 @@ void CProfileManager::InitNewPlayer(const std::wstring& name) {
     player.QuestGroup = 1;
     for (int i = 0; i < kFirstOpenUpgrades; ++i) upgrades[static_cast<size_t>(i)] = -1;
     InitMiniGameLevels(player);
-    player.TrophyCounters.assign(CPlayerProfile::kTrophyCount, 0);
+    player.TrophyCounters.assign(Trophy::Count, 0);
     if (m_hooks.InitPlayerQuests) m_hooks.InitPlayerQuests(player);
 }
 
@@ -247,7 +245,7 @@ void CProfileManager::AddLevelResult(const CLevelResult& result) {
     player.LevelResults[result.Key] = result;
     player.LevelsPlayed += 1;
     player.Money += result.Money;
-    if (m_hooks.AddTrophyProgress) m_hooks.AddTrophyProgress(kMoneyTrophy, result.Money);
+    if (m_hooks.AddTrophyProgress) m_hooks.AddTrophyProgress(Trophy::MoneyEarned, result.Money);
     if (result.Kind == 0) player.RegularLevelsCompleted += 1;
     Save();
 }

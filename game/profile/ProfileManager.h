@@ -102,8 +102,9 @@ public:
     std::string GetSpecialFolder(const std::string& fallback);
     // True when every folder of the path exists or was created.
     bool CreateDirectoryPath(const std::string& path);
-    // Fills the stage list once. False (reported, list left empty) when the
-    // file is missing or malformed; the message is kept for the start-up error.
+    // Fills the stage list once. False (list left empty) when the file is
+    // missing or malformed; the line naming it is kept for the start-up
+    // error (GetContentError), which shows it.
     bool LoadSceneProject();
     std::vector<CStage>& GetStages() { return m_stages; }
 

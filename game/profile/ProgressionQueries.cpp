@@ -8,6 +8,7 @@
 #include "core/text/StringUtils.h"
 #include "game/data/GameData.h"
 #include "game/profile/ProfileManager.h"
+#include "game/trophies/TrophyNumbers.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
 
@@ -18,7 +19,6 @@ constexpr int32_t kMiniGameLevelCount = 8;
 constexpr int32_t kRoomCount = 20;
 // Price of changing an upgrade already bought to another variant.
 constexpr int32_t kVariantChangePrice = 50;
-constexpr int32_t kDaysInARowTrophy = 19;
 constexpr double kSecondsPerDay = 86400.0;
 // Recent levels whose rooms are not offered again, at most.
 constexpr int32_t kMaxRecentLevels = 9;
@@ -269,7 +269,7 @@ void CProfileManager::UpdateDaysInARow() {
     CStatValue& daysInARow = player.Statistic("DaysInARowPlaying");
     if (std::fabs(daysInARow.Value - static_cast<float>(days)) <= 1.0f) {
         daysInARow.Value = static_cast<float>(days);
-        if (daysInARow.Value == 3.0f && m_hooks.IncrementTrophy) m_hooks.IncrementTrophy(kDaysInARowTrophy);
+        if (daysInARow.Value == 3.0f && m_hooks.IncrementTrophy) m_hooks.IncrementTrophy(Trophy::ThreeDaysInARow);
     } else {
         daysInARow.Value = 0;
         lastTime.Value = 0;

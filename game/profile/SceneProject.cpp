@@ -1,7 +1,7 @@
 // The scene project: the stages of the game and the scenes of each stage.
 #include "core/Xml/XmlDocument.h"
 #include "game/profile/ProfileManager.h"
-#include "platform/DebugSink.h"
+#include "platform/ContentReport.h"
 
 bool CProfileManager::LoadSceneProject() {
     if (!m_stages.empty()) return true;
@@ -19,8 +19,8 @@ bool CProfileManager::LoadSceneProject() {
             }
         }
     } catch (const Core::Xml::CXmlException& error) {
-        m_contentError = std::string("The scene project cannot be read: ") + error.what();
-        Platform::DebugOutput(m_contentError + "\n");
+        // The game cannot start without it: the start-up error shows the line.
+        m_contentError = Platform::ContentFileLine(error.File(), error.Reason());
         return false;
     }
     m_stages = std::move(stages);

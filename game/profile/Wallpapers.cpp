@@ -11,6 +11,7 @@
 #include "game/profile/ProfileManager.h"
 #include "game/save/AtomicFile.h"
 #include "platform/ContentFile.h"
+#include "platform/ContentReport.h"
 #include "platform/DebugSink.h"
 #include "platform/PathResolver.h"
 #include "platform/WideString.h"
@@ -85,7 +86,7 @@ std::wstring CProfileManager::CopyWallpaper(const std::wstring& fileName, const 
     std::vector<std::uint8_t> bytes;
     std::string error;
     if (!Platform::ReadWholeFile(*source, bytes, error)) {
-        Platform::DebugOutput("CProfileManager: could not read wallpaper '" + sourceName + "': " + error + ".\n");
+        Platform::ReportContentFile(sourceName, error + "; the wallpaper is not copied");
         return std::wstring();
     }
 

@@ -4,6 +4,7 @@
 
 #include "game/actions/DangleMoveAction.h"
 #include "platform/DebugSink.h"
+#include "platform/ScreenSize.h"
 
 namespace {
 
@@ -110,8 +111,8 @@ private:
 
     // The room's origin lies over the screen's centre, so this puts the
     // picture's top-left corner on the screen's.
-    static constexpr float kScreenCornerX = -512;
-    static constexpr float kScreenCornerY = -384;
+    static constexpr float kScreenCornerX = -Platform::ScreenCentreX;
+    static constexpr float kScreenCornerY = -Platform::ScreenCentreY;
 
     Core::CAnimation& m_room;
     Core::CActionWorker& m_worker;

@@ -1,4 +1,5 @@
 #include "game/save/PlayerProfile.h"
+#include "game/trophies/TrophyNumbers.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ CStatValue& CPlayerProfile::Statistic(const std::string& key) {
 }
 
 void CPlayerProfile::ExtendIndexedLists() {
-    if (TrophyCounters.size() < kTrophyCount) TrophyCounters.resize(kTrophyCount, 0);
+    if (TrophyCounters.size() < Trophy::Count) TrophyCounters.resize(Trophy::Count, 0);
     std::vector<int16_t>& states = UpgradeStates[kUpgradeStateList];
     if (states.size() < kUpgradeStateCount) states.resize(kUpgradeStateCount, 0);
 }

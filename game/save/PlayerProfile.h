@@ -12,8 +12,8 @@
 
 class CPlayerProfile {
 public:
-    // The lengths the game indexes: one counter per trophy, one state per upgrade item.
-    static constexpr size_t kTrophyCount = 32;
+    // The length the game indexes: one state per upgrade item (the trophy
+    // counters are as many as Trophy::Count).
     static constexpr size_t kUpgradeStateCount = 31;
     static constexpr int32_t kUpgradeStateList = 1;
 
@@ -22,7 +22,7 @@ public:
     float AmbientVolume = 0;
     std::vector<CQuestState> QuestStates;
     std::unordered_set<int32_t> ShownHints;
-    std::unordered_map<int32_t, std::vector<std::wstring>> FlagLists;
+    std::unordered_map<int32_t, std::vector<std::wstring>> FlagLists;  // kinds: game/save/FlagLists.h
     std::vector<std::vector<std::string>> LevelPlans;
     std::unordered_map<std::string, CNamedInt> NamedInts;               // keyed by the entry's Name
     std::unordered_map<int32_t, std::string> StringVariables;

@@ -6,14 +6,15 @@
 #include "core/paths/FlyAction.h"
 #include "core/render/TextureResource.h"
 #include "core/tree/Scene.h"
+#include "platform/ScreenSize.h"
 
 namespace {
 
 constexpr int CoverTextureSize = 2;
 constexpr std::uint32_t OpaqueBlack = 0xFF000000u;
-// Twice the 1024 × 768 window: centred anywhere inside it, it covers it all.
-constexpr float CoverWidth = 2048;
-constexpr float CoverHeight = 1536;
+// Twice the game's plane: centred anywhere inside it, it covers it all.
+constexpr float CoverWidth = 2 * Platform::ScreenWidth;
+constexpr float CoverHeight = 2 * Platform::ScreenHeight;
 
 }  // namespace
 

@@ -19,7 +19,9 @@
 namespace {
 
 // The trophies whose counters grow by amounts rather than steps.
-bool IsProgressTrophy(uint32_t trophy) { return trophy == 16 || trophy == 24 || trophy == 25; }
+bool IsProgressTrophy(uint32_t trophy) {
+    return trophy == Trophy::GemsGained || trophy == Trophy::SalesEarnings || trophy == Trophy::MoneyEarned;
+}
 
 int32_t SaturatedSum(int32_t counter, float amount) {
     const double sum = std::trunc(static_cast<double>(counter) + static_cast<double>(amount));
@@ -56,7 +58,7 @@ void CTrophies::Clear() {
 }
 
 int32_t* CTrophies::Counter(uint32_t trophy) {
-    if (trophy >= static_cast<uint32_t>(TrophyCount)) return nullptr;
+    if (trophy >= Trophy::Count) return nullptr;
     return CProfileManager::Instance().GetCurrentPlayer().TrophyCounter(static_cast<int32_t>(trophy));
 }
 
@@ -69,9 +71,9 @@ void CTrophies::EnsureLoaded() {
     if (!m_levels.empty()) return;
     m_stackCount = 0;
     // One table per trophy number, whatever the player's counter list holds.
-    m_levels.assign(TrophyCount, {});
+    m_levels.assign(Trophy::Count, {});
     for (const CTrophyLevel& level : CGameData::Instance().TrophyLevels) {
-        if (level.Trophy < 0 || level.Trophy >= TrophyCount) {
+        if (level.Trophy < 0 || level.Trophy >= static_cast<int32_t>(Trophy::Count)) {
             Platform::DebugOutput("A trophy level of the game data names trophy " + std::to_string(level.Trophy) +
                                   "; trophies are numbered 0 to 31, so it is left out.\n");
             continue;
@@ -97,7 +99,7 @@ int32_t CTrophies::Increment(uint32_t trophy) {
         // Several levels in one call each show a notice; only the last one's reward is paid.
         reward = level.Reward;
         ShowUnlocked(static_cast<int32_t>(trophy), level.Threshold, level.Reward);
-        if (trophy != static_cast<uint32_t>(UnlockCountTrophy)) CountUnlock();
+        if (trophy != Trophy::LevelsUnlocked) CountUnlock();
     }
     PayReward(reward);
     return reward;
@@ -126,15 +128,15 @@ int32_t CTrophies::AddProgress(uint32_t trophy, float amount) {
 
 void CTrophies::CheckMoneyTrophy() {
     EnsureLoaded();
-    const CTrophyLevel* first = FirstLevel(MoneyTrophy);
-    int32_t* counter = Counter(MoneyTrophy);
+    const CTrophyLevel* first = FirstLevel(Trophy::MoneyReached);
+    int32_t* counter = Counter(Trophy::MoneyReached);
     if (!first || !counter) return;
     const float money = CProfileManager::Instance().GetCurrentPlayer().Money;
     if (*counter >= first->Threshold || !(money >= static_cast<float>(first->Threshold))) return;
     // The counter stands at the threshold from now on, so the test never holds again.
     *counter = first->Threshold;
     const CTrophyLevel level = *first;
-    ShowUnlocked(MoneyTrophy, level.Threshold, level.Reward);
+    ShowUnlocked(Trophy::MoneyReached, level.Threshold, level.Reward);
     CountUnlock();
     PayReward(level.Reward);
 }
@@ -150,7 +152,7 @@ void CTrophies::PayReward(int32_t reward) {
     if (reward > 0) CProfileManager::Instance().GetCurrentPlayer().Money += static_cast<float>(reward);
 }
 
-void CTrophies::CountUnlock() { Increment(UnlockCountTrophy); }
+void CTrophies::CountUnlock() { Increment(Trophy::LevelsUnlocked); }
 
 void CTrophies::ShowUnlocked(int32_t trophy, int32_t threshold, int32_t reward) {
     Core::THolder<Anims::CTrophyPopUpAnim> notice = Anims::CTrophyPopUpAnim::Create();

@@ -21,12 +21,10 @@
 #include "core/anim/Animation.h"
 #include "core/tree/Holder.h"
 #include "game/data/TrophyLevel.h"
+#include "game/trophies/TrophyNumbers.h"
 
 class CTrophies : public Core::CActionWorker {
 public:
-    static constexpr int32_t TrophyCount = 32;
-    static constexpr int32_t UnlockCountTrophy = 31;
-    static constexpr int32_t MoneyTrophy = 26;
     static constexpr float NoticeSeconds = 6.0f;
     static constexpr float StackDelaySeconds = 1.0f;
     static constexpr float NoticeX = 900.0f;

@@ -106,7 +106,7 @@ bool CShopperCardsPanel::CollectItem(Core::THolder<CISpyGameObject> object, floa
     CheckPriceClassTrophy();
     float x = GetTimeBonusPercent(card->GetElapsedTime()) / 100.0f;
     if (x > 0) {
-        if (++m_fastStreak == 5) CTrophies::Instance().Increment(FastCardsTrophy);
+        if (++m_fastStreak == 5) CTrophies::Instance().Increment(Trophy::BonusCardsInARow);
     } else {
         m_fastStreak = 0;
     }
@@ -139,7 +139,7 @@ float CShopperCardsPanel::PriceOf(const CISpyGameObject& object, std::string& pr
 
 void CShopperCardsPanel::CheckPriceClassTrophy() {
     for (int n = 1; n <= 4; ++n)
-        if (ReadStatistic("p" + std::to_string(n)) >= 20.0f) CTrophies::Instance().Increment(PriceClassTrophy);
+        if (ReadStatistic("p" + std::to_string(n)) >= 20.0f) CTrophies::Instance().Increment(Trophy::TwentyCardsOfAPriceClass);
 }
 
 float CShopperCardsPanel::GetTimeBonusPercent(float seconds) {
@@ -153,7 +153,7 @@ std::int32_t CShopperCardsPanel::GetSlotPosition(int slotIndex) {
 void CShopperCardsPanel::CompleteCard(int slotIndex) {
     const std::int32_t n = GetSlotPosition(slotIndex);
     if (n - m_lastOrderPosition == 1) {
-        if (++m_orderStreak == 4) CTrophies::Instance().Increment(InOrderTrophy);
+        if (++m_orderStreak == 4) CTrophies::Instance().Increment(Trophy::CardsInPlaceOrder);
     } else {
         m_orderStreak = 0;
         m_lastOrderPosition = -100;

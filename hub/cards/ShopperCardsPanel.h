@@ -28,9 +28,6 @@ public:
     static constexpr float ClearDelay = 0.7f;
     static constexpr float HighlightAlpha = 0.5f;
     static constexpr const char* CompleteSound = "new task";
-    static constexpr std::uint32_t FastCardsTrophy = 2;
-    static constexpr std::uint32_t PriceClassTrophy = 29;
-    static constexpr std::uint32_t InOrderTrophy = 30;
 
     // One slot per place (the first five), at the place's position and
     // layer. The root container joins the places' parent at its origin, so

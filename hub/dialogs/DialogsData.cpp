@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/ContentFile.h"
-#include "platform/DebugSink.h"
+#include "platform/ContentReport.h"
 #include "platform/PathResolver.h"
 #include "platform/WideString.h"
 
@@ -16,17 +16,23 @@ std::unique_ptr<CDialogsData>& Holder() {
     return holder;
 }
 
-void ReportUnreadable(const std::string& reason) {
-    Platform::DebugOutput(std::string("The story dialogs cannot be read: ") + reason + "\n");
+void ReportUnreadable(const std::string& reason) { Platform::ReportContentFile(CDialogsData::DialogsFile, reason); }
+
+// The parser's first error, where it stands: its diagnostics name the file too.
+std::string FirstError(const xml_schema::parsing& failure) {
+    if (failure.diagnostics().empty()) return "it does not parse";
+    const auto& error = failure.diagnostics().front();
+    return "line " + std::to_string(error.line()) + ", column " + std::to_string(error.column()) + ": " +
+           Platform::WideToUtf8(error.message());
 }
 
 // The tree of the file; null after reporting why it cannot be had.
 std::unique_ptr<xml::DialogData> ParseFile() {
     const auto path = Platform::FindPath(CDialogsData::DialogsFile);
     std::vector<std::uint8_t> bytes;
-    std::string error = "file not found";
+    std::string error = "the file is missing";
     if (!path || !Platform::ReadWholeFile(*path, bytes, error)) {
-        ReportUnreadable(std::string(CDialogsData::DialogsFile) + ": " + error);
+        ReportUnreadable(error);
         return nullptr;
     }
     std::istringstream stream(std::string(bytes.begin(), bytes.end()));
@@ -34,15 +40,12 @@ std::unique_ptr<xml::DialogData> ParseFile() {
         return xml::ParseDialogData(stream, Platform::Utf8ToWide(CDialogsData::DialogsFile),
                                     xml_schema::flags::dont_validate);
     } catch (const xml_schema::parsing& failure) {
-        // Its diagnostics name the file, the line and the column.
-        std::wostringstream reason;
-        reason << failure;
-        ReportUnreadable(Platform::WideToUtf8(reason.str()));
+        ReportUnreadable(FirstError(failure));
         return nullptr;
     } catch (const xml_schema::exception& failure) {
         std::wostringstream reason;
         reason << failure;
-        ReportUnreadable(std::string(CDialogsData::DialogsFile) + ": " + Platform::WideToUtf8(reason.str()));
+        ReportUnreadable(Platform::WideToUtf8(reason.str()));
         return nullptr;
     }
 }

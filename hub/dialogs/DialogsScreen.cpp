@@ -8,7 +8,8 @@
 #include "game/transitions/FadeEffect.h"
 #include "game/transitions/TransitionQueue.h"
 #include "registry/ContainerRImplement.h"
-#include "game/shell/Navigation.h"
+#include "game/Navigation.h"
+#include "platform/ScreenSize.h"
 
 using Core::THolder;
 
@@ -16,7 +17,7 @@ THolder<CDialogsScreen> CDialogsScreen::Create() { return THolder<CDialogsScreen
 
 void CDialogsScreen::Init() {
     Anims::CDialogsScreen::Init();
-    SetPosition(512, 384);
+    SetPosition(Platform::ScreenCentreX, Platform::ScreenCentreY);
     THolder<Core::UI::CScreenBase> owner = GetOwnerScreen();
     SetLayer(owner ? owner->GetLayer() + LayerAboveOwner : LayerAboveOwner);
 

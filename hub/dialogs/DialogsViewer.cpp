@@ -14,11 +14,12 @@
 #include "core/text/TextConvert.h"
 #include "core/text/TextStore.h"
 #include "game/profile/ProfileManager.h"
+#include "game/save/FlagLists.h"
 #include "game/save/PlayerProfile.h"
 #include "game/trophies/Trophies.h"
 #include "hub/dialogs/StoryDialogSelection.h"
 #include "registry/ResourceFolders.h"
-#include "platform/ScreenCentre.h"
+#include "platform/ScreenSize.h"
 
 namespace {
 
@@ -266,15 +267,15 @@ void CDialogsViewer<TView>::SetDefaultCharsOrder() {
 template <class TView>
 void CDialogsViewer<TView>::NoteMetCharacter(const std::wstring& speaker) {
     CProfileManager& profiles = CProfileManager::Instance();
-    if (profiles.TestFlag(MetCharactersFlagList, speaker, false)) return;
-    profiles.GetCurrentPlayer().FlagLists[MetCharactersFlagList].push_back(speaker);
+    if (profiles.TestFlag(FlagList::MetCharacters, speaker, false)) return;
+    profiles.GetCurrentPlayer().FlagLists[FlagList::MetCharacters].push_back(speaker);
     RunAction(Core::CWaitAction::Create(MeetCountDelay))
         ->AddNext(Core::CreateExecuteAction(Core::MakeDelegate(this, &CDialogsViewer::CountMetCharacter)));
 }
 
 template <class TView>
 void CDialogsViewer<TView>::CountMetCharacter() {
-    CTrophies::Instance().Increment(MetCharactersTrophy);
+    CTrophies::Instance().Increment(Trophy::CharacterMet);
 }
 
 template <class TView>

@@ -27,8 +27,6 @@ public:
     static constexpr float FadeSeconds = 0.25f;
     // The wait between meeting a character and counting the meeting.
     static constexpr float MeetCountDelay = 0.45f;
-    static constexpr int32_t MetCharactersFlagList = 7;
-    static constexpr uint32_t MetCharactersTrophy = 22;
     // The scroll's layer for Bill's introductions, above the screen's looks.
     static constexpr int IntroductionScrollLayer = 10000;
     // A character's layer on its place, under the place's other parts.

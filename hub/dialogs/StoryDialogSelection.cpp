@@ -8,12 +8,12 @@
 #include "core/text/TextConvert.h"
 #include "core/text/TextStore.h"
 #include "game/profile/ProfileManager.h"
+#include "game/save/FlagLists.h"
 #include "hub/dialogs/DialogsData.h"
 #include "platform/WideString.h"
 
 namespace {
 
-constexpr int32_t kSeenDialogsFlagList = 5;
 constexpr const wchar_t* kAliasDocument = L"DNAliases";
 constexpr const wchar_t* kCounterPrefix = L"EHO";
 
@@ -51,7 +51,7 @@ bool HasLines(const xml::DialogItem& item, bool before) {
 // names the last one shown, so Before asks for the next and After for it.
 std::wstring CounterKey(bool before) {
     const std::vector<std::wstring>& seen =
-        CProfileManager::Instance().GetCurrentPlayer().FlagLists[kSeenDialogsFlagList];
+        CProfileManager::Instance().GetCurrentPlayer().FlagLists[FlagList::SeenStoryDialogs];
     for (auto it = seen.rbegin(); it != seen.rend(); ++it) {
         if (!Core::StartsWith(*it, kCounterPrefix, false)) continue;
         const std::wstring first = Core::Split(*it, L"_", -1).front();
@@ -123,11 +123,11 @@ const std::wstring& GetCurrentDialogKey() { return State().currentKey; }
 bool IsCurrentDialogBefore() { return State().before; }
 
 void MarkStoryDialogSeen(const std::wstring& key, bool before) {
-    CProfileManager::Instance().GetCurrentPlayer().FlagLists[kSeenDialogsFlagList].push_back(SeenMark(key, before));
+    CProfileManager::Instance().GetCurrentPlayer().FlagLists[FlagList::SeenStoryDialogs].push_back(SeenMark(key, before));
 }
 
 bool WasStoryDialogSeen(const std::wstring& key, bool before) {
-    return CProfileManager::Instance().TestFlag(kSeenDialogsFlagList, SeenMark(key, before), false);
+    return CProfileManager::Instance().TestFlag(FlagList::SeenStoryDialogs, SeenMark(key, before), false);
 }
 
 void ResetStoryDialogSelection() { State() = CSelectionState(); }

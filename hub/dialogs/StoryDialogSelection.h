@@ -3,7 +3,7 @@
 // Before or After lines, by the item's Id. Level screens ask by a level key
 // ("MGT_" keys of the mini-games, "_add" keys of the extra levels), the
 // mansion asks by Id and by the number of bought upgrades. The player's
-// seen dialogs are marks in flag list 5: the key + "_before" or "_after".
+// seen dialogs are marks in FlagList::SeenStoryDialogs: the key + "_before" or "_after".
 //
 // A selection lasts until the next one; a failed selection leaves nothing
 // selected and an empty current key but keeps the before flag.
@@ -30,7 +30,7 @@ bool SelectConversation(int n);
 const std::wstring& GetCurrentDialogKey();
 bool IsCurrentDialogBefore();
 
-// Appends the seen mark to the current player's flag list 5 (not saved here).
+// Appends the seen mark to the current player's FlagList::SeenStoryDialogs (not saved here).
 void MarkStoryDialogSeen(const std::wstring& key, bool before);
 bool WasStoryDialogSeen(const std::wstring& key, bool before);
 

@@ -146,7 +146,7 @@ void CQuestsData::AcceptQuest(int32_t position) {
 void CQuestsData::CompleteQuest(int32_t index) {
     MoveQuest(index, QuestCompleted);
     Core::PlaySound("congrat_2", false, 0.0f);
-    CTrophies::Instance().Increment(QuestTrophy);
+    CTrophies::Instance().Increment(Trophy::QuestCompleted);
 }
 
 bool CQuestsData::IsAcceptedQuestDone(int32_t position) {

@@ -25,7 +25,6 @@ struct CProfileHooks;
 class CQuestsData : public Core::CRefCount {
 public:
     static constexpr const char* QuestsFile = ".\\Texts\\quests.xml";
-    static constexpr uint32_t QuestTrophy = 5;  // counts completed quests
     static constexpr int32_t MaxOpenQuests = 10;
 
     // The game's one quests data.

@@ -6,7 +6,7 @@
 #include "core/text/StringUtils.h"
 #include "core/text/TextConvert.h"
 #include "hub/quests/QuestsData.h"
-#include "platform/DebugSink.h"
+#include "platform/ContentReport.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ bool ReadQuestsFile(const std::string& path, std::vector<CQuestInfo>& quests, st
         for (const Core::Xml::CElement quest : document.Root().FirstChild().Children())
             read.push_back(ReadQuest(quest, static_cast<int32_t>(read.size())));
     } catch (const Core::Xml::CXmlException& failure) {
-        error = failure.what();
+        error = Platform::ContentFileLine(failure.File(), failure.Reason());
         return false;
     }
     quests = std::move(read);
@@ -60,7 +60,7 @@ void CQuestsData::LoadQuests(const std::string& path) {
     std::string error;
     if (!ReadQuestsFile(path, read, error)) {
         // All or nothing: a half-read table would give players a part of the quests.
-        Platform::DebugOutput("The quest table cannot be read: " + error + "\n");
+        Platform::ReportContentLine(path, error);
         return;
     }
     std::vector<CQuestInfo>& table = GetQuestTable();

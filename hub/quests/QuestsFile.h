@@ -8,7 +8,7 @@
 
 #include "game/data/QuestInfo.h"
 
-// The file's quests, Index counting from 0. False, with the reason naming
+// The file's quests, Index counting from 0. False, with the line naming
 // the file, when the file is missing or malformed or a quest has fewer than
 // nine children; nothing is read then.
 bool ReadQuestsFile(const std::string& path, std::vector<CQuestInfo>& quests, std::string& error);

@@ -17,6 +17,7 @@
 #include "ispy/ActionOnBoardValue.h"
 #include "ispy/BoardEvent.h"
 #include "ispy/ISpyBoard.h"
+#include "platform/ScreenSize.h"
 
 namespace ISpy {
 
@@ -60,7 +61,7 @@ void CBonusStrategy::OnCardItemFound(const CBoardValueData& value) {
     if (m_findClock <= gameplay.ComboWindow) {
         chain = m_chainPercent / 100 * price;
         m_chainPercent += gameplay.ComboStep;
-        if (m_chainPercent == 5 * gameplay.ComboStep) CTrophies::Instance().Increment(ChainTrophy);
+        if (m_chainPercent == 5 * gameplay.ComboStep) CTrophies::Instance().Increment(Trophy::BonusChain);
     } else {
         m_chainPercent = 0;
     }
@@ -97,9 +98,16 @@ CBonusStrategy::ActionHolder CBonusStrategy::ShowBonusPopup(const std::wstring& 
                                                             float delay, const ActionHolder& follow) {
     auto popup = Anims::CbonusAnim::Create();
     popup->SetPlaying(false);
+    const std::wstring text = Core::Format(Core::GetText(textId, L"UI"), amount);
+    popup->GetLabel()->SetText(text);
     p.x = std::clamp(p.x, -PopupMaxX, PopupMaxX);
+    // A text wider than that margin is held further in, so that none of it
+    // runs past the window's edge.
+    if (const Core::THolder<Core::CFontBase> font = popup->GetLabel()->GetFont()) {
+        const float reach = Platform::ScreenCentreX - font->GetTextWidth(text) / 2 - PopupEdgeGap;
+        if (reach < PopupMaxX) p.x = std::clamp(p.x, -std::max(reach, 0.0f), std::max(reach, 0.0f));
+    }
     popup->SetPosition(p);
-    popup->GetLabel()->SetText(Core::Format(Core::GetText(textId, L"UI"), amount));
     popup->SetLayer(PopupLayer);
     popup->SetDestroyOnStop(true);
 

@@ -16,6 +16,7 @@
 #include "core/tree/Holder.h"
 #include "core/tree/Vector2.h"
 #include "ispy/BoardStrategyBase.h"
+#include "platform/ScreenSize.h"
 
 namespace ISpy {
 
@@ -23,10 +24,11 @@ class CBonusStrategy : public CBoardStrategyBase {
 public:
     using ActionHolder = Core::THolder<Core::CActionBase>;
 
-    static constexpr int ChainTrophy = 1;
     static constexpr int PopupLayer = 301;
-    // A pop-up's x stays this far inside either edge of the 1024-wide screen.
-    static constexpr float PopupMaxX = 512.0f - 80.0f;
+    // A pop-up's x stays 80 pixels inside either edge of the screen, and its
+    // text at least PopupEdgeGap inside.
+    static constexpr float PopupMaxX = Platform::ScreenCentreX - 80.0f;
+    static constexpr float PopupEdgeGap = 4.0f;
     static constexpr float FirstPopupDelay = 0.5f;
     static constexpr float ChainAfterSkillDelay = 0.2f;
     static constexpr float EventDelay = 0.4f;  // from a pop-up's show to its event

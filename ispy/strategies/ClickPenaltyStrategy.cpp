@@ -17,7 +17,7 @@
 #include "ispy/BoardState.h"
 #include "ispy/ISpyBoard.h"
 #include "ispy/ObjectKinds.h"
-#include "platform/ScreenCentre.h"
+#include "platform/ScreenSize.h"
 
 namespace ISpy {
 
@@ -140,8 +140,8 @@ void CClickPenaltyStrategy::OnLevelWon() {
     if (m_penaltyGiven)
         player.Statistic(LastPenaltyStatistic).Value = completed;
     else if (completed - last >= NoPenaltyLevels)
-        CTrophies::Instance().Increment(NoPenaltyTrophy);
-    if (!m_wrongClickSeen) CTrophies::Instance().Increment(NoWrongClickTrophy);
+        CTrophies::Instance().Increment(Trophy::TenLevelsWithoutPenalty);
+    if (!m_wrongClickSeen) CTrophies::Instance().Increment(Trophy::LevelWithoutPenalty);
 }
 
 }  // namespace ISpy

@@ -21,8 +21,6 @@ public:
     static constexpr float PenaltySeconds = 4.0f;
     static constexpr float DriftPixels = 200.0f;
     static constexpr int FigureLayer = 400;
-    static constexpr int NoPenaltyTrophy = 27;
-    static constexpr int NoWrongClickTrophy = 28;
     static constexpr float NoPenaltyLevels = 10.0f;
     // The completed-level counter at the last level that had a penalty.
     static constexpr const char* LastPenaltyStatistic = "LastLevelWoClickPenalty";

@@ -46,7 +46,7 @@ void CCollectItemStrategy::OnEvent(int code, const CBoardValueData& value) {
     case BE_ItemClicked:
         if (!value.object) break;
         OnItemFound(value.object);
-        CTrophies::Instance().Increment(FindTrophy);
+        CTrophies::Instance().Increment(Trophy::ObjectCollected);
         break;
     case BE_FindRandomItem:
         OnRandomFind();

@@ -28,7 +28,6 @@ public:
     static constexpr float ShadowShrinkSeconds = 0.5f;
     static constexpr float HintSwellSeconds = 0.5f;
     static constexpr float HintFlightSeconds = 1.0f;
-    static constexpr int FindTrophy = 12;
 
     std::vector<int> GetEvents() override;
     // Clickable objects hit only where their picture is opaque.

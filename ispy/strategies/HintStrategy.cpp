@@ -234,10 +234,10 @@ void CHintStrategy::OnLevelWon() {
     board->QueueAction(wait);
 
     player.LevelsWithoutHint += 1;
-    if (player.LevelsWithoutHint >= NoHintsLevelsForTrophy) CTrophies::Instance().Increment(NoHintsTrophy);
+    if (player.LevelsWithoutHint >= NoHintsLevelsForTrophy) CTrophies::Instance().Increment(Trophy::LevelsWithoutHint);
     const auto last = player.Statistics.find(LastLevelHintUsed);
     const float lastLevel = last == player.Statistics.end() ? 0.0f : last->second.Value;
-    if (levels - lastLevel >= LevelsSinceHintForTrophy) CTrophies::Instance().Increment(NoHintsTrophy);
+    if (levels - lastLevel >= LevelsSinceHintForTrophy) CTrophies::Instance().Increment(Trophy::LevelsWithoutHint);
 }
 
 void CHintStrategy::ShowNoHintsBonus(int bonus) {

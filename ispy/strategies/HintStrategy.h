@@ -32,7 +32,6 @@ public:
 
     static constexpr float FullCharge = 100.0f;
     static constexpr float RechargeStepSeconds = 50.0f;  // added to the refill time by every hint
-    static constexpr int NoHintsTrophy = 11;
     static constexpr int NoHintsLevelsForTrophy = 3;
     static constexpr float LevelsSinceHintForTrophy = 3.0f;
     static constexpr const char* LastLevelHintUsed = "LastLevelHintUsed";

@@ -171,7 +171,7 @@ void CLevelStatisticStrategy::ShowTimeBonus(int bonus) {
 }
 
 void CLevelStatisticStrategy::AddDiamondProgress(int count) {
-    CTrophies::Instance().AddProgress(DiamondTrophy, static_cast<float>(count));
+    CTrophies::Instance().AddProgress(Trophy::GemsGained, static_cast<float>(count));
 }
 
 }  // namespace ISpy

@@ -34,7 +34,6 @@ public:
     static constexpr float CarriedMoneyDelay = 0.1f;
     static constexpr float CountUpSeconds = 0.5f;
     static constexpr float DiamondProgressDelay = 2.0f;
-    static constexpr unsigned DiamondTrophy = 16;
     static constexpr int ShopLevel = 3;
 
     CLevelStatisticStrategy(Core::THolder<Anims::CclockAnim> clock, Core::THolder<Anims::CMoneyAnim> money);

@@ -16,7 +16,7 @@ void CTrophyUnlockStrategy::OnEvent(int code, const CBoardValueData&) {
     if (code == BE_ItemClicked) {
         OnFind();
     } else if (code == BE_LevelComplete && m_playTime <= QuickLevelSeconds) {
-        CTrophies::Instance().Increment(QuickLevelTrophy);
+        CTrophies::Instance().Increment(Trophy::QuickLevel);
     }
 }
 
@@ -26,7 +26,7 @@ void CTrophyUnlockStrategy::OnFind() {
         m_windowTime = 0;  // this find opens the run
         return;
     }
-    if (m_runCount == QuickFinds && m_windowTime <= QuickFindsSeconds) CTrophies::Instance().Increment(QuickFindsTrophy);
+    if (m_runCount == QuickFinds && m_windowTime <= QuickFindsSeconds) CTrophies::Instance().Increment(Trophy::QuickFinds);
     // The first find after five seconds closes the run; the next find opens a new one.
     if (m_windowTime >= QuickFindsSeconds) {
         m_windowTime = -1;

@@ -17,8 +17,6 @@ namespace ISpy {
 
 class CTrophyUnlockStrategy : public CBoardStrategyBase {
 public:
-    static constexpr int QuickFindsTrophy = 0;
-    static constexpr int QuickLevelTrophy = 3;
     static constexpr int32_t QuickFinds = 5;
     static constexpr float QuickFindsSeconds = 5.0f;
     static constexpr float QuickLevelSeconds = 60.0f;

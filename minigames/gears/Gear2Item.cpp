@@ -21,8 +21,8 @@ std::string CGear2Item::SceneName(const CGearItemInfo& info) {
     return "Gear" + std::to_string(info.Size) + "_" + std::to_string(picture) + "Anim";
 }
 
-float CGear2Item::GetRadius() const {
-    switch (m_size) {
+float CGear2Item::RadiusOfSize(int32_t size) {
+    switch (size) {
         case 1: return 71;
         case 2: return 50;
         case 3: return 35;
@@ -30,6 +30,8 @@ float CGear2Item::GetRadius() const {
         default: return 0;
     }
 }
+
+float CGear2Item::GetRadius() const { return RadiusOfSize(m_size); }
 
 void CGear2Item::StartRotation() {
     if (!m_scene) return;

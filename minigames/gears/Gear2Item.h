@@ -28,6 +28,8 @@ public:
     // Empty when the folder has no scene of that name.
     Core::THolder<CGearBaseAnim> GetAnimation() const { return m_scene; }
     float GetRadius() const;
+    // The meshing radius of a size (1 the largest to 4), 0 for any other.
+    static float RadiusOfSize(int32_t size);
     int32_t GetSize() const { return m_size; }
     bool IsTurning() const { return m_rotating; }
     bool IsForward() const { return m_forward; }

@@ -108,10 +108,11 @@ void CJigsawMiniGameCore::Update(float dt) {
     // Listeners never change the list (its reordering waits on the main
     // worker), but a copy keeps the walk safe whatever they do.
     const std::vector<Puzzle> puzzles = m_puzzles;
-    for (const Puzzle& puzzle : puzzles) {
-        puzzle->Update(dt);
-        puzzle->GetPiece()->UpdateDrag();
-    }
+    for (const Puzzle& puzzle : puzzles) puzzle->Update(dt);
+    // The list runs bottom to top as the pieces are drawn, and the first
+    // piece to see a press takes it: walked from the top, a press where
+    // pieces overlap picks up the one the player sees, not one beneath it.
+    for (auto it = puzzles.rbegin(); it != puzzles.rend(); ++it) (*it)->GetPiece()->UpdateDrag();
 }
 
 CJigsawMiniGameCore::Puzzle CJigsawMiniGameCore::FindPuzzle(CDragable* piece) const {

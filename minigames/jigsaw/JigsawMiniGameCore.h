@@ -32,7 +32,8 @@ public:
 
     explicit CJigsawMiniGameCore(int32_t level);
 
-    // Moves the shadows and drags the pieces, in puzzle-list order.
+    // Moves the shadows, then drags the pieces from the top of the list down,
+    // so a press goes to the piece drawn on top.
     void Update(float dt) override;
     void Reset() override;
     void OnExtraButton() override {}

@@ -14,7 +14,7 @@
 #include "core/tree/Vector2.h"
 #include "minigames/light/LightPuzzleMirror.h"
 #include "minigames/light/LightPuzzleRay.h"
-#include "platform/ScreenCentre.h"
+#include "platform/ScreenSize.h"
 
 class CLightPuzzleRayTrace {
 public:

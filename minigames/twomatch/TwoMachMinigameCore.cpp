@@ -13,10 +13,8 @@
 
 namespace {
 
-constexpr int32_t kKinds = 3;
-// The order pictures follow the three board chips in the folder.
-constexpr int32_t kOrderPictures = 3;
-constexpr float kOrderStep = 110;
+// The order pictures follow the board chips in the folder.
+constexpr int32_t kOrderPictures = CTwoMachMinigameCore::kKinds;
 constexpr float kDropSeconds = 0.5f;
 constexpr float kOutOfMovesSeconds = 2;
 
@@ -83,7 +81,7 @@ void CTwoMachMinigameCore::NewOrders() {
         m_orderPool.pop_back();
         order = Slot(new CTwoMachSlot(CreateChip(kind + kOrderPictures), place, 0, 0, kind));
         GetRoot()->AddChild(order->GetAnimation());
-        place.y += kOrderStep;
+        place.y += CTwoMachMinigameCore::kOrderStep;
     }
     if (GetState() != Won && !HasMove()) OutOfMoves();
 }

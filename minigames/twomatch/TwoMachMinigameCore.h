@@ -22,6 +22,9 @@ public:
     static constexpr int32_t kRows = 7;
     static constexpr float kColumnStep = 92;
     static constexpr float kRowStep = 90;
+    static constexpr int32_t kKinds = 3;
+    // The second order stands this far below the first.
+    static constexpr float kOrderStep = 110;
 
     explicit CTwoMachMinigameCore(int32_t level);
 

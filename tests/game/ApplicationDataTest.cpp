@@ -4,8 +4,8 @@
 
 #include "GameDataSamples.h"
 #include "ProfileTestSupport.h"
+#include "app/Application.h"
 #include "core/io/DataOutputStream.h"
-#include "game/Application.h"
 #include "game/data/RecordStream.h"
 #include "platform/DebugSink.h"
 
@@ -51,7 +51,7 @@ TEST_F(ApplicationDataTest, MissingEmptyOrDamagedGameDataEndsTheStartWithTheFile
     };
     const Case cases[] = {{"missing", std::nullopt, "missing"},
                           {"empty", std::string(), "empty"},
-                          {"damaged", std::string("\xFF\xFF\xFF\xFF", 4), "past the end"}};
+                          {"damaged", std::string("\xFF\xFF\xFF\xFF", 4), "byte(s) remain"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove(content.Path() / "gamedata.bin");

@@ -1,6 +1,7 @@
 // Every kind of content file the game reads, damaged in each way a player's
 // copy may be (cut to half, random bytes, zero length, deleted), is named in
-// one line on the debug sink and in the engine's log, once.
+// one line on the debug sink and in the engine's log, once; on the road of a
+// whole start those the game cannot start without end it with code 1.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,14 +9,17 @@
 #include <functional>
 #include <memory>
 
-#include "ShellTestSupport.h"
+#include "tests/app/ShellTestSupport.h"
+#include "app/shell/GameEntry.h"
+#include "core/fonts/BitmapFont.h"
 #include "core/render/Device.h"
 #include "core/render/Sheet.h"
 #include "core/sound/GameSound.h"
-#include "core/fonts/BitmapFont.h"
 #include "core/text/TextStore.h"
 #include "core/UI/CreateScreen.h"
 #include "game/data/GameDataFile.h"
+#include "hub/dialogs/DialogsData.h"
+#include "hub/dialogs/StoryDialogSelection.h"
 #include "platform/ContentReport.h"
 #include "platform/MixerSoundLibrary.h"
 #include "platform/Random.h"
@@ -46,6 +50,18 @@ protected:
     void TearDown() override {
         Platform::SetContentReportLog(nullptr);
         ShellTest::TearDown();
+    }
+
+    // Lines that name the file, each checked to be one line.
+    static int LinesNaming(const std::vector<std::string>& lines, const std::string& file) {
+        int count = 0;
+        for (const std::string& line : lines) {
+            if (line.find(file) == std::string::npos) continue;
+            ++count;
+            const std::string body = line.back() == '\n' ? line.substr(0, line.size() - 1) : line;
+            EXPECT_EQ(body.find('\n'), std::string::npos) << line;
+        }
+        return count;
     }
 
     // The sample tree's file, damaged, in the test's content folder.
@@ -123,17 +139,64 @@ TEST_F(DamagedContentTest, EveryKindOfFileDamagedEveryWayIsNamedOnceOnItsOwnLine
             kind.read();
             Core::UI::CScreenManager::Instance().CloseAll();
 
-            int lines = 0;
-            for (const std::string& message : debug.Messages()) {
-                if (message.find(base) == std::string::npos) continue;
-                ++lines;
-                EXPECT_EQ(message.find('\n'), message.size() - 1) << message;
-            }
-            EXPECT_EQ(lines, 1) << debug.Joined();
-            int logged = 0;
-            for (size_t i = logStart; i < engine.LogLines().size(); ++i)
-                logged += engine.LogLines()[i].find(base) != std::string::npos;
-            EXPECT_EQ(logged, 1);
+            EXPECT_EQ(LinesNaming(debug.Messages(), base), 1) << debug.Joined();
+            EXPECT_EQ(LinesNaming({engine.LogLines().begin() + static_cast<std::ptrdiff_t>(logStart), engine.LogLines().end()},
+                                  base),
+                      1);
+        }
+    }
+}
+
+// The engine of a whole start, whose log outlives it.
+class KeptLogEngine : public Platform::HeadlessEngine {
+public:
+    explicit KeptLogEngine(std::vector<std::string>& log) : m_log(log) {}
+    void Log(const std::string& line) override { m_log.push_back(line); }
+
+private:
+    std::vector<std::string>& m_log;
+};
+
+// "vantorelle Entryway_1_add" on the sample tree: the start reads the game
+// data, the prices and the scene project, the loading screen builds the
+// level and opens it again, and the shown level (an extra one) asks the
+// story dialogs for its talk.
+TEST_F(DamagedContentTest, OnTheRoadToALevelEachDamagedFileIsNamedOnceOnStandardErrorAndInTheLog) {
+    std::filesystem::remove_all(content);
+    std::filesystem::copy(TestSupport::ContentDir(), content, std::filesystem::copy_options::recursive);
+    struct Kind {
+        const char* file;
+        bool stopsTheStart;
+    };
+    const Kind kinds[] = {{"Scenes/QuorvantProject.xml", true},
+                          {"gamedata.bin", true},
+                          {"Scenes/Entryway/Entryway_1.xml", false},
+                          {"Scenes/Entryway/Entryway_1(data).xml", false},
+                          {"Texts/itemsPrices.xml", false},
+                          {"Texts/Dialogs.xml", false}};
+    for (const Kind& kind : kinds) {
+        const std::string base = std::filesystem::path(kind.file).filename().string();
+        for (Damage damage : {Damage::Half, Damage::Random, Damage::Empty, Damage::Deleted}) {
+            SCOPED_TRACE(std::string(kind.file) + ", " + Name(damage));
+            PlaceDamaged(kind.file, damage);
+            ResetShell();
+            CDialogsData::ResetForTests();
+            ResetStoryDialogSelection();
+            std::filesystem::remove_all(SettingFile().parent_path());
+            debug.Clear();
+
+            std::vector<std::string> log;
+            CGameRunOptions options;
+            options.MakeEngine = [&log] { return std::make_unique<KeptLogEngine>(log); };
+            // As the game shows it: on standard error, where the debug sink writes too.
+            options.ShowError = [](const std::string& message) { Platform::DebugOutput(message + "\n"); };
+            const int exitCode = RunGame({"Entryway_1_add", "--frames", "400"}, options);
+
+            EXPECT_EQ(exitCode, kind.stopsTheStart ? 1 : 0);
+            EXPECT_EQ(LinesNaming(debug.Messages(), base), 1) << debug.Joined();
+            EXPECT_EQ(LinesNaming(log, base), 1) << ::testing::PrintToString(log);
+            std::filesystem::copy_file(TestSupport::ContentDir() / kind.file, content / kind.file,
+                                       std::filesystem::copy_options::overwrite_existing);
         }
     }
 }

@@ -40,33 +40,19 @@ TEST_F(GameDataFileTest, MissingAndEmptyFilesAreRefusedByNameAndLeaveTheDataEmpt
     EXPECT_EQ(capture.Joined(), "The file 'gamedata.bin' cannot be read: the file is empty or cut short.\n");
 }
 
-TEST_F(GameDataFileTest, FileCutInsideQuestsKeepsTheQuestsReadSoFar) {
-    CGameData full = Samples::GameData();
-    CGameData upToQuests = full;
-    upToQuests.Quests.resize(1);
-    upToQuests.Ambience.clear();
-    upToQuests.TrophyLevels.clear();
-    upToQuests.SaveData = CSaveData();
-    // The file up to the end of the first quest, then the second quest's
-    // first text and one byte of its group number.
-    Bytes bytes = WriteGameData(upToQuests);
-    size_t firstQuestEnd = bytes.size() - 4 * 2 - (4 + 4 + 4 + 1 + 4);  // empty tail members
-    Bytes whole = WriteGameData(full);
-    whole.resize(firstQuestEnd + 1 + 2 * 4 + 1);
-    Store(whole);
-
-    CGameData read;
-    Platform::DebugCapture capture;
-    EXPECT_TRUE(ReadGameDataFile(read, L"gamedata.bin"));
-    EXPECT_EQ(capture.Count("'gamedata.bin' cannot be read: cut short"), 1) << capture.Joined();
-    ASSERT_EQ(read.Quests.size(), 3u);
-    EXPECT_EQ(read.Quests[0], full.Quests[0]);
-    EXPECT_EQ(read.Quests[1].Text5, full.Quests[1].Text5);
-    EXPECT_EQ(read.Quests[2], CQuestInfo());
-    EXPECT_TRUE(read.Ambience.empty());
-    EXPECT_TRUE(read.TrophyLevels.empty());
-    EXPECT_TRUE(read.SaveData == CSaveData());
-    EXPECT_EQ(read.MiniGameTables, full.MiniGameTables);
+// The data has no count or check of its own: a file that ends inside a
+// member is cut, and the game does not start on a part of its tables.
+TEST_F(GameDataFileTest, AFileCutAnywhereIsRefusedByNameAndLeavesTheDataEmpty) {
+    const Bytes whole = WriteGameData(Samples::GameData());
+    for (const size_t length : {whole.size() / 2, whole.size() - 1}) {
+        SCOPED_TRACE(length);
+        Store(Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length)));
+        CGameData read = Samples::GameData();
+        std::string error;
+        EXPECT_FALSE(ReadGameDataFile(read, L"gamedata.bin", &error));
+        EXPECT_TRUE(read == CGameData());
+        EXPECT_EQ(error, "The file 'gamedata.bin' cannot be read: the file is cut short.");
+    }
 }
 
 TEST_F(GameDataFileTest, DuplicateMapKeyKeepsTheLaterElement) {
@@ -78,7 +64,7 @@ TEST_F(GameDataFileTest, DuplicateMapKeyKeepsTheLaterElement) {
     waveA.Name = "wave";
     CDeformAnimInfo waveB = waveA;
     waveB.Frames.resize(1);
-    Write(
+    Bytes file = Write(
         [&](const OutStream& out) {
             out->WriteUInt32(2);
             first.Write(out);
@@ -90,6 +76,10 @@ TEST_F(GameDataFileTest, DuplicateMapKeyKeepsTheLaterElement) {
             waveB.Write(out);
         },
         L"gamedata.bin");
+    // The other members, empty: those of an empty file after its two counts.
+    const Bytes empty = WriteGameData(CGameData());
+    file.insert(file.end(), empty.begin() + 8, empty.end());
+    Store(file);
     CGameData read;
     EXPECT_TRUE(ReadGameDataFile(read, L"gamedata.bin"));
     ASSERT_EQ(read.Expressions.size(), 1u);

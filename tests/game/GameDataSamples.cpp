@@ -1,4 +1,5 @@
 #include "GameDataSamples.h"
+#include "game/trophies/TrophyNumbers.h"
 
 #include <cmath>
 #include <limits>
@@ -192,7 +193,7 @@ CPlayerProfile Player(const std::wstring& name) {
     p.LastRainbowFishLevel = 5;
     p.RelaxedMode = true;
     p.SoundVolume = 60;
-    p.TrophyCounters.assign(CPlayerProfile::kTrophyCount, 0);
+    p.TrophyCounters.assign(Trophy::Count, 0);
     p.TrophyCounters[17] = 2;
     p.TrophyCounters[31] = -5;
     p.WideScreen = true;

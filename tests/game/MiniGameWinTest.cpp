@@ -8,7 +8,7 @@
 #include <string>
 
 #include "SampleGameTest.h"
-#include "game/shell/Navigation.h"
+#include "game/Navigation.h"
 #include "game/transitions/FadeEffect.h"
 #include "game/transitions/TransitionQueue.h"
 #include "hub/MainScreen.h"

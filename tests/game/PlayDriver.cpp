@@ -86,24 +86,8 @@ std::optional<Core::Vector2> PlayDriver::PointOn(const Core::THolder<Core::CComp
     if (!target) return std::nullopt;
     const Core::Rect bounds = target->GetBounds();
     if (bounds.IsEmpty()) return std::nullopt;
-    const Core::Vector2 middle((bounds.minX + bounds.maxX) / 2, (bounds.minY + bounds.maxY) / 2);
-    if (target->HitTest(middle)) return middle;
-    // Pictures with see-through parts: the hit point nearest the middle on a fine grid.
-    constexpr int Steps = 24;
-    std::optional<Core::Vector2> best;
-    float bestDistance = 0;
-    for (int i = 0; i <= Steps; ++i) {
-        for (int j = 0; j <= Steps; ++j) {
-            const Core::Vector2 p(bounds.minX + bounds.GetWidth() * i / Steps, bounds.minY + bounds.GetHeight() * j / Steps);
-            if (!target->HitTest(p)) continue;
-            const float distance = std::hypot(p.x - middle.x, p.y - middle.y);
-            if (!best || distance < bestDistance) {
-                best = p;
-                bestDistance = distance;
-            }
-        }
-    }
-    return best;
+    // Pictures with see-through parts: the hit point nearest the middle.
+    return PointWhere(bounds, [&](Core::Vector2 p) { return target->HitTest(p); });
 }
 
 std::optional<Core::Vector2> PlayDriver::PointOn(const Core::THolder<Core::UI::CControlBase>& control) {
@@ -191,4 +175,25 @@ std::string PlayDriver::Describe() {
         });
     }
     return out.str();
+}
+
+std::optional<Core::Vector2> PlayDriver::PointWhere(const Core::Rect& bounds,
+                                                    const std::function<bool(Core::Vector2)>& accept) {
+    const Core::Vector2 middle((bounds.minX + bounds.maxX) / 2, (bounds.minY + bounds.maxY) / 2);
+    if (accept(middle)) return middle;
+    constexpr int Steps = 24;
+    std::optional<Core::Vector2> best;
+    float bestDistance = 0;
+    for (int i = 0; i <= Steps; ++i) {
+        for (int j = 0; j <= Steps; ++j) {
+            const Core::Vector2 p(bounds.minX + bounds.GetWidth() * i / Steps, bounds.minY + bounds.GetHeight() * j / Steps);
+            if (!accept(p)) continue;
+            const float distance = std::hypot(p.x - middle.x, p.y - middle.y);
+            if (!best || distance < bestDistance) {
+                best = p;
+                bestDistance = distance;
+            }
+        }
+    }
+    return best;
 }

@@ -17,14 +17,16 @@
 #include "core/UI/ScreenBase.h"
 #include "core/UI/ScreenManager.h"
 #include "core/tree/Holder.h"
+#include "core/tree/Rect.h"
 #include "core/tree/Vector2.h"
 #include "platform/HeadlessEngine.h"
+#include "platform/ScreenSize.h"
 #include "support/FakeSoundLibrary.h"
 
 class PlayDriver {
 public:
     static constexpr float FrameTime = 1.0f / 60;
-    static constexpr float WindowWidth = 1024, WindowHeight = 768;
+    static constexpr float WindowWidth = Platform::ScreenWidth, WindowHeight = Platform::ScreenHeight;
 
     PlayDriver(Platform::HeadlessEngine& engine, TestSupport::FakeSoundLibrary& sound);
 
@@ -82,6 +84,11 @@ public:
     static std::vector<std::wstring> Captions(const Core::THolder<Core::CComponent>& root, bool ownOnly = false);
     // The open screens, their enabled controls, captions and bounds: for a failure's message.
     static std::string Describe();
+
+    // The point of the bounds nearest their middle where `accept` holds, on
+    // a fine grid (a piece seen through others, a key not under another).
+    static std::optional<Core::Vector2> PointWhere(const Core::Rect& bounds,
+                                                   const std::function<bool(Core::Vector2)>& accept);
 
 private:
     static bool Shown(const Core::THolder<Core::CComponent>& component);

@@ -36,6 +36,7 @@
 #include "screens/MainMenuScreen.h"
 #include "screens/OutroScreen.h"
 #include "screens/RewardScreen.h"
+#include "platform/PathResolver.h"
 #include "winners/MiniGameWins.h"
 
 namespace {
@@ -366,8 +367,9 @@ TEST_F(PlayThroughTest, ANewPlayerPlaysTheRoadAndFindsItAgainOnTheSecondStart) {
     ASSERT_TRUE(PlayDriver::Top<COutroScreen>()) << "after " << levels << " levels\n" << PlayDriver::Describe();
     EXPECT_TRUE(CProfileManager::Instance().AllUpgradeItemsBought());
     EXPECT_GE(questsHandedIn, 2);
+    // Every mini-game on the road is won by input, none skipped.
     EXPECT_GE(miniGamesWon, 1);
-    EXPECT_GE(miniGamesSkipped, 1);
+    EXPECT_EQ(miniGamesSkipped, 0);
     // Bill's talks came with the upgrades bought: the mansion holds one for every third item.
     int conversations = 0;
     for (int third = 0; third <= 10; ++third)
@@ -429,6 +431,17 @@ TEST_F(PlayThroughTest, ANewPlayerPlaysTheRoadAndFindsItAgainOnTheSecondStart) {
     ASSERT_TRUE(again.ClickOn(playButtons.front()));
     EXPECT_TRUE(again.Until([] { return bool(PlayDriver::Top<CMainScreen>()); }, 20)) << PlayDriver::Describe();
     App().Shutdown();
+
+    // The road read every file it looked for: none named missing or damaged
+    // on the debug sink or in either start's log (a note of pictures without
+    // a cut log would be no fault), and every sound asked for is there.
+    std::vector<std::string> written = debug.Messages();
+    written.insert(written.end(), engine.LogLines().begin(), engine.LogLines().end());
+    written.insert(written.end(), second.LogLines().begin(), second.LogLines().end());
+    for (const std::string& line : written)
+        for (const char* fault : {"cannot be read", "not found", "Damaged", "not loaded", "cannot open"})
+            EXPECT_EQ(line.find(fault), std::string::npos) << line;
+    for (const std::string& file : sound.LoadedPaths()) EXPECT_TRUE(Platform::FindPath(file)) << file;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "GameDataSamples.h"
 #include "RecordFiles.h"
 #include "game/save/SaveData.h"
+#include "game/trophies/TrophyNumbers.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ TEST_F(PlayerProfileTest, ShortIndexedListsAreExtendedAndIndexesBeyondAreIgnored
     player.TrophyCounters = {5, 6};
     player.UpgradeStates[1] = {-1, 2};
     CPlayerProfile read = ReadRecord<CPlayerProfile>(WriteRecord(player));
-    ASSERT_EQ(read.TrophyCounters.size(), CPlayerProfile::kTrophyCount);
+    ASSERT_EQ(read.TrophyCounters.size(), Trophy::Count);
     EXPECT_EQ(read.TrophyCounters[1], 6);
     EXPECT_EQ(read.TrophyCounters[31], 0);
     ASSERT_EQ(read.UpgradeStates[1].size(), CPlayerProfile::kUpgradeStateCount);
@@ -70,7 +71,7 @@ TEST_F(PlayerProfileTest, StreamEndingAfterTheLevelResultsLeavesTheRestAsConstru
     EXPECT_EQ(read.AmbientVolume, 0.0f);
     EXPECT_TRUE(read.Name.empty());
     EXPECT_TRUE(read.Inventory.empty());
-    EXPECT_EQ(read.TrophyCounters, std::vector<int32_t>(CPlayerProfile::kTrophyCount, 0));
+    EXPECT_EQ(read.TrophyCounters, std::vector<int32_t>(Trophy::Count, 0));
 }
 
 TEST_F(PlayerProfileTest, SaveDataFilesPlayersUnderTheirNamesAndTheLaterDuplicateWins) {
@@ -103,7 +104,7 @@ TEST_F(PlayerProfileTest, InsertedPlayerCarriesItsName) {
     CSaveData data;
     CPlayerProfile& player = data.FindOrAddPlayer(L"Zo\u00eb");
     EXPECT_EQ(player.Name, L"Zo\u00eb");
-    EXPECT_EQ(player.TrophyCounters.size(), CPlayerProfile::kTrophyCount);
+    EXPECT_EQ(player.TrophyCounters.size(), Trophy::Count);
     player.Money = 5;
     EXPECT_EQ(&data.FindOrAddPlayer(L"Zo\u00eb"), &player);
     CSaveData read = ReadRecord<CSaveData>(WriteRecord(data));

@@ -5,6 +5,7 @@
 
 #include "ProfileTestSupport.h"
 #include "core/anim/Animation.h"
+#include "game/save/FlagLists.h"
 #include "platform/DebugSink.h"
 
 namespace {
@@ -68,9 +69,9 @@ TEST_F(ProfileStoreTest, PlayerOperationsSaveOnlyWhenAnotherPlayerBecomesCurrent
         {"rename to empty", [&] { return s.RenamePlayer(L"Ann", L""); }, false, false, L"Bob"},
         {"rename other", [&] { return s.RenamePlayer(L"Ann", L"Amy"); }, true, false, L"Bob"},
         {"rename current", [&] { return s.RenamePlayer(L"Bob", L"Ben"); }, true, true, L"Ben"},
-        {"test flag", [&] { return s.TestFlag(1, L"FirstPlay", false); }, true, false, L"Ben"},
-        {"consume flag", [&] { return s.TestFlag(1, L"FirstPlay", true); }, true, true, L"Ben"},
-        {"consume flag again", [&] { return s.TestFlag(1, L"FirstPlay", true); }, false, false, L"Ben"},
+        {"test flag", [&] { return s.TestFlag(FlagList::StartMarkers, L"FirstPlay", false); }, true, false, L"Ben"},
+        {"consume flag", [&] { return s.TestFlag(FlagList::StartMarkers, L"FirstPlay", true); }, true, true, L"Ben"},
+        {"consume flag again", [&] { return s.TestFlag(FlagList::StartMarkers, L"FirstPlay", true); }, false, false, L"Ben"},
         {"flag of unknown kind", [&] { return s.TestFlag(9, L"X", true); }, false, false, L"Ben"},
         {"record result", [&] { s.AddLevelResult(Result("Library_1_1", 0, 10)); return true; }, true, true, L"Ben"},
         {"record in test mode",
@@ -386,7 +387,8 @@ TEST_F(ProfileTest, ABadSceneProjectIsAContentErrorNamingTheFileAndNewPlayersGet
         EXPECT_TRUE(store().GetStages().empty());
         EXPECT_NE(store().GetContentError().find("QuorvantProject.xml"), std::string::npos);
         EXPECT_NE(store().GetContentError().find(c.mentions), std::string::npos) << store().GetContentError();
-        EXPECT_GE(capture.Count("scene project"), 1);
+        // The start-up error shows it: nothing goes to the debug sink here.
+        EXPECT_TRUE(capture.Messages().empty()) << capture.Joined();
     }
 
     // An empty stage list opens no rooms and indexes nothing.

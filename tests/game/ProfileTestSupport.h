@@ -42,10 +42,10 @@ protected:
         Platform::SeedRandom(7);
         store().SetClock([this] { return clock; });
         CProfileHooks& hooks = store().GetHooks();
-        hooks.AddTrophyProgress = [this](int32_t trophy, float amount) {
+        hooks.AddTrophyProgress = [this](uint32_t trophy, float amount) {
             trophies.push_back("progress " + std::to_string(trophy) + " " + std::to_string(amount));
         };
-        hooks.IncrementTrophy = [this](int32_t trophy) { trophies.push_back("increment " + std::to_string(trophy)); };
+        hooks.IncrementTrophy = [this](uint32_t trophy) { trophies.push_back("increment " + std::to_string(trophy)); };
     }
 
     void TearDown() override {

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "ProfileTestSupport.h"
+#include "platform/ContentReport.h"
 #include "platform/DebugSink.h"
 
 namespace {
@@ -226,9 +227,10 @@ TEST_F(ProgressionQueriesTest, ItemPricesKeepTheLaterPriceAndAMissingFileIsRepor
         if (content) root.Write("Texts/itemsPrices.xml", content);
         TestSupport::ContentRootScope scope(root.Path());
         Platform::DebugCapture capture;
+        Platform::ResetContentReports();  // each case is a start of its own
         EXPECT_FALSE(store().LoadItemPrices());
-        EXPECT_EQ(capture.Count("item prices cannot be read"), 1);
-        EXPECT_GE(capture.Count("itemsPrices.xml"), 1);
+        EXPECT_EQ(capture.Count("The file 'Texts/itemsPrices.xml' cannot be read: "), 1) << capture.Joined();
+        EXPECT_EQ(capture.Count("every shopper-card item is without a price"), 1);
         EXPECT_EQ(store().GetItemPrice("Vase"), -1);
     }
 }

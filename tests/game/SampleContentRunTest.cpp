@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "ShellTestSupport.h"
-#include "game/shell/GameEntry.h"
+#include "tests/app/ShellTestSupport.h"
+#include "app/shell/GameEntry.h"
 #include "platform/GlEngine.h"
 
 namespace {

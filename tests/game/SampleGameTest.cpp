@@ -43,7 +43,7 @@ std::vector<std::wstring> SampleGameTest::ReadStoryDialog() {
     return lines;
 }
 
-void SampleGameTest::StartNewPlayer() {
+void SampleGameTest::SkipIntroToNameDialog() {
     StartGame();
     // The intro's skip button shows while the mouse moves.
     ASSERT_TRUE(Reach<CIntroScreen>());
@@ -51,6 +51,10 @@ void SampleGameTest::StartNewPlayer() {
     play.MoveTo({520, 410});
     ASSERT_TRUE(play.ClickCaption(Ui(L"BtnSkipIntro"))) << PlayDriver::Describe();
     ASSERT_TRUE(Reach<CNewPlayerScreen>()) << PlayDriver::Describe();
+}
+
+void SampleGameTest::StartNewPlayer() {
+    ASSERT_NO_FATAL_FAILURE(SkipIntroToNameDialog());
     play.Type(PlayerName);
     ASSERT_TRUE(play.ClickCaption(Ui(L"BtnOk"))) << PlayDriver::Describe();
     play.Seconds(1);

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "PlayDriver.h"
-#include "ShellTestSupport.h"
+#include "tests/app/ShellTestSupport.h"
 
 class SampleGameTest : public ShellTest {
 protected:
@@ -31,6 +31,9 @@ protected:
     bool CloseTips();
     // A story dialog: one click per line until it has gone; the lines it showed.
     std::vector<std::wstring> ReadStoryDialog();
+    // The start of a first run up to the welcome's name dialog: the intro
+    // skipped with its button.
+    void SkipIntroToNameDialog();
     // The start of a first run: the intro skipped with its button, the
     // welcome's name typed and taken, its talk read, the mansion reached.
     void StartNewPlayer();

@@ -466,7 +466,7 @@ TEST_F(SaveFileTest, LoadFailsOnlyForAMissingSceneProjectAndStillGivesADefaultPl
     Platform::DebugCapture capture;
     EXPECT_FALSE(store().Load());
     EXPECT_NE(store().GetContentError().find("QuorvantProject.xml"), std::string::npos);
-    EXPECT_EQ(capture.Count("item prices cannot be read"), 1);
+    EXPECT_EQ(capture.Count("'Texts/itemsPrices.xml' cannot be read"), 1);
     ASSERT_EQ(saved().Players.size(), 1u);
     EXPECT_TRUE(saved().Players.at(L"").OpenedRooms.empty());
 }

@@ -10,6 +10,7 @@
 
 #include "core/sound/GameSound.h"
 #include "game/data/GameData.h"
+#include "game/save/FlagLists.h"
 #include "game/trophies/Trophies.h"
 #include "hub/dialogs/DialogsData.h"
 #include "hub/dialogs/StoryDialogSelection.h"
@@ -44,7 +45,7 @@ protected:
         CTrophies::ResetForTests();
     }
     static CPlayerProfile& player() { return CProfileManager::Instance().GetCurrentPlayer(); }
-    static std::vector<std::wstring>& waitingDialogs() { return player().FlagLists[6]; }
+    static std::vector<std::wstring>& waitingDialogs() { return player().FlagLists[FlagList::WaitingStoryDialogs]; }
     THolder<CMainScreen> Open() { return screen = Core::UI::CreateScreen<CMainScreen>(); }
     std::int32_t hint() { return screen->GetHelp().GetCurrentHint(); }
     Vector2 hintPoint() {
@@ -162,7 +163,7 @@ TEST_F(MainScreenFlowTest, TheQuestsButtonTurnsTheQuestButtonHintIntoTheEntryHin
 }
 
 TEST_F(MainScreenFlowTest, TheWelcomeOpensOnEveryShowingWithoutBeingMarkedAndQuestsAreStillOffered) {
-    player().FlagLists[5].clear();
+    player().FlagLists[FlagList::SeenStoryDialogs].clear();
     player().OfferQuestsPending = true;
     Open();
     for (int showing = 0; showing < 2; ++showing) {
@@ -328,7 +329,7 @@ TEST_F(MainScreenFlowTest, TheMapTrophyCountsOnceAndStaysHiddenForThePlayer) {
     THolder<Anims::CTrophyButtonClass> trophy = screen->GetMapLayer()->GetTrophyButton();
     EXPECT_TRUE(trophy->IsVisible());
     trophy->GetClickEvent().Invoke(trophy, Vector2(0, 0), 1);
-    EXPECT_EQ(*player().TrophyCounter(CMainScreen::MapTrophy), 1);
+    EXPECT_EQ(*player().TrophyCounter(Trophy::HiddenMapButtonClicked), 1);
     EXPECT_FALSE(trophy->IsVisible());
     EXPECT_FALSE(trophy->IsEnabled());
     Core::UI::CScreenManager::Instance().CloseAll();

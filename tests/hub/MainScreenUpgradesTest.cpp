@@ -5,15 +5,16 @@
 
 #include <string>
 
+#include "tests/hub/SavedPlayers.h"
 #include "core/text/Format.h"
 #include "core/text/SelectByPrefix.h"
 #include "core/text/TextStore.h"
+#include "game/save/FlagLists.h"
 #include "game/trophies/Trophies.h"
 #include "hub/MainScreen.h"
 #include "registry/ResourceFolders.h"
 #include "screens/ScreenTest.h"
 #include "support/TestSupport.h"
-#include "tests/hub/SavedPlayers.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ protected:
         screen->OnUpgradeButtonClick(body, Vector2(-1000, -1000), 0);
         return screen->GetUpgradePanel();
     }
-    static std::int32_t trophy14() { return *player().TrophyCounter(CMainScreen::FirstPurchaseTrophy); }
+    static std::int32_t trophy14() { return *player().TrophyCounter(Trophy::FirstUpgradePurchase); }
 };
 
 TEST_F(MainScreenUpgradesTest, ItemsShowTheirStageAndBuyableOnesCarryAButton) {
@@ -338,7 +339,8 @@ TEST_F(MainScreenUpgradesTest, OpeningGlidesToAButtonOnlyWhenTheProgressAsksForI
         player().OfferQuestsPending = c.levelDone;
         player().ShownHints.clear();
         if (c.hintShown) player().ShownHints.insert(CMainScreen::UpgradeHint);
-        player().FlagLists[8] = c.unlockPending ? std::vector<std::wstring>{L"GardenShed"} : std::vector<std::wstring>{};
+        player().FlagLists[FlagList::UnlockedUpgradeItem] =
+            c.unlockPending ? std::vector<std::wstring>{L"GardenShed"} : std::vector<std::wstring>{};
         THolder<CMainScreen> screen = Open();
         if (c.target < 0) {
             EXPECT_EQ(screen->GetScrollTarget(), Vector2(0, 0));
@@ -351,11 +353,11 @@ TEST_F(MainScreenUpgradesTest, OpeningGlidesToAButtonOnlyWhenTheProgressAsksForI
 
 TEST_F(MainScreenUpgradesTest, AJustUnlockedButtonIsGlidedToAndSparklesOnce) {
     state(Chimney) = -1;
-    player().FlagLists[8] = {L"BuildingChimney"};
+    player().FlagLists[FlagList::UnlockedUpgradeItem] = {L"BuildingChimney"};
     THolder<CMainScreen> screen = Open();
     THolder<Core::CComponent> body = ButtonOf(screen, Chimney)->GetHitTarget();
     EXPECT_EQ(screen->GetScrollTarget(), -body->GetPosition());
-    EXPECT_TRUE(player().FlagLists[8].empty());
+    EXPECT_TRUE(player().FlagLists[FlagList::UnlockedUpgradeItem].empty());
     RunSeconds(0.6f);
     EXPECT_TRUE(screen->GetMapLayer()->IsEnabled());
 }

@@ -67,7 +67,7 @@ protected:
     static int Plays(const std::string& name) {
         return static_cast<int>(Core::CGameSound::Instance().GetChannels(name).size());
     }
-    static int Trophy(int n) { return *player().TrophyCounter(n); }
+    static int TrophyCount(int n) { return *player().TrophyCounter(n); }
 
     THolder<CMapScreen> Open() {
         map = Core::UI::CreateScreen<CMapScreen>();
@@ -280,7 +280,7 @@ TEST_F(MapScreenTest, AnOpeningRunsThePadlockSequenceAndMakesTheRoomCurrent) {
     EXPECT_EQ(texts().front()->GetLayer(), 40);
     EXPECT_NEAR(When([&] { return lock->GetAlpha() < 1; }), 3.3f, 0.05f);
     EXPECT_NEAR(When([&] { return lock->GetAlpha() == 0; }), 4.0f, 0.05f);
-    EXPECT_EQ(Trophy(CMapScreen::OpenedRoomTrophy), 0);
+    EXPECT_EQ(TrophyCount(Trophy::RoomUnlocked), 0);
     EXPECT_NEAR(When([&] { return map->IsPlayReady(); }), 4.5f, 0.05f);
     EXPECT_EQ(padlock->GetAngle(), 3);
     EXPECT_EQ(padlock->GetPosition(), padlockStart + Vector2(0, 350));
@@ -290,7 +290,7 @@ TEST_F(MapScreenTest, AnOpeningRunsThePadlockSequenceAndMakesTheRoomCurrent) {
     EXPECT_FALSE(kitchen->IsEnabled());
     EXPECT_EQ(map->GetPlayButton()->GetPosition(), PointOf(kitchen, kitchen->GetPlace()));
     EXPECT_TRUE(map->GetPlayButton()->IsEnabled());
-    EXPECT_EQ(Trophy(CMapScreen::OpenedRoomTrophy), 1);
+    EXPECT_EQ(TrophyCount(Trophy::RoomUnlocked), 1);
     EXPECT_FALSE(map->IsTrophyPending());
     RunSeconds(0.6f);
     EXPECT_EQ(kitchen->GetAlpha(), 1);
@@ -355,7 +355,7 @@ TEST_F(MapScreenTest, BuyingGemsTakesMoreThanAHundred) {
         const auto warning = Core::HolderDynamicCast<Anims::CBuyBtnToolTip>(buy->GetTip())->GetWrongLabel();
         EXPECT_EQ(warning->IsPlaying(), !bought);
         EXPECT_EQ(Plays("new_goodsold"), bought ? 1 : 0);
-        EXPECT_EQ(Trophy(CMapScreen::GemsBoughtTrophy), bought ? 10 : 0);
+        EXPECT_EQ(TrophyCount(Trophy::GemsGained), bought ? 10 : 0);
         const auto popups = ChildrenOf<Anims::CdiamondMoneyBonusAnim>(*map);
         ASSERT_EQ(popups.size(), bought ? 1u : 0u);
         if (bought) {
@@ -401,10 +401,10 @@ TEST_F(MapScreenTest, APurchaseThatOpensARoomMovesTheLitLookAndCountsTheTrophySo
     EXPECT_EQ(Room("Entryway")->GetProgress(), 0);
     EXPECT_TRUE(Room("Entryway")->IsEnabled());
     EXPECT_EQ(map->GetCurrentRoom(), "Kitchen");
-    EXPECT_NEAR(When([&] { return Trophy(CMapScreen::OpenedRoomTrophy) == 1; }), 2.5f, 0.05f);
+    EXPECT_NEAR(When([&] { return TrophyCount(Trophy::RoomUnlocked) == 1; }), 2.5f, 0.05f);
     EXPECT_NEAR(When([&] { return map->IsPlayReady(); }), 4.5f, 0.05f);
     EXPECT_EQ(Room("Kitchen")->GetProgress(), 0.5f);
-    EXPECT_EQ(Trophy(CMapScreen::OpenedRoomTrophy), 1);
+    EXPECT_EQ(TrophyCount(Trophy::RoomUnlocked), 1);
 }
 
 TEST_F(MapScreenTest, TheLastRoomsShowTheBannerAndAFullListHidesTheBuyButton) {

@@ -86,7 +86,7 @@ protected:
     }
 
     static CPlayerProfile& player() { return CProfileManager::Instance().GetCurrentPlayer(); }
-    static int Trophy(int n) { return *player().TrophyCounter(n); }
+    static int TrophyCount(int n) { return *player().TrophyCounter(n); }
     static std::vector<std::wstring> Found() {
         std::vector<std::wstring> names;
         for (const CInventoryItem& item : player().Inventory) names.push_back(item.Name);
@@ -238,9 +238,9 @@ TEST_F(MarketWindowTest, ACustomerComesAfterTheDelayAndHisSalesRunOneAfterAnothe
     EXPECT_EQ(Goods(*market), std::vector<std::wstring>{L"vase"});
     EXPECT_EQ(Found(), std::vector<std::wstring>{L"vase"});
     EXPECT_EQ(player().Inventory[0].Value, 30);  // the first "vase" left
-    EXPECT_EQ(Trophy(6), 2);
-    EXPECT_EQ(Trophy(24), 30);
-    EXPECT_EQ(Trophy(25), 30);
+    EXPECT_EQ(TrophyCount(Trophy::ItemSold), 2);
+    EXPECT_EQ(TrophyCount(Trophy::SalesEarnings), 30);
+    EXPECT_EQ(TrophyCount(Trophy::MoneyEarned), 30);
     EXPECT_EQ(market->shown, Log{"open"});
 
     // The first sale is shown and paid with its sound, rises 2 s, stands

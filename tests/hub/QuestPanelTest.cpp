@@ -215,6 +215,10 @@ TEST_F(QuestPanelTest, AcceptingMovesTheQuestDownAtOnceAndAlwaysFiresTheEvent) {
     AddQuest(QuestOffered);
     AddQuest(QuestOffered);
     Open();
+    // A part of the screen over the panel, as the mansion's play panel is.
+    THolder<CContainer> cover = CContainer::Create();
+    cover->SetLayer(900);
+    host->AddChild(cover);
     Pick(L"Q1");
     THolder<Anims::CQuestListInfoAnim> box = panel->GetInfoBox();
     EXPECT_EQ(box->GetPart4()->GetLabel()->GetText(), GetText(L"BtnAccept", L"UI"));
@@ -229,7 +233,7 @@ TEST_F(QuestPanelTest, AcceptingMovesTheQuestDownAtOnceAndAlwaysFiresTheEvent) {
     THolder<Anims::CEndLevelBonusAnim> popup = HolderDynamicCast<Anims::CEndLevelBonusAnim>(box->GetChildren().back());
     ASSERT_TRUE(popup);
     EXPECT_EQ(popup->GetLabel()->GetText(), GetText(L"QuestAcceptPopUp", L"UI"));
-    EXPECT_EQ(popup->GetLayer(), box->GetPart4()->GetLayer() + 1);
+    EXPECT_EQ(popup->GetLayer(), cover->GetLayer() + 1);  // over all of the screen, not under its panels
     EXPECT_EQ(popup->GetPosition(), box->GetPart4()->GetPosition());
     EXPECT_TRUE(popup->IsDestroyOnStop());
     EXPECT_TRUE(panel->GetNewQuestAnim()->IsVisible());

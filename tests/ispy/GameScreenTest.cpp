@@ -11,6 +11,7 @@
 #include "anims/rooms/RoomScenes.h"
 #include "core/actions/WaitActions.h"
 #include "game/debug/CheatClass.h"
+#include "game/save/FlagLists.h"
 #include "hub/MainScreen.h"
 #include "ispy/GameScreen.h"
 #include "ispy/strategies/BoardHelpStrategy.h"
@@ -524,7 +525,7 @@ TEST_F(GameScreenTest, QuittingResetsAPendingCatalogItemAndLeavesForTheMainMenu)
         SCOPED_TRACE(::testing::PrintToString(std::wstring(c.pending)));
         Store().GetCommandLine() = "Entryway_1_1";
         *Player().UpgradeState(item.Index) = -1;
-        Player().FlagLists[CGameScreen::UnlockedUpgradeFlagList] = {c.pending};
+        Player().FlagLists[FlagList::UnlockedUpgradeItem] = {c.pending};
         THolder<RecordingGameScreen> screen = Open();
         screen->OnMenuButton(nullptr, Core::Vector2(0, 0), Core::Input::Key(1));
         RunSeconds(0.7f);
@@ -534,7 +535,7 @@ TEST_F(GameScreenTest, QuittingResetsAPendingCatalogItemAndLeavesForTheMainMenu)
         ASSERT_TRUE(screen->GetConfirmation());
         screen->GetConfirmation()->OnYes(nullptr, Core::Vector2(0, 0), Core::Input::Key(1));
         EXPECT_EQ(*Player().UpgradeState(item.Index), c.stateAfter);
-        EXPECT_TRUE(Player().FlagLists[CGameScreen::UnlockedUpgradeFlagList].empty());
+        EXPECT_TRUE(Player().FlagLists[FlagList::UnlockedUpgradeItem].empty());
         RunSeconds(1.2f);
         EXPECT_TRUE(OpenScreenOf<CMainMenuScreen>());
         EXPECT_FALSE(OpenScreenOf<CGameScreen>());

@@ -62,7 +62,7 @@ protected:
             if (state.QuestIndex == questIndex) return state;
         throw std::runtime_error("no quest state");
     }
-    static int Trophy(int trophy) { return *Player().TrophyCounter(trophy); }
+    static int TrophyCount(int trophy) { return *Player().TrophyCounter(trophy); }
     static std::vector<std::wstring> Names(const std::vector<CInventoryItem>& items) {
         std::vector<std::wstring> names;
         for (const CInventoryItem& item : items) names.push_back(item.Name);
@@ -126,8 +126,8 @@ TEST_F(LevelStatsScreenTest, FoundItemsAreCreditedToTheirQuestsAndListedWithTheT
         if (quest >= 0) {
             EXPECT_EQ(StateOf(quest).Collected, c.stateAfter);
         }
-        EXPECT_EQ(Trophy(CLevelStatsScreen::ValuableItemTrophy), c.valuableTrophy);
-        EXPECT_EQ(Trophy(CLevelStatsScreen::TwoValuableItemsTrophy), c.twoValuableTrophy);
+        EXPECT_EQ(TrophyCount(Trophy::ValuableItem), c.valuableTrophy);
+        EXPECT_EQ(TrophyCount(Trophy::TwoValuableItems), c.twoValuableTrophy);
         // One row control per row, quest rows for quest records, values shown.
         const auto& controls = stats->GetListCreator()->GetListControl()->GetChildControls();
         ASSERT_EQ(controls.size(), c.rows.size());

@@ -95,7 +95,7 @@ protected:
     }
     static CProfileManager& Store() { return CProfileManager::Instance(); }
     static CPlayerProfile& Player() { return Store().GetCurrentPlayer(); }
-    static int32_t Trophy(uint32_t t) { return Player().TrophyCounters[t]; }
+    static int32_t TrophyCount(uint32_t t) { return Player().TrophyCounters[t]; }
 
     THolder<StubScreen> Open(int32_t index = 0, int32_t level = 0, bool replay = false) {
         THolder<StubScreen> game = Core::UI::CreateScreen<StubScreen>();
@@ -212,7 +212,7 @@ TEST_F(MiniGameScreenTest, RefusedGamesAreReportedAndLeaveAsASkipWithNothingReco
         EXPECT_FALSE(game->IsEnabled());
         EXPECT_TRUE(LeftFor<CMainScreen>(game));
         EXPECT_TRUE(Player().LevelResults.empty());
-        EXPECT_EQ(Trophy(CMiniGameScreen::BackToMansionTrophy), 0);
+        EXPECT_EQ(TrophyCount(Trophy::MiniGameLeftWithoutSkip), 0);
         Core::UI::CScreenManager::Instance().CloseAll();
         CTransitionQueue::Instance().Clear();
     }
@@ -261,7 +261,7 @@ TEST_F(MiniGameScreenTest, AWonStoryGameIsRecordedRewardedAndLeavesForTheMansion
     EXPECT_EQ(result->second.LevelNumber, 2);
     EXPECT_EQ(Player().LevelsPlayed, 1);
     EXPECT_EQ(Store().GetLevelRequest().FifthValue, 75);
-    EXPECT_EQ(Trophy(CMiniGameScreen::StoryWinTrophy), 1);
+    EXPECT_EQ(TrophyCount(Trophy::MiniGameCompleted), 1);
     EXPECT_EQ(PlayCount("minigame_win"), 1);
     EXPECT_EQ(game->GetCompletionPlace()->GetChildren().size(), places + 1);
 
@@ -273,10 +273,10 @@ TEST_F(MiniGameScreenTest, AWonStoryGameIsRecordedRewardedAndLeavesForTheMansion
     EXPECT_EQ(reward->GetCaptionLabel()->GetText(), Core::GetText(L"RewardPuzzleCompletedCaption", L"UI"));
     RunSeconds(2);
     EXPECT_EQ(Count<CMiniGameScreen>(), 1);  // until the player confirms the reward
-    EXPECT_EQ(Trophy(CMiniGameScreen::BackToMansionTrophy), 0);
+    EXPECT_EQ(TrophyCount(Trophy::MiniGameLeftWithoutSkip), 0);
     reward->OnOk(nullptr, Vector2(), 0);
     EXPECT_TRUE(LeftFor<CMainScreen>(game, 4));
-    EXPECT_EQ(Trophy(CMiniGameScreen::BackToMansionTrophy), 1);
+    EXPECT_EQ(TrophyCount(Trophy::MiniGameLeftWithoutSkip), 1);
 }
 
 TEST_F(MiniGameScreenTest, AWonReplayWritesTheResultOnlyAndReturnsToTheGallery) {
@@ -298,7 +298,7 @@ TEST_F(MiniGameScreenTest, AWonReplayWritesTheResultOnlyAndReturnsToTheGallery) 
         ASSERT_EQ(Player().LevelResults.size(), 1u);
         EXPECT_TRUE(Player().LevelResults.begin()->second.Won);
         EXPECT_EQ(Player().LevelsPlayed, 0);
-        EXPECT_EQ(Trophy(CMiniGameScreen::StoryWinTrophy), 0);
+        EXPECT_EQ(TrophyCount(Trophy::MiniGameCompleted), 0);
         RunSeconds(3.9f);
         EXPECT_EQ(Count<CPuzzlesScreen>(), 0);
         EXPECT_TRUE(LeftFor<CPuzzlesScreen>(game));
@@ -306,8 +306,8 @@ TEST_F(MiniGameScreenTest, AWonReplayWritesTheResultOnlyAndReturnsToTheGallery) 
         Core::UI::CScreenManager::Instance().CloseAll();
         CTransitionQueue::Instance().Clear();
     }
-    EXPECT_EQ(Trophy(CMiniGameScreen::ReplayWinTrophy), 2);
-    EXPECT_EQ(Trophy(CMiniGameScreen::BackToMansionTrophy), 0);
+    EXPECT_EQ(TrophyCount(Trophy::MiniGameReplayWon), 2);
+    EXPECT_EQ(TrophyCount(Trophy::MiniGameLeftWithoutSkip), 0);
 }
 
 TEST_F(MiniGameScreenTest, ResetAsksOnlyOnItsFirstPressAndTheGameStandsStillMeanwhile) {
@@ -357,7 +357,7 @@ TEST_F(MiniGameScreenTest, AConfirmedSkipRecordsOnlyInStoryPlayAndLeavesWithoutT
         if (c.recorded) EXPECT_FALSE(Player().LevelResults["A_B_2"].Won);
         if (c.replay) EXPECT_TRUE(LeftFor<CPuzzlesScreen>(game));
         else EXPECT_TRUE(LeftFor<CMainScreen>(game));
-        EXPECT_EQ(Trophy(CMiniGameScreen::BackToMansionTrophy), 0);
+        EXPECT_EQ(TrophyCount(Trophy::MiniGameLeftWithoutSkip), 0);
         Core::UI::CScreenManager::Instance().CloseAll();
         CTransitionQueue::Instance().Clear();
     }

@@ -118,14 +118,17 @@ TEST_F(GlEngineTest, LeftButtonIsKeyOneWentDownHeldAndWentUp) {
     EXPECT_TRUE(engine.KeyUp(1));
     EXPECT_FALSE(engine.KeyHeld(1));
 
-    // A click within one frame still shows both edges.
+    // A click within one frame still shows both edges, and is held for that frame.
     PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 0, 0);
     PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 0, 0);
     ASSERT_TRUE(engine.RunFrame());
     EXPECT_TRUE(engine.KeyDown(2));
     EXPECT_TRUE(engine.KeyUp(2));
-    EXPECT_FALSE(engine.KeyHeld(2));
+    EXPECT_TRUE(engine.KeyHeld(2));
     EXPECT_EQ(engine.GetKey(), 2);
+    ASSERT_TRUE(engine.RunFrame());
+    EXPECT_FALSE(engine.KeyHeld(2));
+    EXPECT_FALSE(engine.KeyUp(2));
 
     // The middle button is no key.
     PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE, 0, 0);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/ContentPathName.h"
 #include "platform/DebugSink.h"
 #include "platform/PathResolver.h"
 #include "support/TestSupport.h"
@@ -49,7 +50,7 @@ TEST(PathResolver, RelativePathsStayBelowTheContentRoot) {
         EXPECT_FALSE(Platform::FindPath(escaping));
         EXPECT_FALSE(Platform::ResolvePath(escaping));
         EXPECT_FALSE(Platform::ResolvePath(escaping));
-        EXPECT_EQ(capture.Count(std::string("'") + escaping + "' cannot be read: the file is missing"), 1);
+        EXPECT_EQ(capture.Count("'" + Platform::NormaliseContentPath(escaping) + "' cannot be read: the file is missing"), 1);
         EXPECT_TRUE(Platform::PathForWriting(escaping).empty());
     }
     EXPECT_TRUE(Platform::ResolvePath("Data\\..\\Data\\inside.txt"));

@@ -150,7 +150,7 @@ TEST_F(TextureCatalogueTest, MissingImageIsRetriedButReportedOnce) {
     button->Render();
 
     EXPECT_GT(engine.FileLoads(), loads);
-    EXPECT_EQ(debug.Count("ERROR: Texture not found (.\\Images\\Ui\\Button.png)\n"), 1);
+    EXPECT_EQ(debug.Count("ERROR: Texture not found (Images/Ui/Button.png)\n"), 1);
     EXPECT_EQ(debug.Count("Texture not found"), 1);
     EXPECT_EQ(engine.Quads().size(), 3u);  // still drawn, without a texture
     EXPECT_EQ(Textures::Ui_Button->GetWidth(), 142);

@@ -8,6 +8,7 @@
 #include "core/text/TextConvert.h"
 #include "core/text/TextStore.h"
 #include "game/data/GameData.h"
+#include "game/save/FlagLists.h"
 #include "registry/ResourceFolders.h"
 #include "screens/CatalogUnlockScreen.h"
 #include "tests/screens/ScreenTest.h"
@@ -26,7 +27,7 @@ protected:
             {L"BuildingBalcony", 0, 100}, {L"BuildingChimney", 1, 100}, {L"BuildingColumns", 2, 100},
             {L"BuildingDoor", 3, 100}};
         SetStates({1, -1, 0, 0});
-        Player().FlagLists[CCatalogUnlockScreen::UnlockedItemFlagList] = {L"Old", L"Older"};
+        Player().FlagLists[FlagList::UnlockedUpgradeItem] = {L"Old", L"Older"};
         owner = Core::UI::CreateScreen<Opener>();
         owner->SetLayer(700);
     }
@@ -41,7 +42,7 @@ protected:
         return std::vector<int16_t>(list.begin(), list.begin() + 4);
     }
     static std::vector<std::wstring> Unlocked() {
-        return Player().FlagLists[CCatalogUnlockScreen::UnlockedItemFlagList];
+        return Player().FlagLists[FlagList::UnlockedUpgradeItem];
     }
     THolder<CCatalogUnlockScreen> Open() {
         THolder<CCatalogUnlockScreen> dialog = Core::UI::CreateChildScreen<CCatalogUnlockScreen>(owner);

@@ -111,6 +111,44 @@ TEST_F(DialogScreensTest, TheMessagesOkPopsItOutAndTheOpenerHearsWhenItIsGone) {
     EXPECT_TRUE(owner->IsEnabled());
 }
 
+// A message of any length up to a long paragraph is wrapped inside the
+// board and above OK; a short one stays where the dialog's look puts it.
+TEST_F(DialogScreensTest, AMessageIsWrappedInsideItsBoardAboveOk) {
+    THolder<Opener> owner = Core::UI::CreateScreen<Opener>();
+    std::wstring paragraph;
+    while (paragraph.size() < 300) paragraph += L"The picture was copied to a folder of yours. ";
+    paragraph.resize(300);
+    const struct {
+        const char* name;
+        std::wstring text;
+        bool staysHome;
+    } cases[] = {{"short", L"Saved.", true},
+                 {"300 characters", paragraph, false},
+                 {"a path without spaces", std::wstring(120, L'x'), false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        THolder<CMessageScreen> message = Core::UI::CreateChildScreen<CMessageScreen>(owner);
+        const THolder<Core::CLabel> label = message->GetTextLabel();
+        const Core::Vector2 home = label->GetPosition();
+        message->SetText(c.text);
+        EXPECT_EQ(label->GetText(), c.text);
+        // The board: 476 x 220 on the dialog's centre, 7 pixels down.
+        const Core::Rect board(512 - 238, 384 + 7 - 110, 512 + 238, 384 + 7 + 110);
+        const Core::Rect text = label->GetBounds(), ok = message->GetOkButton()->GetBounds();
+        EXPECT_GE(text.minX, board.minX);
+        EXPECT_LE(text.maxX, board.maxX);
+        EXPECT_GE(text.minY, board.minY);
+        EXPECT_LE(text.maxY, ok.minY);
+        if (c.staysHome) {
+            EXPECT_EQ(label->GetPosition(), home);
+            EXPECT_EQ(label->GetScale(), Core::Vector2(1, 1));
+        } else {
+            EXPECT_GT(label->GetLineCount(), 1);
+        }
+        message->Destroy();
+    }
+}
+
 TEST_F(DialogScreensTest, TheLoseDialogPlaysLostAndEitherButtonClosesItAtOnce) {
     THolder<Opener> owner = Core::UI::CreateScreen<Opener>();
     Core::CGameSound::Instance().SetSoundVolume(100);

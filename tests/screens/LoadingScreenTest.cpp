@@ -7,6 +7,7 @@
 #include "game/data/GameData.h"
 #include "hub/MainScreen.h"
 #include "ispy/GameScreen.h"
+#include "minigames/MiniGameScreen.h"
 #include "screens/IntroScreen.h"
 #include "screens/LoadingScreen.h"
 #include "screens/MainMenuScreen.h"
@@ -86,7 +87,7 @@ TEST_F(LoadingScreenTest, WithoutTheOwnCursorTheSystemCursorComesBack) {
 }
 
 TEST_F(LoadingScreenTest, TheLevelOnTheCommandLineElseTheIntroForANewGameElseTheMainMenuFollows) {
-    enum class Next { Level, Intro, Menu };
+    enum class Next { Level, MiniGame, Intro, Menu };
     const struct {
         const char* name;
         bool player;
@@ -94,6 +95,7 @@ TEST_F(LoadingScreenTest, TheLevelOnTheCommandLineElseTheIntroForANewGameElseThe
         Next next;
     } cases[] = {{"level, no player", false, "Bathroom_1_1", Next::Level},
                  {"level and a player", true, "Bathroom_1_1", Next::Level},
+                 {"mini-game", true, "Minigame_Memory_0", Next::MiniGame},
                  {"no player", false, "", Next::Intro},
                  {"a player", true, "", Next::Menu}};
     for (const auto& c : cases) {
@@ -109,6 +111,7 @@ TEST_F(LoadingScreenTest, TheLevelOnTheCommandLineElseTheIntroForANewGameElseThe
         RunSeconds(0.6f);
         EXPECT_FALSE(OpenScreenOf<CLoadingScreen>());
         EXPECT_EQ(bool(OpenScreenOf<ISpy::CGameScreen>()), c.next == Next::Level);
+        EXPECT_EQ(bool(OpenScreenOf<CMiniGameScreen>()), c.next == Next::MiniGame);
         EXPECT_EQ(bool(OpenScreenOf<CIntroScreen>()), c.next == Next::Intro);
         EXPECT_EQ(bool(OpenScreenOf<CMainMenuScreen>()), c.next == Next::Menu);
         Core::UI::CScreenManager::Instance().CloseAll();

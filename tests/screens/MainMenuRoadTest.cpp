@@ -9,7 +9,7 @@
 #include "screens/LoadingScreen.h"
 #include "screens/MainMenuScreen.h"
 #include "screens/SplashScreen.h"
-#include "tests/game/ShellTestSupport.h"
+#include "tests/app/ShellTestSupport.h"
 
 namespace {
 

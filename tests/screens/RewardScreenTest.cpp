@@ -6,6 +6,7 @@
 
 #include "anims/hud/Buttons.h"
 #include "core/text/TextStore.h"
+#include "game/trophies/TrophyNumbers.h"
 #include "screens/RewardScreen.h"
 #include "tests/screens/ScreenTest.h"
 
@@ -99,14 +100,14 @@ TEST_F(RewardScreenTest, GemsCountTowardsTheirTrophyAndArePaidInMoneyOnceEveryRo
         Player().OpenedRooms.assign(allRooms ? 20 : 19, "Room");
         Player().Money = 0;
         Player().Gems = 2;
-        *Player().TrophyCounter(CRewardScreen::GemsTrophy) = 0;
+        *Player().TrophyCounter(Trophy::GemsGained) = 0;
         THolder<CRewardScreen> window = Open(Reward(CRewardInfo::KindGems, "", 0, 0, 5));
         std::vector<std::string> shown = {"gems picture", "gem icon", "reward", "gems"};
         if (allRooms) shown.push_back("worth");
         EXPECT_EQ(Shown(*window), shown);
         EXPECT_EQ(window->GetGemsLabel()->GetText(), L"5");
         EXPECT_EQ(Player().Gems, 7);
-        EXPECT_EQ(*Player().TrophyCounter(CRewardScreen::GemsTrophy), 5);
+        EXPECT_EQ(*Player().TrophyCounter(Trophy::GemsGained), 5);
         EXPECT_EQ(Player().Money, allRooms ? 50 : 0);
         const float lift = allRooms ? 10 : 0;
         EXPECT_FLOAT_EQ(window->GetRewardLabel()->GetPosition().y, 7 - lift);

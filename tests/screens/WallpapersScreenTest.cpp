@@ -125,7 +125,7 @@ TEST_F(WallpapersScreenTest, NothingUnlockedShowsNoPictureAndSetDoesNothing) {
     EXPECT_FALSE(screen->GetSelectedIcon());
     EXPECT_TRUE(Previews(*screen).empty());
     screen->OnSet(nullptr, {}, 1);
-    EXPECT_EQ(*Player().TrophyCounter(CWallpapersScreen::SetTrophy), 0);
+    EXPECT_EQ(*Player().TrophyCounter(Trophy::WallpaperSet), 0);
 }
 
 TEST_F(WallpapersScreenTest, RightButtonPagesUntilTheLastIconShows) {
@@ -193,7 +193,7 @@ TEST_F(WallpapersScreenTest, SetCopiesUnderTheGamesNameCountsTheTrophyAndSaysWhe
     ASSERT_TRUE(std::filesystem::exists(copy));
     EXPECT_EQ(std::filesystem::file_size(copy),
               std::filesystem::file_size(TestSupport::ContentDir() / "Images" / "Wallpapers" / "Entryway.jpg"));
-    EXPECT_EQ(*Player().TrophyCounter(CWallpapersScreen::SetTrophy), 1);
+    EXPECT_EQ(*Player().TrophyCounter(Trophy::WallpaperSet), 1);
     // The desktop cannot take it here: the message names the copy.
     const THolder<CMessageScreen> message = screen->GetMessage();
     ASSERT_TRUE(message);

@@ -1,12 +1,14 @@
 #pragma once
-// A device over a headless engine, with a content root for the test (the
-// test fixtures unless the fixture names another folder).
+// A device over a headless engine, whose log takes the content reports, with
+// a content root for the test (the test fixtures unless the fixture names
+// another folder).
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "core/render/Device.h"
+#include "platform/ContentReport.h"
 #include "platform/DebugSink.h"
 #include "platform/HeadlessEngine.h"
 #include "support/TestSupport.h"
@@ -20,8 +22,13 @@ protected:
     void SetUp() override {
         Core::CDevice::ResetForTests();
         Core::CDevice::Instance().Init(&engine);
+        // As at a start: content reports reach this engine's log too.
+        Platform::SetContentReportLog(&engine);
     }
-    void TearDown() override { Core::CDevice::ResetForTests(); }
+    void TearDown() override {
+        Platform::SetContentReportLog(nullptr);
+        Core::CDevice::ResetForTests();
+    }
 
     Core::CDevice& Device() { return Core::CDevice::Instance(); }
 

@@ -25,6 +25,8 @@ TempDir::~TempDir() {
 std::filesystem::path TempDir::Write(const std::string& relative, const std::string& content) const {
     auto path = m_path / relative;
     std::filesystem::create_directories(path.parent_path());
+    // A link in its place (to a shared tree) is replaced, never written through.
+    if (std::filesystem::is_symlink(path)) std::filesystem::remove(path);
     std::ofstream out(path, std::ios::binary);
     out << content;
     return path;

@@ -16,7 +16,8 @@ public:
     TempDir& operator=(const TempDir&) = delete;
 
     const std::filesystem::path& Path() const { return m_path; }
-    // Writes a file (creating its folders) and returns its full path.
+    // Writes a file (creating its folders; a link in its place is replaced)
+    // and returns its full path.
     std::filesystem::path Write(const std::string& relative, const std::string& content) const;
 
 private:

@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "PictureFiles.h"
+#include "PointerPictures.h"
+#include "minigames/MiniGameScenes.h"
 #include "platform/PathResolver.h"
 #include "registry/TextureCatalogue.h"
 
@@ -41,6 +43,9 @@ Job PictureJob(const MakeContext& context, const CataloguePicture& picture, Pict
 }  // namespace
 
 void AddCataloguePictureJobs(const MakeContext& context, std::vector<Job>& jobs) {
+    // Here, on the main thread, before any picture job needs them.
+    ReadMiniGameScenes();
+    ReadPointerScenes();
     for (const CataloguePicture& picture : CataloguePictures()) jobs.push_back(PictureJob(context, picture, {}));
 }
 

@@ -18,6 +18,7 @@
 #include "ispy/ISpyBoard.h"
 #include "ispy/LevelScene.h"
 #include "ispy/strategies/PlacementGroupStrategy.h"
+#include "platform/PathResolver.h"
 
 namespace ContentMaker {
 
@@ -65,14 +66,18 @@ bool SurvivesLayout(const std::string& name, const std::vector<std::string>& lay
                        [&](const std::string& group) { return name.find(group) != std::string::npos; });
 }
 
-// The scene through the game's level scene loader, built as the game builds it.
+// The scene through the game's level scene loader, built as the game builds
+// it; each layer picture has its cut log (a damaged one the loader reports).
 void CheckSceneFile(CheckReport& report, const LevelPicture& picture, std::set<std::string>& layers) {
     const std::string file = picture.SceneFile();
     try {
         auto scene = ISpy::CLevelScene::Load(file, picture.DataFile(), false, 1);
-        for (const Core::Xml::CSceneLayer& layer : scene->GetDescription().layers)
+        for (const Core::Xml::CSceneLayer& layer : scene->GetDescription().layers) {
             report.Expect({picture.Folder() + layer.fileName, static_cast<int>(layer.layerWidth),
                            static_cast<int>(layer.layerHeight)});
+            const std::string cutLog = picture.Folder() + picture.LayerCutLog(layer.name);
+            if (!Platform::FindPath(cutLog)) report.Fail(cutLog, "missing");
+        }
         for (const auto& object : scene->GetObjects()) layers.insert(object->GetObjectName());
         scene->Destroy();
         if (!layers.count("background")) report.Fail(file, "has no background layer");

@@ -7,6 +7,7 @@
 #include "SelfCheck.h"
 #include "core/Xml/XmlDocument.h"
 #include "core/text/StringUtils.h"
+#include "platform/ScreenSize.h"
 
 namespace ContentMaker {
 
@@ -36,7 +37,7 @@ void CheckScreenPictures(CheckReport& report) {
             const std::string skip = page.Attribute<std::string>("skip");
             if (seconds.empty() || Core::LeadingInt(seconds) <= 0) report.Fail(file, "page '" + name + "' shows for no time");
             if (skip != "0" && skip != "1") report.Fail(file, "page '" + name + "' has the skip flag '" + skip + "'");
-            report.Expect({SplashFolder + name, 1024, 768});
+            report.Expect({SplashFolder + name, Platform::ScreenWidth, Platform::ScreenHeight});
         }
         if (pages == 0) report.Fail(file, "has no page");
     } catch (const Core::Xml::CXmlException& error) {

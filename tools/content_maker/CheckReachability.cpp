@@ -1,7 +1,7 @@
 // The reachability check: every screen of the player's road, built on the
 // tree, shows each enabled control and each hidden item of the levels on
 // top at its centre, and writes every label inside its place without
-// running into another. Each offence names the screen, what covers and
+// running into another, and inside the window. Each offence names the screen, what covers and
 // what is covered.
 #include <algorithm>
 
@@ -10,6 +10,7 @@
 #include "SelfCheck.h"
 #include "ispy/LevelScene.h"
 #include "platform/PathResolver.h"
+#include "platform/ScreenSize.h"
 
 namespace ContentMaker {
 
@@ -89,7 +90,7 @@ bool HiddenBefore(const ScreenLayout& layout, std::size_t index, std::size_t bef
 // that is the screen's own or its control's (not another control's) and
 // not hidden by a later one, else the screen.
 Core::Rect PlaceOf(const ScreenLayout& layout, const SurveyedTarget& label, std::string& name) {
-    Core::Rect place(0, 0, 1024, 768);
+    Core::Rect place(0, 0, Platform::ScreenWidth, Platform::ScreenHeight);
     name = "the screen";
     const std::size_t first = *std::min_element(label.drawables.begin(), label.drawables.end());
     const float cx = (label.bounds.minX + label.bounds.maxX) / 2, cy = (label.bounds.minY + label.bounds.maxY) / 2;
@@ -133,6 +134,33 @@ void CheckLabels(CheckReport& report, const ScreenLayout& layout) {
     }
 }
 
+}  // namespace
+
+void CheckLabelsInWindow(CheckReport& report, const ScreenLayout& layout) {
+    const Core::Rect window(0, 0, Platform::ScreenWidth, Platform::ScreenHeight);
+    for (const SurveyedTarget& label : layout.targets) {
+        if (label.kind != SurveyedTarget::Kind::Label) continue;
+        // Each glyph whole, the part beyond the window's edge included.
+        Core::Rect text = Core::Rect::EmptyBounds();
+        bool moves = false;
+        for (std::size_t i : label.drawables) {
+            const SurveyedDrawable& glyph = layout.drawables[i];
+            if (!(glyph.scrollMin == Core::Vector2{}) || !(glyph.scrollMax == Core::Vector2{})) moves = true;
+            const Core::Rect& r = glyph.whole.IsEmpty() ? glyph.bounds : glyph.whole;
+            if (r.IsEmpty()) continue;
+            text.Extend(r.minX, r.minY);
+            text.Extend(r.maxX, r.maxY);
+        }
+        // A label on the mansion's map comes into view as the map scrolls.
+        if (moves || text.IsEmpty()) continue;
+        // The credits roll up through the window: only their sides count.
+        if (layout.scrolls) text.minY = window.minY, text.maxY = window.maxY;
+        if (!Inside(text, window)) report.Fail(ScreenFile(layout), "the label " + label.name + " runs off the window");
+    }
+}
+
+namespace {
+
 // The hidden objects of every level picture where its scene puts them.
 std::vector<SurveyItem> LevelObjects(CheckReport& report) {
     std::vector<SurveyItem> items;
@@ -164,6 +192,7 @@ void CheckReachability(CheckReport& report) {
             if ((target.kind == SurveyedTarget::Kind::Control || target.kind == SurveyedTarget::Kind::Item) && target.enabled)
                 CheckCentre(report, layout, target);
         CheckLabels(report, layout);
+        CheckLabelsInWindow(report, layout);
     }
 }
 

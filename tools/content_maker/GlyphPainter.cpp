@@ -72,4 +72,12 @@ void GlyphPainter::DrawCentred(RgbaImage& image, const std::string& text, int pi
     }
 }
 
+void GlyphPainter::DrawFitted(RgbaImage& image, const std::string& text, Colour colour, int centreX, int centreY,
+                              int maxWidth, int maxSize, bool bold) {
+    const int size = FitSize(text, maxWidth, 6, maxSize);
+    if (size <= 0) return;
+    DrawCentred(image, text, size, colour, centreX, centreY);
+    if (bold) DrawCentred(image, text, size, colour, centreX + 1, centreY);
+}
+
 }  // namespace ContentMaker

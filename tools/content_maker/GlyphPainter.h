@@ -24,6 +24,10 @@ public:
     // The largest size up to maxSize at which the text fits the width; 0 when
     // even minSize does not fit.
     int FitSize(const std::string& text, int maxWidth, int minSize, int maxSize);
+    // The text centred at the largest size up to `maxSize` that fits
+    // `maxWidth` (none below 6); with `bold` drawn twice a pixel apart.
+    void DrawFitted(RgbaImage& image, const std::string& text, Colour colour, int centreX, int centreY, int maxWidth,
+                    int maxSize, bool bold = false);
 
 private:
     struct FreeType;

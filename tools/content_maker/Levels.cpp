@@ -7,6 +7,7 @@
 #include "GameNames.h"
 #include "PictureFiles.h"
 #include "PictureLooks.h"
+#include "platform/ScreenSize.h"
 #include "ScreenSurvey.h"
 #include "XmlWriter.h"
 
@@ -14,7 +15,8 @@ namespace ContentMaker {
 
 namespace {
 
-constexpr int BackgroundWidth = 1024, BackgroundHeight = 768;
+// The room picture fills the screen.
+constexpr int BackgroundWidth = Platform::ScreenWidth, BackgroundHeight = Platform::ScreenHeight;
 
 RgbaImage PaintBackground(const LevelPicture& picture, GlyphPainter& painter) {
     RgbaImage image(BackgroundWidth, BackgroundHeight);
@@ -49,6 +51,28 @@ RgbaImage PaintItem(const PlacedItem& placed, GlyphPainter& painter) {
     }
     painter.DrawCentred(image, placed.item.base, size, {20, 20, 30, 255}, placed.size / 2, placed.size / 2);
     return image;
+}
+
+// The cut log of a layer picture: the picture is one piece, the whole of it.
+std::string CutLogText(const std::string& layer, int width, int height) {
+    XmlWriter xml;
+    xml.Open("CutLog");
+    xml.Leaf("Piece", {{"name", layer + ".png"},
+                       {"x", "0"},
+                       {"y", "0"},
+                       {"w", std::to_string(width)},
+                       {"h", std::to_string(height)}});
+    xml.Close();
+    return xml.Text();
+}
+
+// The layer's picture and its cut log.
+std::string WriteLayer(const MakeContext& context, const LevelPicture& picture, const std::string& layer,
+                       const RgbaImage& image) {
+    std::string error = WritePicture(context.tree, picture.Folder() + picture.LayerPicture(layer), image);
+    if (error.empty())
+        error = context.tree.Write(picture.Folder() + picture.LayerCutLog(layer), CutLogText(layer, image.width, image.height));
+    return error;
 }
 
 std::string SceneFileText(const LevelPicture& picture, const std::vector<PlacedItem>& items) {
@@ -320,14 +344,13 @@ void AddLevelJobs(const MakeContext& context, const FreeArea& area, std::vector<
         jobs.push_back({picture.Folder() + picture.LayerPicture("background"), BackgroundWidth * BackgroundHeight,
                         [&context, &picture] {
                             GlyphPainter& painter = ThreadGlyphPainter(context.LabelFont());
-                            return WritePicture(context.tree, picture.Folder() + picture.LayerPicture("background"),
-                                                PaintBackground(picture, painter));
+                            return WriteLayer(context, picture, "background", PaintBackground(picture, painter));
                         }});
         for (const PlacedItem& placed : placedObjects) {
             const std::string file = picture.Folder() + picture.LayerPicture(placed.objectName);
-            jobs.push_back({file, static_cast<double>(placed.size) * placed.size * 16, [&context, placed, file] {
+            jobs.push_back({file, static_cast<double>(placed.size) * placed.size * 16, [&context, &picture, placed] {
                                 GlyphPainter& painter = ThreadGlyphPainter(context.LabelFont());
-                                return WritePicture(context.tree, file, PaintItem(placed, painter));
+                                return WriteLayer(context, picture, placed.objectName, PaintItem(placed, painter));
                             }});
         }
     }

@@ -65,13 +65,15 @@ struct LevelPicture {
     std::string LevelFileName(const LevelFile& level) const { return Folder() + level.name + ".xml"; }
     // Layer pictures, relative to the scene file's folder.
     std::string LayerPicture(const std::string& layer) const { return SceneName() + "\\" + layer + ".png"; }
+    // The cut log beside a layer picture, which the scene loader looks for first.
+    std::string LayerCutLog(const std::string& layer) const { return SceneName() + "\\" + layer + "_cut_log.xml"; }
     std::string RoomAnimation() const { return location + "Anim"; }
 };
 
 const std::vector<LevelPicture>& LevelPictures();
 
 // Where the level screen lets a click reach the picture: one flag per 8 x 8
-// cell of the 1024 x 768 screen, true where no HUD picture, panel, frame
+// cell of the screen, true where no HUD picture, panel, frame
 // or control lies (read from the level screen's scene, ScreenSurvey.h).
 struct FreeArea {
     std::vector<bool> cells;

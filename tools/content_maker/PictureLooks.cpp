@@ -5,14 +5,47 @@
 #include <numbers>
 
 #include "ClockLooks.h"
+#include "PointerPictures.h"
 #include "Shapes.h"
 #include "TangramPieces.h"
+#include "minigames/BusLinesPictures.h"
+#include "minigames/CardPictures.h"
+#include "minigames/CarpetSamplePictures.h"
+#include "minigames/CornerBlocksPictures.h"
+#include "minigames/DifferencePictures.h"
+#include "minigames/GearsPictures.h"
+#include "minigames/JigsawPictures.h"
+#include "minigames/LightPictures.h"
+#include "minigames/MemoryPictures.h"
+#include "minigames/PaintingPictures.h"
+#include "minigames/PartyPictures.h"
+#include "minigames/PianoPictures.h"
+#include "minigames/PipesPictures.h"
+#include "minigames/PuzzleTiles.h"
+#include "minigames/SliderPictures.h"
+#include "minigames/SquidPictures.h"
+#include "minigames/SudokuPictures.h"
+#include "minigames/TreasureDigPictures.h"
+#include "minigames/TriviaPictures.h"
+#include "minigames/TwoMatchPictures.h"
 
 namespace ContentMaker {
 
 namespace {
 
 const PictureRule kPictureRules[] = {
+    // Mini-games painted from their levels.
+    {"Images/Minigames/PipesPuzzle/*", PictureLook::PipesPicture},
+    {"Images/Minigames/PartyPuzzle/*", PictureLook::PartyPicture},
+    {"Images/Minigames/CornerBlocks/*", PictureLook::CornerBlocksPicture},
+    {"Images/Minigames/BusLines/*", PictureLook::BusLinesPicture},
+    {"Images/Minigames/CarpetSamples/CarpetSample/*", PictureLook::CarpetSample},
+    {"Images/Minigames/CardPuzzle/*", PictureLook::CardPicture},
+    {"Images/MainMenu/PuzzlesScreen/*", PictureLook::PuzzleTile},
+    {"Images/Minigames/GearsPuzzle/*", PictureLook::GearsPicture},
+    {"Images/Minigames/LightPuzzle/*", PictureLook::LightPicture},
+    {"Images/Minigames/SquidTentacles/*", PictureLook::SquidPicture},
+    {"Images/Minigames/Tanagram/tanagram_*", PictureLook::TangramBoard},
     // The level's HUD frame: its centre must let clicks through to the board;
     // the band along the bottom backs the panels, cut over the cards, the
     // counters and the buttons the scenes put beneath it (PictureCuts.h).
@@ -20,9 +53,6 @@ const PictureRule kPictureRules[] = {
     {"Images/MainScreen/MainFrame.png", PictureLook::Frame},
     {"Images/Minigames/MinigameScreen/UI.png", PictureLook::Frame},
     {"Images/Minigames/Difference/Difrences_UI_Frame.png", PictureLook::Frame},
-    {"Images/Minigames/PartyPuzzle/PartyTop.dds", PictureLook::Frame},
-    {"Images/Minigames/GearsPuzzle/ClockTop.png", PictureLook::Frame},
-    {"Images/Minigames/SliderPuzzle/top.png", PictureLook::Frame},
     {"Images/MainMenu/Glass.png", PictureLook::Frame},
     {"Images/MainScreen/Map/Building/Shadow.png", PictureLook::Frame},
     {"Images/MainMenu/WallpaperScreen/Corners.png", PictureLook::Frame},
@@ -67,6 +97,27 @@ const PictureRule kPictureRules[] = {
     // The statistics' tips panel hangs below the board, its top over the
     // board's bottom edge and the send button: it starts where the board ends.
     {"Images/MainMenu/LevelSummaryWindow.png", PictureLook::HungPanel},
+    // Memory, sudoku, jigsaw, spot-the-difference, slider and piano: the
+    // pictures their players read the game from.
+    {"Images/Minigames/Memory/*", PictureLook::MemoryPicture},
+    {"Images/Minigames/Sudoku/*", PictureLook::SudokuPicture},
+    {"Images/Minigames/JigsawPuzzle/*", PictureLook::JigsawPicture},
+    {"Images/Minigames/Difference/DiffPuzzle*", PictureLook::DifferencePicture},
+    {"Images/Minigames/Difference/stick.png", PictureLook::DifferencePicture},
+    {"Images/Minigames/SliderPuzzle/SliderBack.dds", PictureLook::SliderPicture},
+    {"Images/Minigames/SliderPuzzle/top.png", PictureLook::SliderPicture},
+    {"Images/Minigames/SliderPuzzle/block_*", PictureLook::SliderPicture},
+    {"Images/Minigames/PianoMemory/*", PictureLook::PianoPicture},
+    // Mini-game pieces, boards and marks that show what the game's rules read.
+    {"Images/Minigames/InvisiblePaint/*", PictureLook::InvisiblePaintPicture},
+    {"Images/Minigames/TreasureDig/*", PictureLook::TreasureDigPicture},
+    {"Images/Minigames/TwoMach/*", PictureLook::TwoMatchPicture},
+    {"Images/Minigames/Trivia/*", PictureLook::TriviaPicture},
+    // The mouse pointers: clear round their shape, so they hide little of what they point at.
+    {"Images/MainMenu/Cursor.png", PictureLook::Pointer},
+    {"Images/MainMenu/HintCursor.png", PictureLook::Pointer},
+    {"Images/Ui/handCursor.png", PictureLook::Pointer},
+    {"Images/Ui/blockedCursor.png", PictureLook::Pointer},
 };
 
 std::string FolderOf(const std::string& path) {
@@ -268,7 +319,7 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
                                            diameter));
             return image;
         }
-        case PictureLook::TangramPiece: return PaintTangramPiece(path, width, height, painter);
+        case PictureLook::TangramPiece: return PaintTangramPiece(path, width, height);
         case PictureLook::Arrow: {
             // A head and a slim shaft, and no name: a panel there would hide
             // the control or caption the tip is about.
@@ -311,6 +362,30 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
                 }
             return image;
         }
+        case PictureLook::PipesPicture: return PaintPipesPicture(path, width, height);
+        case PictureLook::PartyPicture: return PaintPartyPicture(path, width, height);
+        case PictureLook::CornerBlocksPicture: return PaintCornerBlocksPicture(path, width, height);
+        case PictureLook::BusLinesPicture: return PaintBusLinesPicture(path, width, height);
+        case PictureLook::CarpetSample: return PaintCarpetSample(path, width, height);
+        case PictureLook::CardPicture: return PaintCardPicture(path, width, height, painter);
+        case PictureLook::PuzzleTile:
+            if (PuzzleTileGame(path) >= 0) return PaintPuzzleTile(path, width, height, painter);
+            break;
+        case PictureLook::GearsPicture: return PaintGearsPicture(path, width, height);
+        case PictureLook::LightPicture: return PaintLightPicture(path, width, height);
+        case PictureLook::SquidPicture: return PaintSquidPicture(path, width, height);
+        case PictureLook::TangramBoard: return PaintTangramBoard(path, width, height);
+        case PictureLook::MemoryPicture: return PaintMemoryPicture(path, width, height, painter);
+        case PictureLook::SudokuPicture: return PaintSudokuPicture(path, width, height, painter);
+        case PictureLook::JigsawPicture: return PaintJigsawPicture(path, width, height, painter);
+        case PictureLook::DifferencePicture: return PaintDifferencePicture(path, width, height, painter);
+        case PictureLook::SliderPicture: return PaintSliderPicture(path, width, height, painter);
+        case PictureLook::PianoPicture: return PaintPianoPicture(path, width, height, painter);
+        case PictureLook::InvisiblePaintPicture: return PaintInvisiblePaintPicture(path, width, height, painter);
+        case PictureLook::TreasureDigPicture: return PaintTreasureDigPicture(path, width, height, painter);
+        case PictureLook::TwoMatchPicture: return PaintTwoMatchPicture(path, width, height);
+        case PictureLook::TriviaPicture: return PaintTriviaPicture(path, width, height);
+        case PictureLook::Pointer: return PaintPointerPicture(path, width, height);
         case PictureLook::HungPanel:
         case PictureLook::Panel: break;
     }

@@ -35,6 +35,32 @@ enum class PictureLook {
     ClockHand,
     ClockTop,             // a plate with a round window over the dial
     CheckMark,            // a dark tick on transparent ground, grey for a disabled box's
+    // Mini-games painted from their levels (minigames/): what the rules compare shows.
+    PipesPicture,         // pieces with their openings, the start, the end, the board's cells
+    PartyPicture,         // chips with their edge colours, the seats of each level
+    CornerBlocksPicture,  // four jellyfish told apart, the net, the field
+    BusLinesPicture,      // stops and lines the path colours, a map beneath
+    CarpetSample,         // 32 patterns told apart
+    CardPicture,          // faces with rank and suit, the back
+    PuzzleTile,           // a puzzles-menu tile: its mini-game's name from the texts
+    GearsPicture,         // toothed gears, their pins, the clock (GearsPictures.h)
+    LightPicture,         // the lamp, one-sided mirrors, the gem and its suns (LightPictures.h)
+    SquidPicture,         // the squid, its suckers and light tentacles (SquidPictures.h)
+    TangramBoard,         // the tangram's background and the box showing its square (TangramPieces.h)
+    // Mini-games whose pictures show what their rules read, painted from
+    // their level data and scenes (minigames/<Game>Pictures.h).
+    MemoryPicture,
+    SudokuPicture,
+    JigsawPicture,
+    DifferencePicture,
+    SliderPicture,
+    PianoPicture,
+    // Mini-game pictures drawn by what each shows (tools/content_maker/minigames/).
+    InvisiblePaintPicture,
+    TreasureDigPicture,
+    TwoMatchPicture,
+    TriviaPicture,
+    Pointer,              // a mouse pointer, its point on its scene's hot spot (PointerPictures.h)
 };
 
 struct PictureRule {

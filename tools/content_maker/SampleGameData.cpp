@@ -7,6 +7,7 @@
 #include "GameNames.h"
 #include "Levels.h"
 #include "levels/BoardPuzzleLevels.h"
+#include "levels/ClassicPuzzleLevels.h"
 #include "levels/GearsSquidTangramLevels.h"
 #include "levels/MatchDigTriviaLevels.h"
 #include "levels/PathAndCardLevels.h"
@@ -14,6 +15,8 @@
 #include "levels/PaintingLevels.h"
 #include "core/io/DataOutputStream.h"
 #include "game/data/minigames/MiniGameLevelCheck.h"
+#include "game/trophies/TrophyNumbers.h"
+#include "platform/ScreenSize.h"
 #include "platform/WideString.h"
 
 namespace ContentMaker {
@@ -46,7 +49,8 @@ CDeformAnimInfo CausticAnimation() {
             for (int j = 0; j < Rows; ++j) {
                 const float wx = f == 1 ? 4 * std::sin(0.8f * i + j) : 0;
                 const float wy = f == 1 ? 4 * std::cos(0.8f * j + i) : 0;
-                frame.DisplacementGrid[i].push_back({i * 1024.0f / (Columns - 1) + wx, j * 768.0f / (Rows - 1) + wy});
+                frame.DisplacementGrid[i].push_back({i * float(Platform::ScreenWidth) / (Columns - 1) + wx,
+                                                  j * float(Platform::ScreenHeight) / (Rows - 1) + wy});
             }
         }
         animation.Frames.push_back(frame);
@@ -70,82 +74,6 @@ CRainbowFishInfo Swimmer(const std::string& name, const std::string& animation, 
     info.FlightTime = flight;
     info.Start = start;
     return info;
-}
-
-// Memory levels in rows of 8 (1 places a card): 4 to 16 cards, always pairs.
-std::vector<CMemoryLevelInfo> MemoryLevels() {
-    auto run = [](std::vector<int32_t>& layout, int value, int count) { layout.insert(layout.end(), count, value); };
-    const std::vector<std::vector<std::pair<int, int>>> layouts = {
-        {{1, 4}}, {{1, 6}}, {{1, 8}}, {{1, 4}, {0, 4}, {1, 4}}, {{1, 5}, {0, 3}, {1, 5}},
-        {{1, 6}, {0, 2}, {1, 6}}, {{1, 7}, {0, 1}, {1, 7}}, {{1, 16}},
-    };
-    std::vector<CMemoryLevelInfo> levels;
-    for (const auto& runs : layouts) {
-        CMemoryLevelInfo level;
-        for (auto [value, count] : runs) run(level.Layout, value, count);
-        level.Reward = Gems(5);
-        levels.push_back(level);
-    }
-    return levels;
-}
-
-// Sudoku levels: a solved grid of the classic shifted pattern with its
-// digits relabelled per level, and fewer given cells as the levels rise.
-std::vector<CSudokuLevelInfo> SudokuLevels() {
-    const int relabel[8] = {1, 2, 4, 5, 7, 8, 1, 5};  // each coprime to 9
-    std::vector<CSudokuLevelInfo> levels;
-    for (int level = 0; level < 8; ++level) {
-        CSudokuLevelInfo info;
-        const int givenPercent = 56 - 3 * level;
-        for (int k = 0; k < 81; ++k) {
-            const int row = k / 9, column = k % 9;
-            const int pattern = (row * 3 + row / 3 + column) % 9;
-            const int digit = (pattern * relabel[level] + level) % 9 + 1;
-            const bool given = (k * 37 + level * 11) % 100 < givenPercent;
-            info.GivenCells.push_back(given ? 1 : 0);
-            if (given) info.GivenDigits.push_back(digit);
-        }
-        info.Reward = Gems(5);
-        levels.push_back(info);
-    }
-    return levels;
-}
-
-// Piano levels: the keyboard follows the level number; only the reward is read.
-std::vector<CPianoMemoryLevelInfo> PianoLevels() {
-    std::vector<CPianoMemoryLevelInfo> levels(8);
-    for (CPianoMemoryLevelInfo& level : levels) level.Reward = Gems(5);
-    return levels;
-}
-
-// Jigsaw levels: the pieces are scattered in bands 80 high and 120 wide.
-std::vector<CJigsawLevelInfo> JigsawLevels() {
-    std::vector<CJigsawLevelInfo> levels(8, CJigsawLevelInfo{80, 120, {}});
-    for (CJigsawLevelInfo& level : levels) level.Reward = Gems(5);
-    return levels;
-}
-
-// Difference levels: the pictures are the game's own; only the reward is read.
-std::vector<CDifferenceLevelInfo> DifferenceLevels() {
-    std::vector<CDifferenceLevelInfo> levels(8);
-    for (CDifferenceLevelInfo& level : levels) level.Reward = Gems(5);
-    return levels;
-}
-
-// Slider levels: a 4 x 4 grid of 90-pixel cells whose key must go two cells
-// right, once the small block has moved down out of its way.
-std::vector<CSliderPuzzleLevelInfo> SliderLevels() {
-    CSliderPuzzleLevelInfo level;
-    level.BoardOrigin = {true, 0, 0};
-    level.BoardSize = {true, 4, 4};
-    level.CellSize = {true, 90, 90};
-    level.Pieces = {
-        {"sliderpuzzle4", 0, {1, 1, 1, 1}, {true, 0, 1}, {true, 2, 1}, {true, 2, 2}},
-        {"sliderpuzzle1", 0, {1}, {true, 2, 2}, {false, -1, -1}, {true, 1, 1}},
-        {"sliderpuzzle3", 0, {1, 1}, {true, 0, 3}, {false, -1, -1}, {true, 2, 1}},
-    };
-    level.Reward = Gems(5);
-    return std::vector<CSliderPuzzleLevelInfo>(8, level);
 }
 
 CQuestInfo Quest(int index, const std::string& title, const std::string& item, int required, const std::string& reward,
@@ -264,10 +192,13 @@ CGameData MakeSampleGameData() {
     // One step per trophy; the money trophies and the trophy of trophies need
     // more. Only those are counted levels (progress shown, named by the plural
     // text with their threshold): a one-step level is named by its own text.
-    const std::pair<int, std::pair<int, int>> special[] = {
-        {16, {50, 100}}, {24, {500, 100}}, {25, {1000, 200}}, {26, {2000, 200}}, {31, {5, 50}}};
-    for (int trophy = 0; trophy < 32; ++trophy) {
-        CTrophyLevel level{1, trophy, 10, false};
+    const std::pair<uint32_t, std::pair<int, int>> special[] = {{Trophy::GemsGained, {50, 100}},
+                                                                {Trophy::SalesEarnings, {500, 100}},
+                                                                {Trophy::MoneyEarned, {1000, 200}},
+                                                                {Trophy::MoneyReached, {2000, 200}},
+                                                                {Trophy::LevelsUnlocked, {5, 50}}};
+    for (uint32_t trophy = 0; trophy < Trophy::Count; ++trophy) {
+        CTrophyLevel level{1, static_cast<int32_t>(trophy), 10, false};
         for (const auto& [number, values] : special) {
             if (number != trophy) continue;
             level.Threshold = values.first;
@@ -341,11 +272,12 @@ std::vector<std::string> FindGameDataErrors(const CGameData& data) {
 
     std::set<int> trophies;
     for (const CTrophyLevel& level : data.TrophyLevels) {
-        if (level.Trophy < 0 || level.Trophy >= 32) fail("a trophy level has the trophy number " + std::to_string(level.Trophy));
+        if (level.Trophy < 0 || level.Trophy >= static_cast<int32_t>(Trophy::Count)) fail("a trophy level has the trophy number " + std::to_string(level.Trophy));
         trophies.insert(level.Trophy);
     }
-    for (int needed : {16, 24, 25, 26})
-        if (!trophies.count(needed)) fail("trophy " + std::to_string(needed) + " has no level");
+    // Their first levels are read as they are counted.
+    for (uint32_t needed : {Trophy::GemsGained, Trophy::SalesEarnings, Trophy::MoneyEarned, Trophy::MoneyReached})
+        if (!trophies.count(static_cast<int>(needed))) fail("trophy " + std::to_string(needed) + " has no level");
 
     std::set<int> indices;
     for (const CUpgradeItemInfo& item : data.UpgradeItems)

@@ -6,6 +6,7 @@
 #include "Levels.h"
 #include "PictureFiles.h"
 #include "PictureLooks.h"
+#include "platform/ScreenSize.h"
 #include "XmlWriter.h"
 
 namespace ContentMaker {
@@ -128,10 +129,11 @@ void AddScreenPictureJobs(const MakeContext& context, std::vector<Job>& jobs) {
     jobs.push_back({SplashDataFile(), 0, [&context] { return context.tree.Write(SplashDataFile(), SplashDataText()); }});
     for (const SplashPage& page : SplashPages()) {
         const std::string file = SplashFolder + page.file;
-        jobs.push_back({file, 1024.0 * 768, [&context, file] {
+        jobs.push_back({file, double(Platform::ScreenWidth) * Platform::ScreenHeight, [&context, file] {
                             GlyphPainter& painter = ThreadGlyphPainter(context.LabelFont());
                             return WritePicture(context.tree, file,
-                                                PaintTitlePage("Vantorelle", "a sample content tree", 1024, 768, 0.55f, painter));
+                                                PaintTitlePage("Vantorelle", "a sample content tree", Platform::ScreenWidth,
+                                                               Platform::ScreenHeight, 0.55f, painter));
                         }});
     }
     for (const std::string& location : WallpaperLocations()) {

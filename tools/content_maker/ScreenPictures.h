@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "MakeContext.h"
+#include "platform/ScreenSize.h"
 #include "Shapes.h"
 
 namespace ContentMaker {
@@ -37,7 +38,7 @@ std::string WallpaperFile(const std::string& location);
 std::string WallpaperIconFile(const std::string& location);
 // The locations of the scene project's scenes, each once, in order.
 std::vector<std::string> WallpaperLocations();
-constexpr int WallpaperWidth = 1024, WallpaperHeight = 768, WallpaperIconWidth = 140, WallpaperIconHeight = 106;
+constexpr int WallpaperWidth = Platform::ScreenWidth, WallpaperHeight = Platform::ScreenHeight, WallpaperIconWidth = 140, WallpaperIconHeight = 106;
 
 void AddScreenPictureJobs(const MakeContext& context, std::vector<Job>& jobs);
 

@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <typeinfo>
 
+#include "anims/gamehud/CatalogFoundDialog.h"
 #include "anims/gamehud/GameScreen.h"
 #include "anims/gamehud/ShopperCards.h"
 #include "anims/gamehud/TrophyPopUp.h"
@@ -55,9 +56,11 @@
 #include "hub/QuestPanelParent.h"
 #include "hub/ScrollableMapParent.h"
 #include "hub/dialogs/DialogsViewer.h"
+#include "screens/MessageScreen.h"
 #include "screens/TrophyScreen.h"
 #include "platform/HeadlessEngine.h"
 #include "platform/PathResolver.h"
+#include "platform/ScreenSize.h"
 #include "registry/ResourceFolders.h"
 #include "registry/TextureCatalogue.h"
 #include "StoryFiles.h"
@@ -69,8 +72,6 @@ namespace {
 
 using Core::CComponent;
 using Core::THolder;
-
-constexpr float ScreenWidth = 1024, ScreenHeight = 768;
 
 // Targets bigger than this share of the screen are backdrops and hit boxes
 // (a whole panel, the mansion's map), not something the player aims at.
@@ -92,7 +93,6 @@ std::string ShortName(const CComponent& component) {
 
 struct ScreenRecipe {
     std::string name;
-    float x, y;  // where the screen's origin lies
     std::function<THolder<CComponent>()> build;
     // Whether the screen's parts (scene classes that are no controls) are
     // targets too: on the level screen every part is something to read.
@@ -253,11 +253,11 @@ THolder<Anims::CquestPanel> FilledQuestPanel() {
 THolder<CComponent> BuildQuestPanel() { return FilledQuestPanel(); }
 
 // The mansion's controls with the quest panel in its place, closed (its
-// button along the bottom edge) or moved up as it moves to open: the frame
-// and the corner panels lie over it there.
+// button along the bottom edge; the panel hides its list and box there) or
+// moved up as it moves to open: the frame and the corner panels lie over it there.
 THolder<CComponent> BuildMansionControlsWithQuestPanel(bool open) {
     THolder<Anims::CMainScreenUILayer> controls = Anims::CMainScreenUILayer::Create();
-    THolder<Anims::CquestPanel> panel = FilledQuestPanel();
+    THolder<Anims::CquestPanel> panel = open ? FilledQuestPanel() : Anims::CquestPanel::Create();
     if (open) panel->SetPosition(0, CQuestPanelParent::OpenShift(Anims::CquestPanel::Create()->GetBounds().GetHeight()));
     controls->GetQuestPanelPlace()->AddChild(THolder<CComponent>(panel));
     return controls;
@@ -343,6 +343,26 @@ THolder<CComponent> BuildLockTip() {
     return lock;
 }
 
+// The message dialog with a text as long as messages go (the wallpapers
+// screen's, which names a folder), fitted as the dialog fits it.
+THolder<CComponent> BuildLongMessage() {
+    THolder<CMessageScreen> message = CMessageScreen::Create();
+    message->RunOnCreate();
+    message->Init();
+    std::wstring text;
+    while (text.size() < 300) text += L"The picture was copied to /home/player/Pictures/VantorelleWallpaper12.jpg. ";
+    text.resize(300);
+    message->SetText(text);
+    return message;
+}
+
+// The dialog of a found catalog page, naming the upgrade it unlocks.
+THolder<CComponent> BuildCatalogFound() {
+    THolder<Anims::CCatalogFoundDialog> dialog = Anims::CCatalogFoundDialog::Create();
+    dialog->GetItemLabel()->SetText(L"Garden fountain");
+    return dialog;
+}
+
 // The upgrade panel fades in: it is surveyed open, at the middle of its timeline.
 THolder<CComponent> BuildOpenUpgradePanel() {
     THolder<Anims::CUpgradePanelParent> panel = Anims::CUpgradePanelParent::Create();
@@ -370,45 +390,47 @@ std::set<std::pair<std::string, std::string>> StorySpeakerPlaces() {
 const std::vector<ScreenRecipe>& Recipes() {
     static const std::vector<ScreenRecipe> recipes = [] {
     std::vector<ScreenRecipe> recipes = {
-        {"main menu", 512, 384, Build<Anims::CMainMenuScreen>()},
-        {"name dialog", 512, 384, Build<Anims::CNewPlayerScreen>()},
-        {"player list", 512, 384, Build<Anims::CChangePlayerScreen>()},
-        {"options", 512, 384, Build<Anims::COptionsScreen>()},
-        {"question", 512, 384, Build<Anims::CConfirmScreen>()},
-        {"message", 512, 384, Build<Anims::CMessageScreen>()},
-        {"tip", 512, 384, BuildTip},
-        {"trophy notice", 512, 384, BuildTrophyNotice},
-        {"mansion", 512, 384, Build<Anims::CMainScreen>()},
-        {"mansion's controls", 512, 384, Build<Anims::CMainScreenUILayer>()},
-        {"mansion with its controls", 512, 384, BuildMansionWithControls},
-        {"story dialog", 512, 384, [] { return BuildStoryDialog(true); }},
-        {"story dialog, speaker on the right", 512, 384, [] { return BuildStoryDialog(false); }},
-        {"quest panel", 512, 384, BuildQuestPanel},
-        {"mansion's controls with the quest panel", 512, 384, [] { return BuildMansionControlsWithQuestPanel(false); }},
-        {"mansion's controls with the quest panel open", 512, 384, [] { return BuildMansionControlsWithQuestPanel(true); }},
-        {"upgrade panel", 512, 384, BuildOpenUpgradePanel},
-        {"inventory", 512, 384, [] { return BuildInventory(false); }},
-        {"inventory's quest items", 512, 384, [] { return BuildInventory(true); }},
-        {"rooms map", 512, 384, Build<Anims::CMapScreen>()},
-        {"rooms map, its gems tip shown", 512, 384, BuildMapWithGemsTip},
-        {"rooms map's lock with its tip", 512, 384, BuildLockTip},
-        {"level", 512, 384, BuildLevelScreen, true},
-        {"special-task card", 512, 384, BuildSpecialCard},
-        {"statistics", 512, 384, BuildStatistics},
-        {"mini-game", 512, 384, Build<Anims::CMiniGameScreenParent>()},
-        {"puzzles gallery", 512, 384, Build<Anims::CPuzzlesScreen>()},
+        {"main menu", Build<Anims::CMainMenuScreen>()},
+        {"name dialog", Build<Anims::CNewPlayerScreen>()},
+        {"player list", Build<Anims::CChangePlayerScreen>()},
+        {"options", Build<Anims::COptionsScreen>()},
+        {"question", Build<Anims::CConfirmScreen>()},
+        {"message", Build<Anims::CMessageScreen>()},
+        {"long message", BuildLongMessage},
+        {"catalog page found", BuildCatalogFound},
+        {"tip", BuildTip},
+        {"trophy notice", BuildTrophyNotice},
+        {"mansion", Build<Anims::CMainScreen>()},
+        {"mansion's controls", Build<Anims::CMainScreenUILayer>()},
+        {"mansion with its controls", BuildMansionWithControls},
+        {"story dialog", [] { return BuildStoryDialog(true); }},
+        {"story dialog, speaker on the right", [] { return BuildStoryDialog(false); }},
+        {"quest panel", BuildQuestPanel},
+        {"mansion's controls with the quest panel", [] { return BuildMansionControlsWithQuestPanel(false); }},
+        {"mansion's controls with the quest panel open", [] { return BuildMansionControlsWithQuestPanel(true); }},
+        {"upgrade panel", BuildOpenUpgradePanel},
+        {"inventory", [] { return BuildInventory(false); }},
+        {"inventory's quest items", [] { return BuildInventory(true); }},
+        {"rooms map", Build<Anims::CMapScreen>()},
+        {"rooms map, its gems tip shown", BuildMapWithGemsTip},
+        {"rooms map's lock with its tip", BuildLockTip},
+        {"level", BuildLevelScreen, true},
+        {"special-task card", BuildSpecialCard},
+        {"statistics", BuildStatistics},
+        {"mini-game", Build<Anims::CMiniGameScreenParent>()},
+        {"puzzles gallery", Build<Anims::CPuzzlesScreen>()},
         // A mini-game's level tiles: the digit under the tile's frame.
-        {"puzzle level tile", 512, 384, Build<Anims::CMinigameWinLevel1Btn>()},
-        {"puzzle level tile, fading digit", 512, 384, Build<Anims::CMinigameWinLevel2Btn>()},
-        {"trophies", 512, 384, BuildTrophies},
-        {"credits", 512, 384, Build<Anims::CCreditsScreen>(), false, true},
-        {"loading", 512, 384, Build<Anims::CLoadingScreen>()},
+        {"puzzle level tile", Build<Anims::CMinigameWinLevel1Btn>()},
+        {"puzzle level tile, fading digit", Build<Anims::CMinigameWinLevel2Btn>()},
+        {"trophies", BuildTrophies},
+        {"credits", Build<Anims::CCreditsScreen>(), false, true},
+        {"loading", Build<Anims::CLoadingScreen>()},
     };
     for (int stage = 1; stage <= UpgradeStages; ++stage)
-        recipes.push_back({"mansion at upgrade stage " + std::to_string(stage), 512, 384,
+        recipes.push_back({"mansion at upgrade stage " + std::to_string(stage),
                            [stage] { return BuildMansionAtUpgradeStage(stage); }});
     for (const auto& [speaker, place] : StorySpeakerPlaces())
-        recipes.push_back({"story dialog, " + speaker + " at " + place, 512, 384,
+        recipes.push_back({"story dialog, " + speaker + " at " + place,
                            [speaker, place] { return BuildStoryDialog(true, speaker, place); }});
     return recipes;
     }();
@@ -454,7 +476,7 @@ public:
         const auto catalogue = CatalogueByTexture();
         // Sprites only: particles cover nothing. A clip rectangle holds for
         // what is drawn after it (a list's rows cut off their dotted leaders).
-        Core::Rect clip(0, 0, ScreenWidth, ScreenHeight);
+        Core::Rect clip(0, 0, Platform::ScreenWidth, Platform::ScreenHeight);
         for (const auto& drawable : m_scene->GetDrawables()) {
             if (auto* clipRect = dynamic_cast<Core::CClipRect*>(drawable.Get())) {
                 if (Visible(*clipRect)) clip = ClipOf(*clipRect);
@@ -531,9 +553,10 @@ private:
         const Core::Matrix3& m = clip.GetWorldMatrix();
         const Core::Vector2 a = m.Transform({-0.5f, -0.5f}), b = m.Transform({0.5f, 0.5f});
         const Core::Rect box(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
-        const bool off = (box.minX <= 0 && box.minY <= 0 && box.maxX >= ScreenWidth && box.maxY >= ScreenHeight) ||
+        const Core::Rect screen(0, 0, Platform::ScreenWidth, Platform::ScreenHeight);
+        const bool off = (box.minX <= 0 && box.minY <= 0 && box.maxX >= screen.maxX && box.maxY >= screen.maxY) ||
                          clip.GetScale().x == 0 || clip.GetScale().y == 0;
-        return off ? Core::Rect(0, 0, ScreenWidth, ScreenHeight) : box;
+        return off ? screen : box;
     }
 
     static Core::Rect Intersection(const Core::Rect& a, const Core::Rect& b) {
@@ -583,7 +606,8 @@ private:
         if (target.drawables.empty() || target.bounds.IsEmpty()) return false;
         if (kind == SurveyedTarget::Kind::Label) {
             if (auto* label = dynamic_cast<Core::CLabel*>(&node)) target.name = "\"" + Narrow(label->GetText()) + "\"";
-        } else if (target.bounds.GetWidth() * target.bounds.GetHeight() > LargestTargetShare * ScreenWidth * ScreenHeight) {
+        } else if (target.bounds.GetWidth() * target.bounds.GetHeight() >
+                   LargestTargetShare * Platform::ScreenWidth * Platform::ScreenHeight) {
             return false;
         }
         Centre(target, &node);
@@ -654,7 +678,7 @@ std::vector<ScreenLayout> SurveyScreens(const std::filesystem::path& root, const
             auto holder = Core::CContainer::Create();
             holder->SetScene(scene);
             holder->AddChild(screen);
-            screen->SetPosition(recipe.x, recipe.y);
+            screen->SetPosition(Platform::ScreenCentreX, Platform::ScreenCentreY);  // where every screen stands
             const bool level = recipe.name == "level";
             // One drawing fills in each picture's rectangle, which its
             // pixels are read by.

@@ -13,13 +13,14 @@
 #include <vector>
 
 #include "core/tree/Rect.h"
+#include "platform/ScreenSize.h"
 
 namespace ContentMaker {
 
 // One drawable of a screen, in drawing order (the first is drawn first).
 struct SurveyedDrawable {
     std::string picture;  // the catalogue picture (forward slashes), empty for glyphs and others
-    Core::Rect bounds;    // on the 1024 x 768 screen
+    Core::Rect bounds;    // on the screen
     int pictureWidth = 0, pictureHeight = 0;
     float alpha = 1;  // as drawn, the parents' alpha included
     // The whole picture, parts off the screen or outside its clip included:
@@ -60,7 +61,8 @@ struct ScreenLayout {
     std::vector<bool> freeCells;
 };
 
-constexpr int FreeCellSize = 8, FreeCellColumns = 1024 / FreeCellSize, FreeCellRows = 768 / FreeCellSize;
+constexpr int FreeCellSize = 8, FreeCellColumns = Platform::ScreenWidth / FreeCellSize,
+              FreeCellRows = Platform::ScreenHeight / FreeCellSize;
 
 // An item to put on the level screen beneath its HUD.
 struct SurveyItem {

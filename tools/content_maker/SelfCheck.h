@@ -10,6 +10,8 @@
 
 namespace ContentMaker {
 
+struct ScreenLayout;
+
 // A picture the tree must hold at that size.
 struct ExpectedPicture {
     std::string file;  // as the game names it
@@ -45,6 +47,8 @@ void CheckSounds(CheckReport& report);
 // hidden objects on top at their centres, and its labels inside their
 // places, apart from each other.
 void CheckReachability(CheckReport& report);
+// Part of it: every label of the surveyed screen lies wholly inside the window.
+void CheckLabelsInWindow(CheckReport& report, const ScreenLayout& layout);
 // Every expected picture exists, decodes and has its size.
 void CheckPictures(CheckReport& report, int threads);
 

@@ -226,6 +226,11 @@ std::vector<SoundEntry> MakeSoundTable() {
         {"card_end", K::Effect, 0.4f},
         // The pipes game: a pipe turning.
         {"pipe", K::Effect, 0.15f},
+        // The gears game: the clock ticking under it, a gear set on its pin,
+        // and the gears turning (a loop while they do).
+        {"Clock_loop", K::Tick, 1.0f},
+        {"Gear", K::Effect, 0.15f},
+        {"gear_rotate", K::Tick, 0.25f},
         // The treasure dig: the shovel in the sand.
         {"hole", K::Effect, 0.15f},
     };

@@ -1,32 +1,101 @@
 #include "TangramPieces.h"
 
-#include <cmath>
-#include <stdexcept>
+#include <cxxabi.h>
 
-#include "PictureLooks.h"
-#include "platform/PathResolver.h"
-#include "registry/TextureCatalogue.h"
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+#include <typeinfo>
+
+#include "anims/minigames1/Tangram.h"
+#include "core/render/Sprite.h"
+#include "minigames/PieceDrawing.h"
 
 namespace ContentMaker {
 
 namespace {
 
-// Transcribed from the tangram level scenes (anims/minigames1/Tangram.scene),
-// in their part order; a tools test holds the two together.
-const TangramPiece kPieces[] = {
-    {1, 1, -117, 119.5}, {1, 2, -115.5, -118}, {1, 3, -116.5, -116}, {1, 4, 118.25f, -116.5}, {1, 5, 4.5f, 119},
-    {2, 2, -114, -68}, {2, 5, -116, 107}, {2, 3, 122, -7}, {2, 1, 126, -126}, {2, 4, 62, 111},
-    {3, 3, 0, 114}, {3, 5, 119, -3}, {3, 2, 80, -88}, {3, 1, -153, -6}, {3, 4, -153, -162},
-    {4, 3, -120, 175}, {4, 1, -121, -3}, {4, 5, 60, -2}, {4, 4, -2, 115}, {4, 7, 120, 113}, {4, 6, 178, -65},
-    {4, 2, -1, -122},
-    {5, 5, 0, -34}, {5, 7, 0, -150}, {5, 4, 29, -2}, {5, 6, 145, -2}, {5, 3, 58, 116}, {5, 2, -115, 172},
-    {5, 1, -117, -4},
-    {6, 7, 114, 115}, {6, 4, 116, -117}, {6, 5, -122, -1}, {6, 6, -125, 114}, {6, 3, -4, -119}, {6, 2, 113, -179},
-    {6, 1, -121, -179},
-    {7, 3, 119, -1}, {7, 5, 62, 123}, {7, 2, -116, -121}, {7, 1, -175, -111}, {7, 4, -119, 60}, {7, 6, -115, 178},
-    {8, 4, 61, 121}, {8, 5, -118, -1}, {8, 3, -58, -61}, {8, 6, -181, -119}, {8, 1, 121, -120}, {8, 2, 176, 58},
-    {8, 7, -118, 117},
+struct TangramPiece {
+    int set;     // 1 to 8: level set - 1
+    int number;  // the piece's number within the set
+    float x, y;  // its place in the level scene (the square's coordinates)
+    float width, height;
 };
+
+// Where the core's snap puts a piece dropped on its solved place.
+struct TangramPlace {
+    float x, y, width, height;
+};
+
+// The target square the pieces fill, in the level scene's coordinates.
+struct TangramSquare {
+    float minX, minY, maxX, maxY;
+};
+
+// Clear pixels on each side of a border between two pieces.
+constexpr int Seam = 4;
+
+// What the painters read off the tangram's scenes, read once.
+struct Geometry {
+    std::vector<TangramPiece> pieces;  // every set's, in part order
+    TangramSquare square{};
+    std::vector<Core::Rect> backPictures;  // the back scene's pictures, in its coordinates
+};
+
+// The set and number of a piece's scene class, the last two numbers of its
+// name ("Anims::Ctanagram_element_3_5").
+void PieceNumbers(const Core::CComponent& piece, int& set, int& number) {
+    int status = 0;
+    std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(typeid(piece).name(), nullptr, nullptr, &status),
+                                                     &std::free);
+    const std::string text = status == 0 && name ? name.get() : "";
+    const std::size_t last = text.rfind('_');
+    const std::size_t before = last == std::string::npos || last == 0 ? std::string::npos : text.rfind('_', last - 1);
+    if (before == std::string::npos) throw std::runtime_error("a tangram piece's class has no set and number: " + text);
+    set = std::stoi(text.substr(before + 1, last - before - 1));
+    number = std::stoi(text.substr(last + 1));
+}
+
+Geometry ReadGeometry() {
+    Geometry geometry;
+    const Core::THolder<Anims::CTanagramBackAnim> back = Anims::CTanagramBackAnim::Create();
+    const Core::Rect inner = back->GetInnerPlace()->GetBounds();
+    geometry.square = {inner.minX, inner.minY, inner.maxX, inner.maxY};
+    for (const auto& child : back->GetChildren())
+        if (dynamic_cast<Core::CSprite*>(child.Get())) geometry.backPictures.push_back(child->GetBounds());
+    back->Destroy();
+
+    const Core::THolder<CLelevAnim> levels[] = {
+        Anims::CTanagramLevel0::Create(), Anims::CTanagramLevel1::Create(), Anims::CTanagramLevel2::Create(),
+        Anims::CTanagramLevel3::Create(), Anims::CTanagramLevel4::Create(), Anims::CTanagramLevel5::Create(),
+        Anims::CTanagramLevel6::Create(), Anims::CTanagramLevel7::Create(),
+    };
+    for (const auto& level : levels) {
+        for (const auto& part : level->GetParts()) {
+            TangramPiece piece{};
+            PieceNumbers(*part, piece.set, piece.number);
+            const Core::Vector2 at = part->GetPosition();
+            piece.x = at.x;
+            piece.y = at.y;
+            // A piece's first child is its picture, scaled to the picture's size.
+            const auto* container = dynamic_cast<Core::CContainer*>(part.Get());
+            if (!container || container->GetChildren().empty())
+                throw std::runtime_error("a tangram piece without its picture");
+            const Core::Vector2 size = container->GetChildren().front()->GetScale();
+            piece.width = size.x;
+            piece.height = size.y;
+            geometry.pieces.push_back(piece);
+        }
+        level->Destroy();
+    }
+    return geometry;
+}
+
+const Geometry& TangramGeometry() {
+    static const Geometry geometry = ReadGeometry();
+    return geometry;
+}
 
 // The core's snap (a drop inside the box): the nearer edge flush with the
 // square's when it is under 21 pixels away; on a tie the far edge.
@@ -34,24 +103,6 @@ float SnapShift(float frameMin, float frameMax, float pieceMin, float pieceMax) 
     const float toMin = frameMin - pieceMin, toMax = frameMax - pieceMax;
     const float shift = std::fabs(toMax) > std::fabs(toMin) ? toMin : toMax;
     return std::fabs(shift) > 0 && std::fabs(shift) < 21 ? shift : 0;
-}
-
-std::string PiecePath(int set, int number) {
-    const std::string stem = set == 3 && number == 4 ? "tanagram_element_tanagram_element_" : "tanagram_element_";
-    return "Images/Minigames/Tanagram/tanagram" + std::to_string(set) + "/" + stem + std::to_string(set) + "_" +
-           std::to_string(number) + ".png";
-}
-
-// The picture size the catalogue gives the piece.
-void PieceSize(int set, int number, float& width, float& height) {
-    const std::string path = PiecePath(set, number);
-    for (const Textures::CatalogueEntry& entry : Textures::CatalogueEntries()) {
-        if (Platform::NormaliseContentPath(entry.path) != path) continue;
-        width = static_cast<float>(entry.width);
-        height = static_cast<float>(entry.height);
-        return;
-    }
-    throw std::runtime_error(path + ": the catalogue has no such tangram piece");
 }
 
 // The piece that owns a point of the square: among the pictures covering
@@ -71,34 +122,35 @@ int OwnerAt(const std::vector<TangramPlace>& places, float x, float y) {
     return owner;
 }
 
-bool InSquare(float x, float y) {
-    return x >= TangramSquareMinX && x <= TangramSquareMaxX && y >= TangramSquareMinY && y <= TangramSquareMaxY;
+bool InSquare(const TangramSquare& square, float x, float y) {
+    return x >= square.minX && x <= square.maxX && y >= square.minY && y <= square.maxY;
 }
 
-}  // namespace
-
+// The pieces of a set in the level scene's part order, at their places.
 std::vector<TangramPiece> TangramSolvedPieces(int set) {
     std::vector<TangramPiece> pieces;
-    for (const TangramPiece& piece : kPieces)
+    for (const TangramPiece& piece : TangramGeometry().pieces)
         if (piece.set == set) pieces.push_back(piece);
     return pieces;
 }
 
 std::vector<TangramPlace> TangramSnappedPlaces(int set) {
+    const TangramSquare square = TangramGeometry().square;
     std::vector<TangramPlace> places;
     for (const TangramPiece& piece : TangramSolvedPieces(set)) {
-        TangramPlace place{piece.x, piece.y, 0, 0};
-        PieceSize(piece.set, piece.number, place.width, place.height);
-        place.x += SnapShift(TangramSquareMinX, TangramSquareMaxX, place.x - place.width / 2, place.x + place.width / 2);
-        place.y += SnapShift(TangramSquareMinY, TangramSquareMaxY, place.y - place.height / 2, place.y + place.height / 2);
+        TangramPlace place{piece.x, piece.y, piece.width, piece.height};
+        place.x += SnapShift(square.minX, square.maxX, place.x - place.width / 2, place.x + place.width / 2);
+        place.y += SnapShift(square.minY, square.maxY, place.y - place.height / 2, place.y + place.height / 2);
         places.push_back(place);
     }
     return places;
 }
 
-RgbaImage PaintTangramPiece(const std::string& path, int width, int height, GlyphPainter& painter) {
+}  // namespace
+
+RgbaImage PaintTangramPiece(const std::string& path, int width, int height) {
     // The set and number are the stem's last two numbers.
-    const std::string stem = path.substr(0, path.rfind('.'));
+    const std::string stem = PictureStem(path);
     const std::size_t last = stem.rfind('_');
     const std::size_t before = stem.rfind('_', last - 1);
     const int set = std::stoi(stem.substr(before + 1, last - before - 1));
@@ -111,24 +163,63 @@ RgbaImage PaintTangramPiece(const std::string& path, int width, int height, Glyp
         if (pieces[i].number == number) self = static_cast<int>(i);
     if (self < 0) throw std::runtime_error(path + ": no tangram level lays out this piece");
 
-    RgbaImage image = PaintPanel(path, width, height, painter);
+    const TangramSquare square = TangramGeometry().square;
     const TangramPlace& place = places[static_cast<std::size_t>(self)];
     const float left = place.x - width / 2.0f, top = place.y - height / 2.0f;
-    constexpr int Seam = TangramSeam;
+    std::vector<bool> mine(static_cast<std::size_t>(width) * height);
     for (int py = 0; py < height; ++py) {
         for (int px = 0; px < width; ++px) {
             const float x = left + px + 0.5f, y = top + py + 0.5f;
-            bool mine = InSquare(x, y) && OwnerAt(places, x, y) == self;
-            for (int dy = -Seam; mine && dy <= Seam; dy += Seam)
-                for (int dx = -Seam; mine && dx <= Seam; dx += Seam) {
+            bool own = InSquare(square, x, y) && OwnerAt(places, x, y) == self;
+            for (int dy = -Seam; own && dy <= Seam; dy += Seam)
+                for (int dx = -Seam; own && dx <= Seam; dx += Seam) {
                     const float qx = x + dx, qy = y + dy;
-                    if (!InSquare(qx, qy)) continue;
+                    if (!InSquare(square, qx, qy)) continue;
                     const int owner = OwnerAt(places, qx, qy);
-                    if (owner >= 0 && owner != self) mine = false;
+                    if (owner >= 0 && owner != self) own = false;
                 }
-            if (!mine) image.At(px, py)[3] = 0;
+            mine[static_cast<std::size_t>(py) * width + px] = own;
         }
     }
+    // A colour of its own in the set, round the colour wheel; the edge darker.
+    const Colour fill = HueColour(static_cast<float>(self) / static_cast<float>(pieces.size()), 0.55f, 0.92f);
+    const Colour edge = Shade(fill, 0.55f);
+    constexpr int EdgeWidth = 3;
+    auto owns = [&](int px, int py) {
+        return px >= 0 && py >= 0 && px < width && py < height && mine[static_cast<std::size_t>(py) * width + px];
+    };
+    RgbaImage image(width, height);
+    for (int py = 0; py < height; ++py)
+        for (int px = 0; px < width; ++px) {
+            if (!owns(px, py)) continue;
+            const bool onEdge = !owns(px - EdgeWidth, py) || !owns(px + EdgeWidth, py) || !owns(px, py - EdgeWidth) ||
+                                !owns(px, py + EdgeWidth);
+            BlendPixel(image.At(px, py), onEdge ? edge : fill, 255);
+        }
+    return image;
+}
+
+RgbaImage PaintTangramBoard(const std::string& path, int width, int height) {
+    RgbaImage image(width, height);
+    if (PictureStem(path) != "tanagram_Box") {
+        FillVerticalGradient(image, {92, 120, 88, 255}, {48, 66, 46, 255});
+        return image;
+    }
+    // The box: a wooden tray whose floor shows the square to fill, light
+    // inside a dark rule, where the back scene puts it.
+    const Geometry& geometry = TangramGeometry();
+    Core::Rect box(-width / 2.0f, -height / 2.0f, width / 2.0f, height / 2.0f);
+    for (const Core::Rect& picture : geometry.backPictures)
+        if (std::lround(picture.GetWidth()) == width && std::lround(picture.GetHeight()) == height) box = picture;
+    Fill(image, {120, 84, 52, 255});
+    DrawBorder(image, 10, {82, 56, 34, 255});
+    const TangramSquare& s = geometry.square;
+    const float left = s.minX - box.minX, top = s.minY - box.minY, right = s.maxX - box.minX, bottom = s.maxY - box.minY;
+    constexpr float Rule = 4;
+    FillShape(image, {40, 26, 16, 255}, [&](float x, float y) {
+        return x >= left - Rule && x <= right + Rule && y >= top - Rule && y <= bottom + Rule;
+    });
+    FillShape(image, {214, 196, 160, 255}, [&](float x, float y) { return x >= left && x <= right && y >= top && y <= bottom; });
     return image;
 }
 

@@ -10,8 +10,9 @@
 namespace ContentMaker {
 
 std::vector<TextDocument> TextDocuments() {
-    return {UiTexts(),     HelpTexts(),          CharacterTexts(), RoomTexts(),      UpgradeTexts(),
-            TrophyTexts(), FunFactAndTipTexts(), IntroTexts(),     MiniGameTexts(), RewardItemTexts(), VersionTexts()};
+    return {UiTexts(),         HelpTexts(),          CharacterTexts(), RoomTexts(),      UpgradeTexts(),
+            TrophyTexts(),     FunFactAndTipTexts(), IntroTexts(),     MiniGameTexts(), RewardItemTexts(),
+            VersionTexts(),    CharsOrderTexts(),    DialogAliasTexts()};
 }
 
 std::string TextDocumentFile(const std::string& document) { return "Texts\\" + document + ".xml"; }

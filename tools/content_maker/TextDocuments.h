@@ -36,6 +36,8 @@ TextDocument FunFactAndTipTexts();
 TextDocument IntroTexts();
 TextDocument MiniGameTexts();
 TextDocument VersionTexts();
+TextDocument CharsOrderTexts();
+TextDocument DialogAliasTexts();
 
 // Every document, in a fixed order.
 std::vector<TextDocument> TextDocuments();

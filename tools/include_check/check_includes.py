@@ -1,15 +1,20 @@
 #!/usr/bin/env python3
 """Checks the include directions of the game's sources.
 
-- Nothing under game/ includes a header under hub/: what the shell and the
-  profile store need from the hub comes through hooks the hub fills.
+- The areas are layers, and a file includes only headers of its own layer
+  or of a lower one:
+      platform < core < registry < game, anims
+               < hub, ispy, minigames, screens < app, tools
+  Game objects and the scene data they use share one layer. What a lower
+  area needs from a higher one comes through an interface or a hook that
+  the higher area fills; screens are opened through the navigation seam
+  (game/Navigation.h), which the screens register with from above.
 - No include circle between files: a file pair X.h/X.cpp (and the other
   .cpp files named after X's class, such as MainScreenHints.cpp) is one
   node; a node reaches every node whose header it includes.
-- Screens open one another through the navigation seam
-  (game/shell/Navigation.h): a navigation screen's header is included only
-  by its own files and by the one place that registers the screens with
-  the seam.
+- Screens open one another through the navigation seam: a navigation
+  screen's header is included only by its own files and by the one place
+  that registers the screens with the seam.
 
 Usage: check_includes.py [source root]. Prints each fault; exits 1 on any.
 """
@@ -18,7 +23,17 @@ import os
 import re
 import sys
 
-SOURCE_FOLDERS = ["platform", "core", "game", "registry", "anims", "ispy", "hub", "minigames", "screens"]
+# Each area's layer; an include may not go to a higher one. tools/ is not
+# checked itself, but nothing may include it.
+LAYERS = {
+    "platform": 0,
+    "core": 1,
+    "registry": 2,
+    "game": 3, "anims": 3,
+    "hub": 4, "ispy": 4, "minigames": 4, "screens": 4,
+    "app": 5, "tools": 5,
+}
+SOURCE_FOLDERS = [area for area in LAYERS if area != "tools"]
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 
 # The screens the seam opens. What a part of a screen needs back from it
@@ -126,6 +141,15 @@ def find_cycles(graph):
     return cycles
 
 
+def layer_fault(path, included):
+    """The fault of an include that goes up the layers, or None."""
+    source, target = path.split("/", 1)[0], included.split("/", 1)[0]
+    if target not in LAYERS or LAYERS[target] <= LAYERS[source]:
+        return None
+    return (f"{path}: includes {included}, a higher layer ({source}/ may use "
+            + ", ".join(f"{a}/" for a in LAYERS if LAYERS[a] <= LAYERS[source]) + ")")
+
+
 def check(root):
     faults = []
     files = sorted(source_files(root))
@@ -142,8 +166,9 @@ def check(root):
         node = node_of(path, headers)
         graph.setdefault(node, set())
         for included in includes_of(root, path):
-            if path.startswith("game/") and included.startswith("hub/"):
-                faults.append(f"{path}: includes {included}; nothing under game/ may include hub/")
+            fault = layer_fault(path, included)
+            if fault:
+                faults.append(fault)
             if included in header_paths:
                 target = included[: -len(".h")]
                 skip = node in WIRING or target in WIRING or target.startswith(CIRCLE_FREE_FROM)
@@ -152,7 +177,7 @@ def check(root):
             if included in NAVIGATION_SCREENS and path != SEAM_REGISTRATION:
                 mine = own_files(included)
                 if not (mine(path) or path == included):
-                    faults.append(f"{path}: includes the screen {included}; open it through game/shell/Navigation.h")
+                    faults.append(f"{path}: includes the screen {included}; open it through game/Navigation.h")
 
     for cycle in find_cycles(graph):
         faults.append("include circle: " + " -> ".join(cycle))

@@ -1,5 +1,5 @@
-"""Reads scene data files into classes (see docs/ARCHITECTURE.md, "Generated
-scene classes", for the format).
+"""Reads scene data files into classes (the format is described in
+tools/scene_generator/README.md).
 
 A data file holds `defaults` lines, classes and families of classes:
 

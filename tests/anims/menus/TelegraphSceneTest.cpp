@@ -106,14 +106,14 @@ TEST_F(TelegraphSceneTest, TheTreeListsTheButtonsInCommandOrderAndTheHandleStand
     EXPECT_EQ(children[11]->GetLayer(), 3);
 }
 
-TEST_F(TelegraphSceneTest, AClickOnAnotherButtonTurnsTheHandleSmoothlyThenReportsIt) {
+TEST_F(TelegraphSceneTest, AClickOnAnotherButtonTurnsTheHandleLinearlyThenReportsIt) {
     THolder<Core::CComponent> handle = telegraph->GetHandle();
     const float target = 4 * 0.528f - 1.08f;
     // The click fires in the last frame of ClickOn (0.1 s), which also starts the turn.
     ClickOn(4);
     EXPECT_TRUE(selected.empty());
-    Frame(host, {}, 0.025f);  // a quarter of the turn: smoothed, not linear
-    EXPECT_NEAR(handle->GetAngle(), target * (1 - std::cos(std::numbers::pi_v<float> / 4)) / 2, 1e-4f);
+    Frame(host, {}, 0.025f);  // a quarter of the turn, a quarter of the way: linear in time
+    EXPECT_NEAR(handle->GetAngle(), target / 4, 1e-4f);
     EXPECT_TRUE(selected.empty());
 
     // Clicks while it turns are ignored.

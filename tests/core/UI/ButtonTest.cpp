@@ -215,7 +215,8 @@ TEST_F(ButtonTest, MutedOrRenamedSoundsAndUserData) {
     button->MuteSounds();
     Frame(button, FrameInput().Mouse(50, 50).Press(1));
     Frame(button, FrameInput().Release(1));
-    EXPECT_EQ(Plays("btnOver") + Plays("btnDown"), 0);
+    // Not even asked for: an empty name would be looked up as "Sounds\\.ogg".
+    EXPECT_EQ(sound->Count("LoadSample"), 0);
     EXPECT_NE(std::find(log.begin(), log.end(), "click 50,50 0"), log.end());
 
     button->SetHoverSound("hover2");

@@ -6,6 +6,8 @@
 
 #include "core/render/Sprite.h"
 #include "core/Xml/AnimFromXML2.h"
+#include "platform/ContentPathName.h"
+#include "platform/ContentReport.h"
 #include "support/DeviceFixture.h"
 #include "support/LevelFiles.h"
 
@@ -187,9 +189,11 @@ TEST_F(LevelSceneTest, AFileThatCannotBeReadGivesNoSceneAndOneMessageNamingIt) {
         else
             level.Remove(c.file);
         debug.Clear();
+        Platform::ResetContentReports();  // each case is a start of its own
         EXPECT_FALSE(Load()) << c.what;
         ASSERT_EQ(debug.Messages().size(), 1u) << c.what << ": " << debug.Joined();
-        EXPECT_NE(debug.Messages()[0].find(c.file), std::string::npos) << c.what << ": " << debug.Joined();
+        EXPECT_NE(debug.Messages()[0].find(Platform::NormaliseContentPath(c.file)), std::string::npos)
+            << c.what << ": " << debug.Joined();
     }
 }
 
@@ -267,6 +271,29 @@ TEST_F(LevelSceneTest, RemovingTouchesTheListAndDetachingTheTree) {
     EXPECT_FALSE(tie->GetParent());
     EXPECT_EQ(scene->GetChildren().size(), 3u);
     EXPECT_EQ(Names(scene), (std::vector<std::string>{"low", "tie", "other"}));  // the list is not touched
+    scene->Destroy();
+}
+
+// Most pictures have no cut log: the miss is one line in the log for their
+// folder and none on the debug sink. One that is there but damaged is
+// reported as any content file. Either way the picture is drawn whole.
+TEST_F(LevelSceneTest, AMissingCutLogIsOneLogLinePerFolderAndADamagedOneIsReported) {
+    files.WriteScene({{"vase", 1}, {"lamp", 2}, {"rug", 3, 0, 0, 8, 8, "holed.png"}});
+    files.WriteData({{"vase", {"GameObject"}}});
+    auto scene = Load();
+    ASSERT_TRUE(scene);
+    int notes = 0;
+    for (const std::string& line : engine.LogLines()) notes += line.find("cut log") != std::string::npos;
+    EXPECT_EQ(notes, 1) << ::testing::PrintToString(engine.LogLines());
+    EXPECT_TRUE(debug.Messages().empty()) << debug.Joined();
+    scene->Destroy();
+
+    files.Write(".\\Scenes\\Test\\solid_cut_log.xml", "<Pieces><P name=");
+    scene = Load();
+    ASSERT_TRUE(scene);
+    EXPECT_EQ(debug.Count("The file 'Scenes/Test/solid_cut_log.xml' cannot be read: "), 1) << debug.Joined();
+    EXPECT_EQ(debug.Messages().size(), 1u) << debug.Joined();
+    EXPECT_EQ(scene->GetObjects()[0]->GetView()->GetChildren().size(), 1u);
     scene->Destroy();
 }
 

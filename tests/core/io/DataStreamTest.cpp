@@ -147,7 +147,7 @@ TEST_F(DataStreamTest, FailedOpenReadsNothing) {
 
     std::filesystem::create_directories(dir.Path() / "Folder");
     EXPECT_FALSE(in->Open(L"Folder"));
-    EXPECT_EQ(capture.Count("Cannot open 'Folder'"), 1);
+    EXPECT_EQ(capture.Count("The file 'Folder' cannot be read: not a regular file"), 1);
 }
 
 TEST_F(DataStreamTest, GameStyleNameReachesFile) {

@@ -64,7 +64,7 @@ TEST_F(ParticleTest, EffectLoadsItsFileAndPicture) {
     ASSERT_TRUE(old->GetTextureResource());
     EXPECT_EQ(old->GetTextureResource()->GetSheet()->GetFileName(), "Images\\Particles\\-1.png");
     EXPECT_EQ(old->GetTexture(), 0u);  // the picture is missing: reported by the sheet
-    EXPECT_EQ(debug.Count("Texture not found (Images\\Particles\\-1.png)"), 1) << debug.Joined();
+    EXPECT_EQ(debug.Count("Texture not found (Images/Particles/-1.png)"), 1) << debug.Joined();
     EXPECT_FALSE(old->HasLifeTime());
 }
 
@@ -75,7 +75,7 @@ TEST_F(ParticleTest, MissingEffectFilesGiveADefaultEffectAndAReport) {
     EXPECT_EQ(e->GetTexture(), 0u);
     EXPECT_EQ(e->GetFileVersion(), 0);
     EXPECT_EQ(e->GetSettings().emissionRate, 10);
-    EXPECT_EQ(debug.Count("Particles\\ghost.fgp2"), 1) << debug.Joined();
+    EXPECT_EQ(debug.Count("Particles/ghost.fgp2"), 1) << debug.Joined();
     EXPECT_FALSE(e->Load("ghost"));
 }
 

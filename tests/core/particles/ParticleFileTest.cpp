@@ -102,7 +102,8 @@ TEST_F(ParticleTest, CountsAreClampedToFortyAndToTheEntriesTheFileHolds) {
     ASSERT_EQ(e.GetCollisionSegmentCount(), 1);
     EXPECT_EQ(e.GetCollisionSegment(0).x1, 100);
     EXPECT_EQ(e.GetPathPointCount(), 0);
-    EXPECT_EQ(debug.Count("big.fgp2"), 3) << debug.Joined();
+    // One line for the file, with its first clipped table.
+    EXPECT_EQ(debug.Count("big.fgp2"), 1) << debug.Joined();
     EXPECT_EQ(debug.Count("45 emission lines given, 40 read"), 1);
 }
 

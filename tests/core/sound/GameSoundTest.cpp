@@ -60,7 +60,7 @@ TEST_F(GameSoundTest, FailedLoadIsTriedAgainReportedOnceAndRecordsNothing) {
     EXPECT_LT(Sound().LoadSound("missing"), 0);
     EXPECT_EQ(Sound().Play("missing", false, 1), -1);
     EXPECT_EQ(debug.Messages(),
-              std::vector<std::string>{"The file 'Sounds\\missing.ogg' cannot be read: the sound cannot be loaded.\n"});
+              std::vector<std::string>{"The file 'Sounds/missing.ogg' cannot be read: the sound cannot be loaded.\n"});
     EXPECT_EQ(fake->Count("LoadSample"), 2);
     EXPECT_EQ(fake->Count("Play"), 0);
     EXPECT_TRUE(Sound().GetChannels("missing").empty());

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "../ShellTestSupport.h"
+#include "tests/app/ShellTestSupport.h"
 
 namespace {
 

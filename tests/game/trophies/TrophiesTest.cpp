@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "../ShellTestSupport.h"
+#include "tests/app/ShellTestSupport.h"
 #include "anims/gamehud/TrophyPopUp.h"
 #include "platform/PathResolver.h"
 

@@ -95,7 +95,7 @@ protected:
     }
 
     static CPlayerProfile& player() { return CProfileManager::Instance().GetCurrentPlayer(); }
-    static int Trophy(int n) { return *player().TrophyCounter(n); }
+    static int TrophyCount(int n) { return *player().TrophyCounter(n); }
 
     static THolder<CISpyGameObject> Item(const std::string& name) {
         THolder<CISpyGameObject> item = CISpyGameObject::Create();
@@ -283,7 +283,7 @@ TEST_F(ShopperCardsPanelTest, TheTimeBonusFollowsTheTableAndFiveInARowCountTroph
         Pay pay = Collect(*panel, "o_vase_x_p1");
         EXPECT_EQ(pay.money, 30);
         EXPECT_FLOAT_EQ(pay.bonus, c.bonus);
-        EXPECT_EQ(Trophy(CShopperCardsPanel::FastCardsTrophy), c.fastTrophy);
+        EXPECT_EQ(TrophyCount(Trophy::BonusCardsInARow), c.fastTrophy);
     }
 }
 
@@ -294,11 +294,11 @@ TEST_F(ShopperCardsPanelTest, CardsCompletedInPlaceOrderCountTrophyThirty) {
     THolder<CShopperCardsPanel> panel = Deal(cards);
     // 2, 3, 1 restart the count; 1, 2, 3, 4, 5 then reach four steps.
     for (int position : {2, 3, 1, 2, 3, 4}) CompleteAt(*panel, position);
-    EXPECT_EQ(Trophy(CShopperCardsPanel::InOrderTrophy), 0);
+    EXPECT_EQ(TrophyCount(Trophy::CardsInPlaceOrder), 0);
     CompleteAt(*panel, 5);
-    EXPECT_EQ(Trophy(CShopperCardsPanel::InOrderTrophy), 1);
+    EXPECT_EQ(TrophyCount(Trophy::CardsInPlaceOrder), 1);
     CompleteAt(*panel, 1);
-    EXPECT_EQ(Trophy(CShopperCardsPanel::InOrderTrophy), 1);
+    EXPECT_EQ(TrophyCount(Trophy::CardsInPlaceOrder), 1);
 }
 
 TEST_F(ShopperCardsPanelTest, EveryCompletionCountsTrophy29OncePerClassPastTwenty) {
@@ -306,11 +306,11 @@ TEST_F(ShopperCardsPanelTest, EveryCompletionCountsTrophy29OncePerClassPastTwent
     player().Statistic("p4").Value = 19;
     THolder<CShopperCardsPanel> panel = Deal({{"o_vase_x_p1"}, {"o_vase_x_p4"}, {"o_vase_x_p1"}});
     Collect(*panel, "o_vase_x_p1");
-    EXPECT_EQ(Trophy(CShopperCardsPanel::PriceClassTrophy), 1);
+    EXPECT_EQ(TrophyCount(Trophy::TwentyCardsOfAPriceClass), 1);
     Collect(*panel, "o_vase_x_p4");  // p4 reaches 20
-    EXPECT_EQ(Trophy(CShopperCardsPanel::PriceClassTrophy), 3);
+    EXPECT_EQ(TrophyCount(Trophy::TwentyCardsOfAPriceClass), 3);
     Collect(*panel, "o_vase_x_p1");
-    EXPECT_EQ(Trophy(CShopperCardsPanel::PriceClassTrophy), 5);
+    EXPECT_EQ(TrophyCount(Trophy::TwentyCardsOfAPriceClass), 5);
 }
 
 TEST_F(ShopperCardsPanelTest, TheCardUnderThePointIsTheOnlyOneLit) {

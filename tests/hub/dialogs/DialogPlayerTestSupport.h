@@ -42,7 +42,7 @@ protected:
             if (entry.path().filename() != "Texts") fs::create_directory_symlink(entry.path(), dir.Path() / entry.path().filename());
         fs::create_directories(dir.Path() / "Texts");
         for (const fs::directory_entry& entry : fs::directory_iterator(content / "Texts"))
-            if (entry.path().filename() != "Dialogs.xml")
+            if (entry.path().filename() != "Dialogs.xml" && entry.path().filename() != "CharsOrders.xml")
                 fs::create_symlink(entry.path(), dir.Path() / "Texts" / entry.path().filename());
         Reset();
         Textures::LoadCatalogue();

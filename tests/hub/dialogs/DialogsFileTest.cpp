@@ -2,6 +2,7 @@
 // that cannot be read.
 #include "StoryDialogsTestSupport.h"
 #include "hub/dialogs/DialogLineReader.h"
+#include "platform/ContentReport.h"
 #include "platform/DebugSink.h"
 
 namespace {
@@ -62,8 +63,8 @@ TEST_F(StoryDialogsTest, AnUnreadableFileIsReportedOnceAndSelectsNothing) {
         const char* text;  // null: no file
         const char* reason;
     } cases[] = {
-        {"missing", nullptr, "file not found"},
-        {"broken", "<DialogData><Dialogs>", "1:22 error: input ended before all started tags were ended"},
+        {"missing", nullptr, "the file is missing"},
+        {"broken", "<DialogData><Dialogs>", "line 1, column 22: input ended before all started tags were ended"},
         {"another root", "<Dialog Speaker=\"Bill\"/>", "expected element 'DialogData' instead of 'Dialog'"},
     };
     for (const auto& c : cases) {
@@ -73,13 +74,14 @@ TEST_F(StoryDialogsTest, AnUnreadableFileIsReportedOnceAndSelectsNothing) {
         std::filesystem::remove(temp.Path() / "Texts/Dialogs.xml");
         if (c.text) temp.Write("Texts/Dialogs.xml", c.text);
         Platform::DebugCapture debug;
+        Platform::ResetContentReports();  // each case is a start of its own
         EXPECT_FALSE(SelectStoryDialog(L"A", true));
         EXPECT_FALSE(SelectConversation(0));
         EXPECT_FALSE(StartStoryDialog("Entryway_1_add", true));
         CDialogLineReader reader;
         EXPECT_TRUE(reader.Advance().IsFinished());
         ASSERT_EQ(debug.Messages().size(), 1u) << debug.Joined();
-        EXPECT_NE(debug.Joined().find("./Texts/Dialogs.xml"), std::string::npos) << debug.Joined();
+        EXPECT_NE(debug.Joined().find("The file 'Texts/Dialogs.xml' cannot be read: "), std::string::npos) << debug.Joined();
         EXPECT_NE(debug.Joined().find(c.reason), std::string::npos) << debug.Joined();
     }
 }

@@ -7,6 +7,7 @@
 #include "DialogPlayerTestSupport.h"
 #include "anims/rooms/Characters.h"
 #include "core/fonts/Label.h"
+#include "game/save/FlagLists.h"
 #include "hub/dialogs/DialogsViewer.h"
 
 namespace {
@@ -242,11 +243,11 @@ TEST_F(DialogsViewerTest, ADisappearingSpeakerFadesOutWithTheScrollAndTheNextLin
 }
 
 TEST_F(DialogsViewerTest, MeetingACharacterCountsOnceAMomentLater) {
-    Player().FlagLists[7] = {L"Zoz"};
+    Player().FlagLists[FlagList::MetCharacters] = {L"Zoz"};
     Select("Talk", {{"Bill", "Hi.", ""}, {"Zoz", "Yo.", ""}});
     THolder<Viewer> viewer = MakeViewer();
     ASSERT_TRUE(viewer->ShowNextLine(true, true));
-    EXPECT_EQ(Player().FlagLists[7], (std::vector<std::wstring>{L"Zoz", L"Bill"}));
+    EXPECT_EQ(Player().FlagLists[FlagList::MetCharacters], (std::vector<std::wstring>{L"Zoz", L"Bill"}));
     Step(viewer, 0.4f);
     EXPECT_EQ(MetCount(), 0);
     Settle(viewer);
@@ -263,7 +264,7 @@ TEST_F(DialogsViewerTest, MeetingACharacterCountsOnceAMomentLater) {
     ASSERT_TRUE(viewer->ShowNextLine(true, true));
     Step(viewer, 1);
     EXPECT_EQ(MetCount(), 1);
-    EXPECT_EQ(Player().FlagLists[7].size(), 2u);
+    EXPECT_EQ(Player().FlagLists[FlagList::MetCharacters].size(), 2u);
 }
 
 TEST_F(DialogsViewerTest, BillsIntroductionShowsTheScrollsOtherPosesAndPassesTheNextStep) {

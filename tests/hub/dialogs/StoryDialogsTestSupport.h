@@ -10,6 +10,7 @@
 #include "core/text/TextStore.h"
 #include "game/data/GameData.h"
 #include "game/profile/ProfileManager.h"
+#include "game/save/FlagLists.h"
 #include "hub/dialogs/DialogsData.h"
 #include "hub/dialogs/StoryDialogSelection.h"
 #include "support/TestSupport.h"
@@ -50,6 +51,6 @@ protected:
     }
 
     static std::vector<std::wstring>& Seen() {
-        return CProfileManager::Instance().GetCurrentPlayer().FlagLists[5];
+        return CProfileManager::Instance().GetCurrentPlayer().FlagLists[FlagList::SeenStoryDialogs];
     }
 };

@@ -1,5 +1,6 @@
 // Accepting and completing quests, and counting found quest items.
 #include "QuestsTestSupport.h"
+#include "game/trophies/TrophyNumbers.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ TEST_F(QuestsTest, CompletingPlaysTheSoundAndCountsTheQuestTrophy) {
     EXPECT_EQ(states()[0].Status, QuestAccepted);
     ASSERT_EQ(SoundsPlayed().size(), 1u);
     EXPECT_NE(SoundsPlayed()[0].find("congrat_2"), std::string::npos);
-    EXPECT_EQ(player().TrophyCounters.at(CQuestsData::QuestTrophy), 1);
+    EXPECT_EQ(player().TrophyCounters.at(Trophy::QuestCompleted), 1);
     EXPECT_EQ(quests().GetQuestByIndex(1).Item, L"vase");
     EXPECT_EQ(quests().GetQuestByIndex(5).Item, L"");
 }

@@ -1,5 +1,6 @@
 // The quest table from ".\Texts\quests.xml", and the profile store's hooks.
 #include "QuestsTestSupport.h"
+#include "platform/ContentReport.h"
 #include "platform/DebugSink.h"
 
 namespace {
@@ -59,10 +60,11 @@ TEST_F(QuestsTest, AFaultyQuestsFileIsReportedAndAppendsNothing) {
         std::filesystem::remove(temp.Path() / "Texts/quests.xml");
         if (!c.text.empty()) temp.Write("Texts/quests.xml", c.text);
         Platform::DebugCapture debug;
+        Platform::ResetContentReports();  // each case is a start of its own
         quests().LoadQuestsFile();
         EXPECT_TRUE(quests().GetQuestTable().empty());
         ASSERT_EQ(debug.Messages().size(), 1u);
-        EXPECT_NE(debug.Joined().find(".\\Texts\\quests.xml"), std::string::npos) << debug.Joined();
+        EXPECT_NE(debug.Joined().find("The file 'Texts/quests.xml' cannot be read: "), std::string::npos) << debug.Joined();
         EXPECT_NE(debug.Joined().find(c.report), std::string::npos) << debug.Joined();
     }
 

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "../BoardTestSupport.h"
 #include "anims/hud/BonusPopups.h"
 #include "core/actions/WaitActions.h"
+#include "core/fonts/FontRegistry.h"
 #include "core/fonts/Label.h"
+#include "game/trophies/TrophyNumbers.h"
 #include "ispy/strategies/BonusStrategy.h"
 
 using namespace ISpy;
@@ -56,6 +60,18 @@ protected:
         log.clear();
         return paid;
     }
+    // Where the one pop-up of a find at x stands.
+    float PopupXForFindAt(float x) {
+        RunFrames(4);
+        Find(0, 5, {x, 0});
+        RunFrames(1);
+        const auto popups = Popups();
+        EXPECT_EQ(popups.size(), 1u);
+        const float shown = popups.empty() ? NAN : popups[0]->GetPosition().x;
+        EXPECT_EQ(popups.empty() ? 0 : popups[0]->GetPosition().y, 0);
+        RunFrames(2);
+        return shown;
+    }
     std::vector<Core::THolder<Anims::CbonusAnim>> Popups() const {
         std::vector<Core::THolder<Anims::CbonusAnim>> popups;
         for (const auto& child : board->GetOverlay()->GetChildren())
@@ -77,13 +93,13 @@ TEST_F(BonusStrategyTest, QuickFindsRaiseTheChainAndASlowOneRestartsIt) {
         ASSERT_EQ(paid.size(), 1u);
         EXPECT_FLOAT_EQ(paid[0], chain[i]);
         // The fifth quick find in a row reaches five steps.
-        EXPECT_EQ(TrophyCount(CBonusStrategy::ChainTrophy), i >= 7 ? 1 : 0);
+        EXPECT_EQ(TrophyCount(Trophy::BonusChain), i >= 7 ? 1 : 0);
     }
     EXPECT_EQ(bonus->GetChainPercent(), 50);
     // Six steps do not count the trophy again.
     RunFrames(1);
     Find(100, 0);
-    EXPECT_EQ(TrophyCount(CBonusStrategy::ChainTrophy), 1);
+    EXPECT_EQ(TrophyCount(Trophy::BonusChain), 1);
 }
 
 TEST_F(BonusStrategyTest, BothBonusesShowOneAfterTheOtherBehindTheQueuedActions) {
@@ -173,14 +189,32 @@ TEST_F(BonusStrategyTest, APopupNearAnEdgeStaysOnTheScreen) {
     const float xs[][2] = {{500, 432}, {-500, -432}, {432, 432}, {-100, -100}};
     for (const auto& [x, shown] : xs) {
         SCOPED_TRACE(x);
-        RunFrames(4);
-        Find(0, 5, {x, 0});
-        RunFrames(1);
-        const auto popups = Popups();
-        ASSERT_EQ(popups.size(), 1u);
-        EXPECT_EQ(popups[0]->GetPosition(), Core::Vector2(shown, 0));
-        RunFrames(2);
+        EXPECT_EQ(PopupXForFindAt(x), shown);
     }
+}
+
+// A text too wide for that margin is held further in: all of it stays
+// inside the window, at either edge.
+TEST_F(BonusStrategyTest, AWideTextStaysWhollyInsideTheWindow) {
+    std::filesystem::create_directories(dir.Path() / "Fonts");
+    for (const char* file : {"Boris_15.bin", "Boris_15_0.png"})
+        std::filesystem::copy_file(TestSupport::ContentDir() / "Fonts" / file, dir.Path() / "Fonts" / file);
+    Core::ClearFonts();  // an earlier test may have missed it
+    files.Write(".\\Texts\\UI.xml",
+                "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<TextDocument><texts>"
+                "<text ID=\"SkillBonus\" Text=\"A skill bonus for a find as quick as that one: {0}\"/>"
+                "</texts></TextDocument>\n");
+    Start();
+    const float half = Core::GetFont(".\\Fonts\\Boris_15.bin")->GetTextWidth(L"A skill bonus for a find as quick as that one: 5") / 2;
+    ASSERT_GT(half, 80.0f);
+    for (const float x : {-500.0f, 500.0f}) {
+        SCOPED_TRACE(x);
+        const float shown = PopupXForFindAt(x);
+        EXPECT_FLOAT_EQ(std::fabs(shown), 512 - half - CBonusStrategy::PopupEdgeGap);
+        EXPECT_EQ(shown < 0, x < 0);
+    }
+    EndLevel();
+    Core::ClearFonts();
 }
 
 TEST_F(BonusStrategyTest, ASpecialTaskLevelPaysNoChainButShowsTheSkill) {

@@ -7,6 +7,7 @@
 #include "../BoardTestSupport.h"
 #include "core/input/InputManager.h"
 #include "core/tree/Container.h"
+#include "game/trophies/TrophyNumbers.h"
 #include "ispy/strategies/ClickPenaltyStrategy.h"
 #include "ispy/strategies/CollectItemStrategy.h"
 
@@ -187,8 +188,8 @@ TEST_F(ClickPenaltyStrategyTest, AWonLevelFeedsTheTwoTrophies) {
         }
         if (c.wrongClick) board->OnClick({500, 500});
         board->SendEvent(BE_LevelComplete, CBoardValueData());
-        EXPECT_EQ(TrophyCount(CClickPenaltyStrategy::NoPenaltyTrophy), c.trophy27) << c.name;
-        EXPECT_EQ(TrophyCount(CClickPenaltyStrategy::NoWrongClickTrophy), c.trophy28) << c.name;
+        EXPECT_EQ(TrophyCount(Trophy::TenLevelsWithoutPenalty), c.trophy27) << c.name;
+        EXPECT_EQ(TrophyCount(Trophy::LevelWithoutPenalty), c.trophy28) << c.name;
         const auto& stats = Player().Statistics;
         const auto stored = stats.find(CClickPenaltyStrategy::LastPenaltyStatistic);
         EXPECT_EQ(stored == stats.end() ? std::nullopt : std::optional<float>(stored->second.Value), c.storedAfter)

@@ -6,6 +6,7 @@
 #include "../BoardTestSupport.h"
 #include "core/paths/PathConstants.h"
 #include "core/particles/Particle2.h"
+#include "game/trophies/TrophyNumbers.h"
 #include "ispy/strategies/CollectItemStrategy.h"
 
 using namespace ISpy;
@@ -76,7 +77,7 @@ TEST_F(CollectItemStrategyTest, AClickOnAWantedItemFindsItThenItFadesAndLeavesTh
     EXPECT_EQ(log, (Log{"R 4 i_vase_a1_p1"}));
     EXPECT_EQ(foundWhenHeard, (std::vector<bool>{false}));  // heard before the strategy found it
     EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"Item_found"}));
-    EXPECT_EQ(TrophyCount(CCollectItemStrategy::FindTrophy), 1);
+    EXPECT_EQ(TrophyCount(Trophy::ObjectCollected), 1);
     EXPECT_TRUE(vase->IsFound());
     EXPECT_EQ(vase->GetLayer(), CCollectItemStrategy::FoundLayer);
     EXPECT_FALSE(Listed(vase));  // no longer clickable, in the frame of the find
@@ -140,7 +141,7 @@ TEST_F(CollectItemStrategyTest, EachKindOfObjectHasItsOwnAnswerToAClick) {
     EXPECT_EQ(gem->GetParent().Get(), board->GetScene().Get());
     EXPECT_EQ(Player().LastDiamondLevel, 7);
     EXPECT_EQ(gem->GetChildren().size(), 2u);  // its picture and the sparkle
-    EXPECT_EQ(TrophyCount(CCollectItemStrategy::FindTrophy), 0);
+    EXPECT_EQ(TrophyCount(Trophy::ObjectCollected), 0);
 
     // A catalog page a catalog wants is taken once.
     Object("page")->SetFound(false);
@@ -200,7 +201,7 @@ TEST_F(CollectItemStrategyTest, TheRandomFindTakesTheWantedVisibleItemsInSceneOr
     board->SendEvent(BE_FindRandomItem, CBoardValueData());
     board->SendEvent(BE_FindRandomItem, CBoardValueData());
     EXPECT_EQ(log, (Log{"R 4 i_jug_a1_p1", "R 4 i_cup_a1_p1"}));
-    EXPECT_EQ(TrophyCount(CCollectItemStrategy::FindTrophy), 2);
+    EXPECT_EQ(TrophyCount(Trophy::ObjectCollected), 2);
 }
 
 TEST_F(CollectItemStrategyTest, DetachingDropsTheBubbles) {

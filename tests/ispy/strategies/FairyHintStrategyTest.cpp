@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../BoardTestSupport.h"
+#include "game/trophies/TrophyNumbers.h"
 #include "ispy/strategies/CollectItemStrategy.h"
 #include "ispy/strategies/FairyHintStrategy.h"
 
@@ -106,7 +107,7 @@ TEST_F(FairyHintStrategyTest, AClickedFairyFindsTheFirstWantedItemThenLeaves) {
     EXPECT_TRUE(log.empty());
     Run(0.5f);
     EXPECT_EQ(log, (Log{"R 4 i_vase_a1_p1"}));
-    EXPECT_EQ(TrophyCount(CCollectItemStrategy::FindTrophy), 1);  // found as if clicked
+    EXPECT_EQ(TrophyCount(Trophy::ObjectCollected), 1);  // found as if clicked
 
     // Gone at 6 s.
     Run(2.6f);

@@ -15,6 +15,7 @@
 #include "ispy/strategies/HintStrategy.h"
 #include "ispy/strategies/InteractiveZoneStrategy.h"
 #include "game/save/SaveFileStreams.h"
+#include "game/trophies/TrophyNumbers.h"
 #include "support/TestSupport.h"
 #include "registry/TextureCatalogue.h"
 
@@ -374,9 +375,9 @@ TEST_F(HintStrategyTest, LevelsWonWithoutHintsFeedTheTrophy) {
         Player().LevelsPlayed = c.levels;
         Player().Statistics.clear();
         if (c.lastHint >= 0) Player().Statistic(CHintStrategy::LastLevelHintUsed).Value = c.lastHint;
-        const int before = TrophyCount(CHintStrategy::NoHintsTrophy);
+        const int before = TrophyCount(Trophy::LevelsWithoutHint);
         Send(BE_LevelComplete);
-        EXPECT_EQ(TrophyCount(CHintStrategy::NoHintsTrophy) - before, c.trophies);
+        EXPECT_EQ(TrophyCount(Trophy::LevelsWithoutHint) - before, c.trophies);
         EXPECT_EQ(Player().LevelsWithoutHint, c.withoutHint + 1);
         EXPECT_EQ(Player().Statistics.count(CHintStrategy::LastLevelHintUsed), c.lastHint >= 0 ? 1u : 0u);
     }
@@ -387,11 +388,11 @@ TEST_F(HintStrategyTest, LevelsWonWithoutHintsFeedTheTrophy) {
     RunFrames(5);
     log.clear();
     Player().LevelsPlayed = 12;
-    const int before = TrophyCount(CHintStrategy::NoHintsTrophy);
+    const int before = TrophyCount(Trophy::LevelsWithoutHint);
     Send(BE_LevelComplete);
     EXPECT_EQ(Player().LevelsWithoutHint, 0);
     EXPECT_EQ(Player().Statistic(CHintStrategy::LastLevelHintUsed).Value, 12);
-    EXPECT_EQ(TrophyCount(CHintStrategy::NoHintsTrophy), before);
+    EXPECT_EQ(TrophyCount(Trophy::LevelsWithoutHint), before);
     RunFrames(5);
     EXPECT_TRUE(log.empty());
 }

@@ -9,6 +9,7 @@
 #include "anims/panels/MainScreenButtons.h"
 #include "core/sound/GameSound.h"
 #include "core/Xml/XmlException.h"
+#include "game/trophies/TrophyNumbers.h"
 #include "ispy/strategies/LevelStatisticStrategy.h"
 
 using namespace ISpy;
@@ -174,11 +175,11 @@ TEST_F(LevelStatisticStrategyTest, DiamondsFoundReachThePlayerAndTheTrophy) {
     board->SendEvent(BE_DiamondFound, CBoardValueData());
     board->SendEvent(BE_LevelComplete, CBoardValueData());
     EXPECT_EQ(Player().Gems, 2);
-    const int32_t before = TrophyCount(CLevelStatisticStrategy::DiamondTrophy);
+    const int32_t before = TrophyCount(Trophy::GemsGained);
     Run(1.9f);
-    EXPECT_EQ(TrophyCount(CLevelStatisticStrategy::DiamondTrophy), before);
+    EXPECT_EQ(TrophyCount(Trophy::GemsGained), before);
     Run(0.2f);
-    EXPECT_NE(TrophyCount(CLevelStatisticStrategy::DiamondTrophy), before);
+    EXPECT_NE(TrophyCount(Trophy::GemsGained), before);
 }
 
 TEST_F(LevelStatisticStrategyTest, ALevelWithoutAUsableTimeIsRefused) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -191,6 +192,42 @@ TEST_F(CardStrategyTest, AHudClickOnACardNamesItsFirstItemElsewhereNothing) {
     ASSERT_EQ(events->values[0].extras.size(), 1u);
     EXPECT_EQ(events->values[0].extras[0]->point, shown->GetView()->GetPosition());
     EXPECT_EQ(log[1], "R 21");
+}
+
+TEST_F(CardStrategyTest, ARegularLevelIsWonOnceItsLastCardPlaceEmpties) {
+    // Seven cards of two items: more than the five places, so cards wait
+    // for a place and move up as others leave.
+    const Strings items = Items(14);
+    std::string lists = "<ShopperCards>";
+    for (std::size_t c = 0; c < items.size(); c += 2)
+        lists += "<Card Price=\"30\" IconID=\"0\"><Captions><C>c</C></Captions><Items><I>" + items[c] + "</I><I>" +
+                 items[c + 1] + "</I></Items></Card>";
+    WriteLevel(items, lists + "</ShopperCards>");
+    StartRegular();
+    RunFrames(1.0f);
+    auto wonEvents = [&] { return std::count(log.begin(), log.end(), "R 16"); };
+
+    // One card at a time: the level goes on while any card is left.
+    for (int completed = 1; completed <= 7; ++completed) {
+        Core::THolder<CShopperCard> card;
+        for (const auto& slot : cards->GetPanel()->GetSlots())
+            if (!card && slot->GetCard() && !slot->GetCard()->IsCompleted()) card = slot->GetCard();
+        ASSERT_TRUE(card) << "no card shown after " << completed - 1;
+        while (!card->GetItems().empty()) Find(card->GetItems().front()->GetObjectName());
+        // A completed card folds away first: its place is still taken.
+        board->Update(0.1f);
+        EXPECT_EQ(board->GetState(), BS_Playing) << completed;
+        EXPECT_EQ(wonEvents(), 0);
+        RunFrames(1.0f);
+        if (completed < 7) EXPECT_EQ(board->GetState(), BS_Playing) << completed;
+    }
+    EXPECT_TRUE(cards->GetPanel()->AllSlotsEmpty());
+    EXPECT_EQ(board->GetState(), BS_Won);
+    EXPECT_EQ(wonEvents(), 1);
+    EXPECT_EQ(Found(), 14);
+    // A won level's rules are no longer updated: the win is reported once.
+    RunFrames(1.0f);
+    EXPECT_EQ(wonEvents(), 1);
 }
 
 TEST_F(CardStrategyTest, TheSpecialCardPaysEachFindAndWinsWhenDone) {

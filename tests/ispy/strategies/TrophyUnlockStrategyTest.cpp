@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "../BoardTestSupport.h"
+#include "game/trophies/TrophyNumbers.h"
 #include "ispy/strategies/TrophyUnlockStrategy.h"
 
 using namespace ISpy;
@@ -48,11 +49,11 @@ TEST_F(TrophyUnlockStrategyTest, FiveFindsWithinFiveSecondsOfTheFirstCountOnce) 
         SCOPED_TRACE(c.what);
         board->Shutdown();
         board->GetScene()->Destroy();
-        *Player().TrophyCounter(CTrophyUnlockStrategy::QuickFindsTrophy) = 0;
+        *Player().TrophyCounter(Trophy::QuickFinds) = 0;
         trophies = Core::THolder<CTrophyUnlockStrategy>(new CTrophyUnlockStrategy);
         StartLevel({trophies});
         FindAfter(c.waits);
-        EXPECT_EQ(TrophyCount(CTrophyUnlockStrategy::QuickFindsTrophy), c.trophies);
+        EXPECT_EQ(TrophyCount(Trophy::QuickFinds), c.trophies);
     }
 }
 
@@ -68,10 +69,10 @@ TEST_F(TrophyUnlockStrategyTest, ARunClosedByALateFindOpensWithTheNextFind) {
 TEST_F(TrophyUnlockStrategyTest, ALevelCompletedWithinSixtySecondsOfPlayCounts) {
     Run(60.0f, 0.5f);
     board->SendEvent(BE_LevelComplete, CBoardValueData());
-    EXPECT_EQ(TrophyCount(CTrophyUnlockStrategy::QuickLevelTrophy), 1);
+    EXPECT_EQ(TrophyCount(Trophy::QuickLevel), 1);
     Run(0.1f);
     board->SendEvent(BE_LevelComplete, CBoardValueData());
-    EXPECT_EQ(TrophyCount(CTrophyUnlockStrategy::QuickLevelTrophy), 1);
+    EXPECT_EQ(TrophyCount(Trophy::QuickLevel), 1);
 }
 
 TEST_F(TrophyUnlockStrategyTest, OnlyTheTimeOfPlayCounts) {

@@ -155,6 +155,34 @@ TEST_F(JigsawMiniGameCoreTest, SnapsFlyOneAfterAnotherAndTheLastFlightWins) {
     EXPECT_EQ(PlayCount("placement"), 22);
 }
 
+TEST_F(JigsawMiniGameCoreTest, APressWherePiecesOverlapTakesThePieceDrawnOnTop) {
+    // Piece 1 lies above piece 0 (layer 37 over 35); then piece 0, dropped, above both.
+    const Puzzle under = PuzzleOf(0), over = PuzzleOf(1);
+    under->GetPiece()->SetPosition(0, 0);
+    over->GetPiece()->SetPosition(0, 0);
+    MoveMouse(ToWindow({0, 0}));
+    Press(ToWindow({0, 0}));
+    MoveMouse(ToWindow({30, 0}));
+    Release();
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_EQ(over->GetPiece()->GetPosition(), Vector2(30, 0));
+    EXPECT_EQ(under->GetPiece()->GetPosition(), Vector2(0, 0));
+
+    // Both dropped now: the later drop lies on top.
+    over->GetPiece()->SetPosition(-300, -200);
+    Drag(under, {0, 10});
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_EQ(core->GetPuzzles().back(), under);
+    over->GetPiece()->SetPosition(0, 10);
+    MoveMouse(ToWindow({0, 10}));
+    Press(ToWindow({0, 10}));
+    MoveMouse(ToWindow({0, 40}));
+    Release();
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_EQ(under->GetPiece()->GetPosition(), Vector2(0, 40));
+    EXPECT_EQ(over->GetPiece()->GetPosition(), Vector2(0, 10));
+}
+
 TEST_F(JigsawMiniGameCoreTest, ResetLeavesOnlyTheNewLevel) {
     const THolder<CDragable> old = PuzzleOf(0)->GetPiece();
     Drag(PuzzleOf(0), SlotOf(0));

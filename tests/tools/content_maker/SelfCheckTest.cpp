@@ -11,6 +11,7 @@
 #include "PictureFiles.h"
 #include "SelfCheck.h"
 #include "core/text/StringUtils.h"
+#include "platform/ContentReport.h"
 #include "platform/PathResolver.h"
 #include "support/TestSupport.h"
 
@@ -82,7 +83,7 @@ TEST_F(SelfCheckTest, NamesTheDamagedFile) {
         {"missing text", [](const fs::path& root) { Replace(root / "Texts/Help.xml", "\"tutorial_5\"", "\"tutorial_x\""); },
          ContentMaker::CheckTextDocuments, "Texts\\Help.xml: 'tutorial_5' reads back as 'Help.tutorial_5'"},
         {"damaged game data", [](const fs::path& root) { fs::resize_file(root / "gamedata.bin", 2032); },
-         ContentMaker::CheckGameData, "gamedata.bin: reads back different from what was written"},
+         ContentMaker::CheckGameData, "gamedata.bin: the game cannot read it"},
         {"font page missing", [](const fs::path& root) { fs::remove(root / "Fonts/Boris_15_0.png"); },
          withPictures(ContentMaker::CheckFonts), "Fonts\\Boris_15_0.png: missing"},
         {"broken sound", [](const fs::path& root) { WriteText(root / "Sounds/buy.ogg", "not a sound"); },
@@ -92,7 +93,8 @@ TEST_F(SelfCheckTest, NamesTheDamagedFile) {
          ContentMaker::CheckStoryFiles, "Texts\\Dialogs.xml: misses Gostraighttomainupgradescreen"},
         {"dialogs cut off",
          [](const fs::path& root) { WriteText(root / "Texts/Dialogs.xml", "<DialogData><Dialogs>"); },
-         ContentMaker::CheckStoryFiles, "Texts\\Dialogs.xml: The story dialogs cannot be read: ./Texts/Dialogs.xml:1:22"},
+         ContentMaker::CheckStoryFiles,
+         "Texts\\Dialogs.xml: The file 'Texts/Dialogs.xml' cannot be read: line 1, column 22"},
         {"quest of eight children",
          [](const fs::path& root) {
              WriteText(root / "Texts/quests.xml",
@@ -112,6 +114,9 @@ TEST_F(SelfCheckTest, NamesTheDamagedFile) {
          ContentMaker::CheckLevels, "Entryway_1.xml: layer '"},
         {"layer picture missing", [](const fs::path& root) { fs::remove(root / "Scenes/Entryway/Entryway_1/i_key_a5_p1.png"); },
          withPictures(ContentMaker::CheckLevels), "Scenes\\Entryway\\Entryway_1\\i_key_a5_p1.png: missing"},
+        {"cut log missing",
+         [](const fs::path& root) { fs::remove(root / "Scenes/Entryway/Entryway_1/i_key_a5_p1_cut_log.xml"); },
+         ContentMaker::CheckLevels, "Scenes\\Entryway\\Entryway_1\\i_key_a5_p1_cut_log.xml: missing"},
     };
     TestSupport::ContentRootScope root(Root());
     for (const DamageCase& damageCase : cases) {
@@ -121,6 +126,7 @@ TEST_F(SelfCheckTest, NamesTheDamagedFile) {
         fs::copy(TestSupport::ContentDir(), Root(), fs::copy_options::recursive);
         damageCase.damage(Root());
         Platform::ClearPathCache();
+        Platform::ResetContentReports();
         CheckReport report;
         damageCase.check(report);
         bool found = false;

@@ -1,13 +1,9 @@
-// The sample tangram pieces tile their square: the content maker's table of
-// places is the level scenes', and every sample level is won with each
-// piece dropped on its place, by hand a few pixels off.
+// The sample tangram pieces tile their square: every sample level is won
+// with each piece dropped on its place, by hand a few pixels off.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <vector>
 
-#include "TangramPieces.h"
-#include "anims/minigames1/Tangram.h"
 #include "levels/GearsSquidTangramLevels.h"
 #include "minigames/tangram/TanagramMiniGameCore.h"
 #include "support/MiniGameHost.h"
@@ -18,23 +14,6 @@ using Core::THolder;
 using Core::Vector2;
 
 class TangramPiecesTest : public TestSupport::MiniGameHostTest {};
-
-TEST_F(TangramPiecesTest, TheTableHoldsTheLevelScenesPlaces) {
-    const std::array<THolder<CLelevAnim>, 8> levels = {
-        Anims::CTanagramLevel0::Create(), Anims::CTanagramLevel1::Create(), Anims::CTanagramLevel2::Create(),
-        Anims::CTanagramLevel3::Create(), Anims::CTanagramLevel4::Create(), Anims::CTanagramLevel5::Create(),
-        Anims::CTanagramLevel6::Create(), Anims::CTanagramLevel7::Create(),
-    };
-    for (int level = 0; level < 8; ++level) {
-        SCOPED_TRACE(level);
-        const Anims::PartList& parts = levels[static_cast<size_t>(level)]->GetParts();
-        const std::vector<ContentMaker::TangramPiece> pieces = ContentMaker::TangramSolvedPieces(level + 1);
-        ASSERT_EQ(parts.size(), pieces.size());
-        for (std::size_t i = 0; i < parts.size(); ++i)
-            EXPECT_EQ(parts[i]->GetPosition(), Vector2(pieces[i].x, pieces[i].y)) << i;
-    }
-    for (const auto& level : levels) level->Destroy();
-}
 
 TEST_F(TangramPiecesTest, EverySampleLevelIsWonWithThePiecesOnTheirPlaces) {
     Tables().Tanagram = ContentMaker::TanagramLevels();

@@ -1,65 +1,80 @@
 #include "levels/BoardPuzzleLevels.h"
 
 #include <array>
+#include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
+
+#include "levels/GemReward.h"
 
 namespace ContentMaker {
 
 namespace {
 
-CRewardInfo Gems(int count) {
-    CRewardInfo reward;
-    reward.Amount = count;
-    reward.Kind = CRewardInfo::KindGems;
-    return reward;
+struct Cell {
+    int column, row;
+};
+
+// The sides of `cell` towards the cells before and after it on the pipe.
+int SidesBetween(Cell cell, Cell before, Cell after) {
+    int sides = 0;
+    for (const Cell other : {before, after}) {
+        const int dc = other.column - cell.column, dr = other.row - cell.row;
+        if (std::abs(dc) + std::abs(dr) != 1)
+            throw std::logic_error("pipes sample: cells " + std::to_string(cell.column) + "," + std::to_string(cell.row) +
+                                   " and " + std::to_string(other.column) + "," + std::to_string(other.row) +
+                                   " do not touch");
+        sides |= dc < 0 ? PipeLeft : dc > 0 ? PipeRight : dr < 0 ? PipeTop : PipeBottom;
+    }
+    return sides;
 }
 
-// Sides of a cell a pipe opens to.
-enum Side { Left = 1, Top = 2, Right = 4, Bottom = 8 };
-
-// The kind ("pipe0" elbow, "pipe1" straight) and the turn that draw a pipe
-// opening to the two sides.
-CPipeSlotInfo PipeFor(int sides, int column, int row) {
+// The kind and the turn that open a pipe to those sides.
+CPipeSlotInfo PipeFor(int sides, Cell cell) {
     CPipeSlotInfo slot;
-    slot.UnusedPair = {true, column, row};
-    const struct {
-        int sides;
-        const char* name;
-        int turn;
-    } shapes[] = {{Left | Right, "pipe1", 1}, {Top | Bottom, "pipe1", 2}, {Left | Top, "pipe0", 1},
-                  {Top | Right, "pipe0", 2},  {Right | Bottom, "pipe0", 3}, {Bottom | Left, "pipe0", 4}};
-    for (const auto& shape : shapes) {
-        if (shape.sides != sides) continue;
-        slot.PieceName = shape.name;
-        slot.Orientation = shape.turn;
-    }
+    slot.UnusedPair = {true, cell.column, cell.row};
+    for (const PipeKind& kind : PipeKinds())
+        for (int turn = 1; turn <= 4 && slot.PieceName.empty(); ++turn)
+            if (TurnedPipeSides(kind.sides, turn - 1) == sides) {
+                slot.PieceName = kind.name;
+                slot.Orientation = turn;
+            }
     return slot;
 }
 
-// A board filled by one winding pipe: in from the left of the top row, along
-// each row and down at its end, out beside the last row. Every cell is a slot
-// that a turned straight or elbow solves.
-CPipeLevelInfo WindingPipes(int columns, int rows) {
+// A terminal beside the board, its picture turned to open towards the
+// pipe's first (or last) cell.
+CPipeMarkerInfo Terminal(Cell terminal, Cell next) {
+    if (terminal.column >= 0 && terminal.column < PipeBoardColumns && terminal.row >= 0 && terminal.row < PipeBoardRows)
+        throw std::logic_error("pipes sample: a terminal lies on the board");
+    return {{true, terminal.column, terminal.row},
+            std::atan2(static_cast<float>(next.row - terminal.row), static_cast<float>(next.column - terminal.column))};
+}
+
+// The board with one pipe from `start` through the cells of `pipe` to `end`;
+// every other cell is locked.
+CPipeLevelInfo PipeThrough(Cell start, const std::vector<Cell>& pipe, Cell end) {
     CPipeLevelInfo level;
-    level.BoardSize = {true, columns, rows};
-    level.Start = {{true, -1, 0}, 0};
-    const bool endsRight = rows % 2 == 1;
-    level.End = {{true, endsRight ? columns : -1, rows - 1}, 0};
-    for (int row = 0; row < rows; ++row) {
-        const bool rightwards = row % 2 == 0;
-        for (int column = 0; column < columns; ++column) {
-            const bool first = rightwards ? column == 0 : column == columns - 1;
-            const bool last = rightwards ? column == columns - 1 : column == 0;
-            const int back = rightwards ? Left : Right;
-            const int ahead = rightwards ? Right : Left;
-            int sides = 0;
-            sides |= first && row > 0 ? Top : back;
-            sides |= last && row < rows - 1 ? Bottom : ahead;
-            level.Cells.push_back(1);
-            level.Slots.push_back(PipeFor(sides, column, row));
-        }
+    level.BoardSize = {true, PipeBoardColumns, PipeBoardRows};
+    level.Start = Terminal(start, pipe.front());
+    level.End = Terminal(end, pipe.back());
+    std::vector<int> sides(PipeBoardColumns * PipeBoardRows, 0);
+    for (std::size_t i = 0; i < pipe.size(); ++i) {
+        const Cell cell = pipe[i];
+        if (cell.column < 0 || cell.column >= PipeBoardColumns || cell.row < 0 || cell.row >= PipeBoardRows)
+            throw std::logic_error("pipes sample: the pipe leaves the board");
+        int& at = sides[static_cast<std::size_t>(cell.row * PipeBoardColumns + cell.column)];
+        if (at != 0) throw std::logic_error("pipes sample: the pipe runs through a cell twice");
+        at = SidesBetween(cell, i == 0 ? start : pipe[i - 1], i + 1 == pipe.size() ? end : pipe[i + 1]);
     }
+    for (int row = 0; row < PipeBoardRows; ++row)
+        for (int column = 0; column < PipeBoardColumns; ++column) {
+            const int at = sides[static_cast<std::size_t>(row * PipeBoardColumns + column)];
+            level.Cells.push_back(at != 0 ? 1 : 0);
+            if (at != 0) level.Slots.push_back(PipeFor(at, {column, row}));
+        }
+    level.Reward = GemReward(5);
     return level;
 }
 
@@ -68,7 +83,7 @@ CPipeLevelInfo WindingPipes(int columns, int rows) {
 // the solution's; touching edges must agree, which is checked here.
 CPartyPuzzleLevelInfo PartyBoard(const std::vector<std::string>& rows) {
     const std::string kinds = "wblr*";
-    const std::string codes[] = {"0000", "1111", "1001", "0110"};
+    const std::vector<std::string>& codes = PartyChipCodes();
     CPartyPuzzleLevelInfo level;
     const int width = static_cast<int>(rows.front().size()), height = static_cast<int>(rows.size());
     level.BoardSize = {true, width, height};
@@ -85,29 +100,60 @@ CPartyPuzzleLevelInfo PartyBoard(const std::vector<std::string>& rows) {
             // The right and lower neighbours: this edge against theirs.
             for (const auto [dc, dr, own, theirs] : {std::array{1, 0, 2, 0}, std::array{0, 1, 3, 1}}) {
                 const int other = kindAt(c + dc, r + dr);
-                if (other < 0 || kind == 4 || other == 4) continue;
-                if (codes[kind][own] != codes[other][theirs])
+                if (other < 0 || kind == PartyWildKind || other == PartyWildKind) continue;
+                if (codes[static_cast<std::size_t>(kind)][own] != codes[static_cast<std::size_t>(other)][theirs])
                     throw std::logic_error("party sample board clashes at " + std::to_string(c) + "," + std::to_string(r));
             }
         }
     }
     // Heaps left and right of the board.
     level.StartAreas = {{500, 110, -430, -300}, {500, 110, 320, -300}};
-    level.Reward = Gems(5);
+    level.Reward = GemReward(5);
     return level;
 }
 
 }  // namespace
 
-// Level L deals L + 4 loose pieces, so every board has more slots than that.
-std::vector<CPipeLevelInfo> PipeLevels() {
-    const int sizes[8][2] = {{4, 2}, {5, 2}, {4, 3}, {5, 3}, {5, 3}, {6, 3}, {5, 4}, {6, 4}};
-    std::vector<CPipeLevelInfo> levels;
-    for (const auto& size : sizes) {
-        levels.push_back(WindingPipes(size[0], size[1]));
-        levels.back().Reward = Gems(5);
+const std::vector<PipeKind>& PipeKinds() {
+    static const std::vector<PipeKind> kinds = {{"pipe0", "pipe_2", PipeLeft | PipeTop},
+                                                {"pipe1", "pipe_1", PipeLeft | PipeRight},
+                                                {"pipe2", "pipe_3", PipeLeft | PipeTop | PipeRight},
+                                                {"pipe3", "pipe_4", PipeLeft | PipeTop | PipeRight | PipeBottom}};
+    return kinds;
+}
+
+int TurnedPipeSides(int sides, int quarterTurns) {
+    for (int i = 0; i < ((quarterTurns % 4) + 4) % 4; ++i) {
+        // Each side moves one on clockwise: left, top, right, bottom, left.
+        sides = ((sides << 1) | (sides >> 3)) & 15;
     }
-    return levels;
+    return sides;
+}
+
+const std::vector<std::string>& PartyChipCodes() {
+    static const std::vector<std::string> codes = {"0000", "1111", "1001", "0110", "00000"};
+    return codes;
+}
+
+// Level L deals L + 4 loose pieces, so every pipe is longer than that; the
+// pipes wind more from level to level.
+std::vector<CPipeLevelInfo> PipeLevels() {
+    std::vector<Cell> serpentine;
+    for (int row = 0; row < PipeBoardRows; ++row)
+        for (int i = 0; i < PipeBoardColumns; ++i) serpentine.push_back({row % 2 == 0 ? i : PipeBoardColumns - 1 - i, row});
+    return {
+        PipeThrough({-1, 0}, {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {3, 1}, {4, 1}}, {5, 1}),
+        PipeThrough({-1, 1}, {{0, 1}, {1, 1}, {1, 2}, {2, 2}, {3, 2}, {3, 1}, {4, 1}}, {5, 1}),
+        PipeThrough({-1, 0}, {{0, 0}, {0, 1}, {1, 1}, {2, 1}, {2, 0}, {3, 0}, {4, 0}, {4, 1}, {4, 2}}, {5, 2}),
+        PipeThrough({-1, 3}, {{0, 3}, {1, 3}, {1, 2}, {1, 1}, {2, 1}, {3, 1}, {3, 2}, {3, 3}, {4, 3}}, {5, 3}),
+        PipeThrough({-1, 0}, {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 2}, {0, 3}, {1, 3}, {2, 3}, {2, 2}, {3, 2}, {4, 2}},
+                    {5, 2}),
+        PipeThrough({-1, 1},
+                    {{0, 1}, {0, 0}, {1, 0}, {2, 0}, {3, 0}, {3, 1}, {2, 1}, {1, 1}, {1, 2}, {2, 2}, {3, 2}, {4, 2}},
+                    {5, 2}),
+        PipeThrough({-1, 0}, std::vector<Cell>(serpentine.begin(), serpentine.begin() + 15), {5, 2}),
+        PipeThrough({-1, 0}, serpentine, {-1, 3}),
+    };
 }
 
 std::vector<CPartyPuzzleLevelInfo> PartyLevels() {
@@ -124,7 +170,7 @@ std::vector<CPartyPuzzleLevelInfo> PartyLevels() {
 std::vector<CCornerBlocksLevelInfo> CornerBlocksLevels() {
     const int boards[8][2] = {{5, 2}, {6, 2}, {6, 3}, {7, 3}, {7, 3}, {8, 3}, {7, 4}, {8, 4}};
     std::vector<CCornerBlocksLevelInfo> levels;
-    for (const auto& board : boards) levels.push_back({{true, board[0], board[0]}, board[1], Gems(5)});
+    for (const auto& board : boards) levels.push_back({{true, board[0], board[0]}, board[1], GemReward(5)});
     return levels;
 }
 

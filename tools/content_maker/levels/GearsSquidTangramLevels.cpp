@@ -3,22 +3,22 @@
 #include <cmath>
 
 #include "levels/GemReward.h"
+#include "minigames/gears/Gear2Item.h"
 
 namespace ContentMaker {
 
 namespace {
 
-// The meshing radius of a gear size, as the gears game reads it.
-int Radius(int size) {
-    const int radii[] = {0, 71, 50, 35, 25};
-    return radii[size];
-}
+int Radius(int size) { return static_cast<int>(CGear2Item::RadiusOfSize(size)); }
 
 // A chain of gear sizes from the driving gear to the target, its pins on
 // the clock's middle line with a gap of 2 pixels between neighbours; the
-// loose gears wait in a row below the clock.
-CGears2LevelInfo GearChain(const std::vector<int>& sizes, int look) {
-    constexpr int kGap = 2;
+// loose gears wait in a row below the clock, a little apart. The driving
+// gear shows the look 1 and the target the look 2 (their pictures 3 and 4),
+// so the two fixed gears can be told apart in every level; the loose gears
+// take the looks 1 and 2 in turn.
+CGears2LevelInfo GearChain(const std::vector<int>& sizes) {
+    constexpr int kGap = 2, kRowY = 200, kRowLeft = -400, kRowSpacing = 24;
     int length = 0;
     for (std::size_t i = 1; i < sizes.size(); ++i) length += Radius(sizes[i - 1]) + Radius(sizes[i]) + kGap;
     CGears2LevelInfo level;
@@ -27,13 +27,16 @@ CGears2LevelInfo GearChain(const std::vector<int>& sizes, int look) {
         if (i > 0) x += Radius(sizes[i - 1]) + Radius(sizes[i]) + kGap;
         level.Pins.push_back({true, x, 384});
     }
-    level.Gears.push_back({1, look, {true, 0, 0}, sizes.front()});
-    level.Gears.push_back({2, look, {true, 0, 0}, sizes.back()});
+    level.Gears.push_back({1, 1, {true, 0, 0}, sizes.front()});
+    level.Gears.push_back({2, 2, {true, 0, 0}, sizes.back()});
     // Loose gears from the right to the left, so the first to place lies farthest.
     const int loose = static_cast<int>(sizes.size()) - 2;
+    int left = kRowLeft;
     for (int i = 0; i < loose; ++i) {
         const int size = sizes[static_cast<std::size_t>(loose - i)];
-        level.Gears.push_back({0, 1 + i % 2, {true, -360 + 130 * i, 200}, size});
+        const int half = Radius(size) + 8;  // the teeth stand out of the pitch circle
+        level.Gears.push_back({0, 1 + i % 2, {true, left + half, kRowY}, size});
+        left += 2 * half + kRowSpacing;
     }
     level.Reward = GemReward(5);
     return level;
@@ -63,11 +66,7 @@ std::vector<CGears2LevelInfo> GearsLevels() {
     const std::vector<int> chains[] = {{1, 2, 4}, {1, 2, 3}, {2, 3, 3, 4}, {1, 3, 2, 4},
                                        {2, 2, 3, 4}, {1, 4, 3, 2, 4}, {2, 3, 4, 3, 4}, {3, 2, 4, 3, 2, 4}};
     std::vector<CGears2LevelInfo> levels;
-    int look = 1;
-    for (const auto& chain : chains) {
-        levels.push_back(GearChain(chain, look));
-        look = 3 - look;
-    }
+    for (const auto& chain : chains) levels.push_back(GearChain(chain));
     return levels;
 }
 

@@ -8,10 +8,13 @@ struct Point {
     int x, y;  // from the screen centre
 };
 
-// A way: the start, its direction, the corner mirrors with the quarter
-// turns that lead on, the gem, and the mirror off the way.
+// Every level lights the same lamp on the left wall, shining right: the
+// background draws it there (LightPictures.h).
+constexpr Point kLamp{-420, 0}, kLampDirection{1, 0};
+
+// A way: the corner mirrors with the quarter turns that lead the light on,
+// the gem, and the mirror off the way.
 struct Way {
-    Point start, direction;
     std::vector<std::pair<Point, int>> corners;
     Point gem;
     Point aside;
@@ -19,15 +22,14 @@ struct Way {
 
 const std::vector<Way>& Ways() {
     static const std::vector<Way> ways = {
-        {{-450, -200}, {1, 0}, {{{0, -200}, 2}, {{0, 150}, 0}}, {350, 150}, {-250, 100}},
-        {{-450, 250}, {1, 0}, {{{-150, 250}, 3}, {{-150, -200}, 1}}, {380, -200}, {200, 150}},
-        {{450, -250}, {-1, 0}, {{{100, -250}, 1}, {{100, 200}, 3}}, {-380, 200}, {-200, -100}},
-        {{-450, -280}, {1, 0}, {{{-200, -280}, 2}, {{-200, 100}, 0}, {{200, 100}, 3}}, {200, -250}, {350, 250}},
-        {{0, 330}, {0, -1}, {{{0, 0}, 2}, {{-300, 0}, 0}}, {-300, -300}, {250, -150}},
-        {{-450, 0}, {1, 0}, {{{-250, 0}, 3}, {{-250, -250}, 1}, {{250, -250}, 2}}, {250, 250}, {0, 150}},
-        {{450, 300}, {-1, 0}, {{{300, 300}, 0}, {{300, -100}, 2}, {{-300, -100}, 1}}, {-300, 280}, {0, 150}},
-        {{-450, -300}, {1, 0}, {{{-300, -300}, 2}, {{-300, 250}, 0}, {{100, 250}, 3}, {{100, -50}, 1}}, {400, -50},
-         {-50, 50}},
+        {{{{-150, 0}, 3}, {{-150, -250}, 1}}, {350, -250}, {200, 150}},
+        {{{{-200, 0}, 2}, {{-200, 250}, 0}}, {380, 250}, {150, -150}},
+        {{{{100, 0}, 3}, {{100, -250}, 2}}, {-350, -250}, {-200, 200}},
+        {{{{-250, 0}, 2}, {{-250, 250}, 0}, {{200, 250}, 3}}, {200, -250}, {350, -100}},
+        {{{{0, 0}, 2}, {{0, 250}, 3}}, {-380, 250}, {250, -150}},
+        {{{{-250, 0}, 3}, {{-250, -250}, 1}, {{250, -250}, 2}}, {250, 250}, {0, 150}},
+        {{{{300, 0}, 2}, {{300, 250}, 3}, {{-300, 250}, 0}}, {-300, -280}, {0, -150}},
+        {{{{-300, 0}, 2}, {{-300, 250}, 0}, {{100, 250}, 3}, {{100, -250}, 1}}, {400, -250}, {-50, -100}},
     };
     return ways;
 }
@@ -40,8 +42,8 @@ std::vector<CLightPuzzleLevelInfo> LightLevels() {
     std::vector<CLightPuzzleLevelInfo> levels;
     for (const Way& way : Ways()) {
         CLightPuzzleLevelInfo level;
-        level.Board.StartPosition = OnScreen(way.start);
-        level.Board.RayDirection = {true, way.direction.x, way.direction.y};
+        level.Board.StartPosition = OnScreen(kLamp);
+        level.Board.RayDirection = {true, kLampDirection.x, kLampDirection.y};
         for (const auto& [corner, turns] : way.corners) level.Board.Mirrors.push_back(OnScreen(corner));
         level.Board.Mirrors.push_back(OnScreen(way.aside));
         level.Board.EndPosition = OnScreen(way.gem);

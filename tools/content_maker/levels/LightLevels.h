@@ -1,6 +1,6 @@
 #pragma once
-// Sample levels of the light puzzle, eight of them: the ray runs through
-// one to four mirrors at the corners of its way to the gem, and one more
+// Sample levels of the light puzzle, eight of them: the ray leaves the same
+// lamp in each and runs through two to four mirrors at the corners of its way to the gem, and one more
 // mirror stands off the way. `LightSolutions` gives, per level, the quarter
 // turns of its mirrors that lead the ray to the gem.
 

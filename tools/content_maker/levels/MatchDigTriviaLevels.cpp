@@ -6,7 +6,8 @@ namespace ContentMaker {
 
 std::vector<CTwoMachLevelInfo> TwoMachLevels() {
     std::vector<CTwoMachLevelInfo> levels;
-    for (int32_t orders : {5, 6, 8, 10, 12, 14, 16, 20}) levels.push_back({orders, GemReward(3 + orders / 4)});
+    // Short: each order thins the board, which runs out of pairs sooner the longer a level goes.
+    for (int32_t orders : {5, 6, 7, 8, 9, 10, 11, 12}) levels.push_back({orders, GemReward(3 + orders / 4)});
     return levels;
 }
 
@@ -20,17 +21,49 @@ std::vector<CTreasureDigLevelInfo> TreasureDigLevels() {
     return levels;
 }
 
+const std::vector<std::vector<TriviaQuestionText>>& TriviaQuizzes() {
+    // Short answers: each stands on one line beside its check box.
+    static const std::vector<std::vector<TriviaQuestionText>> quizzes = {
+        {{"How many legs does a spider have?", {"Six", "Eight", "Ten"}, 1},
+         {"Which colour do blue and yellow make?", {"Green", "Purple", "Orange"}, 0},
+         {"What do bees make?", {"Milk", "Silk", "Honey"}, 2}},
+        {{"Which is the largest ocean?", {"Atlantic", "Indian", "Pacific"}, 2},
+         {"How many days are there in a week?", {"Five", "Seven", "Ten"}, 1},
+         {"Which animal has the longest neck?", {"Giraffe", "Hippo", "Zebra"}, 0}},
+        {{"What is frozen water called?", {"Steam", "Ice", "Dew"}, 1},
+         {"Which planet do we live on?", {"Mars", "Venus", "Earth"}, 2},
+         {"Which of these is a musical instrument?", {"Violin", "Ladder", "Kettle"}, 0}},
+        {{"How many hours are there in a day?", {"Twelve", "Twenty-four", "Sixty"}, 1},
+         {"Which season comes after winter?", {"Spring", "Summer", "Autumn"}, 0},
+         {"What does a lighthouse guide?", {"Trains", "Ships", "Planes"}, 1}},
+        {{"Which of these lives in the sea?", {"Camel", "Owl", "Octopus"}, 2},
+         {"What is the opposite of north?", {"East", "South", "West"}, 1},
+         {"Which flower is known for its thorns?", {"Daisy", "Tulip", "Rose"}, 2}},
+        {{"Which bird is most often seen by the sea?", {"Seagull", "Woodpecker", "Ostrich"}, 0},
+         {"How many sides does a triangle have?", {"Three", "Four", "Five"}, 0},
+         {"In which room is food usually cooked?", {"Attic", "Kitchen", "Garage"}, 1}},
+        {{"What colour is a ripe lemon?", {"Yellow", "Blue", "Black"}, 0},
+         {"Which tool digs a garden bed?", {"Spade", "Spoon", "Comb"}, 0},
+         {"What is a young cat called?", {"Puppy", "Kitten", "Calf"}, 1}},
+        {{"Which metal does a magnet pull?", {"Gold", "Iron", "Silver"}, 1},
+         {"Which of these tells the time?", {"Clock", "Vase", "Lamp"}, 0},
+         {"Which shape is perfectly round?", {"Square", "Circle", "Triangle"}, 1}},
+    };
+    return quizzes;
+}
+
 std::vector<CTriviaPuzzleLevelInfo> TriviaLevels() {
     std::vector<CTriviaPuzzleLevelInfo> levels;
-    for (int level = 0; level < 8; ++level) {
+    int level = 0;
+    for (const std::vector<TriviaQuestionText>& questions : TriviaQuizzes()) {
         CTriviaPuzzleLevelInfo quiz;
-        for (int question = 0; question < 3; ++question) {
+        for (const TriviaQuestionText& question : questions) {
             CTriviaQuestionInfo answers;
-            answers.Answers = {0, 0, 0};
-            answers.Answers[static_cast<std::size_t>((level + question) % 3)] = 1;
+            answers.Answers.assign(question.answers.size(), 0);
+            answers.Answers[static_cast<std::size_t>(question.right)] = 1;
             quiz.Questions.push_back(answers);
         }
-        quiz.Reward = GemReward(2 + level / 2);
+        quiz.Reward = GemReward(2 + level++ / 2);
         levels.push_back(quiz);
     }
     return levels;

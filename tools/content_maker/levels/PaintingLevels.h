@@ -1,6 +1,6 @@
 #pragma once
 // Sample levels of the invisible painting: eight small pictures, from 5 x 5
-// to 10 x 10 cells.
+// to 10 x 10 cells, each following from its numbers line by line.
 
 #include <vector>
 

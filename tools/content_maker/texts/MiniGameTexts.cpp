@@ -2,6 +2,7 @@
 // trivia, sudoku and other puzzles.
 #include "GameNames.h"
 #include "TextDocuments.h"
+#include "levels/MatchDigTriviaLevels.h"
 
 namespace ContentMaker {
 
@@ -23,13 +24,17 @@ TextDocument MiniGameTexts() {
         {"SudokuNoMagicText", "No magic, just logic!"},
     };
     document.entries.insert(document.entries.end(), std::begin(puzzleTexts), std::end(puzzleTexts));
-    // Eight trivia levels of three questions with three answers each.
-    for (int level = 1; level <= 8; ++level) {
-        for (int question = 1; question <= 3; ++question) {
-            const std::string id = "TriviaLvl" + std::to_string(level) + "Question" + std::to_string(question);
-            document.entries.push_back({id, "Question " + std::to_string(question) + " of quiz " + std::to_string(level)});
-            for (int answer = 1; answer <= 3; ++answer)
-                document.entries.push_back({id + "Answer" + std::to_string(answer), "Answer " + std::to_string(answer)});
+    // The trivia levels' questions and answers.
+    int level = 0;
+    for (const auto& questions : TriviaQuizzes()) {
+        ++level;
+        int question = 0;
+        for (const TriviaQuestionText& text : questions) {
+            const std::string id = "TriviaLvl" + std::to_string(level) + "Question" + std::to_string(++question);
+            document.entries.push_back({id, text.question});
+            int answer = 0;
+            for (const std::string& answerText : text.answers)
+                document.entries.push_back({id + "Answer" + std::to_string(++answer), answerText});
         }
     }
     // The newspaper articles beside the eight sudoku levels.

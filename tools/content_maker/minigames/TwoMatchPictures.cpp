@@ -1,0 +1,74 @@
+#include "minigames/TwoMatchPictures.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "Shapes.h"
+#include "minigames/MiniGameScenes.h"
+#include "minigames/PieceDrawing.h"
+#include "minigames/twomatch/TwoMachMinigameCore.h"
+
+namespace ContentMaker {
+
+namespace {
+
+constexpr Colour kTray{96, 68, 44, 255};
+constexpr Colour kTrayEdge{60, 40, 24, 255};
+constexpr Colour kSlot{128, 98, 68, 255};
+constexpr int kChipPictures = CTwoMachMinigameCore::kKinds;
+
+// The tray round a grid of slots of `pitch`, the first centred at (x, y).
+void DrawTray(RgbaImage& image, float x, float y, int columns, int rows, float pitchX, float pitchY, float slot) {
+    const float margin = 12, half = slot / 2;
+    const float left = x - half - margin, top = y - half - margin;
+    const float right = x + (columns - 1) * pitchX + half + margin, bottom = y + (rows - 1) * pitchY + half + margin;
+    Paint(image, kTrayEdge, RoundedBox(left - 3, top - 3, right + 3, bottom + 3, 16));
+    Paint(image, kTray, RoundedBox(left, top, right, bottom, 14));
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) {
+            const float cx = x + c * pitchX, cy = y + r * pitchY;
+            Paint(image, kSlot, RoundedBox(cx - half, cy - half, cx + half, cy + half, 10));
+        }
+}
+
+void DrawBack(RgbaImage& image) {
+    FillVerticalGradient(image, {44, 100, 128, 255}, {18, 52, 80, 255});
+    // Picture pixels from the scene's places, which count from the screen's centre.
+    const float ox = image.width / 2.0f, oy = image.height / 2.0f;
+    using Core_ = CTwoMachMinigameCore;
+    const TwoMatchScene& scene = ReadMiniGameScenes().twoMatch;
+    DrawTray(image, ox + scene.boardX, oy + scene.boardY, Core_::kColumns, Core_::kRows, Core_::kColumnStep,
+             Core_::kRowStep, 84);
+    DrawTray(image, ox + scene.ordersX, oy + scene.ordersY, 1, 2, 0, Core_::kOrderStep, 104);
+}
+
+// Chip n shows kind (n - 1) mod 3: a red disc, a green triangle, a blue diamond.
+void DrawChip(RgbaImage& image, int kind) {
+    constexpr Shape shapes[] = {Shape::Circle, Shape::Triangle, Shape::Diamond};
+    constexpr Colour colours[] = {{214, 52, 52, 255}, {46, 164, 62, 255}, {50, 100, 218, 255}};
+    const float w = static_cast<float>(image.width), h = static_cast<float>(image.height);
+    const float side = std::min(w, h) * 0.78f, outline = 4;
+    const float left = (w - side) / 2, top = (h - side) / 2;
+    Paint(image, {255, 255, 255, 255}, InBox(shapes[kind], left, top, side, side));
+    Paint(image, colours[kind], InBox(shapes[kind], left + outline, top + outline, side - 2 * outline, side - 2 * outline));
+    Paint(image, {255, 255, 255, 90}, InBox(Shape::Circle, w * 0.3f, h * 0.34f, side * 0.24f, side * 0.16f));
+}
+
+}  // namespace
+
+RgbaImage PaintTwoMatchPicture(const std::string& path, int width, int height) {
+    const std::string stem = PictureStem(path);
+    RgbaImage image(width, height);
+    const std::string chipPrefix = "chip_";
+    if (stem == "TwoMachBack") {
+        DrawBack(image);
+    } else if (stem.rfind(chipPrefix, 0) == 0) {
+        const int number = std::stoi(stem.substr(chipPrefix.size()));
+        DrawChip(image, (number - 1) % kChipPictures);
+    } else {
+        throw std::runtime_error(path + ": no two-match picture");
+    }
+    return image;
+}
+
+}  // namespace ContentMaker
