@@ -156,13 +156,15 @@ bool Application::Frame() {
     if (m_frameLimit > 0 && m_framesDrawn >= m_frameLimit) return true;
     const float dt = m_engine ? m_engine->GetDeltaTime() : 0.0f;
     CProfileManager& store = CProfileManager::Instance();
-    // Play time, animations and sound go on while paused.
+    // Play time, animations and sound go on while paused. Without the focus
+    // only the pause screen moves: the picture under it stays as it was, so
+    // the engine need not draw it again.
     *store.GetSessionPlayTime() += dt;
-    Core::UpdatePlayingAnimations(dt);
+    Core::UpdatePlayingAnimations(dt, m_pauseScreen.Get());
     Core::CGameSound::Instance().Update(dt);
 
     if (!m_paused) StepRunningGame(dt);
-    else if (m_exitDialog) StepExitDialog(dt);
+    else if (m_exitDialog && !m_pauseScreen) StepExitDialog(dt);
 
     if (m_resumePending) {
         m_resumePending = false;

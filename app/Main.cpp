@@ -6,8 +6,10 @@
 #include "app/shell/GameEntry.h"
 #include "app/shell/StopSignals.h"
 #include "game/profile/ProfileManager.h"
+#include "platform/GraphicsDriverPin.h"
 
 int main(int argc, char** argv) {
+    Platform::PinGraphicsDriverUnderSanitizer();
     // Reports go under the save folder: the game's own tree may be read-only.
     CCrashDumpHandler crashDumps(L"", CProfileManager::Instance().GetSaveFolder());
     CStopSignals stopSignals;

@@ -491,10 +491,12 @@ bool GlEngine::LoadResource(const std::string& name, std::vector<std::uint8_t>& 
 float GlEngine::RandomFloat(float min, float max) { return Platform::RandomFloat(min, max); }
 
 Texture GlEngine::LoadTexture(const std::string& fileName) {
-    ++m_pictureChanges;
-    // A failed load is reported by the caller, which knows how often to.
+    // A failed load is reported by the caller, which knows how often to; it
+    // changes no picture, so a missing one tried every frame is no change.
     std::string error;
-    return m_renderer.LoadTexture(fileName, error);
+    const Texture texture = m_renderer.LoadTexture(fileName, error);
+    if (texture) ++m_pictureChanges;
+    return texture;
 }
 
 // --- joysticks ---

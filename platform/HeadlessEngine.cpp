@@ -252,9 +252,10 @@ void HeadlessEngine::CopyTargetRect(Target source, Texture destination, int widt
 
 Texture HeadlessEngine::LoadTexture(const std::string& fileName) {
     ++m_fileLoads;
-    ++m_pictureChanges;
     std::string error;
-    return m_textures.Load(fileName, error);
+    const Texture texture = m_textures.Load(fileName, error);
+    if (texture) ++m_pictureChanges;  // a failed load changes no picture
+    return texture;
 }
 
 std::vector<DrawCall> HeadlessEngine::CallsOf(DrawCall::Kind kind) const {

@@ -10,9 +10,10 @@
 #   3. Start-up to the first drawn frame on the sample content, beside a bare
 #      SDL2 + OpenGL program that draws one textured quad in the same window.
 #   4. Resident memory of the game over 5,000 drawn frames of a level and of
-#      the mansion, after the way there (BENCH_MEMORY_FRAMES sets the frames).
+#      the mansion, after the way there (BENCH_MEMORY_FRAMES sets the frames),
+#      then over 30 rounds of the mansion and the rooms map.
 #   5. The game's CPU while its window is hidden, and while it is without the
-#      focus (paused), under Xvfb, by pidstat.
+#      focus (paused), on the mansion and in a level, under Xvfb, by pidstat.
 #   6. A level: the real application on the sample Entryway level, headless
 #      (main-thread CPU per frame, the worst frame, then instructions per
 #      frame under callgrind) and on the OpenGL engine under the offscreen
@@ -109,8 +110,6 @@ ratio_rows() {
        table && NF == 7 { printf "%s %s %s\n", $1, $4, $7 }
        table && NF == 6 { printf "- %s %s\n", $3, $6 }' "$1"
 }
-# A figure after a label on the line that holds it.
-figure() { awk -v label="$2" -v field="$3" 'index($0, label) { print $field; exit }' "$1"; }
 
 echo
 echo "== Summary (aims in brackets)"
@@ -130,8 +129,13 @@ for where in level mansion; do
              where, $6, $7, where == "level" ? 150 : 250 }
     $1 == where && $2 == "skipped:" { print "memory " where ": skipped" }' "$work/out-memory"
 done
-for state in hidden unfocus; do
-  printf 'idle CPU %-8s %s %% of one core  [< 10]\n' "$state" "$(figure "$work/out-idle" "$state" 2)"
+awk '/^map rounds: the map/ { printf "memory mansion <-> map, the map'"'"'s low point round %s %s %s %s -> %s MiB, growth %s MiB  [< 2]\n", $8, $9, $10, $11, $13, $16 }
+     /^map rounds skipped/ { print "memory mansion <-> map: skipped" }' "$work/out-memory"
+for where in mansion level; do
+  for state in hidden unfocus; do
+    printf 'idle CPU %-8s %-8s %s %% of one core  [< 10]\n' "$where" "$state" \
+      "$(awk -v w="$where" -v s="$state" '$1 == w && $2 == s { print $3; exit }' "$work/out-idle")"
+  done
 done
 printf 'level frame, headless: %s instructions  [<= 250000]\n' "$level_instructions"
 awk '/game code CPU per frame:/ {

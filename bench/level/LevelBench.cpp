@@ -40,6 +40,7 @@
 #include "platform/GlEngine.h"
 #include "platform/HeadlessEngine.h"
 #include "support/CountedFrames.h"
+#include "support/ProbedEngine.h"
 
 namespace {
 
@@ -74,8 +75,6 @@ struct Probe {
     int wanted = 600;
     bool counted = false;
     Platform::HeadlessEngine* headless = nullptr;  // its record is emptied every frame
-    Platform::Callback frame = nullptr;
-    Platform::Callback render = nullptr;
     int framesBeforeLevel = 0;
     int levelFrames = 0;  // frames begun with the level shown
     bool measuring = false;
@@ -106,7 +105,8 @@ bool ProbeFrame() {
     p.faultsAtStart = MinorFaults();
     p.gameStart = ThreadCpuMicroseconds();
     if (p.measuring && p.counted) CALLGRIND_TOGGLE_COLLECT;
-    const bool end = p.frame && p.frame();
+    const Platform::Callback frame = Bench::Probes().gameFrame;
+    const bool end = frame && frame();
     if (end) {
         // The game ended by itself: this frame is not a level frame.
         if (p.measuring && p.counted) CALLGRIND_TOGGLE_COLLECT;
@@ -117,7 +117,8 @@ bool ProbeFrame() {
 
 bool ProbeRender() {
     Probe& p = g_probe;
-    const bool result = p.render && p.render();
+    const Platform::Callback render = Bench::Probes().gameRender;
+    const bool result = render && render();
     if (p.measuring) {
         if (p.counted) CALLGRIND_TOGGLE_COLLECT;
         p.game.push_back(ThreadCpuMicroseconds() - p.gameStart);
@@ -125,23 +126,6 @@ bool ProbeRender() {
     }
     return result;
 }
-
-// An engine whose frame and render callbacks go through the probe.
-template <class Engine>
-class Probed : public Engine {
-public:
-    using Engine::SetState;
-    void SetState(Platform::FuncState id, Platform::Callback fn) override {
-        if (id == Platform::FuncState::Frame) {
-            g_probe.frame = fn;
-            fn = &ProbeFrame;
-        } else if (id == Platform::FuncState::Render) {
-            g_probe.render = fn;
-            fn = &ProbeRender;
-        }
-        Engine::SetState(id, fn);
-    }
-};
 
 struct Figures {
     double mean = 0, median = 0, worst = 0;
@@ -197,16 +181,18 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    Bench::Probes().probeFrame = &ProbeFrame;
+    Bench::Probes().probeRender = &ProbeRender;
     CGameRunOptions options;
     options.ShowError = [](const std::string& message) { std::fprintf(stderr, "level_bench: %s\n", message.c_str()); };
     if (engineName == "headless") {
         options.MakeEngine = [] {
-            auto engine = std::make_unique<Probed<Platform::HeadlessEngine>>();
+            auto engine = std::make_unique<Bench::Probed<Platform::HeadlessEngine>>();
             g_probe.headless = engine.get();
             return std::unique_ptr<Platform::IEngine>(std::move(engine));
         };
     } else {
-        options.MakeEngine = [] { return std::unique_ptr<Platform::IEngine>(new Probed<Platform::GlEngine>()); };
+        options.MakeEngine = [] { return std::unique_ptr<Platform::IEngine>(new Bench::Probed<Platform::GlEngine>()); };
     }
     const int exitCode = RunGame({"Entryway_1_1"}, options);
     std::error_code ignored;

@@ -1,8 +1,9 @@
 // Resident memory of the real game over a long run under the offscreen
 // driver: in a level (the sample Entryway level, opened from the command
-// line) and on the mansion (a new game: splash, loading, the intro, then the
-// mansion). The game's resident set is read from /proc every 50 ms until it
-// ends.
+// line), on the mansion (a new game: splash, loading, the intro, then the
+// mansion), and over rounds of the mansion and the rooms map (MapRounds.h).
+// The first two run the game as a child process and read its resident set
+// from /proc every 50 ms until it ends.
 //
 // Which screen is on: the bench watches the game open its picture and scene
 // files (inotify on folders only one screen reads), and a sample belongs to
@@ -17,7 +18,8 @@
 // samples fall in the shut-down, which frees much). The peak is the largest
 // sample of the whole run. Not a test: nothing here passes or fails.
 //
-//   memory_bench [--frames N]   N frames on the measured screen (5,000)
+//   memory_bench [--frames N] [--rounds R] [--only level|mansion|map]
+//     N frames on the measured screen (5,000); R mansion <-> map rounds (30)
 
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -34,6 +36,8 @@
 #include <thread>
 #include <vector>
 
+#include "MapRounds.h"
+#include "ResidentSet.h"
 #include "support/GameProcess.h"
 
 namespace {
@@ -47,15 +51,6 @@ constexpr int kReferenceFrames = 300;
 // and for the mansion the intro too (some 75 s).
 constexpr int kWayToLevelFrames = 600;
 constexpr int kWayToMansionFrames = 600 + 4500;
-
-// Resident set in MiB, or a negative number once the process is gone.
-double ResidentMiB(pid_t pid) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
-    return -1;
-}
 
 // The folders of the content whose files only one screen opens: a level
 // also draws pictures of the main menu's and the mansion's folders, but
@@ -132,7 +127,7 @@ int Measure(const char* title, std::vector<std::string> args, int frames) {
     std::vector<Sample> samples;
     if (child.pid > 0) {
         for (;;) {
-            const double mib = ResidentMiB(child.pid);
+            const double mib = Bench::ResidentMiB(child.pid);
             std::ifstream state("/proc/" + std::to_string(child.pid) + "/stat");
             std::string stat;
             std::getline(state, stat);
@@ -180,14 +175,23 @@ int Measure(const char* title, std::vector<std::string> args, int frames) {
 int main(int argc, char** argv) {
     // Each run's row as soon as it is measured, also through a pipe.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    int frames = 5000;
-    for (int i = 1; i + 1 < argc; ++i)
+    int frames = 5000, rounds = 30;
+    std::string only;
+    for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--frames") == 0) frames = std::max(kReferenceFrames + 100, std::atoi(argv[i + 1]));
-    std::printf("Resident memory in MiB, %d frames on the measured screen (offscreen driver, sample content)\n",
-                frames);
-    std::printf("%-8s %8s %8s %8s %8s %8s    %s\n", "where", "run", "at +300", "end", "peak", "growth",
-                "at each tenth of the run");
-    int failed = Measure("level", {"Entryway_1_1"}, frames + kWayToLevelFrames);
-    failed += Measure("mansion", {}, frames + kWayToMansionFrames);
+        if (std::strcmp(argv[i], "--rounds") == 0) rounds = std::atoi(argv[i + 1]);
+        if (std::strcmp(argv[i], "--only") == 0) only = argv[i + 1];
+    }
+    int failed = 0;
+    if (only.empty() || only == "level" || only == "mansion") {
+        std::printf("Resident memory in MiB, %d frames on the measured screen (offscreen driver, sample content)\n",
+                    frames);
+        std::printf("%-8s %8s %8s %8s %8s %8s    %s\n", "where", "run", "at +300", "end", "peak", "growth",
+                    "at each tenth of the run");
+        if (only != "mansion") failed += Measure("level", {"Entryway_1_1"}, frames + kWayToLevelFrames);
+        if (only != "level") failed += Measure("mansion", {}, frames + kWayToMansionFrames);
+    }
+    // Last: it runs the game in this process.
+    if (only.empty() || only == "map") failed += Bench::MeasureMapRounds(rounds);
     return failed == 0 ? 0 : 1;
 }

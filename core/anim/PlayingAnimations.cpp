@@ -95,7 +95,7 @@ std::size_t PlayingAnimations::Count() {
     return n;
 }
 
-void UpdatePlayingAnimations(const float& dt) {
+void UpdatePlayingAnimations(const float& dt, const CComponent* within) {
     List& list = TheList();
     ++list.walking;
     if (++list.walk == 0) list.walk = 1;
@@ -104,7 +104,7 @@ void UpdatePlayingAnimations(const float& dt) {
         // Entries appended by the step of the entry that was last when the
         // step began wait for the next frame.
         const bool wasLast = std::next(it) == list.entries.end();
-        if (it->live && it->steppedIn != walk) {
+        if (it->live && it->steppedIn != walk && (!within || it->animation->IsWithin(within))) {
             it->steppedIn = walk;
             THolder<CAnimation> animation = it->animation;
             animation->Step(dt);

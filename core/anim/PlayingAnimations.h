@@ -11,6 +11,7 @@
 namespace Core {
 
 class CAnimation;
+class CComponent;
 
 class PlayingAnimations {
 public:
@@ -28,10 +29,11 @@ public:
     static std::size_t Count();
 
 private:
-    friend void UpdatePlayingAnimations(const float& dt);
+    friend void UpdatePlayingAnimations(const float& dt, const CComponent* within);
 };
 
-// One frame of every listed animation, in list order.
-void UpdatePlayingAnimations(const float& dt);
+// One frame of every listed animation, in list order; given `within`, of
+// those in that subtree only (the others stand still, keeping their place).
+void UpdatePlayingAnimations(const float& dt, const CComponent* within = nullptr);
 
 }  // namespace Core

@@ -33,4 +33,10 @@ THolder<CScene> CComponent::GetScene() const { return m_scene; }
 
 THolder<CContainer> CComponent::GetParent() const { return m_parent; }
 
+bool CComponent::IsWithin(const CComponent* root) const {
+    for (const CComponent* node = this; node; node = node->m_parent.Get())
+        if (node == root) return true;
+    return false;
+}
+
 }  // namespace Core

@@ -42,6 +42,8 @@ public:
     const std::wstring& GetName() const { return m_name; }
     THolder<CScene> GetScene() const;
     THolder<CContainer> GetParent() const;
+    // True when the node is `root` or lies in its subtree.
+    bool IsWithin(const CComponent* root) const;
     int GetLayer() const { return m_layer; }
     bool IsVisible() const { return m_visible; }
 

@@ -117,7 +117,8 @@ public:
     // Reads the file when it is there, then loads item prices and the scene
     // project and applies the current player's settings. A file that cannot
     // be read whole is moved aside as "Setting.damaged" and the last good copy
-    // ("Setting.bak") is taken when it reads whole; see TakeSaveNotice. False
+    // ("Setting.bak") is taken when it reads whole, else what the damaged file
+    // held up to the damage (nothing of a wrong version); see TakeSaveNotice. False
     // when a content file the game cannot start without failed; see
     // GetContentError.
     bool Load();

@@ -1,6 +1,7 @@
 // The "Setting" file: format version 45, the rebuild mark, then the saved data.
 // A file that cannot be read whole is never saved over: it is moved aside and
-// the last good copy taken instead.
+// the last good copy taken instead, or, without one, what the file held up to
+// the damage.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -19,9 +20,12 @@
 namespace {
 
 // One copy of the file as read: whole, missing, or damaged with the reason.
+// `dataRead`: the format was right and the saved data read, whole or up to
+// the damage (past it every value reads as 0, false or empty).
 struct SettingRead {
     enum Outcome { Missing, Whole, Damaged } outcome = Missing;
     std::string reason;
+    bool dataRead = false;
     bool rebuild = false;
     CSaveData data;
     std::vector<std::uint8_t> bytes;
@@ -48,6 +52,7 @@ SettingRead ReadSetting(const std::string& path, int32_t expectedVersion) {
         read.reason = "format " + std::to_string(version) + ", not " + std::to_string(expectedVersion);
         return read;
     }
+    read.dataRead = true;
     read.rebuild = in->ReadInt32() != 0;
     read.data.Read(InStream(in));
     if (in->IsDamaged()) {
@@ -114,6 +119,8 @@ bool CProfileManager::Load() {
             // first save still finds it next time.
             if (!aside.empty() && WriteFileAtomically(path, copy.bytes, error)) m_damagedSettingInPlace = false;
             read = std::move(copy);
+        } else if (read.dataRead) {
+            notice += "There is no good copy; the game goes on from what could be read of it.";
         } else {
             notice += "There is no good copy; the game starts anew.";
             read = SettingRead();
@@ -125,7 +132,7 @@ bool CProfileManager::Load() {
         m_saveNotice = notice;
     }
     const bool rebuild = read.rebuild;
-    if (read.outcome == SettingRead::Whole) SaveData() = std::move(read.data);
+    if (read.dataRead) SaveData() = std::move(read.data);
 
     if (m_hooks.LoadQuestsFile) m_hooks.LoadQuestsFile();
     LoadItemPrices();

@@ -1,5 +1,6 @@
 #include "game/save/SaveCopies.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -21,6 +22,12 @@ bool Exists(const std::string& path) {
     return std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found;
 }
 
+bool SameFile(const std::string& a, const std::string& b) {
+    struct stat first {}, second {};
+    return ::lstat(a.c_str(), &first) == 0 && ::lstat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+}
+
 }  // namespace
 
 bool KeepPreviousCopy(const std::string& path, std::string& error) {
@@ -28,6 +35,10 @@ bool KeepPreviousCopy(const std::string& path, std::string& error) {
     const std::string copy = path + ".bak";
     const std::string temporary = copy + ".tmp";
     ::unlink(temporary.c_str());
+    // A save killed before its last rename leaves the copy a second link of
+    // the file; renaming a link over another link of the same file does
+    // nothing, which would leave the temporary behind.
+    if (SameFile(path, copy)) ::unlink(copy.c_str());
     if (::link(path.c_str(), temporary.c_str()) == 0) {
         if (std::rename(temporary.c_str(), copy.c_str()) == 0) return true;
         error = Reason("replace", copy);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/app/ShellTestSupport.h"
+#include "anims/hud/TutorialScroll.h"
 #include "anims/menus/Cursors.h"
 #include "app/shell/GameEntry.h"
 #include "app/shell/InstanceLock.h"
@@ -231,6 +232,42 @@ TEST_F(ApplicationTest, FocusLossPausesTheGameUntilTheFrameAfterItComesBack) {
     EXPECT_TRUE(App().IsPaused());  // not within the callback
     engine.RunFrames(1);
     EXPECT_FALSE(App().IsPaused());
+}
+
+// Without the focus nothing but the pause screen moves: a tutorial arrow
+// waits for the focus, and a frame that shows nothing new is not drawn.
+TEST_F(ApplicationTest, WithoutTheFocusOnlyThePauseScreenMovesAndAFrameThatShowsNothingNewIsNotDrawn) {
+    StartGame();
+    engine.RunFrames(1);
+    auto playingArrow = [](const Core::THolder<Core::CContainer>& parent) {
+        Core::THolder<Anims::CtutorialArrowAnim> arrow = Anims::CtutorialArrowAnim::Create();
+        parent->AddChild(arrow);
+        arrow->SetLoopCount(-1);
+        arrow->SetPlaying(true);
+        return arrow;
+    };
+    const auto arrow = playingArrow(Core::UI::CScreenManager::Instance().GetScreens().front());
+    engine.RunFrames(1);
+    const float arrowTime = arrow->GetTime();
+    EXPECT_GT(arrowTime, 0.0f);
+
+    engine.FireFocusLost();
+    engine.RunFrames(1);  // the pause screen's first frame
+    const int presented = engine.FramesPresented();
+    engine.RunFrames(5);
+    EXPECT_EQ(engine.FramesPresented(), presented);
+    EXPECT_EQ(arrow->GetTime(), arrowTime);
+
+    // The pause screen's own animation goes on, and what it shows is drawn.
+    const auto own = playingArrow(App().GetPauseScreen());
+    engine.RunFrames(3);
+    EXPECT_GT(own->GetTime(), 0.0f);
+    EXPECT_EQ(engine.FramesPresented(), presented + 3);
+    EXPECT_EQ(arrow->GetTime(), arrowTime);
+
+    engine.FireFocusGain();
+    engine.RunFrames(2);
+    EXPECT_GT(arrow->GetTime(), arrowTime);
 }
 
 TEST_F(ApplicationTest, ACloseRequestAsksOnceAndYesEndsTheGame) {

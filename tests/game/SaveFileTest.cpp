@@ -184,7 +184,8 @@ TEST_F(SaveFileTest, AFileThatCannotBeReadWholeIsKeptAsideAndTheLastGoodCopyIsTa
     for (const std::string& name : asideNames) EXPECT_TRUE(std::filesystem::exists(name)) << name;
 }
 
-TEST_F(SaveFileTest, WithoutAGoodCopyTheGameStartsAnewAndTheDamagedFileIsStillKept) {
+// A wrong format number reads nothing: the saved data stays as the game data gave it.
+TEST_F(SaveFileTest, WithoutAGoodCopyAWrongFormatStartsAnewAndTheDamagedFileIsStillKept) {
     const CSaveData fromGameData = TwoPlayers();
     const Bytes damaged = SettingBytes(46, 0, CSaveData());
     for (const char* copy : {"none", "damaged too"}) {
@@ -203,6 +204,95 @@ TEST_F(SaveFileTest, WithoutAGoodCopyTheGameStartsAnewAndTheDamagedFileIsStillKe
         ASSERT_TRUE(store().Save());
         EXPECT_EQ(ReadFile(SettingFile().string() + ".damaged"), damaged);
     }
+}
+
+// Without a good copy, a file of the right format that ends early, or whose
+// count runs past its end, gives what it holds up to there; past it every
+// value reads as 0, false or empty.
+TEST_F(SaveFileTest, WithoutAGoodCopyTheDamagedFileGivesThePlayersReadBeforeTheDamage) {
+    CPlayerProfile ann = Samples::Player(L"Ann"), bob = Samples::Player(L"Bob"), cut = Samples::Player(L"Cut");
+    ann.Money = 12.5f;
+    bob.Gems = 4;
+    auto out = CByteOutputStream::Create();
+    out->WriteInt32(45);
+    out->WriteInt32(0);
+    out->WriteInt32(1);
+    out->WriteString("volume");
+    out->WriteInt32(0);  // the named value's float: 0
+    out->WriteInt32(0);  // no integers
+    out->WriteInt32(3);
+    ann.Write(OutStream(out));
+    bob.Write(OutStream(out));
+    const size_t beforeThird = out->Bytes().size();
+    cut.Write(OutStream(out));
+    out->WriteWString(L"Bob");
+    out->WriteInt32(5);
+    const Bytes whole = out->Bytes();
+    Bytes countPastEnd = whole;
+    countPastEnd[beforeThird + 3] = 0x7F;  // the third record's first count, far more than the file holds
+
+    struct Case {
+        const char* what;
+        Bytes bytes;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"cut in the third record", Bytes(whole.begin(), whole.begin() + beforeThird + 40), ""},  // either reason fits
+        {"a count past the end", countPastEnd, "past the end"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(SaveFolder());
+        WriteSetting(c.bytes);
+        saved() = TwoPlayers();  // what the game data gave is replaced by what the file gave
+        Platform::DebugCapture capture;
+        store().Load();
+
+        ASSERT_EQ(saved().NamedValues.size(), 1u);
+        EXPECT_EQ(saved().NamedValues[0].Name, "volume");
+        ASSERT_TRUE(saved().Players.count(L"Ann") && saved().Players.count(L"Bob"));
+        EXPECT_TRUE(saved().Players.at(L"Ann") == ann);
+        EXPECT_TRUE(saved().Players.at(L"Bob") == bob);
+        EXPECT_FALSE(saved().Players.count(L"J\u00fcrgen"));
+        EXPECT_EQ(saved().ReservedInt, 0);  // past the damage
+
+        const std::string aside = SettingFile().string() + ".damaged";
+        EXPECT_EQ(ReadFile(aside), c.bytes);
+        EXPECT_FALSE(std::filesystem::exists(SettingFile()));
+        const std::string notice = store().TakeSaveNotice();
+        EXPECT_NE(notice.find(SettingFile().string()), std::string::npos) << notice;
+        EXPECT_NE(notice.find(aside), std::string::npos) << notice;
+        EXPECT_NE(notice.find(c.reason), std::string::npos) << notice;
+        EXPECT_NE(notice.find("what could be read"), std::string::npos) << notice;
+        EXPECT_EQ(capture.Count(aside), 1);
+
+        // The next save writes what was kept; the damaged file stays beside it.
+        ASSERT_TRUE(store().Save());
+        saved() = CSaveData();
+        store().Load();
+        EXPECT_TRUE(saved().Players.at(L"Ann") == ann);
+        EXPECT_EQ(store().TakeSaveNotice(), "");
+        EXPECT_EQ(ReadFile(aside), c.bytes);
+    }
+}
+
+// A save killed before its last rename leaves "Setting.bak" a second link of
+// "Setting"; the next save must still leave no temporary behind.
+TEST_F(SaveFileTest, ASaveOverALastGoodCopyLinkedToTheFileLeavesNoTemporary) {
+    saved() = TwoPlayers();
+    ASSERT_TRUE(store().Save());
+    const Bytes first = ReadSetting();
+    const std::string copy = SettingFile().string() + ".bak";
+    std::filesystem::remove(copy);
+    std::filesystem::create_hard_link(SettingFile(), copy);
+
+    saved().Players[L"Ann"].Money = 5;
+    ASSERT_TRUE(store().Save());
+    EXPECT_FALSE(std::filesystem::exists(copy + ".tmp"));
+    EXPECT_FALSE(std::filesystem::exists(SettingFile().string() + ".tmp"));
+    EXPECT_EQ(ReadFile(copy), first);
+    EXPECT_NE(ReadSetting(), first);
+    EXPECT_FALSE(std::filesystem::equivalent(SettingFile(), copy));
 }
 
 TEST_F(SaveFileTest, LeftoverTemporariesGoAtLoadAndAMissingFileTellsNothing) {

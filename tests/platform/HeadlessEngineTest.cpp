@@ -221,6 +221,7 @@ TEST(HeadlessEngine, WithoutTheFocusAFrameIsKeptOnlyWhenItDiffersFromTheOneOnScr
              e.EndScene();
          }, 1},
         {"a texture is freed", [](HeadlessEngine& e, Platform::Target) { e.FreeTexture(e.CreateTexture(2, 2)); }, 1},
+        {"a missing picture is tried again", [](HeadlessEngine& e, Platform::Target) { e.LoadTexture("none.png"); }, 0},
         {"the window is uncovered", [](HeadlessEngine& e, Platform::Target) { e.FireExpose(); }, 1},
     };
     for (const Case& c : cases) {

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/ContentReport.h"
+#include "platform/GraphicsDriverPin.h"
 #include "screens/ScreenRegistry.h"
-#include "support/GraphicsDriverPin.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ class ForgetReportedFiles : public ::testing::EmptyTestEventListener {
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    TestSupport::PinGraphicsDriverUnderSanitizer();
+    Platform::PinGraphicsDriverUnderSanitizer();
     InstallScreens();  // screens open one another through the navigation seam
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ForgetReportedFiles);

@@ -1,11 +1,11 @@
-#include "support/GraphicsDriverPin.h"
+#include "platform/GraphicsDriverPin.h"
 
 #include <dlfcn.h>
 #include <link.h>
 
 #include <string>
 
-namespace TestSupport {
+namespace Platform {
 
 void PinGraphicsDriverUnderSanitizer() {
 #if defined(__SANITIZE_ADDRESS__)
@@ -24,4 +24,4 @@ void PinGraphicsDriverUnderSanitizer() {
 #endif
 }
 
-}  // namespace TestSupport
+}  // namespace Platform

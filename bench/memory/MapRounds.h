@@ -1,0 +1,21 @@
+#pragma once
+// The mansion and the rooms map, one after the other, many rounds: the real
+// application (RunGame, as `main` runs it) in this process on the OpenGL
+// engine (under the offscreen driver) and the sample content. A probe around
+// the game's frame plays a new game's way to the mansion through the screens'
+// own handlers (the intro skipped, a name given when the welcome asks, the
+// story's lines clicked through); then each round leaves the mansion for the
+// rooms map with the play button's handler and comes back with the map's
+// back button's, after 90 frames on each screen alone (a story line that
+// comes up on the mansion is clicked through first). The resident set is
+// read every frame: per round, the map's low point (the map alone) and the
+// mansion's peak (its frames, its fades in and out included). Memory kept
+// per visit shows as a low point that climbs from round to round.
+
+namespace Bench {
+
+// Runs the rounds and prints a row per round, then the growth of the map's
+// low point from round 5 to the last. 0 when every round was measured.
+int MeasureMapRounds(int rounds);
+
+}  // namespace Bench
