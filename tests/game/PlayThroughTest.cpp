@@ -501,7 +501,9 @@ void PlayThroughTest::PlayTheRoad() {
                              " other clicks: about " + std::to_string(static_cast<int>(newcomerSeconds / 60)) +
                              " minutes for a newcomer";
     RecordProperty("Road", road);
-    EXPECT_LE(newcomerSeconds, TwoHours) << road;
+    // Long frames stretch every short wait to a whole frame, so only the
+    // normal run's game time is a player's.
+    if (play.GetFrameTime() == PlayDriver::NormalFrameTime) EXPECT_LE(newcomerSeconds, TwoHours) << road;
     EXPECT_TRUE(CProfileManager::Instance().AllUpgradeItemsBought());
     EXPECT_GE(ItemsWithEveryStage(), 3);
     EXPECT_TRUE(secondStageAfterReward);
