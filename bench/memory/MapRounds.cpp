@@ -1,5 +1,6 @@
 #include "MapRounds.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -114,7 +115,9 @@ bool RoundsFrame() {
                 r.low = std::min(r.low, mib);
                 if (++r.framesAlone == kDwellFrames) {
                     r.mapLow.push_back(r.low);
-                    std::printf("%6zu %10.1f %14.1f\n", r.mapLow.size(), r.low, r.mansionPeak.back());
+                    const struct mallinfo2 heap = mallinfo2();
+                    std::printf("%6zu %10.1f %14.1f %12.1f\n", r.mapLow.size(), r.low, r.mansionPeak.back(),
+                                static_cast<double>(heap.uordblks + heap.hblkhd) / 1048576.0);
                     map->OnBackClicked(nullptr, Core::Vector2(0, 0), 0);
                 }
             }
@@ -142,7 +145,7 @@ int MeasureMapRounds(int rounds) {
     }
     std::printf("Mansion <-> rooms map, %d rounds (%d frames on each screen alone), resident MiB\n", g_rounds.wanted,
                 kDwellFrames);
-    std::printf("%6s %10s %14s\n", "round", "map low", "mansion peak");
+    std::printf("%6s %10s %14s %12s\n", "round", "map low", "mansion peak", "heap in use");
     Probes().probeFrame = &RoundsFrame;
     CGameRunOptions options;
     options.ShowError = [](const std::string& message) { std::printf("map rounds: %s\n", message.c_str()); };

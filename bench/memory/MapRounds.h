@@ -9,8 +9,10 @@
 // back button's, after 90 frames on each screen alone (a story line that
 // comes up on the mansion is clicked through first). The resident set is
 // read every frame: per round, the map's low point (the map alone) and the
-// mansion's peak (its frames, its fades in and out included). Memory kept
-// per visit shows as a low point that climbs from round to round.
+// mansion's peak (its frames, its fades in and out included), and the heap
+// in use as the map is left. Memory kept per visit shows as a low point that
+// climbs from round to round; with the heap in use flat, what climbs is
+// freed memory the allocator did not hand back.
 
 namespace Bench {
 

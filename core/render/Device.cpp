@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/render/WideStubs.h"
+#include "platform/FreedMemory.h"
 
 namespace Core {
 
@@ -69,6 +70,11 @@ void CDevice::ReadScreenSize() {
 void CDevice::Render() {
     if (!g_engine) return;
     ++s_frame;
+    if (m_returnMemoryPending) {
+        // A frame later: the driver has finished with the textures freed.
+        m_returnMemoryPending = false;
+        Platform::ReturnFreedMemory();
+    }
     ResetTextureAddress();
     ReadScreenSize();
     // Layers may come and go while scenes draw (a screen closing itself), so
@@ -94,6 +100,7 @@ void CDevice::Render() {
     if (m_releasePending) {
         m_releasePending = false;
         ReleaseSheetsUnusedSince(s_frame);
+        m_returnMemoryPending = true;
     }
 }
 
@@ -129,6 +136,7 @@ void CDevice::ReleaseWarmedSheets() {
 }
 
 void CDevice::Shutdown() {
+    m_releasePending = m_returnMemoryPending = false;
     m_warmingUp = false;
     m_warmedSheets.clear();
     m_warmedBytes = 0;

@@ -45,7 +45,8 @@ public:
     static std::uint64_t FrameNumber() { return s_frame; }
     // After the next frame is drawn, frees the textures of the picture files
     // that frame did not draw (those of a screen closed, or warmed up and
-    // gone). They load again when next drawn.
+    // gone). They load again when next drawn. The frame after, the heap's
+    // free pages go back to the system (see Platform::ReturnFreedMemory).
     void ReleaseUndrawnSheets() { m_releasePending = true; }
     // While a screen is warmed up (built and drawn once, unseen, so its files
     // are read and decoded before it is first opened), the pictures it loads
@@ -114,6 +115,7 @@ private:
 
     static inline std::uint64_t s_frame = 0;
     bool m_releasePending = false;
+    bool m_returnMemoryPending = false;
     bool m_warmingUp = false;
     std::size_t m_warmUpBatchBytes = 0;
     std::size_t m_warmedBytes = 0;

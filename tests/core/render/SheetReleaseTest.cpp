@@ -8,6 +8,7 @@
 #include "core/render/TextureResource.h"
 #include "core/UI/ScreenBase.h"
 #include "core/UI/ScreenManager.h"
+#include "platform/FreedMemory.h"
 #include "support/DeviceFixture.h"
 
 using namespace Core;
@@ -193,7 +194,13 @@ TEST_F(SheetReleaseTest, ClosingAScreenFreesItsPicturesOnceTheNextFrameIsDrawn) 
     ASSERT_TRUE(Loaded(texture));
 
     screen->Destroy();
+    const std::uint64_t returns = Platform::FreedMemoryReturns();
     Device().Render();
     EXPECT_FALSE(Loaded(texture));
+    // The heap's free pages go back once, on the frame after, not every frame.
+    EXPECT_EQ(Platform::FreedMemoryReturns(), returns);
+    Device().Render();
+    Device().Render();
+    EXPECT_EQ(Platform::FreedMemoryReturns(), returns + 1);
     screens.Reset();
 }
