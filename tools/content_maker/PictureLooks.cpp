@@ -6,6 +6,7 @@
 
 #include "ClockLooks.h"
 #include "ControlSymbols.h"
+#include "DesignColours.h"
 #include "PointerPictures.h"
 #include "Shapes.h"
 #include "TangramPieces.h"
@@ -86,6 +87,10 @@ const PictureRule kPictureRules[] = {
     // The upgrade items' stage pictures overlap on the main screen's map,
     // which picks the item under the mouse by pixel alpha.
     {"Images/MainScreen/UpdateAnims/*", PictureLook::Item},
+    // A design's icon looks like the design on the map (DesignColours.h),
+    // seen through the round window of its porthole.
+    {"Images/MainScreen/UpdateIcons/*", PictureLook::Item},
+    {"Images/MainScreen/Porthole.png", PictureLook::Frame},
     {"Images/MainScreen/Map/Building/green.png", PictureLook::Item},
     // The tips' arrow stands with its left end on what it points at.
     {"Images/Help/Arrow.png", PictureLook::Arrow},
@@ -233,7 +238,7 @@ RgbaImage PaintPanel(const std::string& path, int width, int height, GlyphPainte
                      const std::vector<PixelBox>& captions, const std::string& name) {
     RgbaImage image(width, height);
     const float hue = static_cast<float>(NameHash(FolderOf(path)) % 360) / 360.0f;
-    const Colour base = HueColour(hue, 0.35f, 0.8f);
+    const Colour base = DesignColour(path).value_or(HueColour(hue, 0.35f, 0.8f));
     const bool background = width >= 640 && height >= 480;
     if (background) FillVerticalGradient(image, Shade(base, 1.15f), Shade(base, 0.6f));
     else Fill(image, base);

@@ -1,6 +1,6 @@
 #pragma once
-// How each catalogue picture looks. Most are panels: a tint per folder and a
-// darker border (a vertical gradient on backgrounds), with no name on them;
+// How each catalogue picture looks. Most are panels: a tint per folder (per
+// design for the upgrade items, DesignColours.h) and a darker border (a vertical gradient on backgrounds), with no name on them;
 // pictures hit by pixel alpha get transparent rounded corners. Only a
 // control with no caption of its own says what it does (ControlSymbols.h).
 // Overlays that lie over the whole screen are transparent where the game
