@@ -7,7 +7,22 @@
 namespace Platform {
 
 namespace {
+
+// Mesa's software renderer frees a few MiB at the top of the heap after
+// each busy frame; by default glibc hands anything above 128 KiB back to the
+// system at once, so every frame faulted fresh pages in again (seven times
+// the main thread's time at 2,000 sprites). Freed memory up to this much
+// stays for reuse instead.
+constexpr int HeapTrimThreshold = 64 << 20;
+
 std::uint64_t g_returns = 0;
+
+}  // namespace
+
+void KeepFreedHeapForReuse() {
+#if defined(__GLIBC__)
+    mallopt(M_TRIM_THRESHOLD, HeapTrimThreshold);
+#endif
 }
 
 void ReturnFreedMemory() {

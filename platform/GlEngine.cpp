@@ -6,11 +6,8 @@
 
 #include <SDL.h>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include "platform/ContentFile.h"
+#include "platform/FreedMemory.h"
 #include "platform/KeyMap.h"
 #include "platform/Random.h"
 #include "platform/ScreenSize.h"
@@ -30,13 +27,6 @@ constexpr std::uint64_t kUnfocusedFramesPerSecond = 10;
 // The longest rest of a hidden window between two steps of the game.
 constexpr Uint32 kHiddenStepMs = 100;
 
-// Mesa's software renderer frees a few MiB at the top of the heap after
-// each busy frame; by default glibc hands anything above 128 KiB back to the
-// system at once, so every frame faulted fresh pages in again (seven times
-// the main thread's time at 2,000 sprites). Freed memory up to this much
-// stays for reuse instead.
-constexpr int HeapTrimThreshold = 64 << 20;
-
 // Drivers that draw into memory: nobody sees their window.
 bool IsDisplaylessDriver(const char* driver) {
     return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
@@ -54,12 +44,6 @@ bool IsDriverAskedFor(const char* driver) {
         start = end + 1;
     }
     return false;
-}
-
-void KeepFreedHeapForReuse() {
-#ifdef __GLIBC__
-    mallopt(M_TRIM_THRESHOLD, HeapTrimThreshold);
-#endif
 }
 
 }  // namespace
@@ -87,7 +71,7 @@ bool GlEngine::Initiate() {
     // Ctrl+C and termination signals end the process as usual, not as a
     // request to close the window (which the game answers with a question).
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    KeepFreedHeapForReuse();
+    Platform::KeepFreedHeapForReuse();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Fail("The video system cannot start");
     m_videoStarted = true;
     // Without a display SDL falls back to drawing into memory, and the game

@@ -11,18 +11,10 @@
 #include "ScreenSurvey.h"
 #include "platform/ContentFile.h"
 #include "platform/Image.h"
+#include "support/ContentPicture.h"
 #include "support/TestSupport.h"
 
 namespace {
-
-Platform::Image Read(const std::string& picture) {
-    std::vector<std::uint8_t> bytes;
-    std::string error;
-    Platform::Image image;
-    EXPECT_TRUE(Platform::ReadWholeFile(TestSupport::ContentDir() / picture, bytes, error)) << error;
-    EXPECT_TRUE(Platform::DecodeImage(bytes, image, error)) << picture << ": " << error;
-    return image;
-}
 
 ContentMaker::Colour At(const Platform::Image& image, int x, int y) {
     const std::uint32_t p = image.pixels.at(static_cast<std::size_t>(y * image.width + x));
@@ -46,10 +38,10 @@ TEST(HintGaugeLookTest, TheFillShowsThroughTheFrameAndStandsOutFromThePanelBenea
     ASSERT_NE(frame, level->drawables.end());
     EXPECT_LT(fill - level->drawables.begin(), frame - level->drawables.begin()) << "the frame lies over the fill";
 
-    const Platform::Image framePicture = Read("Images/Ui/ISpyScreen/HBFrame.png");
+    const Platform::Image framePicture = TestSupport::ReadContentPicture("Images/Ui/ISpyScreen/HBFrame.png");
     EXPECT_EQ(At(framePicture, framePicture.width / 2, framePicture.height / 2).a, 0) << "the frame is clear inside";
-    const ContentMaker::Colour charge = At(Read("Images/Ui/ISpyScreen/HBFill.png"), 30, 29);
-    const ContentMaker::Colour panel = At(Read("Images/Ui/ISpyScreen/MenuPanel.png"), 40, 40);
+    const ContentMaker::Colour charge = At(TestSupport::ReadContentPicture("Images/Ui/ISpyScreen/HBFill.png"), 30, 29);
+    const ContentMaker::Colour panel = At(TestSupport::ReadContentPicture("Images/Ui/ISpyScreen/MenuPanel.png"), 40, 40);
     EXPECT_EQ(charge.a, 255);
     EXPECT_GE(std::abs(ContentMaker::Brightness(charge) - ContentMaker::Brightness(panel)), 60);
     // The white caption reads on the fill, and dimmed to half over the panel.

@@ -16,18 +16,10 @@
 #include "minigames/light/LightPuzzleMirror.h"
 #include "platform/ContentFile.h"
 #include "platform/Image.h"
+#include "support/ContentPicture.h"
 #include "support/TestSupport.h"
 
 namespace {
-
-Platform::Image Picture(const std::string& relative) {
-    std::vector<std::uint8_t> bytes;
-    std::string error;
-    Platform::Image image;
-    EXPECT_TRUE(Platform::ReadWholeFile(TestSupport::ContentDir() / relative, bytes, error)) << relative << ": " << error;
-    EXPECT_TRUE(Platform::DecodeImage(bytes, image, error)) << relative << ": " << error;
-    return image;
-}
 
 std::uint32_t PixelAt(const Platform::Image& image, float x, float y) {
     const int px = std::clamp(static_cast<int>(x), 0, image.width - 1), py = std::clamp(static_cast<int>(y), 0, image.height - 1);
@@ -44,7 +36,7 @@ TEST(MiniGamePicturesTest, GearsHaveTeethRoundTheirMeshingRadiusAndASolidHub) {
         for (int look = 1; look <= 4; ++look) {
             const std::string name = "Images/Minigames/GearsPuzzle/Gear" + std::to_string(size) + "_" + std::to_string(look) + ".png";
             SCOPED_TRACE(name);
-            const Platform::Image gear = Picture(name);
+            const Platform::Image gear = TestSupport::ReadContentPicture(name);
             ASSERT_GT(gear.width, 0);
             const float cx = gear.width / 2.0f, cy = gear.height / 2.0f;
             EXPECT_EQ(Alpha(PixelAt(gear, cx, cy)), 255) << "the hub takes a press";
@@ -68,7 +60,7 @@ TEST(MiniGamePicturesTest, GearsHaveTeethRoundTheirMeshingRadiusAndASolidHub) {
 }
 
 TEST(MiniGamePicturesTest, AMirrorIsSilveredOnTheSideItReflectsFrom) {
-    const Platform::Image mirror = Picture("Images/Minigames/LightPuzzle/Mirror.png");
+    const Platform::Image mirror = TestSupport::ReadContentPicture("Images/Minigames/LightPuzzle/Mirror.png");
     ASSERT_GT(mirror.width, 0);
     const Core::THolder<Anims::CLightPuzzleMirror> scene = Anims::CLightPuzzleMirror::Create();
     const CLightPuzzleMirror rule(scene, 0);
@@ -81,7 +73,7 @@ TEST(MiniGamePicturesTest, AMirrorIsSilveredOnTheSideItReflectsFrom) {
 }
 
 TEST(MiniGamePicturesTest, TheGemShowsThroughItsSunSymbolAndTheLampStandsWhereTheLightStarts) {
-    const Platform::Image symbol = Picture("Images/Minigames/LightPuzzle/SunSymbol.png");
+    const Platform::Image symbol = TestSupport::ReadContentPicture("Images/Minigames/LightPuzzle/SunSymbol.png");
     ASSERT_GT(symbol.width, 0);
     // The gem's picture lies off the end's origin as the end scene puts it.
     const Core::THolder<Anims::CLightPuzzleEnd> end = Anims::CLightPuzzleEnd::Create();
@@ -89,7 +81,7 @@ TEST(MiniGamePicturesTest, TheGemShowsThroughItsSunSymbolAndTheLampStandsWhereTh
     EXPECT_EQ(Alpha(PixelAt(symbol, symbol.width / 2.0f + gem.x, symbol.height / 2.0f + gem.y)), 0);
     EXPECT_EQ(Alpha(PixelAt(symbol, symbol.width / 2.0f + gem.x + 20, symbol.height / 2.0f + gem.y)), 0);
 
-    const Platform::Image back = Picture("Images/Minigames/LightPuzzle/LightBack.dds");
+    const Platform::Image back = TestSupport::ReadContentPicture("Images/Minigames/LightPuzzle/LightBack.dds");
     ASSERT_GT(back.width, 0);
     for (const CLightPuzzleLevelInfo& level : ContentMaker::LightLevels()) {
         const COptionalRange& start = level.Board.StartPosition;
@@ -101,7 +93,7 @@ TEST(MiniGamePicturesTest, TheGemShowsThroughItsSunSymbolAndTheLampStandsWhereTh
 // The game draws a crossing tentacle's picture dark grey: only a light
 // picture shows the difference.
 TEST(MiniGamePicturesTest, ATentacleIsLightSoThatOneDarkenedForCrossingStandsOut) {
-    const Platform::Image line = Picture("Images/Minigames/SquidTentacles/line.png");
+    const Platform::Image line = TestSupport::ReadContentPicture("Images/Minigames/SquidTentacles/line.png");
     ASSERT_GT(line.height, 0);
     const std::uint32_t middle = PixelAt(line, 0, line.height / 2.0f);
     EXPECT_EQ(Alpha(middle), 255);

@@ -10,18 +10,10 @@
 #include "anims/menus/Cursors.h"
 #include "platform/ContentFile.h"
 #include "platform/Image.h"
+#include "support/ContentPicture.h"
 #include "support/TestSupport.h"
 
 namespace {
-
-Platform::Image Picture(const std::string& relative) {
-    std::vector<std::uint8_t> bytes;
-    std::string error;
-    Platform::Image image;
-    EXPECT_TRUE(Platform::ReadWholeFile(TestSupport::ContentDir() / relative, bytes, error)) << relative << ": " << error;
-    EXPECT_TRUE(Platform::DecodeImage(bytes, image, error)) << relative << ": " << error;
-    return image;
-}
 
 int AlphaAt(const Platform::Image& image, int x, int y) {
     if (x < 0 || y < 0 || x >= image.width || y >= image.height) return 0;
@@ -40,7 +32,7 @@ TEST(PointerPicturesTest, EachPointerIsDrawnAtItsHotSpotOnClearGround) {
     };
     for (const auto& pointer : pointers) {
         SCOPED_TRACE(pointer.file);
-        const Platform::Image image = Picture(pointer.file);
+        const Platform::Image image = TestSupport::ReadContentPicture(pointer.file);
         ASSERT_GT(image.width, 0);
         const Core::CComponent& picture = *pointer.scene->GetChildren().front();
         const int spotX = static_cast<int>(picture.GetScale().x / 2 - picture.GetPosition().x);

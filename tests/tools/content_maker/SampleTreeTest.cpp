@@ -10,6 +10,7 @@
 #include "PictureLooks.h"
 #include "platform/ContentFile.h"
 #include "platform/Image.h"
+#include "support/ContentPicture.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -54,15 +55,6 @@ TEST(SampleTreeTest, AFreshRunWritesTheSameTreeByteForByte) {
         ASSERT_NE(found, fresh.end()) << name;
         EXPECT_TRUE(found->second == bytes) << name << " differs between two runs";
     }
-}
-
-Platform::Image Picture(const std::string& relative) {
-    std::vector<std::uint8_t> bytes;
-    std::string error;
-    Platform::Image image;
-    EXPECT_TRUE(Platform::ReadWholeFile(ContentDir() / relative, bytes, error)) << relative << ": " << error;
-    EXPECT_TRUE(Platform::DecodeImage(bytes, image, error)) << relative << ": " << error;
-    return image;
 }
 
 int AlphaAt(const Platform::Image& image, int x, int y) {
@@ -115,7 +107,7 @@ TEST(SampleTreeTest, OverlaysAndAlphaHitPicturesHaveTheirAlpha) {
         {"Images/MainMenu/TelegraphButtons/TelegraphButton5.png", 59 + 32, 67, 0},
     };
     for (const AlphaProbe& probe : probes) {
-        const Platform::Image image = Picture(probe.picture);
+        const Platform::Image image = TestSupport::ReadContentPicture(probe.picture);
         ASSERT_GT(image.width, 0) << probe.picture;
         const int x = probe.x < 0 ? image.width + probe.x : probe.x, y = probe.y < 0 ? image.height + probe.y : probe.y;
         EXPECT_EQ(AlphaAt(image, x, y), probe.alpha) << probe.picture << " at " << x << ", " << y;
@@ -123,11 +115,11 @@ TEST(SampleTreeTest, OverlaysAndAlphaHitPicturesHaveTheirAlpha) {
     // A crescent and a ring are open in the middle: their names, where the
     // player clicks, lie on an opaque tag.
     for (const char* item : {"Scenes/Entryway/Entryway_1/i_ring_a5_p1.png", "Scenes/Entryway/Entryway_1/i_bell_a4_p1.png"}) {
-        const Platform::Image image = Picture(item);
+        const Platform::Image image = TestSupport::ReadContentPicture(item);
         ASSERT_GT(image.width, 0) << item;
         EXPECT_EQ(AlphaAt(image, image.width / 2, image.height / 2), 255) << item;
     }
-    const Platform::Image fader = Picture("Images/Ui/black_hole.png");
+    const Platform::Image fader = TestSupport::ReadContentPicture("Images/Ui/black_hole.png");
     EXPECT_EQ(fader.pixels[0] & 0xFFFFFF, 0u);
 }
 
