@@ -16,7 +16,7 @@
 # through its own handlers), and the window's picture must match it, as a
 # whole and in the distinctive part (the name dialog, the level HUD's clock);
 # scripts/look-matches.py compares. A screen that does not come up within
-# two minutes fails the run, its last picture kept for a look.
+# three minutes fails the run, its last picture kept for a look.
 # One line per screen: "<screen> look: ..." (how far the window differs from
 # the look), then one per state: "<screen> <state> <CPU> % of one core".
 #   scripts/idle-cpu.sh [BUILD_DIR]
@@ -65,6 +65,11 @@ else
   xvfb_pid=$!
   for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 fi
+if ! kill -0 "$xvfb_pid" 2>/dev/null || [ ! -s "$work/display" ]; then
+  echo "idle-cpu: Xvfb did not start:" >&2
+  cat "$work/xvfb.log" >&2
+  exit 1
+fi
 export DISPLAY=":$(cat "$work/display")"
 unset SDL_VIDEODRIVER
 root=$(xdotool search --maxdepth 0 "" 2>/dev/null | head -1)
@@ -95,22 +100,26 @@ stop_game() {
 }
 
 # The window's picture as a PPM.
-shoot() { import -window "$window" "ppm:$1"; }
+shoot() { import -window "$window" -depth 8 "ppm:$1"; }
 
 # Waits until the window shows the screen's look (checked every 2 s, for
-# two minutes at most), clicking at (x, y) between the checks when given:
+# three minutes at most), clicking at (x, y) between the checks when given:
 # a click ends the intro's page, and on the mansion brings the welcome's
 # name dialog at once. Says how far the window differs from the look.
 await_look() {
-  local screen=$1 x=${2:-} y=${3:-} verdict=""
-  for _ in $(seq 60); do
+  local screen=$1 x=${2:-} y=${3:-} verdict="" status deadline=$((SECONDS + 180))
+  while [ "$SECONDS" -lt "$deadline" ]; do
     sleep 2
     shoot "$work/shot.ppm"
-    if verdict=$(python3 scripts/look-matches.py "$work/$screen-look.ppm" "$work/shot.ppm" ${box[$screen]}); then
+    status=0
+    verdict=$(python3 scripts/look-matches.py "$work/$screen-look.ppm" "$work/shot.ppm" ${box[$screen]}) || status=$?
+    if [ "$status" -eq 0 ]; then
       printf '%-8s look: %s\n' "$screen" "$verdict"
       return
     fi
-    [ -n "$x" ] && xdotool mousemove --window "$window" "$x" "$y" click 1
+    # The pictures could not be compared at all: waiting would not help.
+    [ "$status" -eq 1 ] || exit 1
+    if [ -n "$x" ]; then xdotool mousemove --window "$window" "$x" "$y" click 1; fi
   done
   mkdir -p "$kept"
   cp "$work/shot.ppm" "$kept/$screen-window.ppm"
