@@ -195,9 +195,7 @@ load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 # A figure, or the word for a missing one.
 or_failed() { if [ -n "$1" ]; then printf '%s' "$1"; else printf 'failed (see bench.log)'; fi; }
 # Thousands separated by commas.
-grouped() { [ -n "$1" ] && printf "%'d" "$1" 2>/dev/null || true; }
-export LC_NUMERIC=en_US.UTF-8
-locale -a 2>/dev/null | grep -qi '^en_US.utf8$' || export LC_NUMERIC=C.UTF-8
+grouped() { printf '%s' "$1" | sed -e ':a' -e 's/\B[0-9]\{3\}\>/,&/' -e 'ta'; }
 
 # The ratio tables of the sprite and start-up benchmarks: per row
 # "args wall-ratio cpu-ratio wall-ms base-wall-ms".
