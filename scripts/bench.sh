@@ -41,7 +41,7 @@ started=$(date -u '+%-d %B %Y, %H:%M')
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 commit=$(git rev-parse --short=10 HEAD)
 subject=$(git log -1 --format=%s HEAD)
-changed=$(git status --porcelain --untracked-files=no | awk '{ print $2 }' | paste -sd, -)
+changed=$(git status --porcelain --untracked-files=no | awk '$2 != "docs/PERFORMANCE.md" { print $2 }' | paste -sd, -)
 
 bash scripts/install-deps.sh
 export BUILD_DIR=${BENCH_BUILD_DIR:-build-release}
