@@ -54,14 +54,17 @@ for screen in mansion level; do
 done
 
 # Xvfb picks a free display and names it, unless IDLE_CPU_DISPLAY names one.
+# Its screen is the game's plane: a new game plays full screen, and without
+# a window manager the window keeps the size it opened with while the game
+# draws for the whole screen; only at the plane's size do the two agree.
 if [ -n "${IDLE_CPU_DISPLAY:-}" ]; then
-  Xvfb ":$IDLE_CPU_DISPLAY" -screen 0 1280x1024x24 >"$work/xvfb.log" 2>&1 &
+  Xvfb ":$IDLE_CPU_DISPLAY" -screen 0 1024x768x24 >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   echo "$IDLE_CPU_DISPLAY" >"$work/display"
   for _ in $(seq 50); do DISPLAY=":$IDLE_CPU_DISPLAY" xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 else
   exec 3>"$work/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 fi
@@ -149,13 +152,13 @@ measure_states() {
 # The corner clicked holds nothing on the intro's pages or the welcome.
 start_game mansion
 await_look mansion 5 5
-# The pointer leaves the window's plane, as it is in the look.
-xdotool mousemove 1270 1010
+# The pointer rests in the corner, as in the look.
+xdotool mousemove 0 0
 measure_states mansion
 stop_game
 
 start_game level Entryway_1_1
-xdotool mousemove 1270 1010
+xdotool mousemove 0 0
 await_look level
 measure_states level
 stop_game
