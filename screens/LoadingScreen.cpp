@@ -21,6 +21,12 @@ Core::THolder<Core::UI::CScreenBase> MakeUnopened(Navigation::Screen screen) {
     return factory ? Core::HolderDynamicCast<Core::UI::CScreenBase>(factory->Create()) : nullptr;
 }
 
+// The music tracks, loaded at steps 4 to 9 so that starting one later reads
+// no file. A long track is held as its compressed bytes until it plays.
+const char* const kMusic[] = {"Main_Final", "Ingame1Final", "Ingame2Final", "Ingame3Final", "Ingame4Final",
+                              "Ingame5Final"};
+constexpr int kFirstMusicStep = 4;
+
 void HideSystemCursor(bool hide) {
     if (Platform::IEngine* engine = Core::CDevice::Instance().GetEngine())
         engine->SetState(Platform::BoolState::HideCursor, hide);
@@ -62,11 +68,15 @@ void CLoadingScreen::RunStep(int step) {
             break;
         case 2: WarmUpScreen(MakeUnopened(Navigation::Screen::Level)); break;
         case 3: WarmUpScreen(MakeUnopened(Navigation::Screen::Mansion)); break;
-        // Steps 4 to 9 were the music's. A track is decoded when it is played,
-        // on the sound library's worker, and freed when it stops: six tracks
-        // held for the whole run cost far more memory than the decode costs
-        // time. The steps stay, so the bar fills as it always has.
-        case 4: store.GetCommandLine() = m_savedStartScene; break;
+        case 4:
+        case 5:
+        case 6:
+        case 7:
+        case 8:
+        case 9:
+            Core::CGameSound::Instance().LoadSound(kMusic[step - kFirstMusicStep]);
+            if (step == 4) store.GetCommandLine() = m_savedStartScene;
+            break;
         case 10: PreloadFramedAnimations(); break;
         case 11:
             WarmUpComponent(Anims::CGardenPathway1::Create());
