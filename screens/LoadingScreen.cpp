@@ -12,6 +12,7 @@
 #include "platform/Engine.h"
 #include "screens/DialogRules.h"
 #include "game/Navigation.h"
+#include "game/sound/MusicTracks.h"
 
 namespace {
 
@@ -21,11 +22,14 @@ Core::THolder<Core::UI::CScreenBase> MakeUnopened(Navigation::Screen screen) {
     return factory ? Core::HolderDynamicCast<Core::UI::CScreenBase>(factory->Create()) : nullptr;
 }
 
-// The music tracks, loaded at steps 4 to 9 so that starting one later reads
-// no file. A long track is held as its compressed bytes until it plays.
-const char* const kMusic[] = {"Main_Final", "Ingame1Final", "Ingame2Final", "Ingame3Final", "Ingame4Final",
-                              "Ingame5Final"};
+// Steps 4 to 9 load the menus' track and the first five in-game tracks, so
+// that starting one later reads no file (the sixth loads at its first play).
+// A long track is held as its compressed bytes until it plays.
 constexpr int kFirstMusicStep = 4;
+std::string MusicOfStep(int step) {
+    if (step == kFirstMusicStep) return MusicTracks::Menu;
+    return Core::Split(MusicTracks::InGame, ";", -1).at(static_cast<std::size_t>(step - kFirstMusicStep - 1));
+}
 
 void HideSystemCursor(bool hide) {
     if (Platform::IEngine* engine = Core::CDevice::Instance().GetEngine())
@@ -74,7 +78,7 @@ void CLoadingScreen::RunStep(int step) {
         case 7:
         case 8:
         case 9:
-            Core::CGameSound::Instance().LoadSound(kMusic[step - kFirstMusicStep]);
+            Core::CGameSound::Instance().LoadSound(MusicOfStep(step));
             if (step == 4) store.GetCommandLine() = m_savedStartScene;
             break;
         case 10: PreloadFramedAnimations(); break;
