@@ -41,7 +41,6 @@ public:
     // The pieces take all input themselves.
     void OnClick(Core::Vector2) override {}
     void OnComplete() override {}
-    int32_t GetGameIndex() override { return 2; }
     CRewardInfo GetReward() override;
 
     // Null when the level cannot be played.

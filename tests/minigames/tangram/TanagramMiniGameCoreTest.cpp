@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "minigames/MiniGameKinds.h"
 #include "minigames/tangram/TanagramMiniGameCore.h"
 #include "platform/DebugSink.h"
 #include "support/MiniGameHost.h"
@@ -85,7 +86,8 @@ TEST_F(TanagramMiniGameCoreTest, ScattersEveryPieceIntoTheBandsOnItsOwnLayer) {
     ASSERT_EQ(core->GetPuzzles().size(), 7u);
     EXPECT_EQ(core->GetSlots().size(), 7u);
     EXPECT_EQ(core->GetReward().Amount, 6);
-    EXPECT_EQ(core->GetGameIndex(), 20);
+    ASSERT_TRUE(FindMiniGameKind(*core));
+    EXPECT_EQ(FindMiniGameKind(*core)->index, 20);
     const Core::Rect area = kPlayRect;
     for (const Puzzle& puzzle : core->GetPuzzles()) {
         const Vector2 at = puzzle->GetPiece()->GetPosition();
