@@ -227,18 +227,21 @@ bool MatchesPattern(const std::string& pattern, const std::string& text) {
 }
 
 PixelBox FrameOpening(PictureLook look, int width, int height) {
+    if (look == PictureLook::MiniGameFrame) return MiniGameFrameOpening(width, height, ReadMiniGameScenes().playArea);
     const int band = std::max(1, static_cast<int>(std::lround(std::min(width, height) * 0.06)));
     const int bottom = look == PictureLook::FrameWithBottomBand ? std::max(band, 150) : band;
-    PixelBox opening{band, band, width - band, height - bottom};
-    if (look == PictureLook::MiniGameFrame) {
-        // The play area counts from the picture's centre, where the frame stands.
-        const DrawnBox& area = ReadMiniGameScenes().playArea;
-        const float cx = width / 2.0f, cy = height / 2.0f;
-        opening.left = std::max(0, std::min(opening.left, static_cast<int>(std::floor(cx + area.Left()))));
-        opening.top = std::max(0, std::min(opening.top, static_cast<int>(std::floor(cy + area.Top()))));
-        opening.right = std::min(width, std::max(opening.right, static_cast<int>(std::ceil(cx + area.Left() + area.width))));
-        opening.bottom = std::min(height, std::max(opening.bottom, static_cast<int>(std::ceil(cy + area.Top() + area.height))));
-    }
+    return {band, band, width - band, height - bottom};
+}
+
+PixelBox MiniGameFrameOpening(int width, int height, const DrawnBox& playArea) {
+    PixelBox opening = FrameOpening(PictureLook::Frame, width, height);
+    // The play area counts from the picture's centre, where the frame stands.
+    const float cx = width / 2.0f, cy = height / 2.0f;
+    opening.left = std::max(0, std::min(opening.left, static_cast<int>(std::floor(cx + playArea.Left()))));
+    opening.top = std::max(0, std::min(opening.top, static_cast<int>(std::floor(cy + playArea.Top()))));
+    opening.right = std::min(width, std::max(opening.right, static_cast<int>(std::ceil(cx + playArea.Left() + playArea.width))));
+    opening.bottom =
+        std::min(height, std::max(opening.bottom, static_cast<int>(std::ceil(cy + playArea.Top() + playArea.height))));
     return opening;
 }
 

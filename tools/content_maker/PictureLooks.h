@@ -12,6 +12,7 @@
 
 #include "GlyphPainter.h"
 #include "PicturePainter.h"
+#include "minigames/MiniGameScenes.h"
 
 namespace ContentMaker {
 
@@ -104,6 +105,9 @@ struct PictureCut {
 
 // The clear middle of a frame look's picture of that size, in its pixels.
 PixelBox FrameOpening(PictureLook look, int width, int height);
+// The clear middle of a mini-game frame, given the play area it opens over
+// (in the coordinates of the picture's centre).
+PixelBox MiniGameFrameOpening(int width, int height, const DrawnBox& playArea);
 
 // The first rule matching the path (forward slashes, no leading "./"), or null.
 const PictureRule* FindPictureRule(const std::string& path);

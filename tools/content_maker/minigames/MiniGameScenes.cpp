@@ -157,12 +157,15 @@ struct DifferenceCovers {
 
 Core::Rect RectOf(const DrawnBox& box) { return Core::Rect(box.Left(), box.Top(), box.Left() + box.width, box.Top() + box.height); }
 
-DifferenceCovers ReadDifferenceCovers() {
+DifferenceCovers ReadDifferenceCovers(const DrawnBox& playArea) {
     DifferenceCovers covers;
     const std::string frame = "Images/Minigames/Difference/Difrences_UI_Frame.png";
     const PictureRule* rule = FindPictureRule(frame);
-    // The frame is drawn over the whole 1024 x 768 screen.
-    const PixelBox o = FrameOpening(rule ? rule->look : PictureLook::Frame, 1024, 768);
+    // The frame is drawn over the whole 1024 x 768 screen. (The play area is
+    // handed in: these scenes are being read.)
+    const PictureLook look = rule ? rule->look : PictureLook::Frame;
+    const PixelBox o = look == PictureLook::MiniGameFrame ? MiniGameFrameOpening(1024, 768, playArea)
+                                                          : FrameOpening(look, 1024, 768);
     covers.opening = Core::Rect(o.left - 512.0f, o.top - 384.0f, o.right - 512.0f, o.bottom - 384.0f);
     const THolder<Anims::CDifferenceUI> counter = Anims::CDifferenceUI::Create();
     for (const auto& child : counter->GetChildren())
@@ -242,8 +245,8 @@ void ReadDifferenceLevel(const THolder<Core::CContainer>& level, const Differenc
     }
 }
 
-std::map<std::string, DrawnBox> ReadDifference() {
-    const DifferenceCovers covers = ReadDifferenceCovers();
+std::map<std::string, DrawnBox> ReadDifference(const DrawnBox& playArea) {
+    const DifferenceCovers covers = ReadDifferenceCovers(playArea);
     std::map<std::string, DrawnBox> seen;
     const std::array<THolder<Core::CContainer>, 8> levels = {
         Anims::CDifferenceLevel0::Create(), Anims::CDifferenceLevel1::Create(), Anims::CDifferenceLevel2::Create(),
@@ -267,7 +270,7 @@ TwoMatchScene ReadTwoMatch() {
 MiniGameScenes Read() {
     MiniGameScenes scenes;
     scenes.playArea = ReadPlayArea();
-    scenes.differenceOverlays = ReadDifference();
+    scenes.differenceOverlays = ReadDifference(scenes.playArea);
     scenes.sudoku = ReadSudoku();
     scenes.slider = ReadSlider();
     scenes.piano = ReadPiano();
