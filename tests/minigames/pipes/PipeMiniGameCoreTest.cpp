@@ -251,7 +251,8 @@ TEST_F(PipeMiniGameCoreTest, ResetLeavesOnlyTheNewBoard) {
     EXPECT_FALSE(core->IsInputLocked());
 }
 
-// A play rectangle under a pixel high lays every piece along its top.
+// A play rectangle under a pixel high lays every piece across it, centred
+// on it, since no piece fits.
 TEST_F(PipeMiniGameCoreTest, FlatPlayRectangleScattersWithoutDividingByZero) {
     THolder<Pipes> flat(new Pipes(0));
     flat->SetPlayRect(Core::Rect(-100, 10, 100, 10.5f));
@@ -260,7 +261,8 @@ TEST_F(PipeMiniGameCoreTest, FlatPlayRectangleScattersWithoutDividingByZero) {
     for (const auto& pipe : flat->GetPipes()) {
         if (!pipe->GetView()->IsDragEnabled()) continue;
         ++loose;
-        EXPECT_EQ(pipe->GetView()->GetPosition().y, 10);
+        const Core::Rect drawn = pipe->GetView()->GetBounds();
+        EXPECT_NEAR((drawn.minY + drawn.maxY) / 2, 10.25f, 1e-3f);  // the root stands at the origin here
         EXPECT_GE(pipe->GetView()->GetPosition().x, -100);
         EXPECT_LT(pipe->GetView()->GetPosition().x, 100);
     }

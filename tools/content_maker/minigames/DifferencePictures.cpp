@@ -53,7 +53,7 @@ RgbaImage PaintBase(const std::string& folder, int width, int height) {
 
 // Below this many pixels a part of an overlay left seen is too small to
 // show its thing; the whole picture takes it then.
-constexpr float MinimumSeen = 16;
+constexpr float MinimumSeen = 8;
 
 // A difference: a thing of its own shape and bright colour over the base,
 // solid through its middle, where a click on it is surest. It keeps to the
