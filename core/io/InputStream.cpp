@@ -86,7 +86,7 @@ void CInputStream::MarkDamaged(const std::string& reason) {
 
 void CInputStream::NoteDamage(const std::string& reason) {
     if (m_damaged) return;
-    ReportFault("Damaged data in '" + Platform::NormaliseContentPath(SourceName()) + "': " + reason + ".");
+    ReportFault(Platform::ContentFileLine(SourceName(), reason));
 }
 
 void CInputStream::ReportFault(const std::string& line) {
