@@ -1,5 +1,7 @@
 // "Setting": the players' save file, read at start-up, then the players'
-// options applied as the game does after loading.
+// options applied as the game does after loading; read again as the next
+// start reads it.
+#include <cstdlib>
 #include <filesystem>
 
 #include "FuzzSupport.h"
@@ -14,6 +16,11 @@ VT_FUZZ_ENTRY {
     Fuzz::WriteContent("data/Vantorelle/" + std::string(CProfileManager::SaveFileName), Fuzz::AsString(data, size));
     store.Load();
     store.GetCurrentPlayer();
+    // What the game went on from is the file again, and it reads whole: the
+    // next start has nothing to tell.
+    CProfileManager::ResetForTests();
+    store.Load();
+    if (!store.TakeSaveNotice().empty()) std::abort();
     // A damaged file is moved aside under a new name each time: none may pile up.
     std::filesystem::remove_all(store.GetSaveFolder());
     return 0;

@@ -48,7 +48,6 @@
 #include "ispy/strategies/SpecialShopperCardsStrategy.h"
 #include "ispy/strategies/TrophyUnlockStrategy.h"
 #include "core/Xml/XmlException.h"
-#include "platform/ContentPathName.h"
 #include "platform/ContentReport.h"
 #include "platform/Random.h"
 #include "registry/ContainerRImplement.h"
@@ -114,10 +113,8 @@ namespace {
 
 // A level that cannot be opened is named on its own line, in the log too,
 // once per file at fault however often the level is built (the loading
-// screen builds it before it is played).
-void ReportLevelFault(const std::string& file, const std::string& line) { Platform::ReportContentLine(file, line); }
-
-std::string Shown(const std::string& path) { return Platform::NormaliseContentPath(path); }
+// screen builds it before it is played): the file and what is wrong with it.
+void ReportLevelFault(const std::string& file, const std::string& reason) { Platform::ReportContentFile(file, reason); }
 
 }  // namespace
 
@@ -126,8 +123,9 @@ bool CGameScreen::LoadLevel() {
     m_levelName = !store.GetCommandLine().empty() ? store.GetCommandLine() : CurrentPlayer().NextLevel;
     const std::vector<std::string> pieces = Core::Split(m_levelName, "_", -1);
     if (!IsLevelName(pieces)) {
-        ReportLevelFault(m_levelName, "CGameScreen: cannot open the level '" + m_levelName +
-                                          "': a level name is location_picture_level");
+        // A name, not a file: the command line's or the saved next level.
+        Platform::ReportContentLine(m_levelName, "The level '" + m_levelName +
+                                                     "' cannot be opened: a level name is location_picture_level.");
         return false;
     }
     const std::string& location = pieces[0];
@@ -145,7 +143,7 @@ bool CGameScreen::LoadLevel() {
     Core::THolder<CLevelScene> scene = Core::Xml::LoadScene<CISpyGameObject>(sceneFile, dataFile, false, 1);
     if (!scene) return false;
     if (scene->GetObjects().empty()) {
-        ReportLevelFault(sceneFile, "CGameScreen: the level scene '" + Shown(sceneFile) + "' has no objects");
+        ReportLevelFault(sceneFile, "it places no objects; the level '" + m_levelName + "' cannot be opened");
         scene->Destroy();
         return false;
     }
@@ -156,12 +154,11 @@ bool CGameScreen::LoadLevel() {
         AddStrategies(location);
         m_board->Start(scene);
     } catch (const Core::Xml::CXmlException& error) {
-        ReportLevelFault(error.File(), "CGameScreen: cannot open the level '" + m_levelName + "': " +
-                                           Shown(error.File()) + ": " + error.Reason());
+        ReportLevelFault(error.File(), error.Reason() + "; the level '" + m_levelName + "' cannot be opened");
         if (!m_board || !m_board->GetScene()) scene->Destroy();
         return false;
     } catch (const std::exception& error) {
-        ReportLevelFault(levelFile, "CGameScreen: cannot open the level '" + m_levelName + "': " + error.what());
+        ReportLevelFault(levelFile, std::string(error.what()) + "; the level '" + m_levelName + "' cannot be opened");
         if (!m_board || !m_board->GetScene()) scene->Destroy();
         return false;
     }
@@ -171,8 +168,8 @@ bool CGameScreen::LoadLevel() {
     if (room) {
         AddChild(room->Create());
     } else {
-        ReportLevelFault(dataFile, "CGameScreen: the level '" + m_levelName + "' names the unknown room '" +
-                                       background + "' in '" + Shown(dataFile) + "'; it is shown without its room");
+        ReportLevelFault(dataFile, "it names the unknown room '" + background + "'; the level '" + m_levelName +
+                                       "' is shown without its room");
     }
     AddChild(m_board->GetRoot());
     m_board->SetState(BS_Playing);

@@ -58,6 +58,10 @@ GlEngine::GlEngine() {
 
 GlEngine::~GlEngine() { Shutdown(); }
 
+std::string GlEngine::NoUsableDisplayMessage(const std::string& reason) {
+    return "No usable display (" + reason + "): " + DisplayAdvice;
+}
+
 bool GlEngine::Fail(const std::string& what) {
     m_error = what + ": " + SDL_GetError();
     Log(m_error);
@@ -72,7 +76,12 @@ bool GlEngine::Initiate() {
     // request to close the window (which the game answers with a question).
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     Platform::KeepFreedHeapForReuse();
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Fail("The video system cannot start");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        m_error = NoUsableDisplayMessage(SDL_GetError());
+        Log(m_error);
+        Shutdown();
+        return false;
+    }
     m_videoStarted = true;
     // Without a display SDL falls back to drawing into memory, and the game
     // would run where nobody can see it.

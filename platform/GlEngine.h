@@ -30,10 +30,17 @@ namespace Platform {
 
 class GlEngine : public IEngine {
 public:
+    // How to run the game with a display, or without one.
+    static constexpr const char* DisplayAdvice =
+        "set DISPLAY or WAYLAND_DISPLAY to show the game, or SDL_VIDEODRIVER=offscreen to run it without one.";
     // Why Initiate fails when SDL found no display and none was asked for.
     static constexpr const char* NoDisplayMessage =
         "No display found: set DISPLAY or WAYLAND_DISPLAY to show the game, or SDL_VIDEODRIVER=offscreen to run it "
         "without one.";
+    // Why Initiate fails when the video driver, the one asked for or SDL's
+    // choice, finds no display it can use: "No usable display (<SDL's
+    // reason>): " and the advice.
+    static std::string NoUsableDisplayMessage(const std::string& reason);
 
     GlEngine();
     ~GlEngine() override;

@@ -9,17 +9,21 @@
 namespace Platform {
 
 Texture TextureStore::Load(const std::string& fileName, std::string& error) {
+    // A missing file is its caller's to name: it may try another name first.
     auto path = FindPath(fileName);
     if (!path) {
-        error = "file not found";
+        error = "the file is missing";
         return 0;
     }
+    // A file that is there but cannot be taken is a content fault worth
+    // naming, once per file, as sheets retry their load at every use.
     std::vector<std::uint8_t> bytes;
-    if (!ReadWholeFile(*path, bytes, error)) return 0;
+    if (!ReadWholeFile(*path, bytes, error)) {
+        ReportContentFile(fileName, error);
+        return 0;
+    }
     Image image;
     if (!DecodeImage(bytes, image, error)) {
-        // The file is there but is no picture we take: a content fault worth
-        // naming, once per file, as sheets retry their load at every use.
         ReportContentFile(fileName, error);
         return 0;
     }

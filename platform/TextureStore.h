@@ -20,8 +20,9 @@ namespace Platform {
 class TextureStore {
 public:
     // Loads an image file below the content root; 0 when missing or unreadable
-    // (the reason goes to `error`). A file that is there but cannot be
-    // decoded is also reported on the debug sink, once per name.
+    // (the reason goes to `error`). A file that is there but cannot be read
+    // or decoded is also reported, once per name; a missing one is left to
+    // the caller, which may try another name.
     Texture Load(const std::string& fileName, std::string& error);
     Texture Add(Image image);
     Texture Create(int width, int height);  // fully transparent black

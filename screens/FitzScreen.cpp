@@ -19,6 +19,11 @@ void CFitzScreen::Init() {
     SetPosition(ScreenCentreX, ScreenCentreY);
     m_viewer = Viewer::Create();
     GetPlace()->AddChild(m_viewer);
+    // A player who has a name already (a first start cut short before the
+    // welcome was saved as seen) goes on as that player: the welcome is
+    // marked seen for it, and no name is asked.
+    if (GetCurrentDialogKey() == WelcomeKey && !AsksName() && !WasStoryDialogSeen(WelcomeKey, true))
+        MarkStoryDialogSeen(WelcomeKey, true);
     Advance(true);
     SetLayer(InitialLayer);
     SetAlpha(0);
@@ -65,8 +70,12 @@ void CFitzScreen::Destroy() {
     Anims::CFitzScreen::Destroy();
 }
 
+bool CFitzScreen::AsksName() const {
+    return GetCurrentDialogKey() == WelcomeKey && CProfileManager::Instance().GetCurrentPlayer().Name.empty();
+}
+
 void CFitzScreen::Advance(bool first) {
-    const bool welcome = GetCurrentDialogKey() == WelcomeKey;
+    const bool welcome = AsksName();
     if (welcome && m_step == 1) {
         // A click before the timer (the overlay has faded in): the name now, once.
         m_step = 2;
@@ -124,6 +133,9 @@ void CFitzScreen::OnScreenClosed(Core::THolder<Core::UI::CControlBase> closed) {
             profiles.SelectPlayer(name, true);
             profiles.GetCurrentPlayer().RelaxedMode = m_nameDialog->GetRelaxedModeCheck()->IsChecked();
             MarkStoryDialogSeen(GetCurrentDialogKey(), true);
+            // Saved with its mode and the welcome seen, so that a start cut
+            // short from here on finds the player as named.
+            profiles.Save();
             SetEnabled(true);
             m_nameDialog = nullptr;
             ++m_step;

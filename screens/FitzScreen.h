@@ -3,7 +3,8 @@
 // it, one line per click, and fades out and closes at the end (or, when its
 // opener keeps it, only tells of the end through its destroy event). The
 // welcome of a new game asks the player's name after its first line and
-// makes the new player current before it goes on.
+// makes the new player current before it goes on; a current player who has
+// a name already is not asked again.
 
 #include <cstdint>
 #include <string>
@@ -48,6 +49,8 @@ public:
     bool IsCloseOnEnd() const { return m_closeOnEnd; }
     // The next line, or the end of the conversation.
     void Advance(bool first);
+    // Whether this is the welcome and it is to ask a name: the current player has none.
+    bool AsksName() const;
     // Opens the top-level name dialog, which cannot be cancelled.
     void AskName();
     void ShowProfileExists(std::wstring name);

@@ -19,8 +19,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-600}
 shift || true
-bash scripts/install-deps.sh fuzz
-BUILD_DIR=build-fuzz CC=clang CXX=clang++ CMAKE_ARGS="-DVT_FUZZ=ON" JOBS=${JOBS:-4} bash scripts/build.sh
+bash scripts/fuzz-build.sh
 
 harnesses=("$@")
 if [ ${#harnesses[@]} -eq 0 ]; then

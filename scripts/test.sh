@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test; then builds the
 # play-through's test binary (and the content it plays) in the player's
-# optimised build, ./build-release, and runs the play-through there too.
+# optimised build, ./build-release, and runs the play-through there too;
+# then builds the fuzz harnesses with clang in ./build-fuzz, without fuzzing.
 # VT_SANITIZE=1 builds in ./build-asan with AddressSanitizer, LeakSanitizer
 # and UndefinedBehaviorSanitizer; any report fails the test that made it.
 set -euo pipefail
@@ -22,4 +23,6 @@ export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 if [ "${VT_SANITIZE:-0}" != 1 ]; then
   BUILD_DIR=build-release bash scripts/build.sh release game_tests
   (cd build-release && ctest --output-on-failure --no-tests=error -R '^PlayThroughTest\.')
+  # The fuzz harnesses built as scripts/fuzz.sh builds them, with clang (no fuzzing here).
+  bash scripts/fuzz-build.sh
 fi

@@ -84,7 +84,7 @@ CDocument CDocument::Load(const std::string& path) {
     *doc.m_file = path;
     auto resolved = Platform::FindPath(path);
     std::error_code ec;
-    if (!resolved || !std::filesystem::is_regular_file(*resolved, ec)) throw CXmlException(path, "file not found");
+    if (!resolved || !std::filesystem::is_regular_file(*resolved, ec)) throw CXmlException(path, "the file is missing");
     std::vector<std::uint8_t> bytes;
     std::string readError;
     if (!Platform::ReadWholeFile(*resolved, bytes, readError)) throw CXmlException(path, readError);

@@ -1,6 +1,5 @@
 #include "core/io/InputStream.h"
 
-#include "platform/ContentPathName.h"
 #include "platform/ContentReport.h"
 
 namespace Core {
@@ -74,20 +73,20 @@ bool CInputStream::CheckCount(std::uint64_t count, std::uint64_t minBytesPerElem
 
 void CInputStream::MarkDamaged(std::uint64_t count, std::uint64_t needed, std::uint64_t left) {
     m_damaged = true;
-    ReportFault("Damaged data in '" + Platform::NormaliseContentPath(SourceName()) + "': a count of " +
-                std::to_string(count) + " needs " + std::to_string(needed) + " byte(s) per element but only " +
-                std::to_string(left) + " byte(s) remain.");
+    ReportFault(Platform::ContentFileLine(SourceName(), "a count of " + std::to_string(count) + " needs " +
+                                                            std::to_string(needed) + " byte(s) per element but only " +
+                                                            std::to_string(left) + " byte(s) remain"));
 }
 
 void CInputStream::MarkDamaged(const std::string& reason) {
     if (m_damaged) return;
     m_damaged = true;
-    ReportFault("Damaged data in '" + Platform::NormaliseContentPath(SourceName()) + "': " + reason + ".");
+    ReportFault(Platform::ContentFileLine(SourceName(), reason));
 }
 
 void CInputStream::NoteDamage(const std::string& reason) {
     if (m_damaged) return;
-    ReportFault("Damaged data in '" + Platform::NormaliseContentPath(SourceName()) + "': " + reason + ".");
+    ReportFault(Platform::ContentFileLine(SourceName(), reason));
 }
 
 void CInputStream::ReportFault(const std::string& line) {

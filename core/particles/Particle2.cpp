@@ -25,8 +25,8 @@ bool CParticle2::Load(std::string name) {
     if (!LoadFile(base + ".fgp2") && !LoadFile(base + ".fgp")) {
         // Named by its first file, which a damaged one has been reported as already.
         const std::string shown = Platform::NormaliseContentPath(base);
-        Platform::ReportContentLine(base + ".fgp2", "Particle effect '" + name + "' not loaded: neither '" + shown +
-                                                        ".fgp2' nor '" + shown + ".fgp' could be read.");
+        Platform::ReportContentFile(base + ".fgp2", "the file is missing or damaged, and so is '" + shown +
+                                                        ".fgp'; the effect is not shown");
         return false;
     }
     const std::string picture = "Images\\Particles\\" + std::to_string(GetSettings().textureNumber) + ".png";

@@ -25,9 +25,8 @@ void ReadTable(const std::string& name, const char* what, std::int32_t count,
     const std::size_t held = std::min<std::size_t>(static_cast<std::size_t>(count), left / sizeof(Entry));
     const std::size_t n = std::min<std::size_t>(held, CParticleImplement::MaxTableEntries);
     if (n < static_cast<std::size_t>(count)) {
-        Platform::ReportContentLine(name, "Damaged particle file '" + Platform::NormaliseContentPath(name) + "': " +
-                                              std::to_string(count) + " " + what + " given, " + std::to_string(n) +
-                                              " read.");
+        Platform::ReportContentFile(name, std::to_string(count) + " " + what + " given, " + std::to_string(n) +
+                                              " read");
     }
     table.resize(n);
     if (n > 0) std::memcpy(table.data(), bytes.data() + offset, n * sizeof(Entry));
@@ -48,9 +47,8 @@ bool ParseParticleFile(const std::string& name, const std::vector<std::uint8_t>&
     int version = CParticleImplement::GetFileVersion(name);
     std::size_t headerSize = version == 2 ? ParticleHeaderSizeV2 : ParticleHeaderSizeV1;
     if (bytes.size() < headerSize) {
-        Platform::ReportContentLine(name, "Damaged particle file '" + Platform::NormaliseContentPath(name) + "': " +
-                                              std::to_string(bytes.size()) + " bytes, shorter than its " +
-                                              std::to_string(headerSize) + "-byte header.");
+        Platform::ReportContentFile(name, std::to_string(bytes.size()) + " bytes, shorter than its " +
+                                              std::to_string(headerSize) + "-byte header");
         return false;
     }
     out.version = version;

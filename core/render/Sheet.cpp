@@ -5,7 +5,6 @@
 
 #include "core/render/Device.h"
 #include "platform/ContentReport.h"
-#include "platform/ContentPathName.h"
 
 namespace Core {
 
@@ -73,9 +72,8 @@ Platform::Texture CSheet::GetTexture() {
         TakeSize(*engine);
     } else if (!LoadJpgFallback(*engine)) {
         // Tried again at every use, named once (the reporter keeps count);
-        // a file that is there but undecodable has been named by the loader.
-        Platform::ReportContentLine(m_fileName,
-                                    "ERROR: Texture not found (" + Platform::NormaliseContentPath(m_fileName) + ")");
+        // a file that is there but cannot be taken has been named by the loader.
+        Platform::ReportContentFile(m_fileName, "the file is missing");
         return 0;
     }
     if (m_texture && m_fileName.find(".jpg") != std::string::npos) ApplyAlphaImage(*engine);

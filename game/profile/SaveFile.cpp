@@ -2,10 +2,11 @@
 // A file that cannot be read whole is never saved over: it is moved aside and
 // the last good copy taken instead, or, without one, what the file held up to
 // the damage.
-#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <utility>
+#include <vector>
 
 #include "game/data/GameData.h"
 #include "game/profile/ProfileManager.h"
@@ -42,6 +43,8 @@ SettingRead ReadSetting(const std::string& path, int32_t expectedVersion) {
         return read;
     }
     Core::THolder<CSaveFileInputStream> in = CSaveFileInputStream::Create();
+    // The damage is told once, in the notice that says what became of the file.
+    in->KeepFaultsQuiet();
     in->OpenBytes(read.bytes, path);
     const int32_t version = in->ReadInt32();
     if (in->EndMet()) {
@@ -65,6 +68,15 @@ SettingRead ReadSetting(const std::string& path, int32_t expectedVersion) {
     return read;
 }
 
+// The file's bytes for the saved data: the format, the rebuild mark, the data.
+std::vector<std::uint8_t> SettingBytes(const CSaveData& data, bool rebuild, int32_t version) {
+    Core::THolder<CByteOutputStream> bytes = CByteOutputStream::Create();
+    bytes->WriteInt32(version);
+    bytes->WriteInt32(rebuild ? 1 : 0);
+    data.Write(OutStream(bytes));
+    return bytes->Bytes();
+}
+
 }  // namespace
 
 bool CProfileManager::Save() {
@@ -78,10 +90,8 @@ bool CProfileManager::Save() {
     const bool cursorShown = player.CustomCursor;
     if (m_customCursorSuspended) player.CustomCursor = true;
 
-    Core::THolder<CByteOutputStream> bytes = CByteOutputStream::Create();
-    bytes->WriteInt32(SaveFileVersion);
-    bytes->WriteInt32(0);  // files written here never ask for a rebuild
-    SaveData().Write(OutStream(bytes));
+    // Files written here never ask for a rebuild.
+    const std::vector<std::uint8_t> bytes = SettingBytes(SaveData(), false, SaveFileVersion);
     player.CustomCursor = cursorShown;
 
     // Losing the last good copy loses nothing of this save, which goes on;
@@ -89,7 +99,7 @@ bool CProfileManager::Save() {
     std::string copyError;
     const bool copyKept = m_damagedSettingInPlace || KeepPreviousCopy(path, copyError);
     std::string error;
-    if (WriteFileAtomically(path, bytes->Bytes(), error)) {
+    if (WriteFileAtomically(path, bytes, error)) {
         if (!copyKept) Platform::DebugOutput("The previous save could not be kept (" + copyError + ").\n");
         m_damagedSettingInPlace = false;
         return true;
@@ -108,25 +118,42 @@ bool CProfileManager::Load() {
         std::string error;
         const std::string aside = MoveDamagedAside(path, error);
         m_damagedSettingInPlace = aside.empty();
-        // Each path on a line of its own, so the dialog's lines stay short.
+        // The notice shown to the player puts each path on a line of its
+        // own, so the dialog's lines stay short; the report is one line.
         std::string notice = "The saved game\n'" + path + "'\nis damaged (" + read.reason + ").\n";
-        notice += aside.empty() ? "It could not be moved aside (" + error + ").\n"
-                                : "It is kept as\n'" + aside + "'.\n";
+        std::string reason = read.reason;
+        if (aside.empty()) {
+            notice += "It could not be moved aside (" + error + ").\n";
+            reason += "; it cannot be moved aside (" + error + ")";
+        } else {
+            notice += "It is kept as\n'" + aside + "'.\n";
+            reason += "; it is kept as '" + aside + "'";
+        }
+        // What the game goes on from becomes the file again at once, so a
+        // run ended before its first save still finds it next time.
+        std::vector<std::uint8_t> restored;
         SettingRead copy = ReadSetting(copyPath, SaveFileVersion);
         if (copy.outcome == SettingRead::Whole) {
             notice += "The game goes on from the last good copy\n'" + copyPath + "'.";
-            // The good copy becomes the file again, so a run ended before its
-            // first save still finds it next time.
-            if (!aside.empty() && WriteFileAtomically(path, copy.bytes, error)) m_damagedSettingInPlace = false;
+            reason += "; the game goes on from the last good copy '" + copyPath + "'";
+            restored = copy.bytes;
             read = std::move(copy);
         } else if (read.dataRead) {
             notice += "There is no good copy; the game goes on from what could be read of it.";
+            reason += "; there is no good copy, and the game goes on from what could be read of it";
+            restored = SettingBytes(read.data, read.rebuild, SaveFileVersion);
         } else {
             notice += "There is no good copy; the game starts anew.";
+            reason += "; there is no good copy, and the game starts anew";
             read = SettingRead();
         }
-        std::string line = notice;
-        std::replace(line.begin(), line.end(), '\n', ' ');
+        // Not over a damaged file that could not be moved aside: it is the only copy of itself.
+        if (!restored.empty() && !aside.empty() && !WriteFileAtomically(path, restored, error)) {
+            notice += "\nIt could not be written back (" + error + "); the next save writes it.";
+            reason += "; it cannot be written back (" + error + ")";
+        }
+        // Every load that meets a damaged file tells it: each is a new file.
+        const std::string line = Platform::ContentFileLine(path, reason);
         Platform::DebugOutput(line + "\n");
         Platform::LogContentLine(line);
         m_saveNotice = notice;

@@ -1,7 +1,8 @@
-// Every kind of content file the game reads, damaged in each way a player's
-// copy may be (cut to half, random bytes, zero length, deleted), is named in
-// one line on the debug sink and in the engine's log, once; on the road of a
-// whole start those the game cannot start without end it with code 1.
+// Every kind of content file the game reads, and the players' save, damaged
+// in each way a player's copy may be (cut to half, random bytes, zero length,
+// deleted), is named in one line on the debug sink and in the engine's log,
+// once, in the reporter's one form; on the road of a whole start those the
+// game cannot start without end it with code 1.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -52,24 +53,30 @@ protected:
         ShellTest::TearDown();
     }
 
-    // Lines that name the file, each checked to be one line.
-    static int LinesNaming(const std::vector<std::string>& lines, const std::string& file) {
+    // Lines that name the file by its last part, each checked to be one
+    // line in the reporter's form, naming the whole path as `shown`.
+    static int LinesNaming(const std::vector<std::string>& lines, const std::string& file,
+                           const std::string& shown = {}) {
         int count = 0;
         for (const std::string& line : lines) {
             if (line.find(file) == std::string::npos) continue;
             ++count;
             const std::string body = line.back() == '\n' ? line.substr(0, line.size() - 1) : line;
             EXPECT_EQ(body.find('\n'), std::string::npos) << line;
+            if (!shown.empty()) {
+                EXPECT_EQ(body.rfind("The file '" + shown + "' cannot be read: ", 0), 0u) << line;
+            }
         }
         return count;
     }
 
     // The sample tree's file, damaged, in the test's content folder.
     void PlaceDamaged(const std::string& file, Damage damage) {
-        const std::filesystem::path target = content / file;
+        PlaceDamaged(TestSupport::ContentDir() / file, content / file, damage);
+    }
+    void PlaceDamaged(const std::filesystem::path& source, const std::filesystem::path& target, Damage damage) {
         std::filesystem::create_directories(target.parent_path());
-        std::filesystem::copy_file(TestSupport::ContentDir() / file, target,
-                                   std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(source, target, std::filesystem::copy_options::overwrite_existing);
         const auto size = std::filesystem::file_size(target);
         switch (damage) {
             case Damage::Half: std::filesystem::resize_file(target, size / 2); break;
@@ -98,9 +105,17 @@ TEST_F(DamagedContentTest, EveryKindOfFileDamagedEveryWayIsNamedOnceOnItsOwnLine
     };
     ASSERT_TRUE(freshSound()) << "no audio output (SDL_AUDIODRIVER=dummy)";
 
+    // The players' save, as the game writes it: three players.
+    const std::filesystem::path goodSetting = temp.Path() / "good-setting";
+    for (const wchar_t* name : {L"Ann", L"Bob", L"Cid"}) ASSERT_TRUE(Store().CreatePlayer(name, false));
+    ASSERT_TRUE(Store().SelectPlayer(L"Ann", false));  // saves
+    std::filesystem::copy_file(SettingFile(), goodSetting);
+
     struct Kind {
-        const char* file;
+        std::string file;
         std::function<void()> read;  // as the game reads it, asked twice
+        std::filesystem::path source{}, target{};  // not a content file: where it comes from and goes
+        bool deletedIsNamed = true;
     };
     const std::vector<Kind> kinds = {
         {"Texts/UI.xml", [] { Core::GetText(L"BtnOk", L"UI"); }},
@@ -121,12 +136,15 @@ TEST_F(DamagedContentTest, EveryKindOfFileDamagedEveryWayIsNamedOnceOnItsOwnLine
              Core::CGameSound::Instance().PlaySound("Tutorial", false);
              library->FinishLoading();  // Ogg files decode on the library's worker
          }},
+        // Read at every start; a start without one is a first start.
+        {SettingFile().string(), [] { Store().Load(); }, goodSetting, SettingFile(), false},
     };
     for (const Kind& kind : kinds) {
         const std::string base = std::filesystem::path(kind.file).filename().string();
         for (Damage damage : {Damage::Half, Damage::Random, Damage::Empty, Damage::Deleted}) {
-            SCOPED_TRACE(std::string(kind.file) + ", " + Name(damage));
-            PlaceDamaged(kind.file, damage);
+            SCOPED_TRACE(kind.file + ", " + Name(damage));
+            if (kind.source.empty()) PlaceDamaged(kind.file, damage);
+            else PlaceDamaged(kind.source, kind.target, damage);
             Platform::ResetContentReports();
             ASSERT_TRUE(freshSound());
             Core::TextStore::Instance().Clear();
@@ -139,10 +157,11 @@ TEST_F(DamagedContentTest, EveryKindOfFileDamagedEveryWayIsNamedOnceOnItsOwnLine
             kind.read();
             Core::UI::CScreenManager::Instance().CloseAll();
 
-            EXPECT_EQ(LinesNaming(debug.Messages(), base), 1) << debug.Joined();
+            const int expected = damage != Damage::Deleted || kind.deletedIsNamed ? 1 : 0;
+            EXPECT_EQ(LinesNaming(debug.Messages(), base, kind.file), expected) << debug.Joined();
             EXPECT_EQ(LinesNaming({engine.LogLines().begin() + static_cast<std::ptrdiff_t>(logStart), engine.LogLines().end()},
-                                  base),
-                      1);
+                                  base, kind.file),
+                      expected);
         }
     }
 }
@@ -193,8 +212,8 @@ TEST_F(DamagedContentTest, OnTheRoadToALevelEachDamagedFileIsNamedOnceOnStandard
             const int exitCode = RunGame({"Entryway_1_add", "--frames", "400"}, options);
 
             EXPECT_EQ(exitCode, kind.stopsTheStart ? 1 : 0);
-            EXPECT_EQ(LinesNaming(debug.Messages(), base), 1) << debug.Joined();
-            EXPECT_EQ(LinesNaming(log, base), 1) << ::testing::PrintToString(log);
+            EXPECT_EQ(LinesNaming(debug.Messages(), base, kind.file), 1) << debug.Joined();
+            EXPECT_EQ(LinesNaming(log, base, kind.file), 1) << ::testing::PrintToString(log);
             std::filesystem::copy_file(TestSupport::ContentDir() / kind.file, content / kind.file,
                                        std::filesystem::copy_options::overwrite_existing);
         }

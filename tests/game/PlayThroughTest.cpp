@@ -63,82 +63,6 @@ constexpr float TwoHours = 2 * 3600;
 
 class PlayThroughTest : public SampleGameTest {
 protected:
-    static Core::THolder<ISpy::CISpyBoard> Board() {
-        Core::THolder<ISpy::CGameScreen> game = PlayDriver::Top<ISpy::CGameScreen>();
-        return game ? game->GetBoard() : nullptr;
-    }
-
-    // Clicks every item a shown card wants, where it is drawn, until the level is won.
-    void WinLevel() {
-        ASSERT_TRUE(play.Until([] { return Board() && Board()->GetState() == ISpy::BS_Playing; }, 20));
-        std::string clicked;
-        play.Seconds(2);  // the first cards are dealt: until then every item counts as wanted
-        for (int click = 0; click < 200 && Board() && Board()->GetState() == ISpy::BS_Playing; ++click) {
-            if (CloseTips()) continue;  // a tip over the level holds it, and may lie over the item
-            if (PlayDriver::OnTop<CCatalogUnlockScreen>()) {
-                ASSERT_TRUE(play.ClickCaption(Core::GetText(L"BtnOk", L"UI"))) << PlayDriver::Describe();
-                // The dialog pops out, then the shade over the level fades; until it
-                // has gone it is part of the level's interface and takes the clicks.
-                play.Seconds(2);
-                continue;
-            }
-            std::optional<Core::Vector2> point;
-            std::string name;
-            // Once the cards are dealt (the level takes clicks), the catalog page
-            // first when the level keeps one: it unlocks the next upgrade.
-            for (const bool page : {false, true}) {
-                for (const auto& object : Board()->GetScene()->GetObjects()) {
-                    const std::string& objectName = object->GetObjectName();
-                    if (object->IsFound() || (page ? objectName != CatalogPage : objectName.rfind("i_", 0) != 0)) continue;
-                    const auto at = PlayDriver::PointOn(Core::THolder<Core::CComponent>(object));
-                    if (!at || (point && !page)) continue;
-                    point = at;
-                    name = objectName;
-                }
-                if (!point) break;
-            }
-            if (!point) {
-                play.Seconds(0.5f);  // the next card comes in
-                continue;
-            }
-            play.Click(*point);
-            ++itemClicks;
-            clicked += name + " ";
-            play.Seconds(name == CatalogPage ? 2.5f : 0.5f);  // the page swells before its dialog
-            ASSERT_TRUE(!Board() || Board()->GetState() != ISpy::BS_Playing || IsFound(name))
-                << PlayDriver::Top<ISpy::CGameScreen>()->GetLevelName() << ": a click on " << name << " at " << point->x
-                << "," << point->y << " did not reach it; there: " << ObjectsAt(*point) << "; clicked before: " << clicked
-                << "; board locks " << Board()->GetLockMask() << "\n"
-                << PlayDriver::Describe();
-        }
-        ASSERT_TRUE(Board());
-        EXPECT_EQ(Board()->GetState(), ISpy::BS_Won);
-    }
-
-    static constexpr const char* CatalogPage = "catalog";
-
-
-    static std::string ObjectsAt(Core::Vector2 point) {
-        std::string names;
-        for (const auto& object : Board()->GetScene()->GetObjects())
-            if (object->HitTest(point)) names += object->GetObjectName() + (object->IsFound() ? "(found) " : " ");
-        return names;
-    }
-
-    static bool IsFound(const std::string& name) {
-        for (const auto& object : Board()->GetScene()->GetObjects())
-            if (object->GetObjectName() == name) return object->IsFound();
-        return true;
-    }
-
-    // The statistics screen after a won level: its tip closed, Send sends the finds to the market.
-    void SendStatistics() {
-        ASSERT_TRUE(Reach<CLevelStatsScreen>(30)) << PlayDriver::Describe();
-        play.Seconds(3);
-        CloseTips();
-        ASSERT_TRUE(play.ClickCaption(Core::GetText(L"StatBtnSend", L"UI"))) << PlayDriver::Describe();
-    }
-
     // The mansion's play button, then the rooms map's (unless an extra level is due and opens at once): the level won.
     void PlayNextLevel() {
         ASSERT_TRUE(play.ClickCaption(Ui(L"BtnPlay"))) << PlayDriver::Describe();
@@ -357,8 +281,8 @@ protected:
     int questsHandedIn = 0;
     // The mini-games won on the road, by game index.
     std::set<int32_t> gamesWon;
-    // The player's actions on the road: wanted items clicked, puzzle moves.
-    int itemClicks = 0, miniGameMoves = 0;
+    // The puzzle moves of the road (the wanted items clicked are counted by WinLevel).
+    int miniGameMoves = 0;
     // The stages bought by input, per item; the items whose every stage is bought in turn.
     std::map<int, std::set<int>> stagesBought;
     std::vector<int> stagedItems;

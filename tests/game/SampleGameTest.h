@@ -3,7 +3,7 @@
 // input events on the headless engine (PlayDriver): a fresh save folder,
 // the project generator seeded, and the steps every road through the
 // sample game shares (the tips closed, story dialogs read, a new player
-// brought from the intro to the mansion).
+// brought from the intro to the mansion, a level won and its statistics sent).
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "PlayDriver.h"
+#include "ispy/ISpyBoard.h"
 #include "tests/app/ShellTestSupport.h"
 
 class SampleGameTest : public ShellTest {
@@ -38,7 +39,21 @@ protected:
     // welcome's name typed and taken, its talk read, the mansion reached.
     void StartNewPlayer();
 
+    // The board of the level on show, if any.
+    static Core::THolder<ISpy::CISpyBoard> Board();
+    // Clicks every item a shown card wants, where it is drawn, until the level is won.
+    void WinLevel();
+    // The statistics screen after a won level: its tip closed, Send sends the finds to the market.
+    void SendStatistics();
+
     static std::wstring Ui(const wchar_t* key);
 
     PlayDriver play{engine, sound};
+    // The wanted items WinLevel has clicked.
+    int itemClicks = 0;
+
+private:
+    static constexpr const char* CatalogPage = "catalog";
+    static std::string ObjectsAt(Core::Vector2 point);
+    static bool IsFound(const std::string& name);
 };

@@ -208,8 +208,9 @@ TEST_F(SaveFileTest, WithoutAGoodCopyAWrongFormatStartsAnewAndTheDamagedFileIsSt
 
 // Without a good copy, a file of the right format that ends early, or whose
 // count runs past its end, gives what it holds up to there; past it every
-// value reads as 0, false or empty.
-TEST_F(SaveFileTest, WithoutAGoodCopyTheDamagedFileGivesThePlayersReadBeforeTheDamage) {
+// value reads as 0, false or empty. What it gave is the file again at once,
+// so a run killed before its first save loses none of it.
+TEST_F(SaveFileTest, WithoutAGoodCopyTheDamagedFileGivesThePlayersReadBeforeTheDamageAndIsWrittenBackAtOnce) {
     CPlayerProfile ann = Samples::Player(L"Ann"), bob = Samples::Player(L"Bob"), cut = Samples::Player(L"Cut");
     ann.Money = 12.5f;
     bob.Gems = 4;
@@ -258,21 +259,37 @@ TEST_F(SaveFileTest, WithoutAGoodCopyTheDamagedFileGivesThePlayersReadBeforeTheD
 
         const std::string aside = SettingFile().string() + ".damaged";
         EXPECT_EQ(ReadFile(aside), c.bytes);
-        EXPECT_FALSE(std::filesystem::exists(SettingFile()));
         const std::string notice = store().TakeSaveNotice();
         EXPECT_NE(notice.find(SettingFile().string()), std::string::npos) << notice;
         EXPECT_NE(notice.find(aside), std::string::npos) << notice;
         EXPECT_NE(notice.find(c.reason), std::string::npos) << notice;
         EXPECT_NE(notice.find("what could be read"), std::string::npos) << notice;
-        EXPECT_EQ(capture.Count(aside), 1);
+        // One line tells it, in the reporter's form.
+        EXPECT_EQ(capture.Count(SettingFile().string()), 1) << capture.Joined();
+        EXPECT_EQ(capture.Count("The file '" + SettingFile().string() + "' cannot be read: "), 1) << capture.Joined();
 
-        // The next save writes what was kept; the damaged file stays beside it.
-        ASSERT_TRUE(store().Save());
+        // Before any save, the file on disk is whole and holds the players read.
+        auto in = CSaveFileInputStream::Create();
+        ASSERT_TRUE(in->OpenPath(SettingFile().string()));
+        EXPECT_EQ(in->ReadInt32(), CProfileManager::SaveFileVersion);
+        EXPECT_EQ(in->ReadInt32(), 0);
+        CSaveData onDisk;
+        onDisk.Read(InStream(in));
+        EXPECT_FALSE(in->IsDamaged() || in->EndMet());
+        ASSERT_TRUE(onDisk.Players.count(L"Ann") && onDisk.Players.count(L"Bob"));
+        EXPECT_TRUE(onDisk.Players.at(L"Ann") == ann);
+        EXPECT_TRUE(onDisk.Players.at(L"Bob") == bob);
+
+        // A restart without a save between finds them, and nothing to tell.
+        CProfileManager::ResetForTests();
         saved() = CSaveData();
         store().Load();
+        ASSERT_TRUE(saved().Players.count(L"Ann") && saved().Players.count(L"Bob"));
         EXPECT_TRUE(saved().Players.at(L"Ann") == ann);
+        EXPECT_TRUE(saved().Players.at(L"Bob") == bob);
         EXPECT_EQ(store().TakeSaveNotice(), "");
         EXPECT_EQ(ReadFile(aside), c.bytes);
+        EXPECT_FALSE(std::filesystem::exists(aside + ".1"));
     }
 }
 

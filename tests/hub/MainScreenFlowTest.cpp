@@ -162,8 +162,11 @@ TEST_F(MainScreenFlowTest, TheQuestsButtonTurnsTheQuestButtonHintIntoTheEntryHin
     EXPECT_EQ(hint(), 18);
 }
 
+// A new game, its player not yet named.
 TEST_F(MainScreenFlowTest, TheWelcomeOpensOnEveryShowingWithoutBeingMarkedAndQuestsAreStillOffered) {
-    player().FlagLists[FlagList::SeenStoryDialogs].clear();
+    StartNewGame();
+    player().ShowTutorial = true;
+    player().MiniGameLevels = {"MGT_A_1", "MGT_B_1"};
     player().OfferQuestsPending = true;
     Open();
     for (int showing = 0; showing < 2; ++showing) {

@@ -65,7 +65,7 @@ TEST_F(TextureCatalogueTest, FillsEveryHolderWithItsOwnCachedSheetWithoutReading
     EXPECT_EQ(sheets.size(), 1385u);
     EXPECT_EQ(paths.size(), 1385u);
     EXPECT_EQ(engine.FileLoads(), 0);
-    EXPECT_EQ(debug.Count("Texture not found"), 0);
+    EXPECT_EQ(debug.Count("cannot be read"), 0);
 }
 
 TEST_F(TextureCatalogueTest, CountsByKindAndHitMode) {
@@ -120,7 +120,7 @@ TEST_F(TextureCatalogueTest, StarTakesItsImageSizeAtTheFirstDrawWithClampedAddre
     auto quads = engine.Quads();
     ASSERT_EQ(quads.size(), 1u);
     EXPECT_NE(quads[0].texture, 0u);
-    EXPECT_EQ(debug.Count("Texture not found"), 0);
+    EXPECT_EQ(debug.Count("cannot be read"), 0);
 }
 
 TEST_F(TextureCatalogueTest, HitTestsFollowTheEntrysMode) {
@@ -150,8 +150,8 @@ TEST_F(TextureCatalogueTest, MissingImageIsRetriedButReportedOnce) {
     button->Render();
 
     EXPECT_GT(engine.FileLoads(), loads);
-    EXPECT_EQ(debug.Count("ERROR: Texture not found (Images/Ui/Button.png)\n"), 1);
-    EXPECT_EQ(debug.Count("Texture not found"), 1);
+    EXPECT_EQ(debug.Count("The file 'Images/Ui/Button.png' cannot be read: the file is missing.\n"), 1);
+    EXPECT_EQ(debug.Count("cannot be read"), 1);
     EXPECT_EQ(engine.Quads().size(), 3u);  // still drawn, without a texture
     EXPECT_EQ(Textures::Ui_Button->GetWidth(), 142);
 }

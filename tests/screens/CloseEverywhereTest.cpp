@@ -95,7 +95,12 @@ TEST_F(CloseEverywhereTest, EveryScreenClosesSafelyFromEveryStateOfTheRoad) {
     const Vector2 at(0, 0);
     const Road road[] = {
         // A new game: the mansion's welcome asks the name.
-        {"welcome asking the name", [](auto&) { OpenTop<CMainScreen>()->FireShown(); }, 4.0f,
+        {"welcome asking the name",
+         [](auto&) {
+             StartNewGame();
+             OpenTop<CMainScreen>()->FireShown();
+         },
+         4.0f,
          [] { return IsOpen<CNewPlayerScreen>() && IsOpen<CFitzScreen>(); }},
         {"main menu: change player", [at](auto&) { OpenTop<CMainMenuScreen>()->OnChangePlayer(nullptr, at, 1); },
          1.0f, [] { return IsOpen<CChangePlayerScreen>(); }},

@@ -9,6 +9,8 @@
 #include "core/fonts/Label.h"
 #include "core/text/Format.h"
 #include "core/text/TextStore.h"
+#include "game/profile/ProfileManager.h"
+#include "game/save/SaveFileStreams.h"
 #include "game/trophies/Trophies.h"
 #include "hub/dialogs/DialogsData.h"
 #include "hub/dialogs/StoryDialogSelection.h"
@@ -79,6 +81,18 @@ protected:
         RunSeconds(0.7f);
     }
 
+    // The players' save as it lies on disk.
+    CSaveData ReadSaveFile() const {
+        CSaveData data;
+        auto in = CSaveFileInputStream::Create();
+        EXPECT_TRUE(in->OpenPath(temp.Path().string() + "/Vantorelle/Setting"));
+        EXPECT_EQ(in->ReadInt32(), CProfileManager::SaveFileVersion);
+        in->ReadInt32();
+        data.Read(InStream(in));
+        EXPECT_FALSE(in->IsDamaged() || in->EndMet());
+        return data;
+    }
+
     TestSupport::TempDir temp;
     std::optional<TestSupport::EnvScope> xdg;
     THolder<Opener> owner;
@@ -123,6 +137,7 @@ TEST_F(FitzScreenTest, WithoutCloseOnEndTheEndOnlyTellsTheOpener) {
 }
 
 TEST_F(FitzScreenTest, TheWelcomeAsksTheNameAfterThreeSecondsAndRefusesATakenOne) {
+    StartNewGame();
     Open(CFitzScreen::WelcomeKey);
     const std::wstring first = Line();
     RunSeconds(2.9f);
@@ -152,13 +167,18 @@ TEST_F(FitzScreenTest, TheWelcomeAsksTheNameAfterThreeSecondsAndRefusesATakenOne
     EXPECT_EQ(Line(), first);
     EXPECT_FALSE(overlay->IsEnabled());
 
-    // " Zed " is new: made current, relaxed as chosen, the welcome marked seen.
+    // " Zed " is new: made current, relaxed as chosen, the welcome marked
+    // seen, and all of it saved at once.
     Answer(L" Zed ", true);
     EXPECT_EQ(CountOf(true), 0u);
     CPlayerProfile& zed = CProfileManager::Instance().GetCurrentPlayer();
     EXPECT_EQ(zed.Name, L"Zed");
     EXPECT_TRUE(zed.RelaxedMode);
     EXPECT_TRUE(WasStoryDialogSeen(CFitzScreen::WelcomeKey, true));
+    const CSaveData saved = ReadSaveFile();
+    EXPECT_EQ(saved.CurrentPlayerName, L"Zed");
+    ASSERT_TRUE(saved.Players.count(L"Zed"));
+    EXPECT_TRUE(saved.Players.at(L"Zed") == zed);
     EXPECT_TRUE(overlay->IsEnabled());
     RunSeconds(1);
     EXPECT_NE(Line(), first);
@@ -166,6 +186,7 @@ TEST_F(FitzScreenTest, TheWelcomeAsksTheNameAfterThreeSecondsAndRefusesATakenOne
 }
 
 TEST_F(FitzScreenTest, OnceFadedInAClickDuringTheWelcomesFirstSecondsAsksTheNameOnce) {
+    StartNewGame();
     Open(CFitzScreen::WelcomeKey);
     // Half drawn, it takes no clicks: none can pass over the line unread.
     RunSeconds(0.1f);
@@ -187,6 +208,7 @@ TEST_F(FitzScreenTest, OnceFadedInAClickDuringTheWelcomesFirstSecondsAsksTheName
 }
 
 TEST_F(FitzScreenTest, ClosingAllScreensLeavesTheNameUnasked) {
+    StartNewGame();
     Open(CFitzScreen::WelcomeKey);
     RunSeconds(0.4f);
     ClickOverlay();
@@ -196,7 +218,26 @@ TEST_F(FitzScreenTest, ClosingAllScreensLeavesTheNameUnasked) {
     CTransitionQueue::Instance().Clear();
     EXPECT_EQ(ScreenCount(), 0u);
     EXPECT_FALSE(CProfileManager::Instance().PlayerExists(L"Dan"));
+    EXPECT_EQ(CProfileManager::Instance().GetCurrentPlayer().Name, L"");
+}
+
+// A player who has a name already (a first start cut short before the
+// welcome was saved as seen) is not asked for one: the welcome is that
+// player's, and no second player takes the progress from here on.
+TEST_F(FitzScreenTest, TheWelcomeOfAPlayerWithANameAsksNoNameAndIsMarkedSeen) {
+    ASSERT_FALSE(WasStoryDialogSeen(CFitzScreen::WelcomeKey, true));
+    const size_t players = CProfileManager::Instance().GetPlayers().size();
+    Open(CFitzScreen::WelcomeKey);
+    EXPECT_TRUE(WasStoryDialogSeen(CFitzScreen::WelcomeKey, true));
+    const std::wstring first = Line();
+    RunSeconds(4);
+    EXPECT_EQ(CountOf(true), 0u);
+    ClickOverlay();
+    RunSeconds(1);
+    EXPECT_EQ(CountOf(true), 0u);
+    EXPECT_NE(Line(), first);
     EXPECT_EQ(CProfileManager::Instance().GetCurrentPlayer().Name, L"Ann");
+    EXPECT_EQ(CProfileManager::Instance().GetPlayers().size(), players);
 }
 
 }  // namespace

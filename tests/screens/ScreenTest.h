@@ -99,6 +99,11 @@ protected:
         CProfileManager::Instance().CreatePlayer(L"Ann", false);
         CProfileManager::Instance().SelectPlayer(L"Ann", false);
     }
+    // A new game: the store's unnamed player is current, as the intro leaves it.
+    static void StartNewGame() {
+        CProfileManager::Instance().InitNewPlayer(L"");
+        CProfileManager::Instance().SelectPlayer(L"", false);
+    }
 
     TestSupport::FakeSoundScope soundScope;
     TestSupport::FakeSoundLibrary& sound = soundScope.Fake();

@@ -146,7 +146,7 @@ TEST_F(GameProcessTest, AStopSignalEndsTheLoopAndTheNormalShutDownSaves) {
     }
 }
 
-TEST_F(GameProcessTest, WithoutADisplayTheGameStopsWithOneLineUnlessTheOffscreenDriverIsAskedFor) {
+TEST_F(GameProcessTest, WithoutADisplayTheGameStopsWithOneLineSayingHowToRunWithoutOneUnlessTheOffscreenDriverIsAskedFor) {
     root.emplace(TestSupport::ContentDir());
     const fs::path errors = temp.Path() / "stderr.txt";
     // The real game's start, its error on standard error as a player sees it.
@@ -172,6 +172,18 @@ TEST_F(GameProcessTest, WithoutADisplayTheGameStopsWithOneLineUnlessTheOffscreen
     EXPECT_EQ(WEXITSTATUS(status), 1);
     EXPECT_EQ(lines(), std::vector<std::string>{std::string(Application::Title) + ": " +
                                                 Platform::GlEngine::NoDisplayMessage});
+
+    // A driver that needs a display it cannot find says how to run without one too.
+    status = start("x11");
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    const std::vector<std::string> x11 = lines();
+    ASSERT_EQ(x11.size(), 1u);
+    const std::string prefix = std::string(Application::Title) + ": No usable display (";
+    EXPECT_EQ(x11[0].rfind(prefix, 0), 0u) << x11[0];
+    const std::string advice = Platform::GlEngine::DisplayAdvice;
+    EXPECT_TRUE(x11[0].size() > advice.size() && x11[0].compare(x11[0].size() - advice.size(), advice.size(), advice) == 0)
+        << x11[0];
 
     status = start("offscreen");
     ASSERT_TRUE(WIFEXITED(status));

@@ -76,10 +76,10 @@ TEST_F(XmlTest, ErrorsNameTheFileAndTheReason) {
 
     struct Case { const char* what; CXmlException error; const char* file; const char* reason; };
     const Case cases[] = {
-        {"missing file", Thrown([] { CDocument::Load("Texts\\None.xml"); }), "Texts\\None.xml", "file not found"},
+        {"missing file", Thrown([] { CDocument::Load("Texts\\None.xml"); }), "Texts\\None.xml", "the file is missing"},
         {"malformed", Thrown([] { CDocument::Load("Broken.xml"); }), "Broken.xml", "malformed XML at line"},
         {"empty", Thrown([] { CDocument::Load("Empty.xml"); }), "Empty.xml", "malformed XML"},
-        {"folder", Thrown([] { CDocument::Load("Scenes"); }), "Scenes", "file not found"},
+        {"folder", Thrown([] { CDocument::Load("Scenes"); }), "Scenes", "the file is missing"},
         {"wrong root", Thrown([&] { doc.Root("TextDocument"); }), "Scenes/Attic.xml",
          "root element is 'Scene', expected 'TextDocument'"},
         {"missing child", Thrown([&] { doc.Root().FirstChild("texts"); }), "Scenes/Attic.xml",

@@ -64,7 +64,7 @@ TEST_F(ParticleTest, EffectLoadsItsFileAndPicture) {
     ASSERT_TRUE(old->GetTextureResource());
     EXPECT_EQ(old->GetTextureResource()->GetSheet()->GetFileName(), "Images\\Particles\\-1.png");
     EXPECT_EQ(old->GetTexture(), 0u);  // the picture is missing: reported by the sheet
-    EXPECT_EQ(debug.Count("Texture not found (Images/Particles/-1.png)"), 1) << debug.Joined();
+    EXPECT_EQ(debug.Count("The file 'Images/Particles/-1.png' cannot be read: the file is missing."), 1) << debug.Joined();
     EXPECT_FALSE(old->HasLifeTime());
 }
 

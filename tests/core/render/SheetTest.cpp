@@ -28,7 +28,7 @@ TEST_F(SheetTest, OneSheetPerNameEvenWhenTheImageIsMissing) {
 
     auto missing = Device().GetSheet("images/none.png");
     EXPECT_EQ(missing, Device().GetSheet("images/none.png"));
-    EXPECT_EQ(debug.Count("Texture not found"), 0);  // nothing loads before the first use
+    EXPECT_EQ(debug.Count("cannot be read"), 0);  // nothing loads before the first use
 
     Device().Shutdown();
     EXPECT_NE(a, Device().GetSheet("images/wide.png"));
@@ -41,9 +41,9 @@ TEST_F(SheetTest, MissingImageIsRetriedAtEveryDrawReportedOnceAndStillDraws) {
     int loadsAfterFirstDraw = engine.FileLoads();
     sprite->Render();
     EXPECT_GT(engine.FileLoads(), loadsAfterFirstDraw);  // tried again
-    EXPECT_EQ(debug.Count("ERROR: Texture not found (images/none.png)\n"), 1);
+    EXPECT_EQ(debug.Count("The file 'images/none.png' cannot be read: the file is missing.\n"), 1);
     ASSERT_EQ(engine.LogLines().size(), 1u);
-    EXPECT_EQ(engine.LogLines()[0], "ERROR: Texture not found (images/none.png)");
+    EXPECT_EQ(engine.LogLines()[0], "The file 'images/none.png' cannot be read: the file is missing.");
     auto quads = engine.Quads();
     ASSERT_EQ(quads.size(), 2u);
     EXPECT_EQ(quads[0].texture, 0u);
@@ -94,7 +94,7 @@ TEST_F(SheetTest, JpegFallbackTakesAlphaFromTheCompanionsGreen) {
     std::size_t texturesBefore = engine.Textures().Count();
     Platform::Texture t = sheet->GetTexture();
     ASSERT_NE(t, 0u);
-    EXPECT_EQ(debug.Count("Texture not found"), 0);
+    EXPECT_EQ(debug.Count("cannot be read"), 0);
     EXPECT_EQ(sheet->GetWidth(), 16);
     EXPECT_EQ(sheet->GetHeight(), 8);
     const auto& img = Pixels(t);
@@ -116,7 +116,7 @@ TEST_F(SheetTest, JpegWithoutCompanionDrawsOpaque) {
     Platform::Texture t = sheet->GetTexture();
     ASSERT_NE(t, 0u);
     for (std::uint32_t p : Pixels(t).pixels) EXPECT_EQ(Channel(p, 24), 255);
-    EXPECT_EQ(debug.Count("Texture not found"), 0);
+    EXPECT_EQ(debug.Count("cannot be read"), 0);
 }
 
 TEST_F(SheetTest, BlankSheetsAreNotSharedUnlessNamed) {

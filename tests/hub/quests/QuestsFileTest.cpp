@@ -47,7 +47,7 @@ TEST_F(QuestsTest, AFaultyQuestsFileIsReportedAndAppendsNothing) {
         std::string text;  // empty: no file
         const char* report;
     } cases[] = {
-        {"no file", "", "file not found"},
+        {"no file", "", "the file is missing"},
         {"malformed", "<Root><List>", "malformed XML"},
         {"no list", "<Root/>", "missing child element"},
         // A good quest first: nothing of the file is kept.
