@@ -45,12 +45,11 @@ Core::THolder<Core::CComponent> PlaceAnimated(Core::CAnimation& parent, Core::TH
     return child;
 }
 
-void PlaySegment(Core::CAnimation& animation, float start, float end, int loopCount, bool pingPong, bool holdsEnd) {
+void PlaySegment(Core::CAnimation& animation, float start, float end, int loopCount, bool pingPong) {
     animation.SetRangeStart(start);
     animation.SetRangeEnd(end);
     animation.SetLoopCount(loopCount);
     animation.SetPingPong(pingPong);
-    animation.SetRestsOnRangeEdge(holdsEnd);
     animation.Play();
 }
 

@@ -72,10 +72,8 @@ Core::THolder<Core::CComponent> Place(Core::CContainer& parent, Core::THolder<Co
 Core::THolder<Core::CComponent> PlaceAnimated(Core::CAnimation& parent, Core::THolder<Core::CComponent> child,
                                               const Pose& pose, int layer, const Keys& keys);
 
-// A state operation: plays [start, end] of the timeline. A segment that
-// holds its end shows it when it stops, whatever the frame time.
-void PlaySegment(Core::CAnimation& animation, float start, float end, int loopCount, bool pingPong,
-                 bool holdsEnd = false);
+// A state operation: plays [start, end] of the timeline.
+void PlaySegment(Core::CAnimation& animation, float start, float end, int loopCount, bool pingPong);
 
 // Runs OnCreate on a new object; should it throw, the object's tree is taken
 // apart so that the holder's release frees it.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/anim/PlayingAnimations.h"
+#include "core/anim/RangeEndRule.h"
 
 namespace Core {
 
@@ -75,8 +76,7 @@ void CAnimation::Step(const float& dt) {
             Play();  // the overshoot is dropped
         } else {
             Stop();
-            // The step's overshoot is dropped only where the end pose must show.
-            if (m_restsOnRangeEdge) m_time = m_time >= m_rangeEnd ? m_rangeEnd : m_rangeStart;
+            m_time = RangeEndRule::TimeAtStop(m_time, m_rangeStart, m_rangeEnd, m_length);
         }
     }
     float p = 0;

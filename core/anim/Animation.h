@@ -29,14 +29,6 @@ public:
     void SetLoopCount(int count) { m_loopCount = count; }
     void SetPingPong(bool pingPong) { m_pingPong = pingPong; }
     void SetDestroyOnStop(bool destroy) { m_destroyOnStop = destroy; }
-    // A play that ends rests on the edge of the range it left (its end, or
-    // its start when played backwards) rather than where the last step
-    // overshot it. The segments that show a panel, a hint or a piece set it,
-    // so a long frame never leaves them half-shown; every other timeline
-    // keeps the overshoot. Preferred to capping the frame time, which would
-    // still overshoot by up to the cap and put timelines behind the actions
-    // and fades that run on the whole frame time.
-    void SetRestsOnRangeEdge(bool rests) { m_restsOnRangeEdge = rests; }
 
     float GetLength() const { return m_length; }
     float GetRangeStart() const { return m_rangeStart; }
@@ -61,13 +53,13 @@ public:
 
     void Destroy() override;
     void SetVisible(bool visible) override;
-    // One frame of the timeline.
+    // One frame of the timeline. A play of a part of it that stops rests on
+    // the part's edge (core/anim/RangeEndRule.h).
     virtual void Step(const float& dt);
 
 protected:
     FinishedEvent m_finished;
     bool m_destroyOnStop = false;
-    bool m_restsOnRangeEdge = false;
     std::vector<THolder<IUpdateble>> m_animators;
     bool m_pingPong = false;
     float m_speed = 1.0f;

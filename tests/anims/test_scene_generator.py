@@ -189,12 +189,6 @@ class GeneratedCodeTest(SceneDataCase):
                         "SetLength(0.4f)"):
             self.assertIn(literal, source)
 
-    def test_only_a_segment_that_holds_rests_on_its_end(self):
-        _, source = self.generated(
-            "class CA : Core::CAnimation\n  timeline 1\n  segment PlayIn 0 0.5 holds\n  segment PlayOut 0.5 1\nend\n")
-        self.assertIn("PlaySegment(*this, 0.0f, 0.5f, 0, false, true)", source)
-        self.assertIn("PlaySegment(*this, 0.5f, 1.0f, 0, false)", source)
-
     def test_defaults_apply_to_later_lines_and_children_override_them(self):
         _, source = self.generated(
             "defaults sprite blend 0 colour 0xFF00FF00\n"

@@ -23,6 +23,8 @@ constexpr float Margin = 10;
 std::optional<Core::Vector2> BringIntoView(PlayDriver& play, const Core::THolder<Core::UI::CControlBase>& control) {
     Core::THolder<CMainScreen> mansion = PlayDriver::Top<CMainScreen>();
     for (int attempt = 0; attempt < 8 && mansion; ++attempt) {
+        // A gliding map takes no clicks: it is aimed at once it has stopped.
+        play.Until([&] { return !mansion->IsMapGliding(); }, 5);
         const std::optional<Core::Vector2> point = PlayDriver::PointOn(control);
         if (point && point->x >= Margin && point->y >= Margin && point->x < PlayDriver::WindowWidth - Margin &&
             point->y < PlayDriver::WindowHeight - Margin && PlayDriver::ObstructedPress(*point, control).empty())

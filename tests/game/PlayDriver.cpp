@@ -93,17 +93,36 @@ bool DrawsAt(Core::CDrawableBase& drawable, Core::Vector2 point) {
 
 }  // namespace
 
-PlayDriver::PlayDriver(Platform::HeadlessEngine& engine, TestSupport::FakeSoundLibrary& sound, float frameTime)
-    : m_engine(engine), m_sound(sound), m_frameTime(frameTime) {
-    m_engine.SetFrameTime(frameTime);
+PlayDriver::PlayDriver(Platform::HeadlessEngine& engine, TestSupport::FakeSoundLibrary& sound)
+    : PlayDriver(engine, sound, Pace()) {}
+
+PlayDriver::PlayDriver(Platform::HeadlessEngine& engine, TestSupport::FakeSoundLibrary& sound, Pace pace)
+    : m_engine(engine), m_sound(sound) {
+    SetVariedFrameTimes(pace.shortest, pace.longest, pace.seed);
 }
 
-void PlayDriver::SetFrameTime(float seconds) {
-    m_frameTime = seconds;
-    m_engine.SetFrameTime(seconds);
+void PlayDriver::SetFrameTime(float seconds) { SetVariedFrameTimes(seconds, seconds, 0); }
+
+void PlayDriver::SetVariedFrameTimes(float shortest, float longest, std::uint32_t seed) {
+    m_pace = {shortest, longest, seed};
+    m_sequence = seed;
+    m_frameTime = shortest;
+    m_engine.SetFrameTime(shortest);
+}
+
+float PlayDriver::NextFrameTime() {
+    // The project's generator, kept apart from the game's own so that the
+    // game's chance rolls stay as they are.
+    m_sequence = m_sequence * 214013u + 2531011u;
+    const float unit = static_cast<float>((m_sequence >> 16) & 0x7FFF) / 0x7FFF;
+    return m_pace.shortest + (m_pace.longest - m_pace.shortest) * unit;
 }
 
 bool PlayDriver::Frame() {
+    if (!m_pace.IsFixed()) {
+        m_frameTime = NextFrameTime();
+        m_engine.SetFrameTime(m_frameTime);
+    }
     const bool ran = m_engine.RunFrames(1) == 1;
     // The engine records every draw for tests that read them; a whole game's worth would fill the memory.
     m_engine.ClearCalls();
@@ -118,20 +137,24 @@ void PlayDriver::EndOneShotSounds() {
     for (int channel : ending) m_sound.End(channel);
 }
 
-void PlayDriver::Seconds(float seconds) {
-    // At least one frame for any wait: long frames must not turn a short wait into none.
-    const int frames = std::max(1, static_cast<int>(std::lround(seconds / m_frameTime)));
-    for (int i = 0; i < frames; ++i) Frame();
+bool PlayDriver::FramesFor(float seconds, const std::function<bool()>& done) {
+    // At least one frame, and at least the time asked for: long frames must
+    // turn neither a short wait into none nor a wait into a shorter one (two
+    // frames of 0.45 s are no wait of a second). The margin takes up the
+    // rounding of the sum.
+    constexpr float Margin = 0.001f;
+    float elapsed = 0;
+    do {
+        if (done && done()) return true;
+        Frame();
+        elapsed += m_frameTime;
+    } while (elapsed < seconds - Margin);
+    return done && done();
 }
 
-bool PlayDriver::Until(const std::function<bool()>& done, float limit) {
-    const int frames = std::max(1, static_cast<int>(std::lround(limit / m_frameTime)));
-    for (int i = 0; i < frames; ++i) {
-        if (done()) return true;
-        Frame();
-    }
-    return done();
-}
+void PlayDriver::Seconds(float seconds) { FramesFor(seconds, nullptr); }
+
+bool PlayDriver::Until(const std::function<bool()>& done, float limit) { return FramesFor(limit, done); }
 
 void PlayDriver::Move(Core::Vector2 point) {
     // A player reaches only what the window shows.

@@ -4,8 +4,9 @@
 // window pixels, typed characters, keys). It reads the game's objects only
 // to learn where to click: the drawn bounds of a control's clickable part
 // or of a hidden item, and the captions that name a control. Frames have a
-// fixed time (1/60 s unless given); one-shot sounds end after the frame
-// that started them, as short samples would. The draws of a frame are
+// fixed time (1/60 s unless given), or a time of their own each, drawn from
+// a seeded sequence (the same on every run); one-shot sounds end after the
+// frame that started them, as short samples would. The draws of a frame are
 // dropped after it.
 //
 // After every move, click, drag, key and typed character it checks what a
@@ -13,6 +14,7 @@
 // is drawn whole, and what a click lands on is fully drawn and the topmost
 // thing drawn there. A breach is a test failure naming it.
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -34,12 +36,26 @@ public:
     static constexpr float NormalFrameTime = 1.0f / 60;
     static constexpr float WindowWidth = Platform::ScreenWidth, WindowHeight = Platform::ScreenHeight;
 
-    PlayDriver(Platform::HeadlessEngine& engine, TestSupport::FakeSoundLibrary& sound,
-               float frameTime = NormalFrameTime);
+    // How long frames last: each one between the two bounds (a fixed time
+    // when they are equal), drawn from a sequence that the seed starts.
+    struct Pace {
+        float shortest = NormalFrameTime, longest = NormalFrameTime;
+        std::uint32_t seed = 0;
+        bool IsFixed() const { return shortest == longest; }
+        bool IsNormal() const { return IsFixed() && shortest == NormalFrameTime; }
+    };
 
+    PlayDriver(Platform::HeadlessEngine& engine, TestSupport::FakeSoundLibrary& sound);
+    PlayDriver(Platform::HeadlessEngine& engine, TestSupport::FakeSoundLibrary& sound, Pace pace);
+
+    const Pace& GetPace() const { return m_pace; }
+    // The time of the last frame (of the next one, at a fixed pace).
     float GetFrameTime() const { return m_frameTime; }
     // Every frame from now on lasts `seconds` of game time.
     void SetFrameTime(float seconds);
+    // Every frame from now on lasts its own time, from `shortest` to
+    // `longest`, in a sequence that `seed` starts.
+    void SetVariedFrameTimes(float shortest, float longest, std::uint32_t seed);
 
     // One frame of the game's loop; false when the loop ended in it.
     bool Frame();
@@ -125,11 +141,18 @@ private:
     static void Walk(const Core::THolder<Core::UI::CControlBase>& root,
                      const std::function<void(const Core::THolder<Core::UI::CControlBase>&)>& visit);
     void EndOneShotSounds();
+    // Frames for `seconds` of game time, at least one, until `done` holds
+    // when it is given; whether it came.
+    bool FramesFor(float seconds, const std::function<bool()>& done);
+    // The next frame's time, at a varied pace.
+    float NextFrameTime();
 
     Platform::HeadlessEngine& m_engine;
     TestSupport::FakeSoundLibrary& m_sound;
     int m_actions = 0;
+    Pace m_pace;
     float m_frameTime;
+    std::uint32_t m_sequence;
     // The control that ClickOn aims at, for the press check of Click.
     Core::THolder<Core::UI::CControlBase> m_aimedAt;
 };

@@ -16,6 +16,7 @@
 #include "MansionByInput.h"
 #include "SampleGameTest.h"
 #include "anims/hud/Buttons.h"
+#include "anims/hud/TutorialScroll.h"
 #include "anims/menus/Telegraph.h"
 #include "anims/panels/MainScreenButtons.h"
 #include "core/text/Format.h"
@@ -82,12 +83,19 @@ protected:
     void PlayMiniGame(const Core::THolder<CMiniGameScreen>& screen) {
         play.Seconds(2);
         CloseTips();
+        AwaitInput(screen);
         const Core::THolder<CMiniGameCoreBase> core = screen->GetCore();
         const int actionsBefore = play.Actions();
         ASSERT_TRUE(MiniGameWins::Win(play, core)) << "game " << core->GetGameIndex() << " has no winner";
         miniGameMoves += play.Actions() - actionsBefore;
         ASSERT_EQ(core->GetState(), CMiniGameCoreBase::Won) << "game " << core->GetGameIndex() << "\n" << PlayDriver::Describe();
         gamesWon.insert(core->GetGameIndex());
+    }
+
+    // Until the screen takes input: a dialog that has closed over it hands
+    // it back as its fade ends, which long frames can put a frame later.
+    void AwaitInput(const Core::THolder<CMiniGameScreen>& screen) {
+        play.Until([&] { return screen->IsEnabled(); }, 5);
     }
 
     // From a won level to the mansion: the statistics sent, talks read, the
@@ -366,6 +374,7 @@ void PlayThroughTest::PlayTheRoad() {
     ASSERT_TRUE(Reach<CMiniGameScreen>(30)) << PlayDriver::Describe();
     play.Seconds(2);
     CloseTips();
+    AwaitInput(PlayDriver::Top<CMiniGameScreen>());
     const Core::THolder<CMiniGameCoreBase> memory = PlayDriver::Top<CMiniGameScreen>()->GetCore();
     ASSERT_TRUE(Core::HolderDynamicCast<CMemoryMiniGameCore>(memory)) << "the first mini-game is the memory game";
     ASSERT_TRUE(MiniGameWins::Win(play, memory));
@@ -427,7 +436,9 @@ void PlayThroughTest::PlayTheRoad() {
     RecordProperty("Road", road);
     // Long frames stretch every short wait to a whole frame, so only the
     // normal run's game time is a player's.
-    if (play.GetFrameTime() == PlayDriver::NormalFrameTime) EXPECT_LE(newcomerSeconds, TwoHours) << road;
+    if (play.GetPace().IsNormal()) {
+        EXPECT_LE(newcomerSeconds, TwoHours) << road;
+    }
     EXPECT_TRUE(CProfileManager::Instance().AllUpgradeItemsBought());
     EXPECT_GE(ItemsWithEveryStage(), 3);
     EXPECT_TRUE(secondStageAfterReward);
@@ -474,7 +485,7 @@ void PlayThroughTest::PlayTheRoad() {
     // The second start finds the player and the progress.
     ResetShell();
     Platform::HeadlessEngine second;
-    PlayDriver again{second, sound, play.GetFrameTime()};
+    PlayDriver again{second, sound, play.GetPace()};
     SetEngineStates(second);
     ASSERT_TRUE(App().Init(&second));
     ASSERT_TRUE(again.Until([] { return bool(PlayDriver::Top<CMainMenuScreen>()); }, 20)) << PlayDriver::Describe();
@@ -515,6 +526,21 @@ TEST_F(PlayThroughTest, ANewPlayerPlaysTheRoadAndFindsItAgainOnTheSecondStart) {
 // and dialog is still whole before it takes input.
 TEST_F(PlayThroughTest, TheRoadPlaysTheSameAtThreeTenthsOfASecondAFrame) {
     play.SetFrameTime(0.3f);
+    PlayTheRoad();
+}
+
+// Frames of 0.45 s, a time that the parts of the timelines are no whole
+// number of: a frame that ends a control's look or a panel's opening runs
+// past its end, and what is drawn must still be the state it ends in.
+TEST_F(PlayThroughTest, TheRoadPlaysTheSameAtFramesThatOvershootTheLooks) {
+    play.SetFrameTime(0.45f);
+    PlayTheRoad();
+}
+
+// Frames of their own time each, from 1/60 to 0.5 s, as a machine under a
+// changing load draws them; the sequence is the same on every run.
+TEST_F(PlayThroughTest, TheRoadPlaysTheSameWhenEveryFrameTakesItsOwnTime) {
+    play.SetVariedFrameTimes(PlayDriver::NormalFrameTime, 0.5f, 12345);
     PlayTheRoad();
 }
 

@@ -111,6 +111,7 @@ void SampleGameTest::WinLevel() {
         ++itemClicks;
         clicked += name + " ";
         play.Seconds(name == CatalogPage ? 2.5f : 0.5f);  // the page swells before its dialog
+        if (TipShown()) continue;  // it came up as the click was made, and held the level
         ASSERT_TRUE(!Board() || Board()->GetState() != ISpy::BS_Playing || IsFound(name))
             << PlayDriver::Top<ISpy::CGameScreen>()->GetLevelName() << ": a click on " << name << " at " << point->x
             << "," << point->y << " did not reach it; there: " << ObjectsAt(*point) << "; clicked before: " << clicked
@@ -119,6 +120,12 @@ void SampleGameTest::WinLevel() {
     }
     ASSERT_TRUE(Board());
     EXPECT_EQ(Board()->GetState(), ISpy::BS_Won);
+}
+
+bool SampleGameTest::TipShown() {
+    for (const auto& screen : PlayDriver::Screens())
+        if (!PlayDriver::ControlsOf<Anims::CtutorialScrollAnim>(screen).empty()) return true;
+    return false;
 }
 
 std::string SampleGameTest::ObjectsAt(Core::Vector2 point) {

@@ -55,5 +55,7 @@ protected:
 private:
     static constexpr const char* CatalogPage = "catalog";
     static std::string ObjectsAt(Core::Vector2 point);
+    // Whether a tip is up: one that came up as a click was made holds the level.
+    static bool TipShown();
     static bool IsFound(const std::string& name);
 };

@@ -97,7 +97,6 @@ class Segment:
         self.ping_pong = False
         self.speed = None  # set before playing when written
         self.virtuality = "virtual"
-        self.holds_end = False  # a play that stops shows the end pose, not the overshoot
         self.where = where
 
 
@@ -402,8 +401,6 @@ def read_segment(line):
             segment.speed = cursor.number("the speed")
         elif word == "override":
             segment.virtuality = "override"
-        elif word == "holds":
-            segment.holds_end = True
         else:
             raise DataError(line.where, f"unknown word {word!r}")
     return segment

@@ -179,9 +179,8 @@ class FileEmitter:
             loop = segment.loop
             ping_pong = "true" if segment.ping_pong else "false"
             speed = "" if segment.speed is None else f"SetSpeed({cpp_float(segment.speed)}); "
-            holds = ", true" if segment.holds_end else ""
             out += [f"void {c.name}::{segment.name}() {{ {speed}PlaySegment(*this, {cpp_float(segment.start)}, "
-                    f"{cpp_float(segment.end)}, {loop}, {ping_pong}{holds}); }}", ""]
+                    f"{cpp_float(segment.end)}, {loop}, {ping_pong}); }}", ""]
         body = []
         for index, child in enumerate(c.children):
             body += self.child_statements(c, child, index)

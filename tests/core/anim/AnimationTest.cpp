@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "core/anim/Animation.h"
 #include "core/tree/Container.h"
 #include "core/tree/Delegate.h"
 #include "core/anim/PlayingAnimations.h"
+#include "core/anim/RangeEndRule.h"
 
 using namespace Core;
 
@@ -144,30 +147,41 @@ TEST_F(AnimationTest, BackwardPlayStartsAtTheRangeEnd) {
     EXPECT_FALSE(a->IsPlaying());
 }
 
-TEST_F(AnimationTest, APartThatRestsOnItsEdgeEndsThereWhateverTheStep) {
-    // A part of a one-second timeline, left by one step of 0.45 s: forwards
-    // 0 to 0.3 s, backwards 1 to 0.7 s. Left alone, the stop poses the overshoot.
+TEST_F(AnimationTest, APlayOfAPartRestsOnThePartsEdgeAndAWholePlayKeepsItsOvershoot) {
+    // One step of 0.45 s leaves each range. A part of the timeline stops on
+    // its own edge, not in the part beyond; the whole timeline keeps where the
+    // step took it. Without the rule a part keeps the overshoot too.
     const struct {
-        float speed;
-        bool rests;
+        float length, start, end, speed;
+        bool ruleOn;
         float time;
-    } cases[] = {{1, false, 0.45f}, {1, true, 0.3f}, {-1, false, 0.55f}, {-1, true, 0.7f}};
+    } cases[] = {
+        {1, 0, 0.3f, 1, true, 0.3f},        {1, 0.7f, 1, -1, true, 0.7f},       {1, 0.8f, 1, 1, true, 1.0f},
+        {0.3f, 0, 0.3f, 1, true, 0.45f},    {0.3f, 0, 0.3f, -1, true, -0.15f},  {1, 0, 0.3f, 1, false, 0.45f},
+        {1, 0.7f, 1, -1, false, 0.55f},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "speed " << c.speed << ", rests " << c.rests);
+        SCOPED_TRACE(testing::Message() << c.start << " to " << c.end << " of " << c.length << ", speed " << c.speed
+                                        << ", rule " << c.ruleOn);
+        std::optional<RangeEndRule::Suspension> ruleOff;
+        if (!c.ruleOn) ruleOff.emplace();
         THolder<RecordingAnimator> r;
-        THolder<CAnimation> a = MakeTimeline(&r);
-        a->SetRangeStart(c.speed > 0 ? 0.0f : 0.7f);
-        a->SetRangeEnd(c.speed > 0 ? 0.3f : 1.0f);
+        THolder<CAnimation> a = MakeTimeline(&r, c.length);
+        a->SetRangeStart(c.start);
+        a->SetRangeEnd(c.end);
         a->SetSpeed(c.speed);
-        a->SetRestsOnRangeEdge(c.rests);
         a->Play();
         Frames(1, 0.45f);
-        EXPECT_EQ(finished.count, 1);
         EXPECT_FALSE(a->IsPlaying());
         EXPECT_FLOAT_EQ(a->GetTime(), c.time);
-        EXPECT_FLOAT_EQ(r->seen.back(), c.time);
-        finished.count = 0;
+        EXPECT_FLOAT_EQ(r->seen.back(), std::clamp(c.time / c.length, 0.0f, 1.0f));
     }
+    // The switch gives the rule back.
+    THolder<CAnimation> a = MakeTimeline();
+    a->SetRangeEnd(0.3f);
+    a->Play();
+    Frames(1, 0.45f);
+    EXPECT_FLOAT_EQ(a->GetTime(), 0.3f);
 }
 
 TEST_F(AnimationTest, EndlessLoopNeverStopsByItself) {
