@@ -7,9 +7,12 @@
 #include "ClockLooks.h"
 #include "ControlSymbols.h"
 #include "DesignColours.h"
+#include "MansionPictures.h"
 #include "PointerPictures.h"
 #include "Shapes.h"
+#include "SymbolPictures.h"
 #include "TangramPieces.h"
+#include "app/Application.h"
 #include "minigames/BusLinesPictures.h"
 #include "minigames/CardPictures.h"
 #include "minigames/CarpetSamplePictures.h"
@@ -21,6 +24,7 @@
 #include "minigames/MemoryPictures.h"
 #include "minigames/PaintingPictures.h"
 #include "minigames/PartyPictures.h"
+#include "minigames/PieceDrawing.h"
 #include "minigames/PianoPictures.h"
 #include "minigames/PipesPictures.h"
 #include "minigames/PuzzleTiles.h"
@@ -59,8 +63,12 @@ const PictureRule kPictureRules[] = {
     {"Images/Minigames/Difference/Difrences_UI_Frame.png", PictureLook::Frame},
     {"Images/MainMenu/Glass.png", PictureLook::Frame},
     {"Images/MainScreen/Map/Building/Shadow.png", PictureLook::Frame},
-    {"Images/MainMenu/WallpaperScreen/Corners.png", PictureLook::Frame},
-    {"Images/MainMenu/WallpaperScreen/Shadow.png", PictureLook::Frame},
+    // The wallpaper preview lies between the album's photo corners, under
+    // its shadow: both leave the whole preview to be seen.
+    {"Images/MainMenu/WallpaperScreen/Corners.png", PictureLook::PhotoCorners},
+    {"Images/MainMenu/WallpaperScreen/Shadow.png", PictureLook::PreviewShadow},
+    // The loading bar's frame lies over its filler.
+    {"Images/Ui/NameBox.png", PictureLook::Frame},
     {"Images/TrophyScreen/BigFrameTop.png", PictureLook::Frame},
     {"Images/Rooms/AnimatedObjects/*Light*.png", PictureLook::Frame},
     {"Images/Ui/ISpyScreen/Light.png", PictureLook::Frame},
@@ -84,6 +92,15 @@ const PictureRule kPictureRules[] = {
     // Sampled with wrapping through sliding windows: any size works, 512 tiles.
     {"Images/Effects/caust01.png", PictureLook::Caustic, 512, 512},
     {"Images/Effects/star.png", PictureLook::Star, 32, 32},
+    // The mansion's parts lie over one another on the main screen's map:
+    // each is drawn as its part of one house, clear elsewhere.
+    {"Images/MainScreen/UpdateAnims/Building*", PictureLook::Mansion},
+    {"Images/MainScreen/UpdateAnims/balcony*", PictureLook::Mansion},
+    {"Images/MainScreen/Map/Building/green.png", PictureLook::Mansion},
+    {"Images/MainScreen/Map/Building/greenRoof.png", PictureLook::Mansion},
+    {"Images/MainScreen/Map/Building/Layer 4.png", PictureLook::Mansion},
+    {"Images/MainScreen/Map/Building/BuildingWood4.png", PictureLook::Mansion},
+    {"Images/MainScreen/Map/Building/veranda.png", PictureLook::Mansion},
     // The upgrade items' stage pictures overlap on the main screen's map,
     // which picks the item under the mouse by pixel alpha.
     {"Images/MainScreen/UpdateAnims/*", PictureLook::Item},
@@ -91,7 +108,6 @@ const PictureRule kPictureRules[] = {
     // seen through the round window of its porthole.
     {"Images/MainScreen/UpdateIcons/*", PictureLook::Item},
     {"Images/MainScreen/Porthole.png", PictureLook::Frame},
-    {"Images/MainScreen/Map/Building/green.png", PictureLook::Item},
     // The tips' arrow stands with its left end on what it points at.
     {"Images/Help/Arrow.png", PictureLook::Arrow},
     // The rooms' dark doubles on the rooms map: the room's name fades in
@@ -142,12 +158,46 @@ const PictureRule kPictureRules[] = {
     {"Images/Minigames/TreasureDig/*", PictureLook::TreasureDigPicture},
     {"Images/Minigames/TwoMach/*", PictureLook::TwoMatchPicture},
     {"Images/Minigames/Trivia/*", PictureLook::TriviaPicture},
+    // Button backs under white captions. Those that light up by being
+    // drawn additively over themselves are the darkest.
+    {"Images/MainScreen/PBBack.png", PictureLook::GlowBack},
+    {"Images/MainScreen/TBFill.png", PictureLook::GlowBack},
+    {"Images/MainScreen/MCBack.png", PictureLook::GlowBack},
+    {"Images/MainScreen/MBBack.png", PictureLook::GlowBack},
+    {"Images/MainScreen/QBack.png", PictureLook::GlowBack},
+    {"Images/MainMenu/button_fill_g.png", PictureLook::GlowBack},
+    {"Images/Ui/ISpyScreen/CopperPlate.png", PictureLook::GlowBack},
+    {"Images/MainMenu/button_fill_y.png", PictureLook::ButtonFill},
+    {"Images/MainMenu/long_fill_y.png", PictureLook::ButtonFill},
+    {"Images/MainMenu/long_fill_g.png", PictureLook::ButtonFill},
+    {"Images/Ui/design_fill_on.png", PictureLook::ButtonGlow},
+    {"Images/Ui/money_fill_on.png", PictureLook::ButtonGlow},
+    {"Images/MainMenu/long_fill_y_light.png", PictureLook::ButtonGlow},
+    {"Images/MainMenu/long_fill_g_light.png", PictureLook::ButtonGlow},
+    // What a reward, a price or a tip stands for, drawn as that thing.
+    {"Images/MainScreen/Coin.png", PictureLook::Coin},
+    {"Images/TrophyScreen/Coin.png", PictureLook::Coin},
+    {"Images/Ui/RewardMoneyIcon.png", PictureLook::CoinPile},
+    {"Images/Ui/RewardItemIcon.png", PictureLook::Present},
+    {"Images/Map/Gem.png", PictureLook::Gem},
+    {"Images/Help/gems.png", PictureLook::Gems},
+    {"Images/Help/rainbowfish.png", PictureLook::RainbowFish},
+    // The hint's ring of sea stars closes in on the item it shows.
+    {"Images/Ui/ISpyScreen/SeastarForHint.png", PictureLook::SeaStar},
+    {"Images/MainScreen/SeaStar.png", PictureLook::SeaStar},
+    // The mansion's corner tuft: a decoration that takes no click.
+    {"Images/MainScreen/GrassRight.png", PictureLook::Grass},
+    {"Images/MainMenu/Logo.png", PictureLook::Logo},
+    {"Images/MainMenu/Logo_big.png", PictureLook::Logo},
     // The mouse pointers: clear round their shape, so they hide little of what they point at.
     {"Images/MainMenu/Cursor.png", PictureLook::Pointer},
     {"Images/MainMenu/HintCursor.png", PictureLook::Pointer},
     {"Images/Ui/handCursor.png", PictureLook::Pointer},
     {"Images/Ui/blockedCursor.png", PictureLook::Pointer},
 };
+
+// The wallpaper the gallery shows in the middle of its shadow, in pixels.
+constexpr int PreviewWidth = 740, PreviewHeight = 556;
 
 std::string FolderOf(const std::string& path) {
     const auto slash = path.rfind('/');
@@ -403,8 +453,20 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
             if (hitMode == 2 && shorter >= 8) ClearRoundedCorners(image, std::min(16, shorter / 6));
             return image;
         }
-        case PictureLook::TrophyCup: return PaintTrophyCup(width, height, ControlNameOf(path), painter);
-        case PictureLook::TrophyCupNotWon: return PaintTrophyCup(width, height, {}, painter, false);
+        case PictureLook::TrophyCup:
+        case PictureLook::TrophyCupNotWon: {
+            const bool won = look == PictureLook::TrophyCup;
+            const std::string name = won ? ControlNameOf(path) : std::string();
+            // The trophies screen stacks its rows as tall as their cups'
+            // pictures: a cup drawn short of the picture's top and bottom
+            // keeps clear of the rows above and below it.
+            const int margin = path.rfind("Images/TrophyScreen/", 0) == 0 ? height / 8 : 0;
+            if (margin == 0) return PaintTrophyCup(width, height, name, painter, won);
+            const RgbaImage cup = PaintTrophyCup(width, height - 2 * margin, name, painter, won);
+            RgbaImage image(width, height);
+            std::copy(cup.pixels.begin(), cup.pixels.end(), image.pixels.begin() + static_cast<std::ptrdiff_t>(margin) * width * 4);
+            return image;
+        }
         case PictureLook::GaugeFill: {
             // Far from the panels' pale tints, and dark enough for a white caption.
             RgbaImage image(width, height);
@@ -414,6 +476,42 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
             return image;
         }
         case PictureLook::Pointer: return PaintPointerPicture(path, width, height);
+        case PictureLook::ButtonFill:
+        case PictureLook::ButtonGlow:
+        case PictureLook::GlowBack: {
+            // The folder's tint at a value that keeps a white caption clear
+            // of it in every look of its button.
+            const float value = look == PictureLook::GlowBack ? 0.34f : look == PictureLook::ButtonFill ? 0.45f : 0.6f;
+            RgbaImage image(width, height);
+            const Colour base = HueColour(static_cast<float>(NameHash(FolderOf(path)) % 360) / 360.0f, 0.45f, value);
+            Fill(image, base);
+            DrawBorder(image, 2, Shade(base, 0.6f));
+            if (hitMode == 2 && shorter >= 8) ClearRoundedCorners(image, std::min(16, shorter / 6));
+            return image;
+        }
+        case PictureLook::Mansion: return PaintMansionPicture(path, width, height);
+        case PictureLook::Coin: return PaintCoin(width, height);
+        case PictureLook::CoinPile: return PaintCoinPile(width, height);
+        case PictureLook::Gem: return PaintGem(width, height);
+        case PictureLook::Gems: return PaintGems(width, height);
+        case PictureLook::Present: return PaintPresent(width, height);
+        case PictureLook::RainbowFish: return PaintRainbowFish(width, height);
+        case PictureLook::SeaStar: return PaintSeaStar(width, height);
+        case PictureLook::Grass: return PaintGrass(width, height);
+        case PictureLook::PhotoCorners: return PaintPhotoCorners(width, height);
+        case PictureLook::PreviewShadow:
+            return PaintShadowRound(width, height, std::min(width, PreviewWidth), std::min(height, PreviewHeight));
+        case PictureLook::Logo: {
+            // The title large, on a ribbon, with clear ground round them.
+            RgbaImage image(width, height);
+            const float w = static_cast<float>(width), h = static_cast<float>(height);
+            const Figure ribbon = RoundedBox(w * 0.04f, h * 0.22f, w * 0.96f, h * 0.78f, h * 0.12f);
+            Paint(image, {40, 70, 110, 235}, ribbon);
+            Paint(image, {240, 200, 90, 255}, Rim(ribbon, std::max(2.0f, h * 0.02f)));
+            painter.DrawFitted(image, Application::Title, {250, 240, 215, 255}, width / 2, height / 2, width * 8 / 10,
+                               std::max(8, height * 2 / 5), true);
+            return image;
+        }
         case PictureLook::HungPanel:
         case PictureLook::Panel: break;
     }
