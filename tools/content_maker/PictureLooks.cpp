@@ -273,7 +273,10 @@ bool MatchesPattern(const std::string& pattern, const std::string& text) {
 }
 
 PixelBox FrameOpening(PictureLook look, int width, int height) {
-    const int band = std::max(1, static_cast<int>(std::lround(std::min(width, height) * 0.06)));
+    // The level's frame is thin at the top and sides: a bonus pop-up held
+    // 80 pixels from the window's edge shows its whole text inside it.
+    const float share = look == PictureLook::FrameWithBottomBand ? 0.02f : 0.06f;
+    const int band = std::max(1, static_cast<int>(std::lround(std::min(width, height) * share)));
     const int bottom = look == PictureLook::FrameWithBottomBand ? std::max(band, 150) : band;
     return {band, band, width - band, height - bottom};
 }
