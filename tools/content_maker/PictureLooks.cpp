@@ -85,6 +85,14 @@ const PictureRule kPictureRules[] = {
     {"Images/Ui/ISpyScreen/ClockTop.png", PictureLook::ClockTop},
     // A button's frame, drawn over its fill and its caption.
     {"Images/Ui/Button.png", PictureLook::Frame},
+    // The outlines and frames of the button bodies and counters lie over
+    // their fills and glows: the looks of every state show through them.
+    {"Images/MainMenu/stroke_g.png", PictureLook::Frame},
+    {"Images/MainMenu/long_stroke.png", PictureLook::Frame},
+    {"Images/MainMenu/stroke_long.png", PictureLook::Frame},
+    {"Images/MainScreen/MCFrame.png", PictureLook::Frame},
+    {"Images/MainScreen/QFrame.png", PictureLook::Frame},
+    {"Images/Ui/ISpyScreen/ICFrame.png", PictureLook::Frame},
     // Lies above every intro page.
     {"Images/Intro/Intro/black.png", PictureLook::Vignette},
     {"Images/MainScreen/Water.png", PictureLook::Water},
@@ -505,14 +513,30 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
         case PictureLook::PreviewShadow:
             return PaintShadowRound(width, height, std::min(width, PreviewWidth), std::min(height, PreviewHeight));
         case PictureLook::Logo: {
-            // The title large, on a ribbon, with clear ground round them.
+            // The title large, on a ribbon, with clear ground round them, in
+            // the widest stretch of the middle rows that nothing lies over.
             RgbaImage image(width, height);
             const float w = static_cast<float>(width), h = static_cast<float>(height);
-            const Figure ribbon = RoundedBox(w * 0.04f, h * 0.22f, w * 0.96f, h * 0.78f, h * 0.12f);
+            const int top = height * 22 / 100, bottom = height * 78 / 100;
+            std::vector<bool> free(static_cast<std::size_t>(width), true);
+            for (const PixelBox& box : captions)
+                if (box.top < bottom && box.bottom > top)
+                    for (int x = std::max(0, box.left); x < std::min(width, box.right); ++x) free[static_cast<std::size_t>(x)] = false;
+            int bestLeft = 0, bestRight = 0;
+            for (int x = 0; x < width;) {
+                if (!free[static_cast<std::size_t>(x)]) { ++x; continue; }
+                int end = x;
+                while (end < width && free[static_cast<std::size_t>(end)]) ++end;
+                if (end - x > bestRight - bestLeft) bestLeft = x, bestRight = end;
+                x = end;
+            }
+            const float left = bestLeft + w * 0.02f, right = bestRight - w * 0.02f;
+            if (right - left < h * 0.5f) return image;
+            const Figure ribbon = RoundedBox(left, static_cast<float>(top), right, static_cast<float>(bottom), h * 0.12f);
             Paint(image, {40, 70, 110, 235}, ribbon);
             Paint(image, {240, 200, 90, 255}, Rim(ribbon, std::max(2.0f, h * 0.02f)));
-            painter.DrawFitted(image, Application::Title, {250, 240, 215, 255}, width / 2, height / 2, width * 8 / 10,
-                               std::max(8, height * 2 / 5), true);
+            painter.DrawFitted(image, Application::Title, {250, 240, 215, 255}, static_cast<int>((left + right) / 2),
+                               height / 2, static_cast<int>((right - left) * 0.85f), std::max(8, height * 2 / 5), true);
             return image;
         }
         case PictureLook::HungPanel:
