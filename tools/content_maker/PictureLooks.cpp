@@ -71,7 +71,9 @@ const PictureRule kPictureRules[] = {
     {"Images/Ui/NameBox.png", PictureLook::Frame},
     {"Images/TrophyScreen/BigFrameTop.png", PictureLook::Frame},
     {"Images/Rooms/AnimatedObjects/*Light*.png", PictureLook::Frame},
-    {"Images/Ui/ISpyScreen/Light.png", PictureLook::Frame},
+    // The light that pulses over the cards while the player picks a hint's
+    // item: the cards read through it.
+    {"Images/Ui/ISpyScreen/Light.png", PictureLook::SoftLight},
     // A check box's mark lies over its box, the same size: a tick that lets
     // the box show round it.
     {"Images/MainMenu/fill_g_s.png", PictureLook::CheckMark},
@@ -510,6 +512,7 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
         case PictureLook::SeaStar: return PaintSeaStar(width, height);
         case PictureLook::Grass: return PaintGrass(width, height);
         case PictureLook::PhotoCorners: return PaintPhotoCorners(width, height);
+        case PictureLook::SoftLight: return PaintSoftLight(width, height);
         case PictureLook::PreviewShadow:
             return PaintShadowRound(width, height, std::min(width, PreviewWidth), std::min(height, PreviewHeight));
         case PictureLook::Logo: {

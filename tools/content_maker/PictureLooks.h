@@ -88,6 +88,7 @@ enum class PictureLook {
     Grass,
     PhotoCorners,
     PreviewShadow,        // clear over the wallpaper preview it lies round
+    SoftLight,            // a translucent light over what it lights up
     Logo,                 // the game's name on clear ground
 };
 

@@ -158,6 +158,19 @@ RgbaImage PaintPhotoCorners(int width, int height) {
     return image;
 }
 
+RgbaImage PaintSoftLight(int width, int height) {
+    RgbaImage image(width, height);
+    const float soft = std::max(2.0f, std::min(width, height) * 0.15f);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const float edge = std::min({x + 0.5f, width - x - 0.5f, y + 0.5f, height - y - 0.5f});
+            std::uint8_t* p = image.At(x, y);
+            p[0] = 255, p[1] = 240, p[2] = 160;
+            p[3] = static_cast<std::uint8_t>(std::lround(110 * std::clamp(edge / soft, 0.0f, 1.0f)));
+        }
+    return image;
+}
+
 RgbaImage PaintShadowRound(int width, int height, int innerWidth, int innerHeight) {
     RgbaImage image(width, height);
     const float left = (width - innerWidth) / 2.0f, top = (height - innerHeight) / 2.0f;

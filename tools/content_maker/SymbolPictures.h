@@ -22,6 +22,9 @@ RgbaImage PaintGrass(int width, int height);
 // An album's four photo corners, clear everywhere else: the picture they
 // hold shows whole between them.
 RgbaImage PaintPhotoCorners(int width, int height);
+// A warm light, even over the picture and soft at its edges, that lets
+// what lies beneath it read through.
+RgbaImage PaintSoftLight(int width, int height);
 // A shadow that lies round a picture of `innerWidth` x `innerHeight`
 // centred in it, clear over that picture.
 RgbaImage PaintShadowRound(int width, int height, int innerWidth, int innerHeight);
