@@ -23,7 +23,7 @@ constexpr unsigned kLineFeed = 10;
 constexpr int kCellGap = 1;
 
 struct Page {
-    ImageFiles::RgbaImage image;  // white, the coverage in alpha
+    ImageFiles::RgbaImage image;  // white, the coverage in alpha (a dark rim with the halo)
 
     explicit Page(int pageSize) : image(pageSize, pageSize) {
         for (std::size_t i = 0; i < image.pixels.size(); i += 4)
