@@ -135,6 +135,11 @@ const PictureRule kPictureRules[] = {
     {"Images/TrophyScreen/ArrowDown.png", PictureLook::ArrowButton},
     {"Images/MainMenu/WallpaperScreen/ArrowLeft.png", PictureLook::ArrowButton},
     {"Images/MainMenu/WallpaperScreen/ArrowRight.png", PictureLook::ArrowButton},
+    // The arrows' hover looks: the same arrow, lit.
+    {"Images/TrophyScreen/ArrowGlow.png", PictureLook::ArrowButton},
+    {"Images/TrophyScreen/ArrowGlowUp.png", PictureLook::ArrowButton},
+    {"Images/MainMenu/WallpaperScreen/ArrowLeftGlow.png", PictureLook::ArrowButton},
+    {"Images/MainMenu/WallpaperScreen/ArrowRightGlow.png", PictureLook::ArrowButton},
     {"Images/MainScreen/TBPicture.png", PictureLook::TrophyCup},
     // The trophies themselves: won gold, not yet won grey (the gold one
     // fills it as the count rises).
@@ -461,6 +466,10 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
         case PictureLook::EyeButton:
         case PictureLook::ArrowButton: {
             RgbaImage image = PaintPanel(path, width, height, painter);
+            // A hover glow is the lit arrow: its panel brighter.
+            if (path.find("Glow") != std::string::npos)
+                for (std::size_t i = 0; i < image.pixels.size(); i += 4)
+                    BlendPixel(&image.pixels[i], {255, 255, 235, 255}, 90);
             if (look == PictureLook::EyeButton) DrawEye(image);
             else DrawArrow(image, path);
             if (hitMode == 2 && shorter >= 8) ClearRoundedCorners(image, std::min(16, shorter / 6));
