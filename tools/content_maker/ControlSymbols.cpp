@@ -54,7 +54,12 @@ void DrawEye(RgbaImage& image) {
 }
 
 void DrawArrow(RgbaImage& image, const std::string& path) {
-    const std::string stem = path.substr(0, path.rfind('.'));
+    std::string stem = path.substr(0, path.rfind('.'));
+    // A hover glow is named after its arrow with "Glow" added; the trophies'
+    // down arrow's glow is "ArrowGlow" alone.
+    if (path == "Images/TrophyScreen/ArrowGlow.png") stem = "ArrowDown";
+    const auto glow = stem.find("Glow");
+    if (glow != std::string::npos) stem.erase(glow, 4);
     // Unit vector of the way: right unless the stem says otherwise.
     float dx = 1, dy = 0;
     if (EndsWith(stem, "Left")) dx = -1;

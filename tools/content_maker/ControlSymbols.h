@@ -18,7 +18,8 @@ std::string ControlNameOf(const std::string& path);
 // An eye, open, in the middle of the picture's panel.
 void DrawEye(RgbaImage& image);
 // A broad arrow in the middle of the picture, pointing the way the file's
-// stem ends ("ArrowUp", "ArrowLeft", ...); right when it names no way.
+// stem ends ("ArrowUp", "ArrowLeft", ...; a hover glow's "Glow" left out);
+// right when it names no way.
 void DrawArrow(RgbaImage& image, const std::string& path);
 // A cup on clear ground, golden or, not yet won, grey; its name below it
 // when it has one and there is room.

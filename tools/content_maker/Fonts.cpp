@@ -17,7 +17,7 @@ const std::vector<FontEntry>& FontTable() {
         {"Fonts\\garamond_16_italic.bin", "Serif-Italic", 16},
         {"Fonts\\garamond_25_regular.bin", "Serif", 25},
         {"Fonts\\garamond_30_bold.bin", "Serif-Bold", 30},
-        {"Fonts\\debug_info.bin", "SansMono", 12},
+        {"Fonts\\debug_info.bin", "SansMono", 12, false},
     };
     return table;
 }
@@ -32,6 +32,7 @@ void AddFontJobs(const MakeContext& context, std::vector<Job>& jobs) {
                     options.pixelSize = font.pixels;
                     options.outputPath = context.tree.RealPath(font.file).string();
                     options.pageSize = FontPageSize(font);
+                    options.halo = font.halo;
                     std::string error;
                     if (!FontRaster::Rasterise(options, error)) return font.file + ": " + error;
                     return std::string();

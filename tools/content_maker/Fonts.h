@@ -13,6 +13,10 @@ struct FontEntry {
     std::string file;  // the font file as the game names it; pages go beside it
     std::string face;  // DejaVu<face>.ttf
     int pixels = 0;
+    // The game's texts lie on pictures of every brightness: each glyph gets
+    // a dark rim so light text reads on light ground. The developer
+    // overlay's font, on its own dark panel, keeps none.
+    bool halo = true;
 };
 
 const std::vector<FontEntry>& FontTable();

@@ -7,9 +7,12 @@
 #include "ClockLooks.h"
 #include "ControlSymbols.h"
 #include "DesignColours.h"
+#include "MansionPictures.h"
 #include "PointerPictures.h"
 #include "Shapes.h"
+#include "SymbolPictures.h"
 #include "TangramPieces.h"
+#include "app/Application.h"
 #include "minigames/BusLinesPictures.h"
 #include "minigames/CardPictures.h"
 #include "minigames/MiniGameScenes.h"
@@ -22,6 +25,7 @@
 #include "minigames/MemoryPictures.h"
 #include "minigames/PaintingPictures.h"
 #include "minigames/PartyPictures.h"
+#include "minigames/PieceDrawing.h"
 #include "minigames/PianoPictures.h"
 #include "minigames/PipesPictures.h"
 #include "minigames/PuzzleTiles.h"
@@ -63,11 +67,17 @@ const PictureRule kPictureRules[] = {
     {"Images/Minigames/Difference/Difrences_UI_Frame.png", PictureLook::MiniGameFrame},
     {"Images/MainMenu/Glass.png", PictureLook::Frame},
     {"Images/MainScreen/Map/Building/Shadow.png", PictureLook::Frame},
-    {"Images/MainMenu/WallpaperScreen/Corners.png", PictureLook::Frame},
-    {"Images/MainMenu/WallpaperScreen/Shadow.png", PictureLook::Frame},
+    // The wallpaper preview lies between the album's photo corners, under
+    // its shadow: both leave the whole preview to be seen.
+    {"Images/MainMenu/WallpaperScreen/Corners.png", PictureLook::PhotoCorners},
+    {"Images/MainMenu/WallpaperScreen/Shadow.png", PictureLook::PreviewShadow},
+    // The loading bar's frame lies over its filler.
+    {"Images/Ui/NameBox.png", PictureLook::Frame},
     {"Images/TrophyScreen/BigFrameTop.png", PictureLook::Frame},
     {"Images/Rooms/AnimatedObjects/*Light*.png", PictureLook::Frame},
-    {"Images/Ui/ISpyScreen/Light.png", PictureLook::Frame},
+    // The light that pulses over the cards while the player picks a hint's
+    // item: the cards read through it.
+    {"Images/Ui/ISpyScreen/Light.png", PictureLook::SoftLight},
     // A check box's mark lies over its box, the same size: a tick that lets
     // the box show round it.
     {"Images/MainMenu/fill_g_s.png", PictureLook::CheckMark},
@@ -81,6 +91,14 @@ const PictureRule kPictureRules[] = {
     {"Images/Ui/ISpyScreen/ClockTop.png", PictureLook::ClockTop},
     // A button's frame, drawn over its fill and its caption.
     {"Images/Ui/Button.png", PictureLook::Frame},
+    // The outlines and frames of the button bodies and counters lie over
+    // their fills and glows: the looks of every state show through them.
+    {"Images/MainMenu/stroke_g.png", PictureLook::Frame},
+    {"Images/MainMenu/long_stroke.png", PictureLook::Frame},
+    {"Images/MainMenu/stroke_long.png", PictureLook::Frame},
+    {"Images/MainScreen/MCFrame.png", PictureLook::Frame},
+    {"Images/MainScreen/QFrame.png", PictureLook::Frame},
+    {"Images/Ui/ISpyScreen/ICFrame.png", PictureLook::Frame},
     // Lies above every intro page.
     {"Images/Intro/Intro/black.png", PictureLook::Vignette},
     {"Images/MainScreen/Water.png", PictureLook::Water},
@@ -88,6 +106,15 @@ const PictureRule kPictureRules[] = {
     // Sampled with wrapping through sliding windows: any size works, 512 tiles.
     {"Images/Effects/caust01.png", PictureLook::Caustic, 512, 512},
     {"Images/Effects/star.png", PictureLook::Star, 32, 32},
+    // The mansion's parts lie over one another on the main screen's map:
+    // each is drawn as its part of one house, clear elsewhere.
+    {"Images/MainScreen/UpdateAnims/Building*", PictureLook::Mansion},
+    {"Images/MainScreen/UpdateAnims/balcony*", PictureLook::Mansion},
+    {"Images/MainScreen/Map/Building/green.png", PictureLook::Mansion},
+    {"Images/MainScreen/Map/Building/greenRoof.png", PictureLook::Mansion},
+    {"Images/MainScreen/Map/Building/Layer 4.png", PictureLook::Mansion},
+    {"Images/MainScreen/Map/Building/BuildingWood4.png", PictureLook::Mansion},
+    {"Images/MainScreen/Map/Building/veranda.png", PictureLook::Mansion},
     // The upgrade items' stage pictures overlap on the main screen's map,
     // which picks the item under the mouse by pixel alpha.
     {"Images/MainScreen/UpdateAnims/*", PictureLook::Item},
@@ -95,7 +122,6 @@ const PictureRule kPictureRules[] = {
     // seen through the round window of its porthole.
     {"Images/MainScreen/UpdateIcons/*", PictureLook::Item},
     {"Images/MainScreen/Porthole.png", PictureLook::Frame},
-    {"Images/MainScreen/Map/Building/green.png", PictureLook::Item},
     // The tips' arrow stands with its left end on what it points at.
     {"Images/Help/Arrow.png", PictureLook::Arrow},
     // The rooms' dark doubles on the rooms map: the room's name fades in
@@ -113,6 +139,11 @@ const PictureRule kPictureRules[] = {
     {"Images/TrophyScreen/ArrowDown.png", PictureLook::ArrowButton},
     {"Images/MainMenu/WallpaperScreen/ArrowLeft.png", PictureLook::ArrowButton},
     {"Images/MainMenu/WallpaperScreen/ArrowRight.png", PictureLook::ArrowButton},
+    // The arrows' hover looks: the same arrow, lit.
+    {"Images/TrophyScreen/ArrowGlow.png", PictureLook::ArrowButton},
+    {"Images/TrophyScreen/ArrowGlowUp.png", PictureLook::ArrowButton},
+    {"Images/MainMenu/WallpaperScreen/ArrowLeftGlow.png", PictureLook::ArrowButton},
+    {"Images/MainMenu/WallpaperScreen/ArrowRightGlow.png", PictureLook::ArrowButton},
     {"Images/MainScreen/TBPicture.png", PictureLook::TrophyCup},
     // The trophies themselves: won gold, not yet won grey (the gold one
     // fills it as the count rises).
@@ -146,12 +177,46 @@ const PictureRule kPictureRules[] = {
     {"Images/Minigames/TreasureDig/*", PictureLook::TreasureDigPicture},
     {"Images/Minigames/TwoMach/*", PictureLook::TwoMatchPicture},
     {"Images/Minigames/Trivia/*", PictureLook::TriviaPicture},
+    // Button backs under white captions. Those that light up by being
+    // drawn additively over themselves are the darkest.
+    {"Images/MainScreen/PBBack.png", PictureLook::GlowBack},
+    {"Images/MainScreen/TBFill.png", PictureLook::GlowBack},
+    {"Images/MainScreen/MCBack.png", PictureLook::GlowBack},
+    {"Images/MainScreen/MBBack.png", PictureLook::GlowBack},
+    {"Images/MainScreen/QBack.png", PictureLook::GlowBack},
+    {"Images/MainMenu/button_fill_g.png", PictureLook::GlowBack},
+    {"Images/Ui/ISpyScreen/CopperPlate.png", PictureLook::GlowBack},
+    {"Images/MainMenu/button_fill_y.png", PictureLook::ButtonFill},
+    {"Images/MainMenu/long_fill_y.png", PictureLook::ButtonFill},
+    {"Images/MainMenu/long_fill_g.png", PictureLook::ButtonFill},
+    {"Images/Ui/design_fill_on.png", PictureLook::ButtonGlow},
+    {"Images/Ui/money_fill_on.png", PictureLook::ButtonGlow},
+    {"Images/MainMenu/long_fill_y_light.png", PictureLook::ButtonGlow},
+    {"Images/MainMenu/long_fill_g_light.png", PictureLook::ButtonGlow},
+    // What a reward, a price or a tip stands for, drawn as that thing.
+    {"Images/MainScreen/Coin.png", PictureLook::Coin},
+    {"Images/TrophyScreen/Coin.png", PictureLook::Coin},
+    {"Images/Ui/RewardMoneyIcon.png", PictureLook::CoinPile},
+    {"Images/Ui/RewardItemIcon.png", PictureLook::Present},
+    {"Images/Map/Gem.png", PictureLook::Gem},
+    {"Images/Help/gems.png", PictureLook::Gems},
+    {"Images/Help/rainbowfish.png", PictureLook::RainbowFish},
+    // The hint's ring of sea stars closes in on the item it shows.
+    {"Images/Ui/ISpyScreen/SeastarForHint.png", PictureLook::SeaStar},
+    {"Images/MainScreen/SeaStar.png", PictureLook::SeaStar},
+    // The mansion's corner tuft: a decoration that takes no click.
+    {"Images/MainScreen/GrassRight.png", PictureLook::Grass},
+    {"Images/MainMenu/Logo.png", PictureLook::Logo},
+    {"Images/MainMenu/Logo_big.png", PictureLook::Logo},
     // The mouse pointers: clear round their shape, so they hide little of what they point at.
     {"Images/MainMenu/Cursor.png", PictureLook::Pointer},
     {"Images/MainMenu/HintCursor.png", PictureLook::Pointer},
     {"Images/Ui/handCursor.png", PictureLook::Pointer},
     {"Images/Ui/blockedCursor.png", PictureLook::Pointer},
 };
+
+// The wallpaper the gallery shows in the middle of its shadow, in pixels.
+constexpr int PreviewWidth = 740, PreviewHeight = 556;
 
 std::string FolderOf(const std::string& path) {
     const auto slash = path.rfind('/');
@@ -228,7 +293,10 @@ bool MatchesPattern(const std::string& pattern, const std::string& text) {
 
 PixelBox FrameOpening(PictureLook look, int width, int height) {
     if (look == PictureLook::MiniGameFrame) return MiniGameFrameOpening(width, height, ReadMiniGameScenes().playArea);
-    const int band = std::max(1, static_cast<int>(std::lround(std::min(width, height) * 0.06)));
+    // The level's frame is thin at the top and sides: a bonus pop-up held
+    // 80 pixels from the window's edge shows its whole text inside it.
+    const float share = look == PictureLook::FrameWithBottomBand ? 0.02f : 0.06f;
+    const int band = std::max(1, static_cast<int>(std::lround(std::min(width, height) * share)));
     const int bottom = look == PictureLook::FrameWithBottomBand ? std::max(band, 150) : band;
     return {band, band, width - band, height - bottom};
 }
@@ -416,13 +484,29 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
         case PictureLook::EyeButton:
         case PictureLook::ArrowButton: {
             RgbaImage image = PaintPanel(path, width, height, painter);
+            // A hover glow is the lit arrow: its panel brighter.
+            if (path.find("Glow") != std::string::npos)
+                for (std::size_t i = 0; i < image.pixels.size(); i += 4)
+                    BlendPixel(&image.pixels[i], {255, 255, 235, 255}, 90);
             if (look == PictureLook::EyeButton) DrawEye(image);
             else DrawArrow(image, path);
             if (hitMode == 2 && shorter >= 8) ClearRoundedCorners(image, std::min(16, shorter / 6));
             return image;
         }
-        case PictureLook::TrophyCup: return PaintTrophyCup(width, height, ControlNameOf(path), painter);
-        case PictureLook::TrophyCupNotWon: return PaintTrophyCup(width, height, {}, painter, false);
+        case PictureLook::TrophyCup:
+        case PictureLook::TrophyCupNotWon: {
+            const bool won = look == PictureLook::TrophyCup;
+            const std::string name = won ? ControlNameOf(path) : std::string();
+            // The trophies screen stacks its rows as tall as their cups'
+            // pictures: a cup drawn short of the picture's top and bottom
+            // keeps clear of the rows above and below it.
+            const int margin = path.rfind("Images/TrophyScreen/", 0) == 0 ? height / 8 : 0;
+            if (margin == 0) return PaintTrophyCup(width, height, name, painter, won);
+            const RgbaImage cup = PaintTrophyCup(width, height - 2 * margin, name, painter, won);
+            RgbaImage image(width, height);
+            std::copy(cup.pixels.begin(), cup.pixels.end(), image.pixels.begin() + static_cast<std::ptrdiff_t>(margin) * width * 4);
+            return image;
+        }
         case PictureLook::GaugeFill: {
             // Far from the panels' pale tints, and dark enough for a white caption.
             RgbaImage image(width, height);
@@ -432,6 +516,59 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
             return image;
         }
         case PictureLook::Pointer: return PaintPointerPicture(path, width, height);
+        case PictureLook::ButtonFill:
+        case PictureLook::ButtonGlow:
+        case PictureLook::GlowBack: {
+            // The folder's tint at a value that keeps a white caption clear
+            // of it in every look of its button.
+            const float value = look == PictureLook::GlowBack ? 0.34f : look == PictureLook::ButtonFill ? 0.45f : 0.6f;
+            RgbaImage image(width, height);
+            const Colour base = HueColour(static_cast<float>(NameHash(FolderOf(path)) % 360) / 360.0f, 0.45f, value);
+            Fill(image, base);
+            DrawBorder(image, 2, Shade(base, 0.6f));
+            if (hitMode == 2 && shorter >= 8) ClearRoundedCorners(image, std::min(16, shorter / 6));
+            return image;
+        }
+        case PictureLook::Mansion: return PaintMansionPicture(path, width, height);
+        case PictureLook::Coin: return PaintCoin(width, height);
+        case PictureLook::CoinPile: return PaintCoinPile(width, height);
+        case PictureLook::Gem: return PaintGem(width, height);
+        case PictureLook::Gems: return PaintGems(width, height);
+        case PictureLook::Present: return PaintPresent(width, height);
+        case PictureLook::RainbowFish: return PaintRainbowFish(width, height);
+        case PictureLook::SeaStar: return PaintSeaStar(width, height);
+        case PictureLook::Grass: return PaintGrass(width, height);
+        case PictureLook::PhotoCorners: return PaintPhotoCorners(width, height);
+        case PictureLook::SoftLight: return PaintSoftLight(width, height);
+        case PictureLook::PreviewShadow:
+            return PaintShadowRound(width, height, std::min(width, PreviewWidth), std::min(height, PreviewHeight));
+        case PictureLook::Logo: {
+            // The title large, on a ribbon, with clear ground round them, in
+            // the widest stretch of the middle rows that nothing lies over.
+            RgbaImage image(width, height);
+            const float w = static_cast<float>(width), h = static_cast<float>(height);
+            const int top = height * 22 / 100, bottom = height * 78 / 100;
+            std::vector<bool> free(static_cast<std::size_t>(width), true);
+            for (const PixelBox& box : captions)
+                if (box.top < bottom && box.bottom > top)
+                    for (int x = std::max(0, box.left); x < std::min(width, box.right); ++x) free[static_cast<std::size_t>(x)] = false;
+            int bestLeft = 0, bestRight = 0;
+            for (int x = 0; x < width;) {
+                if (!free[static_cast<std::size_t>(x)]) { ++x; continue; }
+                int end = x;
+                while (end < width && free[static_cast<std::size_t>(end)]) ++end;
+                if (end - x > bestRight - bestLeft) bestLeft = x, bestRight = end;
+                x = end;
+            }
+            const float left = bestLeft + w * 0.02f, right = bestRight - w * 0.02f;
+            if (right - left < h * 0.5f) return image;
+            const Figure ribbon = RoundedBox(left, static_cast<float>(top), right, static_cast<float>(bottom), h * 0.12f);
+            Paint(image, {40, 70, 110, 235}, ribbon);
+            Paint(image, {240, 200, 90, 255}, Rim(ribbon, std::max(2.0f, h * 0.02f)));
+            painter.DrawFitted(image, Application::Title, {250, 240, 215, 255}, static_cast<int>((left + right) / 2),
+                               height / 2, static_cast<int>((right - left) * 0.85f), std::max(8, height * 2 / 5), true);
+            return image;
+        }
         case PictureLook::HungPanel:
         case PictureLook::Panel: break;
     }

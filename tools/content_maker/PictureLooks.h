@@ -70,6 +70,28 @@ enum class PictureLook {
     TrophyCupNotWon,      // the same cup, grey: a trophy not won yet
     GaugeFill,            // the hint button's charge: bright, rising over the panel beneath
     Pointer,              // a mouse pointer, its point on its scene's hot spot (PointerPictures.h)
+    // Button backs under white captions: dark enough for the caption in
+    // every look. A glow back is also drawn additively over itself when the
+    // button lights up, so it is darker still: doubled, it stays well below
+    // the caption's white.
+    ButtonFill,
+    ButtonGlow,
+    GlowBack,
+    // The parts of the mansion on the main screen's map (MansionPictures.h).
+    Mansion,
+    // Pictures that stand for a thing (SymbolPictures.h).
+    Coin,
+    CoinPile,
+    Gem,
+    Gems,
+    Present,
+    RainbowFish,
+    SeaStar,
+    Grass,
+    PhotoCorners,
+    PreviewShadow,        // clear over the wallpaper preview it lies round
+    SoftLight,            // a translucent light over what it lights up
+    Logo,                 // the game's name on clear ground
 };
 
 struct PictureRule {

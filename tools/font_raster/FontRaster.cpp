@@ -23,14 +23,43 @@ constexpr unsigned kLineFeed = 10;
 constexpr int kCellGap = 1;
 
 struct Page {
-    ImageFiles::RgbaImage image;  // white, the coverage in alpha
+    ImageFiles::RgbaImage image;  // white, the coverage in alpha (a dark rim with the halo)
 
     explicit Page(int pageSize) : image(pageSize, pageSize) {
         for (std::size_t i = 0; i < image.pixels.size(); i += 4)
             image.pixels[i] = image.pixels[i + 1] = image.pixels[i + 2] = 255;
     }
     void SetAlpha(int x, int y, std::uint8_t alpha) { image.At(x, y)[3] = alpha; }
+    std::uint8_t Alpha(int x, int y) const { return image.At(x, y)[3]; }
 };
+
+// Lays a dark rim round the glyph in the cell [x, x + w) x [y, y + h): each
+// pixel's rim is the strongest coverage of its neighbours, drawn under the
+// white glyph.
+void AddHalo(Page& page, int x, int y, int w, int h) {
+    constexpr float kRimAlpha = 0.85f, kRimGrey = 30;
+    std::vector<std::uint8_t> coverage(static_cast<std::size_t>(w) * h);
+    for (int cy = 0; cy < h; ++cy)
+        for (int cx = 0; cx < w; ++cx) coverage[static_cast<std::size_t>(cy) * w + cx] = page.Alpha(x + cx, y + cy);
+    for (int cy = 0; cy < h; ++cy) {
+        for (int cx = 0; cx < w; ++cx) {
+            int rim = 0;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int nx = cx + dx, ny = cy + dy;
+                    if (nx >= 0 && nx < w && ny >= 0 && ny < h)
+                        rim = std::max(rim, static_cast<int>(coverage[static_cast<std::size_t>(ny) * w + nx]));
+                }
+            const float c = coverage[static_cast<std::size_t>(cy) * w + cx] / 255.0f;
+            const float under = rim / 255.0f * kRimAlpha * (1 - c);
+            const float alpha = c + under;
+            std::uint8_t* p = page.image.At(x + cx, y + cy);
+            const float grey = alpha > 0 ? (255 * c + kRimGrey * under) / alpha : 255;
+            p[0] = p[1] = p[2] = static_cast<std::uint8_t>(grey + 0.5f);
+            p[3] = static_cast<std::uint8_t>(alpha * 255 + 0.5f);
+        }
+    }
+}
 
 // Row-by-row placement of cells on pages.
 class Packer {
@@ -143,6 +172,7 @@ bool Rasterise(const Options& options, std::string& error) {
                 target.SetAlpha(x + cx, y + cy, bitmap.buffer[row * bitmap.pitch + col]);
             }
         }
+        if (options.halo) AddHalo(target, x, y, advance, lineHeight);
         Core::CFontGlyphRecord record;
         record.character = static_cast<std::int32_t>(c);
         record.page = page;

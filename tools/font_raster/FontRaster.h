@@ -20,6 +20,9 @@ struct Options {
     int pageSize = 256;      // width and height of each page image
     // Characters to rasterise; empty: printable Latin-1 and common punctuation.
     std::vector<unsigned> characters;
+    // A dark rim one pixel round every glyph, so that light text reads on
+    // light ground too.
+    bool halo = false;
 };
 
 // The default character set.

@@ -34,30 +34,30 @@ TEST_F(CatalogFoundDialogTest, BuiltAloneItShowsItsOwnTextsAndAnEmptyPorthole) {
     EXPECT_EQ(dialog->GetOkButton(), children[3]);
     EXPECT_EQ(dialog->GetItemLabel(), children[6]);
 
-    // The message wraps between the catalog picture and the scroll's edge.
+    // No label wraps; the message breaks its own lines.
     struct Text {
         std::size_t child;
         const wchar_t* text;
         const char* font;
         Core::Vector2 at;
-        float wrap;
+        int lines;
     };
-    for (const Text& t :
-         {Text{4, L"You found a catalog page! A new design waits in the upgrade book", ".\\Fonts\\Boris_17W.bin", {63, -61}, 260},
-          Text{5, L"Catalog page", ".\\Fonts\\Boris_18.bin", {61, -91}, 0},
-          Text{6, L"Text Label", ".\\Fonts\\Boris_18.bin", {63, 93}, 0}}) {
+    for (const Text& t : {Text{4, L"A new design waits\nin the upgrade book", ".\\Fonts\\Boris_17W.bin", {63, -61}, 2},
+                          Text{5, L"Catalog page", ".\\Fonts\\Boris_18.bin", {61, -91}, 1},
+                          Text{6, L"Text Label", ".\\Fonts\\Boris_18.bin", {63, 93}, 1}}) {
         SCOPED_TRACE(t.child);
         THolder<CLabel> label = Child<CLabel>(root, t.child);
         ASSERT_TRUE(label);
         EXPECT_EQ(label->GetText(), t.text);
         EXPECT_EQ(label->GetFont(), Core::GetFont(t.font));
         EXPECT_EQ(label->GetHorizontalAlignment(), 2);
-        EXPECT_EQ(label->GetWrapWidth(), t.wrap);
-        EXPECT_EQ(label->GetLineCount() > 1, t.wrap > 0);
+        EXPECT_EQ(label->GetWrapWidth(), 0);
+        EXPECT_EQ(label->GetLineCount(), t.lines);
         EXPECT_EQ(label->GetPosition(), t.at);
     }
-    // Wrapped, the message keeps clear of the catalog picture on its left.
+    // The sample message stands beside the catalog picture, above the porthole.
     EXPECT_GT(Child<CLabel>(root, 4)->GetBounds().minX, Child<CSprite>(root, 1)->GetBounds().maxX);
+    EXPECT_LE(Child<CLabel>(root, 4)->GetBounds().maxY, Child<CSprite>(root, 7)->GetBounds().minY + 4);
     EXPECT_EQ(dialog->GetOkButton()->GetLabel()->GetText(), L"BUTTON");
 
     // The porthole lies over the place, one pixel off its centre.

@@ -46,11 +46,18 @@ TEST(DesignLooksTest, EachDesignsIconDiffersAndMatchesItsPictureOnTheMap) {
         }
         for (int picture = 0; picture < 4; ++picture) {
             const auto image = Paint(std::string("Images/MainScreen/UpdateAnims/") + item.pictures[picture] + ".png", 120, 90);
+            // How much of the picture shows the design's colour itself.
+            const auto share = [&](const ContentMaker::RgbaImage& icon) {
+                int same = 0;
+                for (int y = 0; y < image.height; ++y)
+                    for (int x = 0; x < image.width; ++x)
+                        if (image.At(x, y)[3] == 255 && Distance(image.At(x, y), icon.At(41, 41)) == 0) ++same;
+                return same;
+            };
             if (picture == 0) {
-                for (const auto& icon : icons)
-                    EXPECT_GT(Distance(image.At(60, 45), icon.At(41, 41)), 120) << item.pictures[0] << ": not like a design";
+                for (const auto& icon : icons) EXPECT_EQ(share(icon), 0) << item.pictures[0] << ": not like a design";
             } else {
-                EXPECT_EQ(Distance(image.At(60, 45), icons[picture - 1].At(41, 41)), 0) << item.pictures[picture];
+                EXPECT_GE(share(icons[picture - 1]), image.width * image.height / 20) << item.pictures[picture];
             }
         }
     }

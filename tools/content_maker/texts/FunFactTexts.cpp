@@ -8,7 +8,7 @@ namespace ContentMaker {
 TextDocument FunFactAndTipTexts() {
     static const char* const tips[22] = {
         "Items on the cards glow once you hover over them",
-        "Wrong clicks cost time, so look before you click",
+        "Five quick clicks on items no card wants take your cursor away",
         "Use a hint when you are stuck: it refills with time",
         "Finish a level quickly for a bigger time bonus",
         "Find items quickly one after another for a chain bonus",

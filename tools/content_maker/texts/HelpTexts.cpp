@@ -10,7 +10,7 @@ TextDocument HelpTexts() {
     TextDocument document{"Help",
                           {
                               {"tutorial_1", "Customers want the items on their cards: find them in the picture and click them"},
-                              {"tutorial_2", "Stuck? Click the hint button and a wanted item will sparkle"},
+                              {"tutorial_2", "Stuck? Click the hint button, then a name on a card: sea stars close in on that item"},
                               {"tutorial_3", "Hints refill with time, so use them wisely"},
                               {"tutorial_4", "A gem! Collect gems to open new rooms of the mansion"},
                               {"tutorial_5", "Watch for the rainbow fish: click it for a surprise"},

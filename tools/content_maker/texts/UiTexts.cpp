@@ -93,13 +93,16 @@ TextDocument UiTexts() {
                 {"BtnRestartIngame", "Restart"},
                 {"BtnReplay", "Replay"},
                 {"LooseScreenText", "Time is up! Try again?"},
-                {"CatalogDialogText", "You found a catalog page! A new design waits in the upgrade book"},
+                // Its label does not wrap: the text breaks its own lines, short enough
+                // to stand beside the catalog's picture.
+                {"CatalogDialogText", "A new design waits\nin the upgrade book"},
                 {"CatalogDialogTitle", "Catalog page"},
                 // Statistics and rewards.
                 {"StatTitle", "Level statistics"},
                 {"StatItemsFound", "Items found"},
                 {"StatValue", "Value"},
-                {"StatHint", "Hints used"},
+                // A line of its own beside the send button: no count follows it.
+                {"StatHint", "Send them to the market"},
                 {"StatBtnSend", "Send"},
                 {"RewardLevelCompletedCaption", "Level completed!"},
                 {"RewardPuzzleCompletedCaption", "Puzzle solved!"},

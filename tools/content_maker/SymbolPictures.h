@@ -1,0 +1,32 @@
+#pragma once
+// Pictures that stand for a thing the player must recognise at a glance: a
+// coin, a pile of coins, a gem or a heap of gems, a wrapped present (an item
+// reward), the rainbow fish, a sea star, tufts of grass, photo corners and
+// the soft shadow round the wallpaper preview. Each is drawn on clear ground
+// with a dark outline, so that it reads over any panel beneath it.
+
+#include "PicturePainter.h"
+
+namespace ContentMaker {
+
+RgbaImage PaintCoin(int width, int height);
+RgbaImage PaintCoinPile(int width, int height);
+RgbaImage PaintGem(int width, int height);
+RgbaImage PaintGems(int width, int height);
+RgbaImage PaintPresent(int width, int height);
+RgbaImage PaintRainbowFish(int width, int height);
+RgbaImage PaintSeaStar(int width, int height);
+// Blades of grass along the bottom of the picture, clear above them: a
+// corner decoration that hides little of what lies beneath it.
+RgbaImage PaintGrass(int width, int height);
+// An album's four photo corners, clear everywhere else: the picture they
+// hold shows whole between them.
+RgbaImage PaintPhotoCorners(int width, int height);
+// A warm light, even over the picture and soft at its edges, that lets
+// what lies beneath it read through.
+RgbaImage PaintSoftLight(int width, int height);
+// A shadow that lies round a picture of `innerWidth` x `innerHeight`
+// centred in it, clear over that picture.
+RgbaImage PaintShadowRound(int width, int height, int innerWidth, int innerHeight);
+
+}  // namespace ContentMaker
