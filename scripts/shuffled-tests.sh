@@ -33,11 +33,15 @@ export build logs seed
 run_one() {
   local name
   name=$(basename "$1")
-  if (cd "$build" && "$1" --gtest_shuffle --gtest_random_seed="$seed" >"$logs/$name.log" 2>&1); then
+  # A hung test ends the run after two hours rather than never.
+  if (cd "$build" && timeout 7200 "$1" --gtest_shuffle --gtest_random_seed="$seed" >"$logs/$name.log" 2>&1); then
     echo "$name: passed ($(grep -o '[0-9]* tests\? from' "$logs/$name.log" | head -1 | cut -d' ' -f1) tests)"
   else
     echo "$name: FAILED, seed $seed (log: $logs/$name.log)"
-    grep -E '^\[  FAILED  \]' "$logs/$name.log" | sort -u || tail -n 40 "$logs/$name.log"
+    local failed
+    failed=$(grep -E '^\[  FAILED  \] [A-Za-z]' "$logs/$name.log" | sed 's/ ([0-9]* ms)$//' | sort -u)
+    # No test named: the process ended early (a crash, an abort); its last lines tell.
+    if [ -n "$failed" ]; then echo "$failed"; else tail -n 40 "$logs/$name.log"; fi
     return 1
   fi
 }
