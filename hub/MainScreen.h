@@ -25,6 +25,7 @@
 #include "hub/UpgradePanel.h"
 #include "platform/ScreenSize.h"
 #include "screens/FitzScreen.h"
+#include "game/sound/MusicTracks.h"
 
 class CMainScreen : public Anims::CMainScreen, public IMarketOwner {
 public:
@@ -83,7 +84,7 @@ public:
     static constexpr int SparkleLayerOffset = 30;
     // Sparkles a second for every 64 x 64 pixels of the play button's back.
     static constexpr float SparkleRatePerTile = 2.0f;
-    static constexpr const char* Music = "Main_Final";
+    static constexpr const char* Music = MusicTracks::Menu;
     static constexpr const char* EyeSound = "Castle in";
     static constexpr const char* SparkleEffect = "catalogSparkle";
     static constexpr const char* EyeStatistic = "EyeButtonPressed";

@@ -21,6 +21,7 @@
 #include "anims/gamehud/LevelWon.h"
 #include "game/data/GameData.h"
 #include "game/debug/CheatClass.h"
+#include "game/profile/MansionRooms.h"
 #include "game/profile/ProfileManager.h"
 #include "game/rooms/ImagesRooms.h"
 #include "game/save/FlagLists.h"
@@ -54,6 +55,7 @@
 #include "screens/DialogRules.h"
 #include "game/Navigation.h"
 #include "platform/ScreenSize.h"
+#include "game/sound/MusicTracks.h"
 
 namespace ISpy {
 
@@ -63,7 +65,6 @@ constexpr int32_t MusicKind = 2;
 // The level's end.
 constexpr const char* WinSound = "hogame_win";
 constexpr int32_t AmbientKind = 3;
-constexpr int RoomCount = 20;
 constexpr float ConfirmWrapWidth = 377.0f;
 
 // Three "_"-separated pieces, each of letters and digits only.
@@ -253,7 +254,7 @@ void CGameScreen::Build() {
         QueueAction(Core::CWaitAction::Create(AutoplayDelay));
         QueueAction(Core::CreateExecuteAction(Core::MakeDelegate(this, &CGameScreen::RunAutoplay)));
     }
-    Core::StopMusic("Main_Final", MenuMusicFadeOut);
+    Core::StopMusic(MusicTracks::Menu, MenuMusicFadeOut);
     // A refused level is already on its way out.
     if (m_board) StartMusic();
     // A level opened from the command line skips the intro, which would stop the
@@ -263,7 +264,7 @@ void CGameScreen::Build() {
 
 void CGameScreen::StartMusic() {
     std::string& lastTrack = CProfileManager::Instance().GetLevelRequest().MusicList;
-    std::string list = MusicList;
+    std::string list = std::string(MusicTracks::InGame) + ";";
     if (!lastTrack.empty()) list = Core::ReplaceAll(list, lastTrack + ";", "");
     list = Core::Trim(list, ";", Core::TrimBoth);
     if (Core::CGameSound::Instance().IsSuppressed()) return;
@@ -631,7 +632,7 @@ void CGameScreen::OpenNextMiniGame() {
 
 bool CGameScreen::AreAllRoomsCompleted() {
     const std::vector<std::string>& rooms = CurrentPlayer().OpenedRooms;
-    if (rooms.size() != RoomCount) return false;
+    if (rooms.size() != MansionRoomCount) return false;
     for (const std::string& room : rooms)
         if (!CProfileManager::Instance().GetSceneResultState(room)) return false;
     return true;

@@ -55,8 +55,6 @@ public:
     static constexpr int AutoplayFinds = 25;
     static constexpr float AutoplayStep = 0.2f;
     static inline const Core::Vector2 FarAway{-5000, -5000};
-    static constexpr const char* MusicList =
-        "Ingame1Final;Ingame2Final;Ingame3Final;Ingame4Final;Ingame5Final;Ingame6Final;";
 
     CGameScreen();
     // Constructs only; opening the screen runs OnCreate and Init.

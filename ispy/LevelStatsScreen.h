@@ -28,13 +28,14 @@
 #include "hub/InventoryItemsListCreator.h"
 #include "hub/ItemCellInfo.h"
 #include "game/effects/UnpaidRewards.h"
+#include "game/sound/MusicTracks.h"
 
 class CLevelStatsScreen : public Anims::CLevelStatsScreen {
 public:
     using MoneyEarnedEvent = Core::CEvent1<void, int>;
     using Control = Core::THolder<Core::UI::CControlBase>;
 
-    static constexpr const char* Music = "Main_Final";
+    static constexpr const char* Music = MusicTracks::Menu;
     static constexpr float MusicFadeIn = 2.0f;
     // An item worth more than this counts towards the valuable-items trophies.
     static constexpr int ValuableValue = 100;

@@ -46,7 +46,10 @@ public:
     // Sets state 1, then OnComplete. Also the cheat key's way to win.
     virtual void Complete();
     virtual void OnComplete() = 0;
-    virtual int32_t GetGameIndex() = 0;
+    // The game index of the mini-game this core plays, given by the table
+    // that makes it (CreateMiniGameCore, MiniGameKinds.h); -1 until then.
+    virtual int32_t GetGameIndex() { return m_gameIndex; }
+    void SetGameIndex(int32_t index) { m_gameIndex = index; }
     // The reward of the level; the base gives an empty record.
     virtual CRewardInfo GetReward();
     // Advances the scene worker; every frame, locked or not.
@@ -107,6 +110,7 @@ private:
     int32_t m_state = Playing;
     bool m_inputLock = true;
     Core::THolder<Core::CContainer> m_root;
+    int32_t m_gameIndex = -1;
     int32_t m_level;
     Core::Rect m_playRect;
     Core::CActionWorker m_sceneWorker;

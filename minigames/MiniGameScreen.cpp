@@ -17,26 +17,7 @@
 #include "game/transitions/TransitionQueue.h"
 #include "game/trophies/Trophies.h"
 #include "hub/dialogs/StoryDialogSelection.h"
-#include "minigames/bus/BusPuzzleMiniGameCore.h"
-#include "minigames/cards/CardsPuzzleMiniGameCore.h"
-#include "minigames/carpet/CarpetSamplesMiniGameCore.h"
-#include "minigames/cornerblocks/CornerBlocksMiniGameCore.h"
-#include "minigames/difference/DifferenceMiniGameCore.h"
-#include "minigames/gears/Gears2MiniGameCore.h"
-#include "minigames/jigsaw/JigsawMiniGameCore.h"
-#include "minigames/light/LightPuzzleMiniGameCore.h"
-#include "minigames/memory/MemoryMiniGameCore.h"
-#include "minigames/painting/InvisiblePaintingMiniGameCore.h"
-#include "minigames/party/PartyPuzzleMiniGameCore.h"
-#include "minigames/piano/PianoMemoryMiniGameCore.h"
-#include "minigames/pipes/PipeMiniGameCore.h"
-#include "minigames/slider/SliderPuzzleMinigameCore.h"
-#include "minigames/squid/SquidTentaclesMiniGameCore.h"
-#include "minigames/sudoku/SudokuMiniGameCore.h"
-#include "minigames/tangram/TanagramMiniGameCore.h"
-#include "minigames/treasuredig/TreasureDigMiniGameCore.h"
-#include "minigames/trivia/TriviaPuzzleMiniGameCore.h"
-#include "minigames/twomatch/TwoMachMinigameCore.h"
+#include "minigames/MiniGameKinds.h"
 #include "platform/DebugSink.h"
 #include "registry/ContainerRImplement.h"
 #include "screens/ConfirmScreen.h"
@@ -44,6 +25,7 @@
 #include "screens/FitzScreen.h"
 #include "screens/RewardScreen.h"
 #include "game/Navigation.h"
+#include "game/sound/MusicTracks.h"
 
 namespace {
 
@@ -56,13 +38,6 @@ constexpr int32_t MusicKind = 2;
 constexpr float AutoplaySeconds = 2.0f;
 constexpr float MusicDelaySeconds = 0.1f;
 constexpr float MenuMusicFadeOut = 2.0f;
-const char* const MenuMusic = "Main_Final";
-const char* const MusicList = "Ingame1Final;Ingame2Final;Ingame3Final;Ingame4Final;Ingame5Final;Ingame6Final";
-
-template <class Core>
-THolder<CMiniGameCoreBase> Make(int32_t level) {
-    return THolder<CMiniGameCoreBase>(new Core(level));
-}
 
 }  // namespace
 
@@ -105,30 +80,7 @@ void CMiniGameScreen::Init() {
 
 THolder<CMiniGameCoreBase> CMiniGameScreen::CreateCore(int32_t gameIndex, int32_t level) {
     // The two cores that open controls of the screen keep it without a reference.
-    const THolder<Core::UI::CScreenBase> self(this);
-    switch (gameIndex) {
-        case 0: return Make<CMemoryMiniGameCore>(level);
-        case 1: return THolder<CMiniGameCoreBase>(new CSudokuMiniGameCore(level, self));
-        case 2: return Make<CJigsawMiniGameCore>(level);
-        case 3: return Make<CDifferenceMiniGameCore>(level);
-        case 4: return Make<CSliderPuzzleMinigameCore>(level);
-        case 6: return Make<CPianoMemoryMiniGameCore>(level);
-        case 7: return Make<CPipeMiniGameCore>(level);
-        case 8: return Make<CGears2MiniGameCore>(level);
-        case 9: return Make<CPartyPuzzleMiniGameCore>(level);
-        case 10: return Make<CInvisiblePaintingMiniGameCore>(level);
-        case 11: return Make<CTreasureDigMiniGameCore>(level);
-        case 12: return Make<CTwoMachMinigameCore>(level);
-        case 13: return Make<CCarpetSamplesMiniGameCore>(level);
-        case 14: return Make<CBusPuzzleMiniGameCore>(level);
-        case 15: return Make<CSquidTentaclesMiniGameCore>(level);
-        case 16: return Make<CCornerBlocksMiniGameCore>(level);
-        case 17: return Make<CLightPuzzleMiniGameCore>(level);
-        case 18: return THolder<CMiniGameCoreBase>(new CTriviaPuzzleMiniGameCore(level, self));
-        case 19: return Make<CCardsPuzzleMiniGameCore>(level);
-        case 20: return Make<CTanagramMiniGameCore>(level);
-        default: return nullptr;
-    }
+    return CreateMiniGameCore(gameIndex, level, THolder<Core::UI::CScreenBase>(this));
 }
 
 void CMiniGameScreen::CreateGame(int32_t gameIndex, int32_t level, bool replay) {
@@ -372,8 +324,8 @@ void CMiniGameScreen::OnChar(wchar_t c) {
 // ---- Music and closing -------------------------------------------------------------------
 
 void CMiniGameScreen::PlayMusic() {
-    Core::StopMusic(MenuMusic, MenuMusicFadeOut);
-    std::string list = MusicList;
+    Core::StopMusic(MusicTracks::Menu, MenuMusicFadeOut);
+    std::string list = MusicTracks::InGame;
     const std::string& last = CProfileManager::Instance().GetLevelRequest().MusicList;
     if (!last.empty()) {
         list = Core::ReplaceAll(list, last + ";", "");

@@ -16,6 +16,7 @@
 #include "registry/ContainerRImplement.h"
 #include "screens/DialogRules.h"
 #include "game/Navigation.h"
+#include "game/sound/MusicTracks.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ void CPuzzlesScreen::Init() {
         }
         button->GetClickEvent().Add(Core::MakeDelegate(this, &CPuzzlesScreen::OnGameButtonClick));
     }
-    Core::PlayMusic("Main_Final", true, MenuMusicFadeIn);
+    Core::PlayMusic(MusicTracks::Menu, true, MenuMusicFadeIn);
 }
 
 void CPuzzlesScreen::Update(const float& dt) { Core::UI::CScreenBase::Update(dt); }

@@ -29,15 +29,8 @@ bool DecodesInBackground(const std::string& path) {
     return std::memcmp(head, "OggS", 4) == 0 || (std::memcmp(head, "RIFF", 4) == 0 && std::memcmp(head + 8, "WAVE", 4) == 0);
 }
 
-// The whole file, decoded; on a refusal `error` says why, and a file that
-// decodes only in part says so in `damage`. Safe on the worker: it reports nothing.
-Mix_Chunk* DecodeFile(const std::string& path, std::string& error, std::string& damage) {
-    std::vector<std::uint8_t> bytes;
-    if (!ReadWholeFile(path, bytes, error)) return nullptr;
-    if (bytes.empty()) {
-        error = "the file is empty";
-        return nullptr;
-    }
+// The whole file decoded; on a refusal `error` says why. Safe on the worker: it reports nothing.
+Mix_Chunk* DecodeBytes(const std::vector<std::uint8_t>& bytes, std::string& error) {
     // The stream stays ours and is closed here: the mixer does not free it
     // on every path where it refuses a damaged file.
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -47,15 +40,13 @@ Mix_Chunk* DecodeFile(const std::string& path, std::string& error, std::string& 
     }
     Mix_Chunk* chunk = Mix_LoadWAV_RW(stream, 0);
     SDL_RWclose(stream);
-    if (!chunk) {
-        error = std::string("the decoder refuses it: ") + Mix_GetError();
-        return nullptr;
-    }
-    if (bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0) {
-        const std::string found = FindOggDamage(bytes);
-        if (!found.empty()) damage = found + "; it plays as far as it goes";
-    }
+    if (!chunk) error = std::string("the decoder refuses it: ") + Mix_GetError();
     return chunk;
+}
+
+// A streamed sound's channel: the stream writes its sound over the silence the mixer plays.
+void FillFromStream(int, void* buffer, int length, void* stream) {
+    static_cast<OggStream*>(stream)->Fill(static_cast<std::uint8_t*>(buffer), length);
 }
 
 }  // namespace
@@ -73,6 +64,13 @@ int MixerSoundLibrary::Init() {
         return -2;
     }
     Mix_AllocateChannels(kChannelCount);
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    m_output = {rate, format, channels};
+    // A tenth of a second of silence, looped under every streamed sound.
+    m_silenceBytes.assign(static_cast<std::size_t>(rate / 10 * channels * (SDL_AUDIO_BITSIZE(format) / 8)), 0);
+    m_silence = Mix_QuickLoad_RAW(m_silenceBytes.data(), static_cast<Uint32>(m_silenceBytes.size()));
     m_open = true;
     m_paused = false;
     return 0;
@@ -83,17 +81,13 @@ void MixerSoundLibrary::Free() {
     std::lock_guard lock(m_mutex);
     ReportFailedDecodes();
     if (!m_open) return;
-    Mix_HaltChannel(-1);
-    for (auto& channel : m_channels) {
-        channel.paused = false;
-        channel.waiting = nullptr;
-        channel.decodingSample = 0;
-    }
-    for (auto& sample : m_samples) {
-        if (sample.chunk) Mix_FreeChunk(sample.chunk);
-        sample.chunk = nullptr;
-        sample.decoding = false;
-    }
+    for (int i = 0; i < kChannelCount; ++i) Reset(i);
+    for (auto& sample : m_samples)
+        if (sample.sound.chunk) Mix_FreeChunk(sample.sound.chunk);
+    m_firstSampleId += static_cast<int>(m_samples.size());
+    m_samples.clear();
+    if (m_silence) Mix_FreeChunk(m_silence);  // quickly loaded: the bytes stay ours
+    m_silence = nullptr;
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -112,41 +106,48 @@ int MixerSoundLibrary::LoadSample(const std::string& path, const SampleDefaults&
         m_loadError = "the file is missing";
         return -2;
     }
+    const int sample = m_firstSampleId + static_cast<int>(m_samples.size());
     if (DecodesInBackground(real->string())) {
-        m_samples.push_back({nullptr, ClampVolume(defaults.volume), true});
-        const int sample = static_cast<int>(m_samples.size());
+        m_samples.push_back({Sound{}, ClampVolume(defaults.volume), true});
         m_queue.push_back({sample, real->string(), path});
         if (!m_worker.joinable()) m_worker = std::thread(&MixerSoundLibrary::DecodeQueued, this);
         m_queued.notify_all();
         return sample;
     }
     std::string damage;
-    Mix_Chunk* chunk = DecodeFile(real->string(), m_loadError, damage);
-    if (!chunk) return -3;
-    m_samples.push_back({chunk, ClampVolume(defaults.volume), false});
-    return static_cast<int>(m_samples.size());
+    Sound sound = LoadSound(real->string(), m_loadError, damage);
+    if (!sound) return -3;
+    m_samples.push_back({std::move(sound), ClampVolume(defaults.volume), false});
+    return sample;
 }
 
-void MixerSoundLibrary::FreeSample(int sample) {
+MixerSoundLibrary::Sample* MixerSoundLibrary::FindSample(int sample) {
+    const int index = sample - m_firstSampleId;
+    if (index < 0 || index >= static_cast<int>(m_samples.size())) return nullptr;
+    return &m_samples[static_cast<std::size_t>(index)];
+}
+
+bool MixerSoundLibrary::IsStreamed(int sample) {
     std::lock_guard lock(m_mutex);
-    ReportFailedDecodes();
-    if (!m_open || sample < 1 || sample > static_cast<int>(m_samples.size())) return;
-    Sample& freed = m_samples[sample - 1];
-    for (int i = 0; i < kChannelCount; ++i) {
-        const Channel& channel = m_channels[i];
-        // The mixer remembers a channel's last chunk after it ends; a channel
-        // waiting for another sound is not this sample's.
-        const bool handedToMixer = channel.decodingSample == 0 && !channel.waiting && Mix_GetChunk(i) == freed.chunk;
-        const bool ours = channel.decodingSample == sample || (freed.chunk && (channel.waiting == freed.chunk || handedToMixer));
-        if (ours) Reset(i);
+    const Sample* found = FindSample(sample);
+    return found && found->sound.compressed;
+}
+
+MixerSoundLibrary::Sound MixerSoundLibrary::LoadSound(const std::string& path, std::string& error,
+                                                      std::string& damage) const {
+    auto bytes = std::make_shared<std::vector<std::uint8_t>>();
+    if (!ReadWholeFile(path, *bytes, error)) return {};
+    if (bytes->empty()) {
+        error = "the file is empty";
+        return {};
     }
-    if (freed.decoding) {
-        // Still queued: dropped; under way: the worker frees the result.
-        std::erase_if(m_queue, [sample](const Decode& job) { return job.sample == sample; });
-        m_queued.notify_all();
+    if (bytes->size() >= 4 && std::memcmp(bytes->data(), "OggS", 4) == 0) {
+        const std::string found = FindOggDamage(*bytes);
+        if (!found.empty()) damage = found + "; it plays as far as it goes";
+        // A long sound stays as it is in the file; the decoder refuses what is no Vorbis.
+        if (OggStream::DecodedSize(*bytes, m_output) > m_streamAboveBytes) return {nullptr, std::move(bytes)};
     }
-    if (freed.chunk) Mix_FreeChunk(freed.chunk);
-    freed = Sample{};
+    return {DecodeBytes(*bytes, error), nullptr};
 }
 
 void MixerSoundLibrary::DecodeQueued() {
@@ -164,42 +165,55 @@ void MixerSoundLibrary::DecodeQueued() {
         ++m_decodesInFlight;
         lock.unlock();
         std::string error, damage;
-        Mix_Chunk* chunk = DecodeFile(job.path, error, damage);
+        Sound sound = LoadSound(job.path, error, damage);
         lock.lock();
         --m_decodesInFlight;
         if (m_stopWorker) {
-            if (chunk) Mix_FreeChunk(chunk);
+            if (sound.chunk) Mix_FreeChunk(sound.chunk);
             return;
         }
-        if (!m_samples[job.sample - 1].decoding) {
-            // Freed while it was decoded: nobody waits for it any more.
-            if (chunk) Mix_FreeChunk(chunk);
-            m_queued.notify_all();
-            continue;
-        }
-        if (!chunk) m_failedDecodes.push_back({job.name, error.empty() ? "the sound cannot be decoded" : error});
+        if (!sound) m_failedDecodes.push_back({job.name, error.empty() ? "the sound cannot be decoded" : error});
         else if (!damage.empty()) m_failedDecodes.push_back({job.name, damage});
-        Decoded(job.sample, chunk);
+        Decoded(job.sample, std::move(sound));
         m_queued.notify_all();
     }
 }
 
-void MixerSoundLibrary::Decoded(int sample, Mix_Chunk* chunk) {
-    Sample& decoded = m_samples[sample - 1];
-    decoded.chunk = chunk;
+void MixerSoundLibrary::Decoded(int sample, Sound sound) {
+    Sample& decoded = *FindSample(sample);
+    decoded.sound = std::move(sound);
     decoded.decoding = false;
     for (int i = 0; i < kChannelCount; ++i) {
         Channel& channel = m_channels[i];
         if (channel.decodingSample != sample) continue;
         channel.decodingSample = 0;
-        if (!chunk) {
-            channel.paused = false;  // nothing to play: the channel reads stopped
-        } else if (channel.paused) {
-            channel.waiting = chunk;
-        } else {
-            Mix_PlayChannel(i, chunk, channel.loop ? -1 : 0);
-        }
+        // Nothing to play, or a start refused: the channel reads stopped.
+        if (!decoded.sound || !Begin(i, decoded.sound)) Reset(i);
     }
+}
+
+bool MixerSoundLibrary::Begin(int index, const Sound& sound) {
+    Channel& channel = m_channels[index];
+    Mix_Chunk* chunk = sound.chunk;
+    if (sound.compressed) {
+        channel.stream = OggStream::Open(sound.compressed, m_output, channel.loop);
+        if (!channel.stream) return false;
+        chunk = m_silence;
+    }
+    if (channel.paused) {
+        channel.waiting = chunk;  // the sound started at the resume
+        return true;
+    }
+    return StartInMixer(index, chunk);
+}
+
+bool MixerSoundLibrary::StartInMixer(int index, Mix_Chunk* chunk) {
+    Channel& channel = m_channels[index];
+    if (!channel.stream) return Mix_PlayChannel(index, chunk, channel.loop ? -1 : 0) >= 0;
+    // The effect is the channel's before its first buffer is mixed; the
+    // silence loops until the stream has ended and the channel is halted.
+    if (!Mix_RegisterEffect(index, FillFromStream, nullptr, channel.stream.get())) return false;
+    return Mix_PlayChannel(index, chunk, -1) >= 0;
 }
 
 void MixerSoundLibrary::ReportFailedDecodes() {
@@ -230,9 +244,8 @@ void MixerSoundLibrary::StopWorker() {
 int MixerSoundLibrary::Play(int sample, bool loop, int group, bool startNow) {
     std::lock_guard lock(m_mutex);
     ReportFailedDecodes();
-    if (!m_open || sample < 1 || sample > static_cast<int>(m_samples.size())) return -1;
-    const Sample& source = m_samples[sample - 1];
-    if (!source.chunk && !source.decoding) return -1;
+    const Sample* source = m_open ? FindSample(sample) : nullptr;
+    if (!source || (!source->sound && !source->decoding)) return -1;
 
     int index = -1;
     for (int i = 0; i < kChannelCount; ++i) {
@@ -245,28 +258,24 @@ int MixerSoundLibrary::Play(int sample, bool loop, int group, bool startNow) {
     Channel& channel = m_channels[index];
     if (channel.generation >= kMaxGeneration) return -3;
 
+    Reset(index);  // a streamed sound that has ended still holds its channel in the mixer
     ++channel.generation;
     channel.group = group;
-    channel.volume = source.volume;
-    channel.paused = false;
-    channel.waiting = nullptr;
-    channel.decodingSample = 0;
+    channel.volume = source->volume;
     channel.loop = loop;
+    // A sound started paused, or while everything is paused, waits for the resume.
+    channel.paused = !startNow || m_paused;
     ApplyVolume(index);  // before the first sample is mixed
     const int handle = channel.generation * kChannelCount + index;
-    if (source.decoding) {
-        // Started by the worker when decoded, or held there if paused by then.
+    if (source->decoding) {
+        // Started by the worker when ready, or held there if paused by then.
         channel.decodingSample = sample;
-        channel.paused = !startNow || m_paused;
         return handle;
     }
-    // A sound started paused, or while everything is paused, waits for the resume.
-    if (!startNow || m_paused) {
-        channel.paused = true;
-        channel.waiting = source.chunk;
-        return handle;
+    if (!Begin(index, source->sound)) {
+        Reset(index);
+        return -4;
     }
-    if (Mix_PlayChannel(index, source.chunk, loop ? -1 : 0) < 0) return -4;
     return handle;
 }
 
@@ -276,9 +285,14 @@ int MixerSoundLibrary::ChannelIndex(int handle) const {
     return m_channels[index].generation == handle / kChannelCount ? index : -1;
 }
 
-bool MixerSoundLibrary::InUse(int index) const {
+bool MixerSoundLibrary::Sounding(int index) const {
     // Mix_Playing counts a held channel too, so a paused sound keeps its channel.
-    return m_channels[index].paused || m_channels[index].decodingSample != 0 || Mix_Playing(index);
+    const OggStream* stream = m_channels[index].stream.get();
+    return Mix_Playing(index) && !(stream && stream->Ended());
+}
+
+bool MixerSoundLibrary::InUse(int index) const {
+    return m_channels[index].paused || m_channels[index].decodingSample != 0 || Sounding(index);
 }
 
 void MixerSoundLibrary::StopChannel(int channel) {
@@ -288,10 +302,16 @@ void MixerSoundLibrary::StopChannel(int channel) {
 }
 
 void MixerSoundLibrary::Reset(int index) {
+    Channel& channel = m_channels[index];
     Mix_HaltChannel(index);
-    m_channels[index].paused = false;
-    m_channels[index].waiting = nullptr;
-    m_channels[index].decodingSample = 0;
+    if (channel.stream) {
+        // Once the mixer has let go of the effect, the stream is not read any more.
+        Mix_UnregisterAllEffects(index);
+        channel.stream.reset();
+    }
+    channel.paused = false;
+    channel.waiting = nullptr;
+    channel.decodingSample = 0;
 }
 
 ChannelStatus MixerSoundLibrary::GetChannelStatus(int channel) {
@@ -302,7 +322,7 @@ ChannelStatus MixerSoundLibrary::GetChannelStatus(int channel) {
     if (m_channels[index].paused) return ChannelPaused;
     // A sound still being decoded counts as playing: it starts when ready.
     if (m_channels[index].decodingSample != 0) return ChannelPlaying;
-    return Mix_Playing(index) ? ChannelPlaying : ChannelStopped;
+    return Sounding(index) ? ChannelPlaying : ChannelStopped;
 }
 
 void MixerSoundLibrary::SetChannelVolume(int channel, int volume) {
@@ -337,7 +357,7 @@ void MixerSoundLibrary::Pause(bool paused) {
     for (int i = 0; i < kChannelCount; ++i) {
         if (paused && !m_channels[i].paused && m_channels[i].decodingSample != 0)
             m_channels[i].paused = true;  // held when the worker hands it over
-        else if (paused && !m_channels[i].paused && Mix_Playing(i))
+        else if (paused && !m_channels[i].paused && Sounding(i))
             Hold(i);
         else if (!paused && m_channels[i].paused)
             Release(i);
@@ -364,7 +384,7 @@ void MixerSoundLibrary::Release(int index) {
     Mix_Chunk* chunk = channel.waiting;
     channel.waiting = nullptr;
     // A start the mixer refuses leaves the channel stopped.
-    Mix_PlayChannel(index, chunk, channel.loop ? -1 : 0);
+    if (!StartInMixer(index, chunk)) Reset(index);
 }
 
 void MixerSoundLibrary::ApplyVolume(int index) {

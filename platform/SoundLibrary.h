@@ -1,8 +1,8 @@
 #pragma once
-// The sound library the game plays through: samples loaded whole into
-// memory, played on channels that belong to channel groups, with volumes
-// from 0 (silent) to 100 (full). Music is an ordinary sample on channels of
-// its own group, so two tracks can cross-fade.
+// The sound library the game plays through: samples loaded into memory
+// once and kept until the library is freed, played on channels that belong
+// to channel groups, with volumes from 0 (silent) to 100 (full). Music is an
+// ordinary sample on channels of its own group, so two tracks can cross-fade.
 //
 // Results follow one rule: a negative number is a failure. Sample ids start
 // at 1. A channel handle names one playing of a sample and is never given
@@ -40,14 +40,11 @@ public:
     virtual void Free() = 0;
 
     // Loads a whole file (a game-style content path) into memory: its
-    // sample id (1 or more), or negative when it cannot be read.
+    // sample id (1 or more), or negative when it cannot be read. Playing a
+    // loaded sample reads no file.
     virtual int LoadSample(const std::string& path, const SampleDefaults& defaults) = 0;
     // Why the last load failed, in a few words; "" when the library cannot tell.
     virtual std::string LoadError() const { return {}; }
-    // Stops the sample's channels and frees its decoded sound; the id is not
-    // valid any more (plays of it fail) and is not given out again. A sound
-    // needed later is loaded again.
-    virtual void FreeSample(int sample) = 0;
 
     // Starts a sample in a channel group: a new channel handle, or negative.
     virtual int Play(int sample, bool loop, int group, bool startNow) = 0;

@@ -12,6 +12,7 @@
 #include "platform/Engine.h"
 #include "screens/DialogRules.h"
 #include "game/Navigation.h"
+#include "game/sound/MusicTracks.h"
 
 namespace {
 
@@ -19,6 +20,15 @@ namespace {
 Core::THolder<Core::UI::CScreenBase> MakeUnopened(Navigation::Screen screen) {
     Core::THolder<Core::IContainerR> factory = Navigation::FactoryOf(screen);
     return factory ? Core::HolderDynamicCast<Core::UI::CScreenBase>(factory->Create()) : nullptr;
+}
+
+// Steps 4 to 9 load the menus' track and the first five in-game tracks, so
+// that starting one later reads no file (the sixth loads at its first play).
+// A long track is held as its compressed bytes until it plays.
+constexpr int kFirstMusicStep = 4;
+std::string MusicOfStep(int step) {
+    if (step == kFirstMusicStep) return MusicTracks::Menu;
+    return Core::Split(MusicTracks::InGame, ";", -1).at(static_cast<std::size_t>(step - kFirstMusicStep - 1));
 }
 
 void HideSystemCursor(bool hide) {
@@ -62,11 +72,15 @@ void CLoadingScreen::RunStep(int step) {
             break;
         case 2: WarmUpScreen(MakeUnopened(Navigation::Screen::Level)); break;
         case 3: WarmUpScreen(MakeUnopened(Navigation::Screen::Mansion)); break;
-        // Steps 4 to 9 were the music's. A track is decoded when it is played,
-        // on the sound library's worker, and freed when it stops: six tracks
-        // held for the whole run cost far more memory than the decode costs
-        // time. The steps stay, so the bar fills as it always has.
-        case 4: store.GetCommandLine() = m_savedStartScene; break;
+        case 4:
+        case 5:
+        case 6:
+        case 7:
+        case 8:
+        case 9:
+            Core::CGameSound::Instance().LoadSound(MusicOfStep(step));
+            if (step == 4) store.GetCommandLine() = m_savedStartScene;
+            break;
         case 10: PreloadFramedAnimations(); break;
         case 11:
             WarmUpComponent(Anims::CGardenPathway1::Create());

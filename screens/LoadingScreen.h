@@ -1,9 +1,9 @@
 #pragma once
 // CLoadingScreen: follows the splash screen once per run and spreads the
 // costly preparation over 13 frames, one step a frame, while its bar fills:
-// it builds the big screens once, invisibly, so their pictures load, then
-// the flip-book frames and the garden pathway's stage pictures (music is
-// decoded when played, not here). Meanwhile no sound plays and no cursor shows. Then it opens the
+// it builds the big screens once, invisibly, so their pictures load, loads
+// the six music tracks, the flip-book frames and the garden pathway's stage
+// pictures. Meanwhile no sound plays and no cursor shows. Then it opens the
 // level named on the command line, else the intro when there is no player
 // yet, else the main menu.
 

@@ -29,6 +29,7 @@
 #include "screens/OptionsScreen.h"
 #include "screens/SelectLevelScreen.h"
 #include "game/Navigation.h"
+#include "game/sound/MusicTracks.h"
 
 using Core::THolder;
 
@@ -127,7 +128,7 @@ void CMainMenuScreen::OnScreenClosed(THolder<Core::UI::CControlBase> closed) {
 void CMainMenuScreen::OnChangePlayerClosed() {
     if (CProfileManager::Instance().GetCurrentPlayer().Name.empty()) {
         // The last player was given up: a new game begins with the intro.
-        Core::StopMusic("Main_Final", MusicFadeSeconds);
+        Core::StopMusic(MusicTracks::Menu, MusicFadeSeconds);
         Core::PlayMusic("Ingame4Final", true, MusicFadeSeconds);
         LeaveFor(*this, Navigation::FactoryOf(Navigation::Screen::Intro));
     } else {
@@ -167,7 +168,7 @@ void CMainMenuScreen::OnLevelChosen() {
     m_selectLevel = nullptr;
 }
 
-void CMainMenuScreen::FireShown() { Core::PlayMusic("Main_Final", true, MusicFadeSeconds); }
+void CMainMenuScreen::FireShown() { Core::PlayMusic(MusicTracks::Menu, true, MusicFadeSeconds); }
 
 void CMainMenuScreen::OnChar(wchar_t c) {
     if (!IsEnabled() || !CCheatClass::Instance().IsCheatMode()) return;

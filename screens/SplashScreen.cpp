@@ -17,6 +17,7 @@
 #include "screens/DialogRules.h"
 #include "screens/LinearFade.h"
 #include "screens/LoadingScreen.h"
+#include "game/sound/MusicTracks.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ void CSplashScreen::Init() {
     SetPosition(ScreenCentreX, ScreenCentreY);
     // Before any player exists the intro's music plays.
     const bool noPlayer = CProfileManager::Instance().GetCurrentPlayer().Name.empty();
-    Core::PlayMusic(noPlayer ? "Ingame4Final" : "Main_Final", true, kMusicFadeInSeconds);
+    Core::PlayMusic(noPlayer ? "Ingame4Final" : MusicTracks::Menu, true, kMusicFadeInSeconds);
     try {
         ReadEntries();
     } catch (const Core::Xml::CXmlException& error) {

@@ -24,6 +24,7 @@
 #include "core/UI/LayoutAnimTrait.h"
 #include "hub/CastleHelpStrategy.h"
 #include "screens/MessageScreen.h"
+#include "game/sound/MusicTracks.h"
 
 class CWallpapersScreen : public Anims::CWallpapersScreen {
 public:
@@ -39,7 +40,7 @@ public:
     static constexpr float PictureHeight = 556;
     static constexpr float CrossFadeSeconds = 0.5f;
     static constexpr float CaptionShift = -2;
-    static constexpr const char* Music = "Main_Final";
+    static constexpr const char* Music = MusicTracks::Menu;
     static constexpr float MusicFadeInSeconds = 2;
     static constexpr int Hint = 24;
     // Above Back and Set, 100 pixels above the window's bottom.

@@ -4,7 +4,7 @@
 // and loading, then measured frame by frame once the game screen has been
 // up for 60 frames.
 //
-//   level_bench [--engine headless|gl] [--frames N] [--counted]
+//   level_bench [--engine headless|gl] [--frames N] [--counted] [--items-times K]
 //
 // headless (the default): the engine of the tests, one frame every 1/60 s
 // of game time whatever the machine does. gl: the SDL2 + OpenGL engine
@@ -14,7 +14,9 @@
 // and from one frame's start to the next ("whole frame": on the OpenGL
 // engine the presenting too), and how many measured frames took over 1 ms.
 // --counted brackets exactly the measured frames' game code for callgrind
-// (valgrind --tool=callgrind --collect-atstart=no).
+// (valgrind --tool=callgrind --collect-atstart=no). --items-times K plays
+// the level with each of its items K times, each copy with its card
+// (ManyItems.h), to see what an item costs a frame.
 //
 // The game's save and runtime folders point into a temporary folder, so the
 // player's own saves are never touched; its log goes to the content tree,
@@ -37,8 +39,10 @@
 #include "core/UI/ScreenBase.h"
 #include "core/UI/ScreenManager.h"
 #include "ispy/GameScreen.h"
+#include "ispy/ObjectKinds.h"
 #include "platform/GlEngine.h"
 #include "platform/HeadlessEngine.h"
+#include "level/ManyItems.h"
 #include "support/CountedFrames.h"
 #include "support/ProbedEngine.h"
 
@@ -63,10 +67,26 @@ long MinorFaults() {
     return usage.ru_minflt;
 }
 
-bool LevelShown() {
+Core::THolder<ISpy::CGameScreen> ShownLevel() {
     for (const auto& screen : Core::UI::CScreenManager::Instance().GetScreens())
-        if (Core::HolderDynamicCast<ISpy::CGameScreen>(screen)) return true;
-    return false;
+        if (auto level = Core::HolderDynamicCast<ISpy::CGameScreen>(screen)) return level;
+    return {};
+}
+
+// The items of the level's scene: those its data names, and those the
+// level's layout keeps on the board.
+struct ItemCounts {
+    std::size_t inData = 0, onBoard = 0;
+};
+
+ItemCounts CountItems(const ISpy::CGameScreen& level) {
+    ItemCounts counts;
+    const auto& board = level.GetBoard();
+    if (!board || !board->GetScene()) return counts;
+    counts.onBoard = board->GetScene()->CollectObjectsWith(ISpy::Kinds::Item).size();
+    for (const Core::Xml::CElement& object : board->GetDataDocument().Root().FirstChild("Objects").Children())
+        if (object.AttributeOr<std::string>("Name", "").rfind("i_", 0) == 0) ++counts.inData;
+    return counts;
 }
 
 // What the probe learns; the engine's callbacks are plain functions, so it
@@ -84,6 +104,7 @@ struct Probe {
     std::vector<double> game;   // µs of game code per measured frame
     std::vector<double> whole;  // µs from a measured frame's start to the next one's
     std::vector<long> faults;   // the main thread's page faults in each measured frame's game code
+    ItemCounts items;           // counted as measuring starts
     bool gaveUp = false;
 };
 Probe g_probe;
@@ -94,8 +115,8 @@ bool ProbeFrame() {
     const double start = ThreadCpuMicroseconds();
     if (p.measuring && p.lastFrameStart >= 0) p.whole.push_back(start - p.lastFrameStart);
     if (static_cast<int>(p.game.size()) >= p.wanted) return true;  // the loop ends before this frame
-    if (LevelShown()) {
-        ++p.levelFrames;
+    if (const auto level = ShownLevel()) {
+        if (++p.levelFrames == SettleFrames) p.items = CountItems(*level);
     } else if (p.levelFrames == 0 && ++p.framesBeforeLevel > MaxFramesBeforeLevel) {
         p.gaveUp = true;
         return true;
@@ -158,6 +179,12 @@ int main(int argc, char** argv) {
     std::string engineName = "headless";
     if (auto value = Bench::OptionValue(argc, argv, "--engine")) engineName = *value;
     if (auto value = Bench::OptionValue(argc, argv, "--frames")) g_probe.wanted = std::max(1, std::atoi(*value));
+    int itemsTimes = 1;
+    if (auto value = Bench::OptionValue(argc, argv, "--items-times")) itemsTimes = std::atoi(*value);
+    if (itemsTimes < 1) {
+        std::fprintf(stderr, "level_bench: --items-times is a whole number from 1 up\n");
+        return 2;
+    }
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--counted") == 0) g_probe.counted = true;
     if (engineName != "headless" && engineName != "gl") {
@@ -176,8 +203,19 @@ int main(int argc, char** argv) {
     const fs::path scratch = pattern;
     setenv("XDG_DATA_HOME", scratch.c_str(), 1);
     setenv("XDG_RUNTIME_DIR", scratch.c_str(), 1);
-    if (chdir(VT_CONTENT_DIR) != 0) {
-        std::fprintf(stderr, "level_bench: cannot enter %s\n", VT_CONTENT_DIR);
+    fs::path content = VT_CONTENT_DIR;
+    if (itemsTimes > 1) {
+        content = scratch / "content";
+        const std::string error = Bench::MakeManyItemsContent(VT_CONTENT_DIR, content, itemsTimes);
+        if (!error.empty()) {
+            std::fprintf(stderr, "level_bench: %s\n", error.c_str());
+            std::error_code ignored;
+            fs::remove_all(scratch, ignored);
+            return 1;
+        }
+    }
+    if (chdir(content.c_str()) != 0) {
+        std::fprintf(stderr, "level_bench: cannot enter %s\n", content.c_str());
         return 1;
     }
 
@@ -203,9 +241,10 @@ int main(int argc, char** argv) {
                      g_probe.levelFrames == 0 ? "never shown" : "left before any frame was measured");
         return 1;
     }
-    std::printf("level on the %s engine: %zu frames measured after the first %d on the level "
+    std::printf("level on the %s engine, its items %d times: %zu frames measured after the first %d on the level "
                 "(%d frames before it), exit code %d\n",
-                engineName.c_str(), g_probe.game.size(), SettleFrames, g_probe.framesBeforeLevel, exitCode);
+                engineName.c_str(), itemsTimes, g_probe.game.size(), SettleFrames, g_probe.framesBeforeLevel, exitCode);
+    std::printf("  items: %zu in the level's data, %zu on the board\n", g_probe.items.inData, g_probe.items.onBoard);
     Print(engineName == "gl" ? "callbacks CPU (with driver):" : "game code CPU per frame:", g_probe.game);
     Print("whole frame CPU:", g_probe.whole);
     const Figures game = Summarise(g_probe.game);

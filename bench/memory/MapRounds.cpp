@@ -1,6 +1,7 @@
 #include "MapRounds.h"
 
 #include <malloc.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -45,17 +46,27 @@ Core::THolder<Screen> OpenScreen() {
 
 struct Rounds {
     int wanted = 0;
+    bool stamps = false;
     enum Stage { ToMansion, OnMansion, OnMap } stage = ToMansion;
     int framesAlone = 0;  // frames of the present screen without the other
     int framesThisRound = 0;
     double low = 0, peak = 0;
+    double mapFrom = 0;  // when the map was first alone this round
     std::vector<double> mapLow, mansionPeak;
     bool gaveUp = false;
 };
 Rounds g_rounds;
 
+// Seconds since the epoch, as an outside sampler stamps its samples.
+double WallSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_REALTIME, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
 // The next stage's figures start afresh.
 void Enter(Rounds::Stage stage, double mib) {
+    if (stage == Rounds::OnMap) g_rounds.mapFrom = WallSeconds();
     g_rounds.stage = stage;
     g_rounds.framesAlone = 0;
     g_rounds.low = g_rounds.peak = mib;
@@ -118,6 +129,8 @@ bool RoundsFrame() {
                     const struct mallinfo2 heap = mallinfo2();
                     std::printf("%6zu %10.1f %14.1f %12.1f\n", r.mapLow.size(), r.low, r.mansionPeak.back(),
                                 static_cast<double>(heap.uordblks + heap.hblkhd) / 1048576.0);
+                    if (r.stamps)
+                        std::printf("map stamp %zu %.3f %.3f %.1f\n", r.mapLow.size(), r.mapFrom, WallSeconds(), r.low);
                     map->OnBackClicked(nullptr, Core::Vector2(0, 0), 0);
                 }
             }
@@ -133,10 +146,11 @@ bool RoundsFrame() {
 
 }  // namespace
 
-int MeasureMapRounds(int rounds) {
+int MeasureMapRounds(int rounds, bool stamps) {
     Scratch scratch;
     g_rounds = Rounds();
     g_rounds.wanted = std::max(rounds, kReferenceRound);
+    g_rounds.stamps = stamps;
     setenv("XDG_DATA_HOME", scratch.Path().c_str(), 1);
     setenv("XDG_RUNTIME_DIR", scratch.Path().c_str(), 1);
     if (scratch.Path().empty() || chdir(VT_CONTENT_DIR) != 0) {

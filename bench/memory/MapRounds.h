@@ -18,6 +18,10 @@ namespace Bench {
 
 // Runs the rounds and prints a row per round, then the growth of the map's
 // low point from round 5 to the last. 0 when every round was measured.
-int MeasureMapRounds(int rounds);
+// With `stamps`, each row is followed by "map stamp <round> <from> <to>
+// <low>": the seconds since the epoch (CLOCK_REALTIME) between which the
+// map's low point was taken, so that a sampler outside the process can take
+// its own low point over the same time.
+int MeasureMapRounds(int rounds, bool stamps);
 
 }  // namespace Bench

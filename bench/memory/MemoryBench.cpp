@@ -18,8 +18,9 @@
 // samples fall in the shut-down, which frees much). The peak is the largest
 // sample of the whole run. Not a test: nothing here passes or fails.
 //
-//   memory_bench [--frames N] [--rounds R] [--only level|mansion|map]
-//     N frames on the measured screen (5,000); R mansion <-> map rounds (30)
+//   memory_bench [--frames N] [--rounds R] [--only level|mansion|map] [--stamps]
+//     N frames on the measured screen (5,000); R mansion <-> map rounds (30);
+//     --stamps: when each round's map low point was taken (MapRounds.h)
 
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -177,6 +178,9 @@ int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     int frames = 5000, rounds = 30;
     std::string only;
+    bool stamps = false;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--stamps") == 0) stamps = true;
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--frames") == 0) frames = std::max(kReferenceFrames + 100, std::atoi(argv[i + 1]));
         if (std::strcmp(argv[i], "--rounds") == 0) rounds = std::atoi(argv[i + 1]);
@@ -192,6 +196,6 @@ int main(int argc, char** argv) {
         if (only != "level") failed += Measure("mansion", {}, frames + kWayToMansionFrames);
     }
     // Last: it runs the game in this process.
-    if (only.empty() || only == "map") failed += Bench::MeasureMapRounds(rounds);
+    if (only.empty() || only == "map") failed += Bench::MeasureMapRounds(rounds, stamps);
     return failed == 0 ? 0 : 1;
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Image.h"
+
 namespace Core {
 
 class CInputStream;
@@ -34,8 +36,9 @@ class CFontData {
 public:
     static constexpr std::uint32_t kGlyphRecordSize = 24;
     static constexpr std::uint32_t kKerningRecordSize = 12;
-    // No page image is wider or taller; a larger glyph is damage.
-    static constexpr std::int64_t kMaxGlyphSide = 65536;
+    // No page image the game loads is wider or taller: a larger glyph
+    // cannot lie on its page.
+    static constexpr std::int64_t kMaxGlyphSide = Platform::kMaxImageSide;
 
     std::string kerningFile;  // relative to the font file's folder; empty: none
     std::vector<CFontGlyphRecord> glyphs;
@@ -43,19 +46,21 @@ public:
     std::vector<CFontKerningRecord> kernings;
     std::int32_t lineSpacing = 0;
 
-    // Replaces every field. A count that cannot fit in the bytes left, or a
-    // glyph rectangle that is not usable, damages the stream (reported with
-    // its name), after which everything reads as zero: the data comes out
-    // empty, never a huge allocation.
+    // Replaces every field, keeping what the data holds: a glyph larger
+    // than any page is left out alone, and a glyph or kerning count past the
+    // data keeps the whole records there are (the fields after them read as
+    // absent). Either is reported once with the stream's name. The records
+    // kept never outnumber the bytes, so no count makes a huge allocation.
     void Read(CInputStream& in);
-    // The right edge not left of the left one, the bottom not above the top,
-    // and neither side longer than kMaxGlyphSide.
+    // Neither side longer than kMaxGlyphSide. A rectangle may be given
+    // either way round: its size is the distance between its edges.
     static bool IsUsableGlyphRectangle(const CFontGlyphRecord& glyph);
     void Write(COutputStream& out) const;
 
     // A kerning count and its records: fields 5 and 6 of the font file, and
-    // the whole of a companion kerning file.
-    static void ReadKernings(CInputStream& in, std::vector<CFontKerningRecord>& out);
+    // the whole of a companion kerning file. False when the count ran past
+    // the data (reported; the whole records there are kept).
+    static bool ReadKernings(CInputStream& in, std::vector<CFontKerningRecord>& out);
     static void WriteKernings(COutputStream& out, const std::vector<CFontKerningRecord>& kernings);
 };
 

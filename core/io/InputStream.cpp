@@ -85,6 +85,11 @@ void CInputStream::MarkDamaged(const std::string& reason) {
     ReportFault("Damaged data in '" + Platform::NormaliseContentPath(SourceName()) + "': " + reason + ".");
 }
 
+void CInputStream::NoteDamage(const std::string& reason) {
+    if (m_damaged) return;
+    ReportFault("Damaged data in '" + Platform::NormaliseContentPath(SourceName()) + "': " + reason + ".");
+}
+
 void CInputStream::ReportFault(const std::string& line) {
     m_faultLine = line;
     // Named once per file, on the debug sink and in the engine's log alike.

@@ -47,6 +47,14 @@ public:
     // Marks the stream damaged for a fault its reader found (a structure
     // nested too deep), reported once with the source's name.
     void MarkDamaged(const std::string& reason);
+    // Names a fault its reader got over (a record left out, a list cut to
+    // the data there is), once with the source's name; the stream is not
+    // damaged and reads on.
+    void NoteDamage(const std::string& reason);
+
+    // Bytes that remain to be read: for a reader that keeps the whole
+    // records there are when a count runs past the data.
+    std::uint64_t BytesRemaining() const { return m_damaged ? 0 : BytesLeft(); }
 
     // For a caller that shows the stream's fault itself (the start-up
     // error): the line is kept for it instead of reported.

@@ -79,7 +79,6 @@ int CGameSound::Play(const std::string& name, bool loop, int group) {
     // never play again) nor be waited for.
     if (channel < 0) return -1;
     m_channelsByName[name].push_back(channel);
-    if (group == MusicGroup) m_heldWhilePlayed.insert(name);
     return channel;
 }
 
@@ -93,16 +92,8 @@ int CGameSound::PlayMusic(const std::string& name, bool loop) {
 int CGameSound::PlayAmbient(const std::string& name, bool loop) { return Play(name, loop, AmbientGroup); }
 
 void CGameSound::StopChannel(const std::string& name, int channel) {
-    std::list<int>& channels = m_channelsByName[name];
-    channels.remove(channel);
-    if (!m_initialised) return;
-    m_library->StopChannel(channel);
-    if (channels.empty() && m_heldWhilePlayed.erase(name) > 0) {
-        const auto sample = m_samplesByName.find(name);
-        if (sample == m_samplesByName.end()) return;
-        m_library->FreeSample(sample->second);
-        m_samplesByName.erase(sample);
-    }
+    m_channelsByName[name].remove(channel);
+    if (m_initialised) m_library->StopChannel(channel);
 }
 
 std::list<int> CGameSound::GetChannels(const std::string& name) { return m_channelsByName[name]; }

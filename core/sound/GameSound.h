@@ -13,7 +13,6 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "core/actions/ActionWorker.h"
 #include "core/tree/RefCount.h"
@@ -53,10 +52,8 @@ public:
     int PlayMusic(const std::string& name, bool loop);
     int PlayAmbient(const std::string& name, bool loop);
 
-    // Forgets the channel under the name and stops it. A music track left
-    // with no channel frees its decoded sound: a track is long, and only the
-    // one playing (or two while they cross-fade) is held. Its next play
-    // loads it again, decoded off the main thread.
+    // Forgets the channel under the name and stops it. The sample stays
+    // loaded: the next play of the name reads no file.
     void StopChannel(const std::string& name, int channel);
     std::list<int> GetChannels(const std::string& name);
     // Whether the name has a started channel not yet stopped through
@@ -98,9 +95,7 @@ private:
     std::unordered_map<int, int> m_groupVolumes;
     std::string m_folder;
     std::unordered_map<std::string, std::list<int>> m_channelsByName;
-    std::unordered_map<std::string, int> m_samplesByName;
-    // Music names: their decoded sound is held only while they have channels.
-    std::unordered_set<std::string> m_heldWhilePlayed;
+    std::unordered_map<std::string, int> m_samplesByName;  // entries are never removed
     bool m_suppressed = false;
 };
 

@@ -7,6 +7,7 @@
 #include "core/render/Device.h"
 #include "core/text/StringUtils.h"
 #include "game/data/GameData.h"
+#include "game/profile/MansionRooms.h"
 #include "game/profile/ProfileManager.h"
 #include "game/trophies/TrophyNumbers.h"
 #include "platform/Engine.h"
@@ -16,7 +17,6 @@ namespace {
 
 constexpr int32_t kMiniGameCount = 21;
 constexpr int32_t kMiniGameLevelCount = 8;
-constexpr int32_t kRoomCount = 20;
 // Price of changing an upgrade already bought to another variant.
 constexpr int32_t kVariantChangePrice = 50;
 constexpr double kSecondsPerDay = 86400.0;
@@ -161,7 +161,7 @@ bool CProfileManager::IsRoomOpened(const std::string& name) {
 
 bool CProfileManager::GetSceneResultState2(const std::string& name) { return IsRoomOpened(name); }
 
-bool CProfileManager::AllRoomsOpened() { return Size(GetCurrentPlayer().OpenedRooms) == kRoomCount; }
+bool CProfileManager::AllRoomsOpened() { return Size(GetCurrentPlayer().OpenedRooms) == MansionRoomCount; }
 
 std::string CProfileManager::GetNextScene() {
     const int32_t firstStage = FirstStageSize();

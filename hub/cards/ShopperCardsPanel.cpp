@@ -63,6 +63,7 @@ void CShopperCardsPanel::PlaceCard(const Core::THolder<CShopperCardSlot>& slot) 
     m_waiting.pop_front();
     card->ActivateItems();
     if (Core::THolder<CShopperCardBaseAnim> view = card->GetView()) {
+        view->SetVisible(true);
         view->SetAlpha(1.0f);
         view->SetPosition(slot->GetX(), slot->GetY());
         view->PlayUnfold();
@@ -71,7 +72,12 @@ void CShopperCardsPanel::PlaceCard(const Core::THolder<CShopperCardSlot>& slot) 
 }
 
 void CShopperCardsPanel::AddCard(Core::THolder<CShopperCard> card) {
-    if (card) m_waiting.push_back(std::move(card));
+    if (!card) return;
+    // A waiting card shows nothing (its view is transparent until placed);
+    // hidden, its pictures stay out of the render list, which would
+    // otherwise pass over every one of them every frame.
+    if (Core::THolder<CShopperCardBaseAnim> view = card->GetView()) view->SetVisible(false);
+    m_waiting.push_back(std::move(card));
 }
 
 bool CShopperCardsPanel::AimItemAtCard(Core::THolder<CISpyGameObject> object) {

@@ -43,7 +43,7 @@ public:
     // Advances the panel's actions, counts the shown cards' time and fills
     // every free place, in place order, while cards wait.
     void Update(float dt);
-    // The card waits until a place is free.
+    // The card waits, its view hidden, until a place is free.
     void AddCard(Core::THolder<CShopperCard> card);
 
     // Points the object at the first shown card (in place order) that wants

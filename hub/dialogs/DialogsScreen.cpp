@@ -10,6 +10,7 @@
 #include "registry/ContainerRImplement.h"
 #include "game/Navigation.h"
 #include "platform/ScreenSize.h"
+#include "game/sound/MusicTracks.h"
 
 using Core::THolder;
 
@@ -32,7 +33,7 @@ void CDialogsScreen::Init() {
     m_viewer = Viewer::Create();
     GetViewPlace()->AddChild(m_viewer);
     ShowNext(true);
-    Core::PlayMusic("Main_Final", true, MusicFadeInSeconds);
+    Core::PlayMusic(MusicTracks::Menu, true, MusicFadeInSeconds);
 }
 
 void CDialogsScreen::Update(const float& dt) {

@@ -29,7 +29,6 @@ public:
     void Start() override;
     void OnClick(Core::Vector2 position) override;
     void OnComplete() override {}
-    int32_t GetGameIndex() override { return 14; }
     CRewardInfo GetReward() override;
 
     // Null when the level cannot be played.

@@ -38,7 +38,6 @@ public:
     void Start() override;
     void OnClick(Core::Vector2 position) override;
     void OnComplete() override;
-    int32_t GetGameIndex() override { return 19; }
     // The record reward once the score is above the record, else the other.
     CRewardInfo GetReward() override;
 

@@ -31,7 +31,6 @@ public:
     void Start() override;
     void OnClick(Core::Vector2 position) override;
     void OnComplete() override {}
-    int32_t GetGameIndex() override { return 13; }
     CRewardInfo GetReward() override;
 
     // Null when the level cannot be played.

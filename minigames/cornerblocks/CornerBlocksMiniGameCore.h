@@ -41,7 +41,6 @@ public:
     void OnClick(Core::Vector2) override {}
     // Won: state 1 and the input locked, at once.
     void OnComplete() override;
-    int32_t GetGameIndex() override { return 16; }
     CRewardInfo GetReward() override;
 
     // Null when the level cannot be played.

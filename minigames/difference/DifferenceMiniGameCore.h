@@ -35,7 +35,6 @@ public:
     // Finds at most one difference at the window point.
     void OnClick(Core::Vector2 position) override;
     void OnComplete() override;
-    int32_t GetGameIndex() override { return 3; }
     CRewardInfo GetReward() override;
     // Moves the ghost cursor and makes the mirrored click; also while locked.
     void UpdateScene(float dt) override;

@@ -47,7 +47,6 @@ public:
     void OnClick(Core::Vector2) override {}
     // The winning sound and its restart, once per core.
     void OnComplete() override;
-    int32_t GetGameIndex() override { return 8; }
     CRewardInfo GetReward() override;
 
     // Null when the level cannot be played.

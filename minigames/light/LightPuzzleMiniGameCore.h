@@ -40,7 +40,6 @@ public:
     void OnClick(Core::Vector2 position) override;
     // Locks the input, wins, and fades the gem out and the sun light in.
     void OnComplete() override;
-    int32_t GetGameIndex() override { return 17; }
     CRewardInfo GetReward() override;
 
     // Null when the level cannot be played.

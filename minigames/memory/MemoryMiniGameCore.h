@@ -34,7 +34,6 @@ public:
     void Start() override;
     void OnClick(Core::Vector2 position) override;
     void OnComplete() override;
-    int32_t GetGameIndex() override { return 0; }
     CRewardInfo GetReward() override;
 
     // The first card under the point that is not busy, or none.

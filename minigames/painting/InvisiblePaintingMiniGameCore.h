@@ -39,7 +39,6 @@ public:
     void Start() override;
     void OnClick(Core::Vector2) override {}
     void OnComplete() override;
-    int32_t GetGameIndex() override { return 10; }
     CRewardInfo GetReward() override;
 
     // Null when the level cannot be played.

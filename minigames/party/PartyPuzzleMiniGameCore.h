@@ -47,7 +47,6 @@ public:
     void OnClick(Core::Vector2) override {}
     // Locks the input; the host waits a second before it shows the win.
     void OnComplete() override;
-    int32_t GetGameIndex() override { return 9; }
     CRewardInfo GetReward() override;
 
     // Null when the level cannot be played.

@@ -36,7 +36,6 @@ public:
     void OnClick(Core::Vector2 position) override;
     // Opens the level's drawer and locks the input.
     void OnComplete() override;
-    int32_t GetGameIndex() override { return 6; }
     CRewardInfo GetReward() override;
 
     void BuildKeyboard();

@@ -53,7 +53,6 @@ public:
     void OnClick(Core::Vector2 position) override;
     // Locks the input; a second later every pipe in a slot lights up.
     void OnComplete() override;
-    int32_t GetGameIndex() override { return 7; }
     CRewardInfo GetReward() override;
 
     // Null when the level cannot be played.

@@ -33,7 +33,6 @@ public:
     void OnClick(Core::Vector2) override {}
     // The key's exit.
     void OnComplete() override;
-    int32_t GetGameIndex() override { return 4; }
     CRewardInfo GetReward() override;
 
     // Null when the level cannot be played.

@@ -30,7 +30,6 @@ public:
     // Input is polled in Update.
     void OnClick(Core::Vector2) override {}
     void OnComplete() override { SetState(Won); }
-    int32_t GetGameIndex() override { return 15; }
     CRewardInfo GetReward() override;
 
     // Null when the level cannot be played.

@@ -28,7 +28,6 @@ public:
 
     void Start() override;
     void OnComplete() override;
-    int32_t GetGameIndex() override { return 20; }
     CRewardInfo GetReward() override;
 
     // Null when the level cannot be played.

@@ -40,7 +40,6 @@ public:
     // A cell digs or flags by the active tool; elsewhere a tool icon switches.
     void OnClick(Core::Vector2 position) override;
     void OnComplete() override;
-    int32_t GetGameIndex() override { return 11; }
     CRewardInfo GetReward() override;
     void OnSkip() override { RestoreCursor(); }
 

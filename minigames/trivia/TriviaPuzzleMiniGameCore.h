@@ -36,7 +36,6 @@ public:
     void OnClick(Core::Vector2) override {}
     // The final text, then state 1.
     void OnComplete() override;
-    int32_t GetGameIndex() override { return 18; }
     // The game's own record: the level's kind, the amount the score earned.
     CRewardInfo GetReward() override { return m_reward; }
 

@@ -38,7 +38,6 @@ public:
     // Input is polled in Update.
     void OnClick(Core::Vector2) override {}
     void OnComplete() override {}
-    int32_t GetGameIndex() override { return 12; }
     CRewardInfo GetReward() override;
 
     // Null when the level cannot be played.

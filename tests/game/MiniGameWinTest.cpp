@@ -12,6 +12,7 @@
 #include "game/transitions/FadeEffect.h"
 #include "game/transitions/TransitionQueue.h"
 #include "hub/MainScreen.h"
+#include "minigames/MiniGameKinds.h"
 #include "minigames/MiniGameScreen.h"
 #include "screens/FitzScreen.h"
 #include "screens/RewardScreen.h"
@@ -19,23 +20,9 @@
 
 namespace {
 
-struct SampleMiniGame {
-    const char* name;  // the mini-game list's entry
-    int index;
-};
-void PrintTo(const SampleMiniGame& game, std::ostream* out) { *out << game.name; }
+void PrintTo(const CMiniGameKind& game, std::ostream* out) { *out << game.name; }
 
-const SampleMiniGame kGames[] = {
-    {"Minigame_Memory", 0},      {"Minigame_Sudoku", 1},        {"Minigame_Jigsaw", 2},
-    {"Minigame_Difference", 3},  {"Minigame_Slider", 4},        {"Minigame_Piano", 6},
-    {"Minigame_Pipes", 7},       {"Minigame_Gears", 8},         {"Minigame_Party", 9},
-    {"Minigame_Painting", 10},   {"Minigame_TreasureDig", 11},  {"Minigame_TwoMatch", 12},
-    {"Minigame_CarpetSamples", 13}, {"Minigame_BusLines", 14},  {"Minigame_Squid", 15},
-    {"Minigame_CornerBlocks", 16},  {"Minigame_Light", 17},     {"Minigame_Trivia", 18},
-    {"Minigame_Cards", 19},      {"Minigame_Tangram", 20},
-};
-
-class MiniGameWinTest : public SampleGameTest, public ::testing::WithParamInterface<SampleMiniGame> {
+class MiniGameWinTest : public SampleGameTest, public ::testing::WithParamInterface<CMiniGameKind> {
 protected:
     // The first level of the game, opened over the mansion as a won level opens it.
     void OpenFirstLevel() {
@@ -80,8 +67,8 @@ TEST_P(MiniGameWinTest, FirstLevelIsWonByInputThenRewardsAndReturnsToTheMansion)
     EXPECT_GT(Player().Gems, gems);
 }
 
-INSTANTIATE_TEST_SUITE_P(SampleGames, MiniGameWinTest, ::testing::ValuesIn(kGames),
-                         [](const ::testing::TestParamInfo<SampleMiniGame>& info) {
+INSTANTIATE_TEST_SUITE_P(SampleGames, MiniGameWinTest, ::testing::ValuesIn(MiniGameKinds()),
+                         [](const ::testing::TestParamInfo<CMiniGameKind>& info) {
                              return std::string(info.param.name).substr(std::string("Minigame_").size());
                          });
 

@@ -242,7 +242,7 @@ TEST_F(GameScreenTest, TheMusicAvoidsTheLastTrackAndNothingStartsWhileSoundsAreS
     }
 }
 
-TEST_F(GameScreenTest, TheSplashsTrackStopsUnlessTheLevelPlaysItAndIsThenFreed) {
+TEST_F(GameScreenTest, TheSplashsTrackStopsUnlessTheLevelPlaysIt) {
     // Seeds from 1 on until one level picks the splash's own track and one another.
     bool keptOnce = false, stoppedOnce = false;
     for (std::uint32_t seed = 1; seed <= 40 && !(keptOnce && stoppedOnce); ++seed) {
@@ -260,8 +260,6 @@ TEST_F(GameScreenTest, TheSplashsTrackStopsUnlessTheLevelPlaysItAndIsThenFreed) 
         (kept ? keptOnce : stoppedOnce) = true;
         EXPECT_EQ(fresh.Channels().at(splash).status == Platform::ChannelPlaying, kept);
         EXPECT_EQ(Core::CGameSound::Instance().IsPlaying(CGameScreen::IntroMusic), kept);
-        const bool freed = std::find(fresh.Calls().begin(), fresh.Calls().end(), "FreeSample 1") != fresh.Calls().end();
-        EXPECT_EQ(freed, !kept);
         Core::UI::CScreenManager::Instance().CloseAll();
     }
     EXPECT_TRUE(keptOnce);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <typeindex>
 
 #include "core/actions/WaitActions.h"
 #include "core/sound/GameSound.h"
@@ -17,6 +18,7 @@
 #include "game/transitions/TransitionQueue.h"
 #include "game/trophies/Trophies.h"
 #include "hub/MainScreen.h"
+#include "minigames/MiniGameKinds.h"
 #include "minigames/MiniGameScreen.h"
 #include "minigames/PuzzlesScreen.h"
 #include "platform/DebugSink.h"
@@ -162,16 +164,16 @@ TEST_F(MiniGameScreenTest, TheCoreIsPlacedInThePlayAreaAndDrivenWhileUnlocked) {
 
 TEST_F(MiniGameScreenTest, EveryGameIndexMakesItsOwnCore) {
     THolder<StubScreen> game = Open();
-    for (int32_t index = 0; index <= 20; ++index) {
-        SCOPED_TRACE(index);
-        THolder<CMiniGameCoreBase> core = game->RealCore(index, 0);
-        EXPECT_EQ(bool(core), index != 5);
-        if (!core) continue;
-        EXPECT_EQ(core->GetGameIndex(), index);
+    ASSERT_EQ(MiniGameKinds().size(), 20u);
+    for (const CMiniGameKind& kind : MiniGameKinds()) {
+        SCOPED_TRACE(kind.name);
+        THolder<CMiniGameCoreBase> core = game->RealCore(kind.index, 0);
+        ASSERT_TRUE(core);
+        EXPECT_EQ(std::type_index(typeid(*core)), kind.core);
+        EXPECT_EQ(core->GetGameIndex(), kind.index);
         core->GetRoot()->Destroy();  // never shown, so nothing else takes it apart
     }
-    EXPECT_FALSE(game->RealCore(21, 0));
-    EXPECT_FALSE(game->RealCore(-1, 0));
+    for (int32_t none : {5, 21, -1}) EXPECT_FALSE(game->RealCore(none, 0)) << none;
 }
 
 TEST_F(MiniGameScreenTest, ASceneKeyNamesTheGameAndTheLevelAsItStands) {

@@ -3,7 +3,11 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstdint>
+#include <filesystem>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -37,8 +41,12 @@ bool WaitFor(const std::function<bool()>& condition) {
 int MixerIndex(int handle) { return handle % MixerSoundLibrary::kChannelCount; }
 int MixerVolume(int handle) { return Mix_Volume(MixerIndex(handle), -1); }
 
-class MixerSoundLibraryTest : public ::testing::Test {
+// Every case runs with the sound in both forms it can take: decoded whole,
+// and kept compressed and decoded as it plays (the form of a long sound).
+class MixerSoundLibraryTest : public ::testing::TestWithParam<bool> {
 protected:
+    static std::int64_t StreamAbove() { return GetParam() ? 0 : MixerSoundLibrary::kStreamAboveBytes; }
+
     void SetUp() override {
         ASSERT_GE(library.Init(), 0) << SDL_GetError();
         tone = library.LoadSample(kTone, {});
@@ -47,13 +55,22 @@ protected:
     }
 
     TestSupport::ContentRootScope root{TestSupport::FixturesDir() / "sound"};
-    MixerSoundLibrary library;
+    MixerSoundLibrary library{StreamAbove()};
     int tone = 0;
 };
 
+// The loudest sample the mixer has put out since the last reset.
+std::atomic<int> g_loudest{0};
+void RecordLoudest(void*, Uint8* stream, int length) {
+    const auto* samples = reinterpret_cast<const Sint16*>(stream);
+    int loudest = g_loudest.load();
+    for (int i = 0; i < length / 2; ++i) loudest = std::max(loudest, std::abs(static_cast<int>(samples[i])));
+    g_loudest.store(loudest);
+}
+
 }  // namespace
 
-TEST_F(MixerSoundLibraryTest, SampleIdsStartAtOneAndUnreadableFilesFail) {
+TEST_P(MixerSoundLibraryTest, SampleIdsStartAtOneAndUnreadableFilesFail) {
     EXPECT_EQ(tone, 1);
     EXPECT_EQ(library.LoadSample("Sounds/tone.ogg", {}), 2);
     EXPECT_LT(library.LoadSample("Sounds\\missing.ogg", {}), 0);
@@ -64,7 +81,7 @@ TEST_F(MixerSoundLibraryTest, SampleIdsStartAtOneAndUnreadableFilesFail) {
     EXPECT_LT(library.Play(99, false, 1, true), 0);
 }
 
-TEST_F(MixerSoundLibraryTest, ASoundPlayedWhileStillDecodingStartsWhenReady) {
+TEST_P(MixerSoundLibraryTest, ASoundPlayedWhileStillDecodingStartsWhenReady) {
     // Whether or not the worker is done by the time of each call, the end is the same.
     const int sample = library.LoadSample(kTone, {});
     const int playing = library.Play(sample, true, 2, true);
@@ -83,7 +100,7 @@ TEST_F(MixerSoundLibraryTest, ASoundPlayedWhileStillDecodingStartsWhenReady) {
     EXPECT_NE(Mix_Playing(MixerIndex(held)), 0);
 }
 
-TEST_F(MixerSoundLibraryTest, ADamagedOggIsNamedAndItsChannelStops) {
+TEST_P(MixerSoundLibraryTest, ADamagedOggIsNamedAndItsChannelStops) {
     Platform::DebugCapture debug;
     TestSupport::TempDir dir;
     auto damaged = dir.Write("damaged.ogg", std::string("OggS") + std::string(200, '\x7f'));
@@ -96,7 +113,7 @@ TEST_F(MixerSoundLibraryTest, ADamagedOggIsNamedAndItsChannelStops) {
     EXPECT_EQ(debug.Count("damaged.ogg"), 1) << debug.Joined();
 }
 
-TEST_F(MixerSoundLibraryTest, OneShotReportsStoppedWhenItEnds) {
+TEST_P(MixerSoundLibraryTest, OneShotReportsStoppedWhenItEnds) {
     // Started paused, so it cannot end before the first look.
     int channel = library.Play(tone, false, 1, false);
     ASSERT_GE(channel, 0);
@@ -105,7 +122,7 @@ TEST_F(MixerSoundLibraryTest, OneShotReportsStoppedWhenItEnds) {
     EXPECT_TRUE(WaitFor([&] { return library.GetChannelStatus(channel) == ChannelStopped; }));
 }
 
-TEST_F(MixerSoundLibraryTest, LoopingSoundPlaysUntilStopped) {
+TEST_P(MixerSoundLibraryTest, LoopingSoundPlaysUntilStopped) {
     int channel = library.Play(tone, true, 2, true);
     ASSERT_GE(channel, 0);
     std::this_thread::sleep_for(std::chrono::milliseconds(700));  // well past the tone's length
@@ -114,7 +131,7 @@ TEST_F(MixerSoundLibraryTest, LoopingSoundPlaysUntilStopped) {
     EXPECT_EQ(library.GetChannelStatus(channel), ChannelStopped);
 }
 
-TEST_F(MixerSoundLibraryTest, StaleHandleNeverTouchesTheNextSound) {
+TEST_P(MixerSoundLibraryTest, StaleHandleNeverTouchesTheNextSound) {
     int first = library.Play(tone, false, 1, true);
     library.SetChannelVolume(first, 40);
     library.StopChannel(first);
@@ -140,7 +157,7 @@ TEST_F(MixerSoundLibraryTest, StaleHandleNeverTouchesTheNextSound) {
     library.StopChannel(second);
 }
 
-TEST_F(MixerSoundLibraryTest, ChannelsStartAtTheSampleVolumeAndGroupVolumeSetsEveryChannelOfTheGroup) {
+TEST_P(MixerSoundLibraryTest, ChannelsStartAtTheSampleVolumeAndGroupVolumeSetsEveryChannelOfTheGroup) {
     int music1 = library.Play(tone, true, 2, true);
     int music2 = library.Play(tone, true, 2, true);
     int effect = library.Play(tone, true, 1, true);
@@ -170,7 +187,7 @@ TEST_F(MixerSoundLibraryTest, ChannelsStartAtTheSampleVolumeAndGroupVolumeSetsEv
     EXPECT_EQ(MixerVolume(loudChannel), 80 * MIX_MAX_VOLUME / 100);
 }
 
-TEST_F(MixerSoundLibraryTest, PauseHoldsEveryChannelAndSoundsStartedMeanwhile) {
+TEST_P(MixerSoundLibraryTest, PauseHoldsEveryChannelAndSoundsStartedMeanwhile) {
     int before = library.Play(tone, true, 1, true);
     int startedPaused = library.Play(tone, true, 1, false);
     library.Pause(true);
@@ -195,7 +212,7 @@ TEST_F(MixerSoundLibraryTest, PauseHoldsEveryChannelAndSoundsStartedMeanwhile) {
     EXPECT_EQ(library.GetChannelStatus(stopped), ChannelStopped);
 }
 
-TEST_F(MixerSoundLibraryTest, PausedChannelsKeepTheirPlaceUntilStoppedOrFreed) {
+TEST_P(MixerSoundLibraryTest, PausedChannelsKeepTheirPlaceUntilStoppedOrFreed) {
     library.Pause(true);
     int waiting = library.Play(tone, true, 2, true);
     library.SetGroupVolume(2, 60);
@@ -217,7 +234,7 @@ TEST_F(MixerSoundLibraryTest, PausedChannelsKeepTheirPlaceUntilStoppedOrFreed) {
     EXPECT_EQ(MixerIndex(fresh), 0);
 }
 
-TEST_F(MixerSoundLibraryTest, HandlesStayInvalidAcrossFreeAndInit) {
+TEST_P(MixerSoundLibraryTest, HandlesStayInvalidAcrossFreeAndInit) {
     int channel = library.Play(tone, true, 1, true);
     library.Free();
     EXPECT_EQ(library.GetChannelStatus(channel), ChannelStopped);
@@ -231,48 +248,39 @@ TEST_F(MixerSoundLibraryTest, HandlesStayInvalidAcrossFreeAndInit) {
     EXPECT_EQ(library.GetChannelStatus(again), ChannelPlaying);
 }
 
-TEST_F(MixerSoundLibraryTest, AFreedSampleStopsItsChannelsAndLoadsAgainUnderANewId) {
-    const int other = library.LoadSample(kTone, {});
+TEST_P(MixerSoundLibraryTest, ALoadedSoundIsHeardFromMemoryAsOftenAsItIsPlayed) {
+    // The file is gone once loaded: every play must come from memory.
+    TestSupport::TempDir dir;
+    const auto file = dir.Path() / "tone.ogg";
+    std::filesystem::copy_file(TestSupport::FixturesDir() / "sound" / "Sounds" / "tone.ogg", file);
+    const int sample = library.LoadSample(file.string(), {});
     library.FinishLoading();
-    const int playing = library.Play(tone, true, 2, true);
-    const int kept = library.Play(other, true, 2, true);
-    library.Pause(true);
-    const int waiting = library.Play(tone, true, 2, true);  // held for the resume
-    library.Pause(false);
-    library.Pause(true);
-    const int held = library.Play(tone, true, 2, true);
-    library.Pause(false);
-    library.Pause(true);  // `held` is now the mixer's, paused
+    std::filesystem::remove(file);
+    EXPECT_EQ(library.IsStreamed(sample), GetParam());
 
-    library.FreeSample(tone);
-    for (int channel : {playing, waiting, held}) EXPECT_EQ(library.GetChannelStatus(channel), ChannelStopped);
-    EXPECT_EQ(library.GetChannelStatus(kept), ChannelPaused);
-    EXPECT_LT(library.Play(tone, true, 2, true), 0);
-    library.FreeSample(tone);  // twice, and ids never given: nothing happens
-    library.FreeSample(0);
-    library.FreeSample(99);
-    library.Pause(false);
-    EXPECT_EQ(library.GetChannelStatus(kept), ChannelPlaying);
-
-    const int again = library.LoadSample(kTone, {});
-    EXPECT_GT(again, other);
-    const int replay = library.Play(again, true, 2, true);
-    library.FinishLoading();
-    EXPECT_EQ(library.GetChannelStatus(replay), ChannelPlaying);
-    EXPECT_TRUE(WaitFor([&] { return Mix_Playing(MixerIndex(replay)) != 0; }));
+    Mix_SetPostMix(RecordLoudest, nullptr);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        g_loudest = 0;
+        const int channel = library.Play(sample, false, 2, true);
+        ASSERT_GE(channel, 0);
+        library.SetChannelVolume(channel, 100);
+        EXPECT_TRUE(WaitFor([&] { return library.GetChannelStatus(channel) == ChannelStopped; }));
+        EXPECT_GT(g_loudest.load(), 1000);  // the tone, not the silence under a stream
+    }
+    // Two at once, as two tracks cross-fade.
+    const int first = library.Play(sample, true, 2, true), second = library.Play(sample, true, 2, true);
+    EXPECT_NE(MixerIndex(first), MixerIndex(second));
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));  // past the tone's end: both loop
+    EXPECT_EQ(library.GetChannelStatus(first), ChannelPlaying);
+    EXPECT_EQ(library.GetChannelStatus(second), ChannelPlaying);
+    Mix_SetPostMix(nullptr, nullptr);
 }
 
-TEST_F(MixerSoundLibraryTest, ASampleFreedWhileDecodingNeverStarts) {
-    // Whether the worker has begun it or not, its result is dropped.
-    const int sample = library.LoadSample(kTone, {});
-    const int channel = library.Play(sample, true, 2, true);
-    library.FreeSample(sample);
-    EXPECT_EQ(library.GetChannelStatus(channel), ChannelStopped);
-    library.FinishLoading();
-    EXPECT_EQ(library.GetChannelStatus(channel), ChannelStopped);
-    EXPECT_EQ(Mix_Playing(MixerIndex(channel)), 0);
-    EXPECT_LT(library.Play(sample, true, 2, true), 0);
-}
+INSTANTIATE_TEST_SUITE_P(Forms, MixerSoundLibraryTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "Streamed" : "Whole");
+                         });
 
 TEST(MixerSoundLibraryWithoutDevice, InitFailsAndEveryCallIsHarmless) {
     TestSupport::EnvScope driver("SDL_AUDIODRIVER", "no-such-driver");
@@ -286,7 +294,6 @@ TEST(MixerSoundLibraryWithoutDevice, InitFailsAndEveryCallIsHarmless) {
         library.SetChannelVolume(32, 50);
         library.SetGroupVolume(1, 50);
         library.StopChannel(32);
-        library.FreeSample(1);
         library.Pause(true);
         library.Free();
     }

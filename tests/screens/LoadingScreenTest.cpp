@@ -1,6 +1,7 @@
 // The loading screen's thirteen steps: the bar, the warm-up level, silence,
 // the cursor, and the screen that follows.
 
+#include <algorithm>
 #include <string>
 
 #include "core/sound/SoundActions.h"
@@ -60,8 +61,14 @@ TEST_F(LoadingScreenTest, ItFillsItsBarOverThirteenSilentFramesWithoutCursorOrSe
         }
     }
     EXPECT_EQ(bar->GetValue(), 12);
-    // No music track is decoded ahead: each is, when played.
-    for (const std::string& path : sound.LoadedPaths()) EXPECT_EQ(path.find("Final.ogg"), std::string::npos) << path;
+    // The six tracks were loaded.
+    for (const std::string track :
+         {"Main_Final", "Ingame1Final", "Ingame2Final", "Ingame3Final", "Ingame4Final", "Ingame5Final"}) {
+        const auto& paths = sound.LoadedPaths();
+        EXPECT_TRUE(std::any_of(paths.begin(), paths.end(),
+                                [&](const std::string& p) { return p.find(track + ".ogg") != std::string::npos; }))
+            << track;
+    }
 
     // After the last step: sound plays and the player's own cursor is back.
     sound.ClearCalls();

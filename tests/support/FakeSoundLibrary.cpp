@@ -21,20 +21,10 @@ int FakeSoundLibrary::LoadSample(const std::string& path, const Platform::Sample
     return static_cast<int>(m_loaded.size());
 }
 
-void FakeSoundLibrary::FreeSample(int sample) {
-    Record("FreeSample " + std::to_string(sample));
-    if (sample < 1 || sample > static_cast<int>(m_loaded.size())) return;
-    m_freed.insert(sample);
-    for (auto& [id, channel] : m_channels)
-        if (channel.sample == sample) channel.status = Platform::ChannelStopped;
-}
-
-int FakeSoundLibrary::HeldSamples() const { return static_cast<int>(m_loaded.size() - m_freed.size()); }
-
 int FakeSoundLibrary::Play(int sample, bool loop, int group, bool startNow) {
     Record("Play " + std::to_string(sample) + " " + std::to_string(loop) + " " + std::to_string(group) + " " +
            std::to_string(startNow));
-    if (failPlays || sample < 1 || sample > static_cast<int>(m_loaded.size()) || m_freed.count(sample)) return -1;
+    if (failPlays || sample < 1 || sample > static_cast<int>(m_loaded.size())) return -1;
     int channel = m_nextChannel++;
     m_channels[channel] = {sample, group, loop, m_defaultVolumes[sample - 1],
                            m_paused ? Platform::ChannelPaused : Platform::ChannelPlaying};

@@ -31,7 +31,6 @@ public:
     int Init() override;
     void Free() override;
     int LoadSample(const std::string& path, const Platform::SampleDefaults& defaults) override;
-    void FreeSample(int sample) override;
     int Play(int sample, bool loop, int group, bool startNow) override;
     void StopChannel(int channel) override;
     Platform::ChannelStatus GetChannelStatus(int channel) override;
@@ -50,8 +49,6 @@ public:
 
     const std::map<int, Channel>& Channels() const { return m_channels; }
     const std::vector<std::string>& LoadedPaths() const { return m_loaded; }
-    // Samples loaded and not freed.
-    int HeldSamples() const;
     // The volume each SetChannelVolume gave the channel, in order.
     std::vector<int> VolumeHistory(int channel) const;
     const std::map<int, int>& GroupVolumes() const { return m_groupVolumes; }
@@ -63,7 +60,6 @@ private:
     std::vector<std::string> m_calls;
     std::vector<std::string> m_loaded;  // sample id - 1
     std::vector<int> m_defaultVolumes;
-    std::set<int> m_freed;
     std::map<int, Channel> m_channels;
     std::map<int, std::vector<int>> m_volumeHistory;
     std::map<int, int> m_groupVolumes;

@@ -16,7 +16,7 @@ bool MayBeCut(const std::string& picture) {
     const PictureRule* rule = FindPictureRule(picture);
     if (!rule) return true;
     return rule->look == PictureLook::Frame || rule->look == PictureLook::FrameWithBottomBand ||
-           rule->look == PictureLook::HungPanel || rule->look == PictureLook::ClockTop;
+           rule->look == PictureLook::MiniGameFrame || rule->look == PictureLook::HungPanel || rule->look == PictureLook::ClockTop;
 }
 
 bool IsHungPanel(const std::string& picture) {
@@ -59,7 +59,8 @@ std::vector<Core::Rect> HiddenAreas(const SurveyedDrawable& drawable) {
     std::vector<Core::Rect> areas;
     switch (look) {
         case PictureLook::Frame:
-        case PictureLook::FrameWithBottomBand: {
+        case PictureLook::FrameWithBottomBand:
+        case PictureLook::MiniGameFrame: {
             if (drawable.pictureWidth <= 0 || drawable.pictureHeight <= 0) return {};
             const PixelBox o = FrameOpening(look, drawable.pictureWidth, drawable.pictureHeight);
             const float sx = b.GetWidth() / drawable.pictureWidth, sy = b.GetHeight() / drawable.pictureHeight;
@@ -101,7 +102,9 @@ int HungRows(const SurveyedDrawable& panel, const SurveyedDrawable& board) {
 // the screen's edge, not as a frame.
 void CutThroughBands(const std::string& picture, int width, int height, std::vector<PixelBox>& clear) {
     const PictureRule* rule = FindPictureRule(picture);
-    if (!rule || rule->look != PictureLook::Frame || width <= 0 || height <= 0) return;
+    if (!rule || (rule->look != PictureLook::Frame && rule->look != PictureLook::MiniGameFrame) || width <= 0 ||
+        height <= 0)
+        return;
     const PixelBox o = FrameOpening(rule->look, width, height);
     const PixelBox bands[] = {{0, 0, width, o.top}, {0, o.bottom, width, height}, {0, 0, o.left, height}, {o.right, 0, width, height}};
     const std::size_t cutsBefore = clear.size();

@@ -12,6 +12,7 @@
 #include "TangramPieces.h"
 #include "minigames/BusLinesPictures.h"
 #include "minigames/CardPictures.h"
+#include "minigames/MiniGameScenes.h"
 #include "minigames/CarpetSamplePictures.h"
 #include "minigames/CornerBlocksPictures.h"
 #include "minigames/DifferencePictures.h"
@@ -55,8 +56,11 @@ const PictureRule kPictureRules[] = {
     // counters and the buttons the scenes put beneath it (PictureCuts.h).
     {"Images/Ui/ISpyScreen/MainFrame.png", PictureLook::FrameWithBottomBand},
     {"Images/MainScreen/MainFrame.png", PictureLook::Frame},
-    {"Images/Minigames/MinigameScreen/UI.png", PictureLook::Frame},
-    {"Images/Minigames/Difference/Difrences_UI_Frame.png", PictureLook::Frame},
+    // Over the mini-games: nothing the play area holds lies under their
+    // bands. The second lies under the first, showing alone in the
+    // spot-the-difference game.
+    {"Images/Minigames/MinigameScreen/UI.png", PictureLook::MiniGameFrame},
+    {"Images/Minigames/Difference/Difrences_UI_Frame.png", PictureLook::MiniGameFrame},
     {"Images/MainMenu/Glass.png", PictureLook::Frame},
     {"Images/MainScreen/Map/Building/Shadow.png", PictureLook::Frame},
     {"Images/MainMenu/WallpaperScreen/Corners.png", PictureLook::Frame},
@@ -223,9 +227,22 @@ bool MatchesPattern(const std::string& pattern, const std::string& text) {
 }
 
 PixelBox FrameOpening(PictureLook look, int width, int height) {
+    if (look == PictureLook::MiniGameFrame) return MiniGameFrameOpening(width, height, ReadMiniGameScenes().playArea);
     const int band = std::max(1, static_cast<int>(std::lround(std::min(width, height) * 0.06)));
     const int bottom = look == PictureLook::FrameWithBottomBand ? std::max(band, 150) : band;
     return {band, band, width - band, height - bottom};
+}
+
+PixelBox MiniGameFrameOpening(int width, int height, const DrawnBox& playArea) {
+    PixelBox opening = FrameOpening(PictureLook::Frame, width, height);
+    // The play area counts from the picture's centre, where the frame stands.
+    const float cx = width / 2.0f, cy = height / 2.0f;
+    opening.left = std::max(0, std::min(opening.left, static_cast<int>(std::floor(cx + playArea.Left()))));
+    opening.top = std::max(0, std::min(opening.top, static_cast<int>(std::floor(cy + playArea.Top()))));
+    opening.right = std::min(width, std::max(opening.right, static_cast<int>(std::ceil(cx + playArea.Left() + playArea.width))));
+    opening.bottom =
+        std::min(height, std::max(opening.bottom, static_cast<int>(std::ceil(cy + playArea.Top() + playArea.height))));
+    return opening;
 }
 
 const PictureRule* FindPictureRule(const std::string& path) {
@@ -310,7 +327,8 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
             return image;
         }
         case PictureLook::Frame:
-        case PictureLook::FrameWithBottomBand: {
+        case PictureLook::FrameWithBottomBand:
+        case PictureLook::MiniGameFrame: {
             RgbaImage image = PaintPanel(path, width, height, painter, captions);
             const PixelBox opening = FrameOpening(look, width, height);
             ClearRectangle(image, opening.left, opening.top, opening.right, opening.bottom);

@@ -12,6 +12,7 @@
 
 #include "GlyphPainter.h"
 #include "PicturePainter.h"
+#include "minigames/MiniGameScenes.h"
 
 namespace ContentMaker {
 
@@ -19,6 +20,7 @@ enum class PictureLook {
     Panel,                // the default
     Frame,                // alpha 0 inside an opaque band along the edges
     FrameWithBottomBand,  // a frame that is also opaque 150 pixels up from the bottom
+    MiniGameFrame,        // a frame whose opening also takes in the whole play area of the mini-game frame
     Vignette,             // black, clear in the middle, dark in the corners
     Water,                // blue at alpha 40
     Black,                // opaque black (the fader)
@@ -103,6 +105,9 @@ struct PictureCut {
 
 // The clear middle of a frame look's picture of that size, in its pixels.
 PixelBox FrameOpening(PictureLook look, int width, int height);
+// The clear middle of a mini-game frame, given the play area it opens over
+// (in the coordinates of the picture's centre).
+PixelBox MiniGameFrameOpening(int width, int height, const DrawnBox& playArea);
 
 // The first rule matching the path (forward slashes, no leading "./"), or null.
 const PictureRule* FindPictureRule(const std::string& path);

@@ -14,7 +14,7 @@
 #include "levels/LightLevels.h"
 #include "levels/PaintingLevels.h"
 #include "core/io/DataOutputStream.h"
-#include "game/data/minigames/MiniGameLevelCheck.h"
+#include "minigames/MiniGameKinds.h"
 #include "game/trophies/TrophyNumbers.h"
 #include "platform/ScreenSize.h"
 #include "platform/WideString.h"
@@ -91,16 +91,6 @@ CQuestInfo Quest(int index, const std::string& title, const std::string& item, i
     return quest;
 }
 
-template <class Table>
-MiniGameTableCheck CheckTable(const Table& table) {
-    MiniGameTableCheck check{true, table.size(), {}};
-    for (std::size_t i = 0; i < table.size() && check.error.empty(); ++i) {
-        std::string error = FindLevelContentError(table[i]);
-        if (!error.empty()) check.error = "level " + std::to_string(i) + ": " + error;
-    }
-    return check;
-}
-
 }  // namespace
 
 CGameData MakeSampleGameData() {
@@ -154,12 +144,7 @@ CGameData MakeSampleGameData() {
     std::int32_t number = 1;
     for (const LevelPicture& picture : LevelPictures())
         if (picture.stage > 0) data.Lists.LocationThresholds.push_back({number++, picture.location, picture.gems});
-    data.Lists.MiniGameList = {
-        {"Minigame_Memory", 0}, {"Minigame_Sudoku", 1}, {"Minigame_Jigsaw", 2}, {"Minigame_Difference", 3},
-        {"Minigame_Slider", 4}, {"Minigame_Piano", 6}, {"Minigame_Pipes", 7}, {"Minigame_Gears", 8},
-        {"Minigame_Party", 9}, {"Minigame_Painting", 10}, {"Minigame_TreasureDig", 11}, {"Minigame_TwoMatch", 12},
-        {"Minigame_CarpetSamples", 13}, {"Minigame_BusLines", 14}, {"Minigame_Squid", 15}, {"Minigame_CornerBlocks", 16},
-        {"Minigame_Light", 17}, {"Minigame_Trivia", 18}, {"Minigame_Cards", 19}, {"Minigame_Tangram", 20}};
+    for (const CMiniGameKind& kind : ::MiniGameKinds()) data.Lists.MiniGameList.push_back({kind.name, kind.index});
     data.MiniGameTables.Memory = MemoryLevels();
     data.MiniGameTables.Sudoku = SudokuLevels();
     data.MiniGameTables.Jigsaw = JigsawLevels();
@@ -212,29 +197,10 @@ CGameData MakeSampleGameData() {
 }
 
 MiniGameTableCheck CheckMiniGameTable(const CMiniGameTables& t, int gameIndex) {
-    switch (gameIndex) {
-        case 0: return CheckTable(t.Memory);
-        case 1: return CheckTable(t.Sudoku);
-        case 2: return CheckTable(t.Jigsaw);
-        case 3: return CheckTable(t.Difference);
-        case 4: return CheckTable(t.SliderPuzzle);
-        case 6: return CheckTable(t.PianoMemory);
-        case 7: return CheckTable(t.Pipe);
-        case 8: return CheckTable(t.Gears2);
-        case 9: return CheckTable(t.PartyPuzzle);
-        case 10: return CheckTable(t.InvisiblePainting);
-        case 11: return CheckTable(t.TreasureDig);
-        case 12: return CheckTable(t.TwoMach);
-        case 13: return CheckTable(t.CarpetSamples);
-        case 14: return CheckTable(t.BusPuzzle);
-        case 15: return CheckTable(t.SquidTentacles);
-        case 16: return CheckTable(t.CornerBlocks);
-        case 17: return CheckTable(t.LightPuzzle);
-        case 18: return CheckTable(t.TriviaPuzzle);
-        case 19: return CheckTable(t.CardsPuzzle);
-        case 20: return CheckTable(t.Tanagram);
-        default: return {};
-    }
+    const CMiniGameKind* kind = FindMiniGameKind(gameIndex);
+    if (!kind) return {};
+    const CMiniGameLevelsCheck check = kind->checkLevels(t);
+    return {true, check.levels, check.error};
 }
 
 std::vector<std::string> FindGameDataErrors(const CGameData& data) {

@@ -11,6 +11,7 @@
 #include <numbers>
 
 #include "PicturePainter.h"
+#include "game/sound/MusicTracks.h"
 
 extern char** environ;
 
@@ -214,7 +215,7 @@ std::vector<SoundEntry> MakeSoundTable() {
         {"Ambient\\Creak", K::Creak, 0.5f},
         {"Ambient\\Drip", K::Drip, 0.5f},
         // Music.
-        {"Main_Final", K::Music, 16.0f}, {"Ingame1Final", K::Music, 16.0f}, {"Ingame2Final", K::Music, 16.0f},
+        {MusicTracks::Menu, K::Music, 16.0f}, {"Ingame1Final", K::Music, 16.0f}, {"Ingame2Final", K::Music, 16.0f},
         {"Ingame3Final", K::Music, 16.0f}, {"Ingame4Final", K::Music, 16.0f}, {"Ingame5Final", K::Music, 16.0f},
         {"Ingame6Final", K::Music, 16.0f},
         // Voice-overs of the intro.

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
+#include <fstream>
 
 #include "FontFixture.h"
+#include "platform/Image.h"
 #include "support/AllocationWatch.h"
 
 using namespace Core;
@@ -92,7 +95,7 @@ TEST_F(BitmapFontTest, AMissingOrDamagedFileGivesAnEmptyFont) {
 
     dir.Write("Fonts/damaged.bin", std::string("\0\xFF\xFF\xFF\x7F", 5) + std::string(30, '\1'));
     auto damaged = HolderDynamicCast<CBitmapFont>(CBitmapFont::Create("Fonts/damaged.bin"));
-    EXPECT_FALSE(damaged->HasGlyph(0x0101));
+    EXPECT_TRUE(damaged->HasGlyph(0x0101));  // the one whole record of a count past the data
     EXPECT_EQ(damaged->GetLetterSpacing(), 0);
     EXPECT_EQ(debug.Count("Fonts/damaged.bin"), 1);
 }
@@ -165,6 +168,60 @@ TEST_F(BitmapFontTest, RegistrySharesOneFontPerSpelling) {
     EXPECT_TRUE(FontRegistry().empty());
     EXPECT_TRUE(first->HasGlyph('A'));  // holders keep their fonts
     EXPECT_NE(GetFont(".\\Fonts\\Boris_15.bin"), first);
+}
+
+// A glyph rectangle given either way round is the glyph of its size; a
+// record that cannot lie on any page, or that a count claims past the data,
+// is the one thing lost, and the file is named once.
+TEST_F(BitmapFontTest, ReversedRectanglesKeepTheirSizeAndOnlyImpossibleRecordsAreLeftOut) {
+    constexpr int kPage = Platform::kMaxImageSide;
+    struct Case {
+        const char* what;
+        CFontGlyphRecord a;  // bottom, character, left, right, page, top
+        bool countPastData;  // the count claims one record more than the file holds
+        Vector2 measured;    // of "a"; (0, 0): no glyph
+        bool reported;
+    } cases[] = {
+        {"ordinary", {22, 'a', 20, 30, 0, 2}, false, {10, 20}, false},
+        {"right edge left of the left", {22, 'a', 30, 20, 0, 2}, false, {10, 20}, false},
+        {"bottom above the top", {2, 'a', 20, 30, 0, 22}, false, {10, 20}, false},
+        {"reversed both ways", {2, 'a', 30, 20, 0, 22}, false, {10, 20}, false},
+        {"as wide as a page", {22, 'a', 0, kPage, 0, 2}, false, {kPage, 20}, false},
+        {"wider than any page", {22, 'a', -1, kPage, 0, 2}, false, {0, 0}, true},
+        {"taller than any page, reversed", {0, 'a', 0, 10, 0, kPage + 1}, false, {0, 0}, true},
+        {"corners far apart", {INT32_MAX, 'a', INT32_MIN, INT32_MAX, 0, INT32_MIN}, false, {0, 0}, true},
+        {"a count past the data", {22, 'a', 20, 30, 0, 2}, true, {10, 20}, true},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CFontData data;
+        data.glyphs = {Glyph('b', 12, 20), c.a};
+        const std::string name = "Fonts/case" + std::to_string(n++) + ".bin";
+        WriteFont(name, data);
+        if (c.countPastData) {
+            std::fstream file(dir.Path() / name, std::ios::in | std::ios::out | std::ios::binary);
+            file.seekp(1);  // the glyph count, after the empty kerning file name
+            file.put(3);
+        }
+        debug.Clear();
+        auto font = CBitmapFont::Create(name);
+        const bool hasA = c.measured != Vector2(0, 0);
+        EXPECT_EQ(font->HasGlyph('a'), hasA);
+        EXPECT_EQ(font->MeasureText(L"a"), c.measured);
+        EXPECT_EQ(font->MeasureText(L"b"), Vector2(12, 20));
+
+        auto text = font->BuildText(L"ba", 1, 6, 0xFFFFFFFF, 0, false);
+        const auto lines = CoreTest::Lines(text);
+        ASSERT_EQ(lines.size(), 1u);
+        ASSERT_EQ(lines[0].size(), hasA ? 2u : 1u);
+        EXPECT_EQ(lines[0][0]->GetScale(), Vector2(12, 20));
+        if (hasA) {
+            EXPECT_EQ(lines[0][1]->GetScale(), c.measured);
+        }
+        text->Destroy();
+        EXPECT_EQ(debug.Count(name), c.reported ? 1 : 0) << debug.Joined();
+    }
 }
 
 // A file found by fuzzing: a glyph rectangle with corners about 2^30 apart,

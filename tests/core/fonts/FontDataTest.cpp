@@ -11,6 +11,7 @@
 #include "core/fonts/FontData.h"
 #include "platform/ContentReport.h"
 #include "platform/DebugSink.h"
+#include "support/AllocationWatch.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -86,47 +87,38 @@ TEST_F(FontDataTest, LayoutOfTheFieldsAndRoundTrip) {
     EXPECT_EQ(back.lineSpacing, 5);
 }
 
-TEST_F(FontDataTest, ACountBeyondTheDataGivesAnEmptyFontAndNamesTheFile) {
-    Core::CFontData data;
-    data.glyphs = {{20, 'A', 1, 11, 0, 0}};
-    data.letterSpacing = 3;
-    Bytes bytes = WriteFile(data);
-    bytes[1] = bytes[2] = bytes[3] = bytes[4] = 0x7F;  // glyph count about 2^31
-    Platform::DebugCapture capture;
-    const Core::CFontData back = ReadFile(bytes);
-    EXPECT_TRUE(back.glyphs.empty());
-    EXPECT_TRUE(back.kernings.empty());
-    EXPECT_EQ(back.letterSpacing, 0);
-    EXPECT_EQ(capture.Count("font.bin"), 1);
-}
-
-TEST_F(FontDataTest, GlyphRectanglesThatFitNoPageImageDamageTheFont) {
-    constexpr std::int32_t kMax = 65536;
+TEST_F(FontDataTest, ACountPastTheDataKeepsTheWholeRecordsThereAndNamesTheFileOnce) {
     struct Case {
         const char* what;
-        Core::CFontGlyphRecord glyph;  // bottom, character, left, right, page, top
-        bool damaged;
+        std::vector<Core::CFontKerningRecord> kernings;
+        std::size_t countAt;  // its high byte is set: about 2^31 records claimed
+        std::size_t glyphs, keptKernings;
+        std::int32_t letterSpacing, lineSpacing;
     } cases[] = {
-        {"ordinary", {20, 'A', 1, 11, 0, 2}, false},
-        {"empty, as a line feed", {2, 10, 5, 5, 0, 2}, false},
-        {"largest", {kMax, 'A', 0, kMax, 0, 0}, false},
-        {"right of left", {20, 'A', 11, 1, 0, 2}, true},
-        {"bottom above top", {2, 'A', 1, 11, 0, 20}, true},
-        {"too wide", {20, 'A', -1, kMax, 0, 2}, true},
-        {"too tall", {kMax + 1, 'A', 1, 11, 0, 0}, true},
-        {"corners far apart", {INT32_MAX, 'A', INT32_MIN, INT32_MAX, 0, INT32_MIN}, true},
+        // Two records and 12 bytes after them: the two are kept, the fields after them are not placed.
+        {"glyph count", {}, 1, 2, 0, 0, 0},
+        // Two pairs and the line spacing after them.
+        {"kerning count", {{'A', -1, 'B'}, {'B', 2, 'A'}}, 1 + 4 + 2 * 24 + 4, 2, 2, 3, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Core::CFontData data;
-        data.glyphs = {{20, 'B', 1, 11, 0, 2}, c.glyph};
+        data.glyphs = {{20, 'A', 1, 11, 0, 0}, {20, 'B', 12, 22, 0, 0}};
         data.letterSpacing = 3;
-        Platform::ResetContentReports();  // each case is a file of its own
+        data.kernings = c.kernings;
+        data.lineSpacing = 4;
+        Bytes bytes = WriteFile(data);
+        bytes[c.countAt + 3] = 0x7F;
+        Platform::ResetContentReports();
         Platform::DebugCapture capture;
-        const Core::CFontData back = ReadFile(WriteFile(data));
-        EXPECT_EQ(back.glyphs.empty(), c.damaged);
-        EXPECT_EQ(back.letterSpacing, c.damaged ? 0 : 3);
-        EXPECT_EQ(capture.Count("font.bin"), c.damaged ? 1 : 0);
+        TestSupport::AllocationWatch watch;
+        const Core::CFontData back = ReadFile(bytes);
+        EXPECT_LT(watch.PeakBytes(), 1u << 20);
+        EXPECT_EQ(back.glyphs.size(), c.glyphs);
+        EXPECT_EQ(back.kernings.size(), c.keptKernings);
+        EXPECT_EQ(back.letterSpacing, c.letterSpacing);
+        EXPECT_EQ(back.lineSpacing, c.lineSpacing);
+        EXPECT_EQ(capture.Count("font.bin"), 1) << capture.Joined();
     }
 }
 

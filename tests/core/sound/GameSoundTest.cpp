@@ -95,43 +95,38 @@ TEST_F(GameSoundTest, MusicAlreadyListedIsNotStartedAgainEvenAfterItEnded) {
     EXPECT_GE(Sound().PlayMusic("Main_Final", false), 0);
 }
 
-TEST_F(GameSoundTest, MusicIsHeldOnlyWhileItHasChannelsAndLoadsAgainWhenPlayed) {
+// The loading screen loads the tracks; from then on a track that stops and
+// comes back, cross-fading with another, reads no file and keeps its sample.
+TEST_F(GameSoundTest, APreloadedTrackPlaysStopsAndPlaysAgainWithoutAFileRead) {
     Sound().SetFolder("Sounds");
-    const int menu = Sound().PlayMusic("Main_Final", true);
-    const int level = Sound().PlayMusic("Ingame1Final", true);  // a cross-fade holds both
-    const int click = Sound().PlaySound("btnOver", false);
-    EXPECT_EQ(fake->HeldSamples(), 3);
-
-    fake->ClearCalls();
-    Sound().StopChannel("Main_Final", menu);
-    EXPECT_EQ(fake->Calls(), (Calls{"StopChannel " + std::to_string(menu), "FreeSample 1"}));
-    Sound().StopChannel("btnOver", click);
-    Sound().StopChannel("never played", 7);
-    EXPECT_EQ(fake->Count("FreeSample"), 1);  // effects stay loaded
-    EXPECT_EQ(fake->HeldSamples(), 2);
-    EXPECT_EQ(fake->Channels().at(level).status, Platform::ChannelPlaying);
-
-    // The next play loads the track again, under a new id.
-    fake->ClearCalls();
-    const int again = Sound().PlayMusic("Main_Final", true);
-    EXPECT_GE(again, 0);
-    EXPECT_EQ(fake->Calls(), (Calls{"LoadSample Sounds\\Main_Final.ogg", "Play 4 1 2 1"}));
-    EXPECT_EQ(Sound().LoadSound("btnOver"), 3);
-    EXPECT_EQ(fake->Count("LoadSample"), 1);
-}
-
-TEST_F(GameSoundTest, AFadedOutTrackIsFreedWhileTheNextFadesIn) {
     Sound().SetMusicVolume(80);
-    PlayMusic("Main_Final", true, 0.0f);
-    Pass(0.1f);
-    StopMusic("Main_Final", 1.0f);
-    PlayMusic("Ingame2Final", true, 1.0f);
-    Pass(0.5f);
-    EXPECT_EQ(fake->Count("FreeSample"), 0);  // both heard while they cross-fade
-    Pass(0.6f);
-    EXPECT_EQ(fake->Count("FreeSample 1"), 1);
-    EXPECT_EQ(fake->HeldSamples(), 1);
-    EXPECT_EQ(fake->Channels().at(Sound().GetChannels("Ingame2Final").front()).volume, 80);
+    const int menu = Sound().LoadSound("Main_Final");
+    const int level = Sound().LoadSound("Ingame2Final");
+    fake->ClearCalls();
+
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        PlayMusic("Main_Final", true, 1.0f);
+        Pass(1.1f);
+        StopMusic("Main_Final", 1.0f);  // the menu's track fades out while the level's fades in
+        PlayMusic("Ingame2Final", true, 1.0f);
+        Pass(0.5f);
+        EXPECT_TRUE(Sound().IsPlaying("Main_Final"));
+        EXPECT_TRUE(Sound().IsPlaying("Ingame2Final"));
+        Pass(0.6f);
+        Pass(0.1f);
+        EXPECT_FALSE(Sound().IsPlaying("Main_Final"));
+        StopMusic("Ingame2Final", 0.0f);
+        Pass(0.1f);
+        Pass(0.1f);
+        EXPECT_FALSE(Sound().IsPlaying("Ingame2Final"));
+    }
+    EXPECT_EQ(fake->Count("LoadSample"), 0);
+    EXPECT_EQ(fake->Count("Play " + std::to_string(menu) + " 1 2 1"), 3);
+    EXPECT_EQ(fake->Count("Play " + std::to_string(level) + " 1 2 1"), 3);
+    EXPECT_EQ(fake->Count("Play"), 6);
+    EXPECT_EQ(Sound().LoadSound("Main_Final"), menu);
+    EXPECT_EQ(fake->LoadedPaths().size(), 2u);
 }
 
 TEST_F(GameSoundTest, FailedPlayIsNotRecordedSoMusicCanPlayLater) {

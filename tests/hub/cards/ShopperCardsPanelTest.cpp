@@ -162,6 +162,8 @@ TEST_F(ShopperCardsPanelTest, SixCardsFillFivePlacesAndTheSixthTakesTheFirstFree
     EXPECT_TRUE(panel->AllSlotsEmpty());
     EXPECT_EQ(panel->GetCardsLeft(), 6);
     EXPECT_EQ(panel->GetRootContainer()->GetParent().Get(), hud.Get());
+    // A waiting card draws nothing until it has a place.
+    for (const auto& card : cards) EXPECT_FALSE(card->View().IsVisible());
 
     panel->Update(0.25f);
     for (int i = 0; i < 5; ++i) {
@@ -171,12 +173,15 @@ TEST_F(ShopperCardsPanelTest, SixCardsFillFivePlacesAndTheSixthTakesTheFirstFree
         EXPECT_EQ(view.GetPosition(), Vector2(-400.0f + 200.0f * i, 300.0f));
         EXPECT_EQ(view.GetLayer(), 1200 + i);
         EXPECT_FLOAT_EQ(view.GetAlpha(), 1.0f);
+        EXPECT_TRUE(view.IsVisible());
+        EXPECT_TRUE(view.label->IsVisible());
         EXPECT_EQ(view.unfolds, 1);
         EXPECT_FALSE(cards[i]->GetItems()[0]->IsFound());
         // Placed in this update: no time counted yet.
         EXPECT_FLOAT_EQ(cards[i]->GetElapsedTime(), 0.0f);
     }
     EXPECT_TRUE(cards[5]->GetItems()[0]->IsFound());
+    EXPECT_FALSE(cards[5]->View().IsVisible());
     EXPECT_EQ(panel->GetCardsLeft(), 6);
     panel->Update(0.5f);
     EXPECT_FLOAT_EQ(cards[0]->GetElapsedTime(), 0.5f);
@@ -196,6 +201,7 @@ TEST_F(ShopperCardsPanelTest, SixCardsFillFivePlacesAndTheSixthTakesTheFirstFree
     EXPECT_EQ(panel->GetSlots()[3]->GetCard().Get(), cards[3].Get());
     panel->Update(0.0f);
     EXPECT_EQ(panel->GetSlots()[3]->GetCard().Get(), cards[5].Get());
+    EXPECT_TRUE(cards[5]->View().IsVisible());
     EXPECT_FALSE(cards[3]->View().GetParent());
     EXPECT_EQ(panel->GetSlots()[1]->GetCard().Get(), cards[1].Get());
     panel->Update(0.3f);

@@ -4,6 +4,8 @@
 // refused level.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "anims/minigames3/DiffPictures.h"
 #include "core/fonts/Label.h"
 #include "core/particles/PlayParticle2Action.h"
@@ -40,6 +42,22 @@ protected:
     }
     // A point of the root at (x, y) of picture i.
     Vector2 OnPicture(std::size_t i, Vector2 at) const { return PictureOf(i)->GetPosition() + at; }
+    // The window point on a difference's drawn pixels nearest its middle: a
+    // difference is drawn where its level leaves it seen, which is not
+    // always round its middle.
+    static Vector2 PointOn(const THolder<Core::CComponent>& overlay) {
+        const Core::Rect b = overlay->GetBounds();
+        const Vector2 middle((b.minX + b.maxX) / 2, (b.minY + b.maxY) / 2);
+        Vector2 best = middle;
+        float nearest = -1;
+        for (float y = std::floor(b.minY) + 0.5f; y < b.maxY; ++y)
+            for (float x = std::floor(b.minX) + 0.5f; x < b.maxX; ++x) {
+                const float d = (x - middle.x) * (x - middle.x) + (y - middle.y) * (y - middle.y);
+                if ((nearest < 0 || d < nearest) && overlay->HitTest({x, y})) best = {x, y}, nearest = d;
+            }
+        EXPECT_GE(nearest, 0) << "a difference with no pixel to click";
+        return best;
+    }
 
     THolder<CDifferenceMiniGameCore> core;
 };
@@ -66,7 +84,7 @@ TEST_F(DifferenceMiniGameCoreTest, AFindCountsOnceGrowsShrinksAwayAndThenBursts)
     // the left picture holds no overlay.
     const auto overlay = core->GetDifferences(0)[0];
     ASSERT_EQ(overlay->GetPosition(), Vector2(218, 44));
-    const Vector2 spot = ToWindow(OnPicture(0, {218, 44}));
+    const Vector2 spot = PointOn(overlay);
     Click(spot);
     EXPECT_EQ(core->GetFound(), 1);
     EXPECT_EQ(Counter(), L"1/10");
@@ -96,7 +114,7 @@ TEST_F(DifferenceMiniGameCoreTest, AFindCountsOnceGrowsShrinksAwayAndThenBursts)
 TEST_F(DifferenceMiniGameCoreTest, TheGhostMirrorsThePointerAndItsClickFindsInTheOtherCopy) {
     // The pointer over the left picture (the second), where the right one
     // holds overlay 1.
-    const Vector2 mouse = ToWindow(OnPicture(1, {218, 44}));
+    const Vector2 mouse = PointOn(core->GetDifferences(0)[0]) - PictureOf(0)->GetPosition() + PictureOf(1)->GetPosition();
     MoveMouse(mouse);
     const auto ghost = core->GetGhostCursor();
     EXPECT_TRUE(ghost->IsVisible());
@@ -129,7 +147,7 @@ TEST_F(DifferenceMiniGameCoreTest, TheGhostMirrorsThePointerAndItsClickFindsInTh
 TEST_F(DifferenceMiniGameCoreTest, TenFindsWinAndGiveTheCursorOptionBack) {
     for (int guard = 0; guard < 20 && core->GetFound() < core->GetTotal(); ++guard) {
         const std::size_t p = core->GetDifferences(0).empty() ? 1 : 0;
-        core->OnClick(core->GetDifferences(p).front()->LocalToWorld({0, 0}));
+        core->OnClick(PointOn(core->GetDifferences(p).front()));
     }
     EXPECT_EQ(Counter(), L"10/10");
     EXPECT_EQ(core->GetState(), CMiniGameCoreBase::Won);
@@ -138,7 +156,7 @@ TEST_F(DifferenceMiniGameCoreTest, TenFindsWinAndGiveTheCursorOptionBack) {
 }
 
 TEST_F(DifferenceMiniGameCoreTest, ResetShowsEveryDifferenceAgain) {
-    core->OnClick(core->GetDifferences(1).front()->LocalToWorld({0, 0}));
+    core->OnClick(PointOn(core->GetDifferences(1).front()));
     ASSERT_EQ(core->GetFound(), 1);
     const auto oldLevel = core->GetLevelScene();
     core->Reset();

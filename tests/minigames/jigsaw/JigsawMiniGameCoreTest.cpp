@@ -4,6 +4,8 @@
 // levels.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "anims/jigsaw/Levels.h"
 #include "core/render/Sprite.h"
 #include "minigames/jigsaw/JigsawMiniGameCore.h"
@@ -31,6 +33,11 @@ protected:
             if (puzzle->GetId() == id) return puzzle;
         return nullptr;
     }
+    // Window bounds in the root's coordinates.
+    static Core::Rect Local(const Core::Rect& window) {
+        return Core::Rect(window.minX - 512, window.minY - 384, window.maxX - 512, window.maxY - 384);
+    }
+    static bool Touches(float edge, float areaEdge) { return std::fabs(edge - areaEdge) < 1e-3f; }
     Vector2 SlotOf(int32_t id) const { return core->GetSlots().at(static_cast<std::size_t>(id))->Position; }
 
     // Lays the piece in the free middle of the board, then drags it from
@@ -60,10 +67,17 @@ TEST_F(JigsawMiniGameCoreTest, ScattersEveryPieceIntoTheBandsOnTopOfTheLevel) {
         const Puzzle& puzzle = core->GetPuzzles()[k];
         const Vector2 at = puzzle->GetPiece()->GetPosition();
         EXPECT_EQ(at, puzzle->GetStartPosition());
-        const bool topOrBottom = at.y <= area.minY + 80 || at.y >= area.maxY - 80;
-        const bool side = at.x <= area.minX + 120 || at.x >= area.maxX - 120;
+        // Drawn whole on the play area, shadow included: a draw near an edge
+        // is moved in until the piece touches it.
+        const Core::Rect drawn = Local(puzzle->GetPiece()->GetBounds());
+        EXPECT_TRUE(area.minX <= drawn.minX && drawn.maxX <= area.maxX && area.minY <= drawn.minY &&
+                    drawn.maxY <= area.maxY)
+            << at.x << ", " << at.y;
+        const bool topOrBottom = at.y <= area.minY + 80 || at.y >= area.maxY - 80 ||
+                                 Touches(drawn.minY, area.minY) || Touches(drawn.maxY, area.maxY);
+        const bool side = at.x <= area.minX + 120 || at.x >= area.maxX - 120 || Touches(drawn.minX, area.minX) ||
+                          Touches(drawn.maxX, area.maxX);
         EXPECT_TRUE(topOrBottom || side) << at.x << ", " << at.y;
-        EXPECT_TRUE(area.minX <= at.x && at.x <= area.maxX && area.minY <= at.y && at.y <= area.maxY);
         // Listed bottom to top: piece i on layer 35 + 2i.
         EXPECT_EQ(puzzle->GetPiece()->GetLayer(), 35 + 2 * puzzle->GetId());
         if (k > 0) EXPECT_LT(core->GetPuzzles()[k - 1]->GetId(), puzzle->GetId());
@@ -75,12 +89,14 @@ TEST_F(JigsawMiniGameCoreTest, ScattersEveryPieceIntoTheBandsOnTopOfTheLevel) {
         EXPECT_FLOAT_EQ(puzzle->GetShape()->GetScale().x, 0.95f);
     }
 
-    // A play rectangle without a whole pixel of room still scatters.
+    // A play rectangle without a whole pixel of room still scatters, every
+    // piece centred on it.
     core->SetPlayRect(Core::Rect(10, 20, 10.5f, 20.5f));
     core->Reset();
     for (const Puzzle& puzzle : core->GetPuzzles()) {
-        EXPECT_GE(puzzle->GetPiece()->GetPosition().x, 10 - 120);
-        EXPECT_EQ(puzzle->GetPiece()->GetPosition().y, 20);
+        const Core::Rect drawn = Local(puzzle->GetPiece()->GetBounds());
+        EXPECT_NEAR((drawn.minX + drawn.maxX) / 2, 10.25f, 1e-3f);
+        EXPECT_NEAR((drawn.minY + drawn.maxY) / 2, 20.25f, 1e-3f);
     }
 }
 

@@ -99,10 +99,15 @@ TEST_F(PipeMiniGameCoreTest, LevelZeroDealsEverySlotThenLaysSixLoosePiecesAndEmp
         EXPECT_NE(pipe->GetTurn(), 4);
     }
     for (const auto& piece : Loose()) {
+        // In a side band, and drawn whole: a piece drawn at an edge is moved
+        // in until it touches it (the box stands at the root's origin).
         const Vector2 at = piece->GetView()->GetPosition();
-        EXPECT_TRUE(at.x <= area.minX + 200 || at.x >= area.maxX - 200) << at.x;
-        EXPECT_GE(at.y, area.minY);
-        EXPECT_LT(at.y, area.maxY);
+        const Core::Rect window = piece->GetView()->GetBounds();
+        EXPECT_TRUE(at.x <= area.minX + 200 + 38 || at.x >= area.maxX - 200 - 38) << at.x;
+        EXPECT_GE(window.minX - 512, area.minX);
+        EXPECT_LE(window.maxX - 512, area.maxX);
+        EXPECT_GE(window.minY - 384, area.minY);
+        EXPECT_LE(window.maxY - 384, area.maxY);
     }
     // Cells 76 apart from the box's grid place.
     const Vector2 grid = core->GetBox()->GetGridPlace()->GetPosition();
@@ -246,7 +251,8 @@ TEST_F(PipeMiniGameCoreTest, ResetLeavesOnlyTheNewBoard) {
     EXPECT_FALSE(core->IsInputLocked());
 }
 
-// A play rectangle under a pixel high lays every piece along its top.
+// A play rectangle under a pixel high lays every piece across it, centred
+// on it, since no piece fits.
 TEST_F(PipeMiniGameCoreTest, FlatPlayRectangleScattersWithoutDividingByZero) {
     THolder<Pipes> flat(new Pipes(0));
     flat->SetPlayRect(Core::Rect(-100, 10, 100, 10.5f));
@@ -255,7 +261,8 @@ TEST_F(PipeMiniGameCoreTest, FlatPlayRectangleScattersWithoutDividingByZero) {
     for (const auto& pipe : flat->GetPipes()) {
         if (!pipe->GetView()->IsDragEnabled()) continue;
         ++loose;
-        EXPECT_EQ(pipe->GetView()->GetPosition().y, 10);
+        const Core::Rect drawn = pipe->GetView()->GetBounds();
+        EXPECT_NEAR((drawn.minY + drawn.maxY) / 2, 10.25f, 1e-3f);  // the root stands at the origin here
         EXPECT_GE(pipe->GetView()->GetPosition().x, -100);
         EXPECT_LT(pipe->GetView()->GetPosition().x, 100);
     }

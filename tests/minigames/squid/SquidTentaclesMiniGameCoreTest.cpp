@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/render/Sprite.h"
+#include "minigames/MiniGameKinds.h"
 #include "minigames/squid/SquidTentaclesMiniGameCore.h"
 #include "platform/DebugSink.h"
 #include "support/MiniGameHost.h"
@@ -55,7 +56,8 @@ TEST_F(SquidTentaclesMiniGameCoreTest, CrossingLinesAreDarkUntilADragUntanglesTh
     EXPECT_EQ(debug.Count("Lines created 3\n"), 1);
     ASSERT_EQ(core->GetLines().size(), 3u);
     EXPECT_EQ(core->GetReward().Amount, 4);
-    EXPECT_EQ(core->GetGameIndex(), 15);
+    ASSERT_TRUE(FindMiniGameKind(*core));
+    EXPECT_EQ(FindMiniGameKind(*core)->index, 15);
     // The coinciding lines of the link listed twice do not cross each other.
     for (const Line& line : core->GetLines()) EXPECT_EQ(ColourOf(line), 0xFF404040u);
     const Line first = core->GetLines()[0];

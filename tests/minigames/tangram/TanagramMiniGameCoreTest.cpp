@@ -4,8 +4,10 @@
 // refused levels.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
+#include "minigames/MiniGameKinds.h"
 #include "minigames/tangram/TanagramMiniGameCore.h"
 #include "platform/DebugSink.h"
 #include "support/MiniGameHost.h"
@@ -85,12 +87,23 @@ TEST_F(TanagramMiniGameCoreTest, ScattersEveryPieceIntoTheBandsOnItsOwnLayer) {
     ASSERT_EQ(core->GetPuzzles().size(), 7u);
     EXPECT_EQ(core->GetSlots().size(), 7u);
     EXPECT_EQ(core->GetReward().Amount, 6);
-    EXPECT_EQ(core->GetGameIndex(), 20);
+    ASSERT_TRUE(FindMiniGameKind(*core));
+    EXPECT_EQ(FindMiniGameKind(*core)->index, 20);
     const Core::Rect area = kPlayRect;
     for (const Puzzle& puzzle : core->GetPuzzles()) {
         const Vector2 at = puzzle->GetPiece()->GetPosition();
-        const bool topOrBottom = at.y <= area.minY + kTop || at.y >= area.maxY - kTop;
-        const bool side = at.x <= area.minX + kSide || at.x >= area.maxX - kSide;
+        // Every shape drawn whole, so its size can be seen: a draw near an
+        // edge is moved in until the piece touches that edge.
+        const Core::Rect window = puzzle->GetPiece()->GetBounds();
+        const Core::Rect drawn(window.minX - 512, window.minY - 384, window.maxX - 512, window.maxY - 384);
+        EXPECT_TRUE(area.minX <= drawn.minX && drawn.maxX <= area.maxX && area.minY <= drawn.minY &&
+                    drawn.maxY <= area.maxY)
+            << at.x << ", " << at.y;
+        const auto touches = [](float edge, float areaEdge) { return std::fabs(edge - areaEdge) < 1e-3f; };
+        const bool topOrBottom = at.y <= area.minY + kTop || at.y >= area.maxY - kTop ||
+                                 touches(drawn.minY, area.minY) || touches(drawn.maxY, area.maxY);
+        const bool side = at.x <= area.minX + kSide || at.x >= area.maxX - kSide || touches(drawn.minX, area.minX) ||
+                          touches(drawn.maxX, area.maxX);
         EXPECT_TRUE(topOrBottom || side) << at.x << ", " << at.y;
         EXPECT_EQ(puzzle->GetPiece()->GetLayer(), 30 + 35 + 2 * puzzle->GetId());
     }

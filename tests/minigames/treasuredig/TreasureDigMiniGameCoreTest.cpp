@@ -12,6 +12,7 @@
 #include "core/sound/GameSound.h"
 #include "core/text/TextStore.h"
 #include "game/profile/ProfileManager.h"
+#include "minigames/MiniGameKinds.h"
 #include "minigames/treasuredig/TreasureDigMiniGameCore.h"
 #include "platform/DebugSink.h"
 #include "platform/Random.h"
@@ -73,7 +74,8 @@ protected:
 
 TEST_F(TreasureDigMiniGameCoreTest, TheFirstDigLaysTheJellyfishAwayFromItsRowAndColumnAndCountsThem) {
     Play(0);
-    EXPECT_EQ(core->GetGameIndex(), 11);
+    ASSERT_TRUE(FindMiniGameKind(*core));
+    EXPECT_EQ(FindMiniGameKind(*core)->index, 11);
     EXPECT_EQ(core->GetReward().Amount, 7);
     EXPECT_EQ(core->FindSlot(1, 2)->GetCell()->GetPosition(), core->GetOrigin() + Vector2(100, 200));
     ScriptFirstLayout();

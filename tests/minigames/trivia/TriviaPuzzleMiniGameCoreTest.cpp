@@ -11,6 +11,7 @@
 #include "core/UI/ScreenManager.h"
 #include "core/text/Format.h"
 #include "core/text/TextStore.h"
+#include "minigames/MiniGameKinds.h"
 #include "minigames/trivia/TriviaPuzzleMiniGameCore.h"
 #include "platform/DebugSink.h"
 #include "support/MiniGameHost.h"
@@ -91,7 +92,8 @@ TEST_F(TriviaPuzzleMiniGameCoreTest, TheLevelsTextsAndTheFirstQuestionShow) {
     }
     EXPECT_FALSE(NextButton()->IsEnabled());
     EXPECT_FALSE(core->IsInputLocked());
-    EXPECT_EQ(core->GetGameIndex(), 18);
+    ASSERT_TRUE(FindMiniGameKind(*core));
+    EXPECT_EQ(FindMiniGameKind(*core)->index, 18);
     const CRewardInfo unscored = core->GetReward();
     EXPECT_EQ(unscored.Kind, CRewardInfo::KindGems);
     EXPECT_EQ(unscored.Amount, 0);

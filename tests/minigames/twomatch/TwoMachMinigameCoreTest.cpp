@@ -9,6 +9,7 @@
 
 #include "anims/gamehud/LevelWon.h"
 #include "core/text/TextStore.h"
+#include "minigames/MiniGameKinds.h"
 #include "minigames/twomatch/TwoMachMinigameCore.h"
 #include "platform/DebugSink.h"
 #include "platform/Random.h"
@@ -93,7 +94,8 @@ TEST_F(TwoMachMinigameCoreTest, TheBoardAndOrdersFollowTheDraws) {
     EXPECT_EQ(core->GetOrderPool(), pool);
     EXPECT_EQ(OrdersLabel(), L"5");
     EXPECT_EQ(core->GetReward().Amount, 6);
-    EXPECT_EQ(core->GetGameIndex(), 12);
+    ASSERT_TRUE(FindMiniGameKind(*core));
+    EXPECT_EQ(FindMiniGameKind(*core)->index, 12);
     EXPECT_FALSE(core->IsInputLocked());
 }
 

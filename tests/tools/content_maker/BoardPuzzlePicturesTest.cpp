@@ -166,4 +166,27 @@ TEST_F(BoardPuzzlePicturesTest, EveryPartyLevelIsWonWithItsChipsInOrderOnItsSlot
     }
 }
 
+TEST_F(BoardPuzzlePicturesTest, EveryPartyChipStartsWhollyInsideThePlayArea) {
+    const auto levels = ContentMaker::PartyLevels();
+    Tables().PartyPuzzle = levels;
+    for (int32_t level = 0; level < 8; ++level) {
+        SCOPED_TRACE(level);
+        const auto core = Host(THolder<CPartyPuzzleMiniGameCore>(new CPartyPuzzleMiniGameCore(level)));
+        for (const auto& chip : core->GetChips()) {
+            // Shadow included; window pixels, less the root's origin.
+            const Core::Rect drawn = chip->GetScene()->GetBounds();
+            EXPECT_GE(drawn.minX - 512, kPlayRect.minX);
+            EXPECT_LE(drawn.maxX - 512, kPlayRect.maxX);
+            EXPECT_GE(drawn.minY - 384, kPlayRect.minY);
+            EXPECT_LE(drawn.maxY - 384, kPlayRect.maxY);
+        }
+        screen->core = nullptr;
+    }
+    // The first board already shows what the rule compares: white and black edges.
+    std::string edges;
+    for (const auto& chip : levels.front().Chips) edges += ContentMaker::PartyChipCodes()[static_cast<std::size_t>(chip.Kind)];
+    EXPECT_NE(edges.find('0'), std::string::npos);
+    EXPECT_NE(edges.find('1'), std::string::npos);
+}
+
 }  // namespace

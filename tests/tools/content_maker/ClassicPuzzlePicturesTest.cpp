@@ -14,7 +14,11 @@
 #include "PictureLooks.h"
 #include "levels/ClassicPuzzleLevels.h"
 #include "minigames/MiniGameScenes.h"
+#include "anims/jigsaw/LelevAnim.h"
+#include "core/render/Sprite.h"
+#include "minigames/difference/DifferenceMiniGameCore.h"
 #include "minigames/sudoku/SudokuMiniGameCore.h"
+#include "registry/TextureCatalogue.h"
 #include "platform/PathResolver.h"
 #include "support/MiniGameHost.h"
 
@@ -124,19 +128,75 @@ TEST(ClassicPuzzlePictures, JigsawPiecesAreCutFromTheBoardsPictureAndTileIt) {
 }
 
 // Each difference is a thing of its own over the base, which shows round
-// it; it is solid through its middle. (The pairs of the first two levels.)
+// it; it is solid through the middle of the part its level leaves seen.
+// (The pairs of the first two levels.)
 TEST(ClassicPuzzlePictures, DifferencesAreThingsOfTheirOwnOnClearGround) {
     int overlays = 0;
+    const auto& seen = ContentMaker::ReadMiniGameScenes().differenceOverlays;
     for (const ContentMaker::CataloguePicture& picture : ContentMaker::CataloguePictures()) {
         const std::string path = Platform::NormaliseContentPath(picture.path);
         const bool firstLevels = path.find("/DiffPuzzle1/") != std::string::npos || path.find("/DiffPuzzle5/") != std::string::npos;
         if (!firstLevels || path.find("Left.") != std::string::npos) continue;
         const RgbaImage image = Paint(path);
         EXPECT_EQ(image.At(0, 0)[3], 0) << path;
-        EXPECT_EQ(image.At(image.width / 2, image.height / 2)[3], 255) << path;
+        ASSERT_TRUE(seen.count(path)) << path;
+        const DrawnBox& middle = seen.at(path);
+        EXPECT_EQ(image.At(static_cast<int>(middle.x), static_cast<int>(middle.y))[3], 255) << path;
         ++overlays;
     }
     EXPECT_EQ(overlays, 20);
+}
+
+// The catalogue path of a sprite's picture.
+std::string PicturePath(const Core::CSprite& sprite) {
+    for (const Textures::CatalogueEntry& entry : Textures::CatalogueEntries())
+        if (entry.holder->Get() == sprite.GetTexture().Get()) return Platform::NormaliseContentPath(entry.path);
+    return {};
+}
+
+// Every level as the game shows it: no pixel of a difference lies under the
+// divider, the counter plate or the frame's band, where a player could not
+// see the thing whole.
+TEST_F(ClassicPuzzlePicturesTest, EveryDifferenceIsDrawnWhereNothingHidesIt) {
+    Tables().Difference = ContentMaker::DifferenceLevels();
+    const ContentMaker::PictureRule* frameRule =
+        ContentMaker::FindPictureRule("Images/Minigames/Difference/Difrences_UI_Frame.png");
+    ASSERT_TRUE(frameRule);
+    const ContentMaker::PixelBox opening = ContentMaker::FrameOpening(frameRule->look, 1024, 768);
+    for (int32_t level = 0; level < 8; ++level) {
+        SCOPED_TRACE(level);
+        const auto core = Host(Core::THolder<CDifferenceMiniGameCore>(new CDifferenceMiniGameCore(level)));
+        const auto& children = core->GetLevelScene()->GetChildren();
+        ASSERT_GE(children.size(), 3u);
+        std::vector<Core::Rect> covers = {children[2]->GetBounds()};
+        for (const auto& child : core->GetCounter()->GetChildren())
+            if (Core::HolderDynamicCast<Core::CSprite>(child)) covers.push_back(child->GetBounds());
+        for (std::size_t side = 0; side < 2; ++side) {
+            const auto picture = Core::HolderDynamicCast<CLelevAnim>(children[side]);
+            ASSERT_TRUE(picture);
+            for (const auto& part : picture->GetParts()) {
+                const auto sprite = Core::HolderDynamicCast<Core::CSprite>(part);
+                ASSERT_TRUE(sprite);
+                const std::string path = PicturePath(*sprite);
+                const RgbaImage image = Paint(path);
+                const Core::Rect drawn = sprite->GetBounds();  // window pixels
+                int shown = 0, hidden = 0;
+                for (int y = 0; y < image.height; ++y)
+                    for (int x = 0; x < image.width; ++x) {
+                        if (image.At(x, y)[3] < 128) continue;
+                        const float wx = drawn.minX + (x + 0.5f) * drawn.GetWidth() / image.width;
+                        const float wy = drawn.minY + (y + 0.5f) * drawn.GetHeight() / image.height;
+                        bool under = wx < opening.left || wx > opening.right || wy < opening.top || wy > opening.bottom;
+                        for (const Core::Rect& cover : covers)
+                            under = under || (wx > cover.minX && wx < cover.maxX && wy > cover.minY && wy < cover.maxY);
+                        ++(under ? hidden : shown);
+                    }
+                EXPECT_EQ(hidden, 0) << path;
+                EXPECT_GT(shown, 100) << path;
+            }
+        }
+        screen->core = nullptr;
+    }
 }
 
 TEST(ClassicPuzzlePictures, TheSliderBoxMarksTheKeysPlaceAndTheWayOut) {

@@ -5,10 +5,18 @@
 // point, a button rim that lets its caption show.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "PictureLooks.h"
+#include "core/render/FirstChildSprite.h"
+#include "levels/MatchDigTriviaLevels.h"
+#include "minigames/twomatch/TwoMachMinigameCore.h"
+#include "platform/PathResolver.h"
+#include "registry/TextureCatalogue.h"
+#include "support/MiniGameHost.h"
 
 namespace {
 
@@ -49,12 +57,52 @@ TEST(PaintingDigMatchTriviaPicturesTest, TwoMatchKindsDifferAndEachOrderShowsIts
         EXPECT_NE(InkOf(chips[kind]), InkOf(chips[(kind + 1) % 3])) << kind;
         EXPECT_EQ(Alpha(chips[kind], 2, 2), 0) << "a shape, not a tile";
     }
-    // Shapes too: the disc reaches its box's sides; the triangle has a foot where the diamond has none.
+    // Shapes too, within the square each is drawn in: the disc reaches the
+    // square's sides; the triangle has a foot where the diamond has none.
     auto opaqueAt = [&](int chip, float u, float v) {
-        return Alpha(chips[chip], static_cast<int>(u * 90), static_cast<int>(v * 92)) > 128;
+        const RgbaImage& image = chips[chip];
+        int left = image.width, top = image.height, right = 0, bottom = 0;
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x)
+                if (Alpha(image, x, y) > 128)
+                    left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+        const int side = std::max(right - left, bottom - top), x0 = (left + right - side) / 2, y0 = (top + bottom - side) / 2;
+        return Alpha(image, x0 + static_cast<int>(u * side), y0 + static_cast<int>(v * side)) > 128;
     };
-    EXPECT_TRUE(opaqueAt(0, 0.15f, 0.5f));
-    EXPECT_NE(opaqueAt(1, 0.2f, 0.8f), opaqueAt(2, 0.2f, 0.8f)) << "the triangle's foot, the diamond's empty corner";
+    EXPECT_TRUE(opaqueAt(0, 0.05f, 0.5f));
+    EXPECT_NE(opaqueAt(1, 0.1f, 0.9f), opaqueAt(2, 0.1f, 0.9f)) << "the triangle's foot, the diamond's empty corner";
+}
+
+class TwoMatchOnThePlayArea : public TestSupport::MiniGameHostTest {};
+
+// The board stands so high that its top row's pictures reach above the play
+// area: what they draw, and the orders beside it, lie wholly on it.
+TEST_F(TwoMatchOnThePlayArea, EveryChipIsDrawnWhollyOnThePlayArea) {
+    Tables().TwoMach = ContentMaker::TwoMachLevels();
+    const auto core = Host(Core::THolder<CTwoMachMinigameCore>(new CTwoMachMinigameCore(0)));
+    std::vector<CTwoMachMinigameCore::Slot> chips = {core->GetOrder(0), core->GetOrder(1)};
+    for (int32_t column = 0; column < CTwoMachMinigameCore::kColumns; ++column)
+        for (int32_t row = 0; row < CTwoMachMinigameCore::kRows; ++row) chips.push_back(core->GetSlot(column, row));
+    std::map<std::string, RgbaImage> pictures;
+    for (const auto& chip : chips) {
+        ASSERT_TRUE(chip);
+        const auto sprite = Core::FirstChildSprite(chip->GetAnimation());
+        ASSERT_TRUE(sprite);
+        std::string path;
+        for (const Textures::CatalogueEntry& entry : Textures::CatalogueEntries())
+            if (entry.holder->Get() == sprite->GetTexture().Get()) path = Platform::NormaliseContentPath(entry.path);
+        const Core::Rect drawn = sprite->GetBounds();
+        const int width = static_cast<int>(drawn.GetWidth()), height = static_cast<int>(drawn.GetHeight());
+        if (!pictures.count(path)) pictures.emplace(path, Paint(path, width, height));
+        const RgbaImage& image = pictures.at(path);
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x) {
+                if (Alpha(image, x, y) < 128) continue;
+                const float rx = drawn.minX + x + 0.5f - 512, ry = drawn.minY + y + 0.5f - 384;
+                ASSERT_TRUE(kPlayRect.minX <= rx && rx <= kPlayRect.maxX && kPlayRect.minY <= ry && ry <= kPlayRect.maxY)
+                    << path << " drawn at " << rx << ", " << ry;
+            }
+    }
 }
 
 TEST(PaintingDigMatchTriviaPicturesTest, PaintingDigitsTakeTheLookOfTheirLinesState) {

@@ -82,6 +82,14 @@ TEST(SampleTreeTest, OverlaysAndAlphaHitPicturesHaveTheirAlpha) {
         {"Images/Ui/ISpyScreen/MainFrame.png", 2, 300, 255},
         {"Images/MainScreen/MainFrame.png", 512, 384, 0},
         {"Images/Minigames/MinigameScreen/UI.png", 512, 384, 0},
+        // Nothing on the mini-games' play area lies under the frame's band:
+        // its corners are clear, the band just beyond them opaque.
+        {"Images/Minigames/MinigameScreen/UI.png", 46, 40, 0},
+        {"Images/Minigames/MinigameScreen/UI.png", 985, 651, 0},
+        {"Images/Minigames/MinigameScreen/UI.png", 512, 20, 255},
+        {"Images/Minigames/MinigameScreen/UI.png", 1000, 384, 255},
+        {"Images/Minigames/Difference/Difrences_UI_Frame.png", 46, 40, 0},
+        {"Images/Minigames/Difference/Difrences_UI_Frame.png", 985, 651, 0},
         {"Images/Minigames/PartyPuzzle/PartyTop.dds", 512, 384, 0},
         {"Images/Minigames/PartyPuzzle/PartyTop.dds", 1, 1, 255},
         {"Images/Rooms/AnimatedObjects/AtticLight.png", 295, 336, 0},

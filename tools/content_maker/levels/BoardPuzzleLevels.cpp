@@ -106,8 +106,9 @@ CPartyPuzzleLevelInfo PartyBoard(const std::vector<std::string>& rows) {
             }
         }
     }
-    // Heaps left and right of the board.
-    level.StartAreas = {{500, 110, -430, -300}, {500, 110, 320, -300}};
+    // Heaps left and right of the board, where every chip (96 pixels, its
+    // centre drawn anywhere in a heap) lies wholly inside the play area.
+    level.StartAreas = {{500, 110, -418, -296}, {500, 110, 308, -296}};
     level.Reward = GemReward(5);
     return level;
 }
@@ -157,7 +158,8 @@ std::vector<CPipeLevelInfo> PipeLevels() {
 }
 
 std::vector<CPartyPuzzleLevelInfo> PartyLevels() {
-    return {PartyBoard({"www", "w*w"}),
+    // The first board already deals every kind of edge, so the rule shows.
+    return {PartyBoard({"wrl", "w*b"}),
             PartyBoard({"w*b", "w*b"}),
             PartyBoard({"wrlw", "w..w"}),
             PartyBoard({"ww*w", "w*b*", "ww*w"}),

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "MiniGameScenes.h"
 #include "PieceDrawing.h"
 
 namespace ContentMaker {
@@ -50,8 +51,14 @@ RgbaImage PaintBase(const std::string& folder, int width, int height) {
     return image;
 }
 
+// Below this many pixels a part of an overlay left seen is too small to
+// show its thing; the whole picture takes it then.
+constexpr float MinimumSeen = 8;
+
 // A difference: a thing of its own shape and bright colour over the base,
-// solid through its middle, where a click on it is surest.
+// solid through its middle, where a click on it is surest. It keeps to the
+// part of the picture its level leaves seen: a thing half under the
+// divider or the frame reads as two, or as none.
 RgbaImage PaintOverlay(const std::string& path, int width, int height) {
     const std::uint32_t k = Scramble(NameHash(path));
     constexpr Shape Marks[] = {Shape::Star, Shape::Heart, Shape::Circle, Shape::Diamond, Shape::Cross,
@@ -59,10 +66,17 @@ RgbaImage PaintOverlay(const std::string& path, int width, int height) {
     const Shape shape = Marks[k % 10];
     const Colour ink = HueColour(static_cast<float>((k >> 8) % 360) / 360.0f, 0.85f, 0.92f);
     RgbaImage image(width, height);
-    const float w = static_cast<float>(width), h = static_cast<float>(height), margin = std::min(w, h) * 0.06f;
-    const Figure thing = InBox(shape, margin, margin, w - 2 * margin, h - 2 * margin);
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    DrawnBox seen{w / 2, h / 2, w, h};
+    const auto& overlays = ReadMiniGameScenes().differenceOverlays;
+    if (const auto found = overlays.find(path); found != overlays.end() && found->second.width >= MinimumSeen &&
+                                                 found->second.height >= MinimumSeen)
+        seen = found->second;
+    const float margin = std::min(seen.width, seen.height) * 0.06f;
+    const Figure thing = InBox(shape, seen.Left() + margin, seen.Top() + margin, seen.width - 2 * margin,
+                               seen.height - 2 * margin);
     Paint(image, ink, thing);
-    Paint(image, Shade(ink, 0.45f), Rim(thing, std::max(1.5f, std::min(w, h) * 0.06f)));
+    Paint(image, Shade(ink, 0.45f), Rim(thing, std::max(1.5f, std::min(seen.width, seen.height) * 0.06f)));
     return image;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -13,12 +14,17 @@
 #include "anims/minigames1/Sudoku.h"
 #include "anims/minigames1/SudokuPicker.h"
 #include "anims/minigames1/TwoMatch.h"
+#include "anims/minigames2/Frame.h"
+#include "anims/minigames3/Difference.h"
 #include "anims/minigames2/Piano.h"
 #include "anims/minigames2/Slider.h"
 #include "core/render/Sprite.h"
 #include "game/objects/Dragable.h"
 #include "minigames/sudoku/SudokuMiniGameCore.h"
+#include "PictureLooks.h"
 #include "platform/ContentReport.h"
+#include "platform/PathResolver.h"
+#include "registry/TextureCatalogue.h"
 #include "platform/DebugSink.h"
 
 namespace ContentMaker {
@@ -132,6 +138,128 @@ JigsawBoard ReadJigsaw(const THolder<CLelevAnim>& level) {
     return board;
 }
 
+// The frame is a screen: built bare, as the sudoku's picker is, since only
+// its layout is read.
+DrawnBox ReadPlayArea() {
+    const THolder<Anims::CMiniGameScreenParent> frame(new Anims::CMiniGameScreenParent);
+    const DrawnBox area = NestedPicture(frame->GetPlayArea(), "the mini-game frame's play area");
+    frame->Destroy();
+    return area;
+}
+
+// What lies over the pictures of the spot-the-difference game, in the
+// root's coordinates: the frame's band, around its opening, and the
+// counter plate's pictures.
+struct DifferenceCovers {
+    Core::Rect opening;
+    std::vector<Core::Rect> plates;
+};
+
+Core::Rect RectOf(const DrawnBox& box) { return Core::Rect(box.Left(), box.Top(), box.Left() + box.width, box.Top() + box.height); }
+
+DifferenceCovers ReadDifferenceCovers(const DrawnBox& playArea) {
+    DifferenceCovers covers;
+    const std::string frame = "Images/Minigames/Difference/Difrences_UI_Frame.png";
+    const PictureRule* rule = FindPictureRule(frame);
+    // The frame is drawn over the whole 1024 x 768 screen. (The play area is
+    // handed in: these scenes are being read.)
+    const PictureLook look = rule ? rule->look : PictureLook::Frame;
+    const PixelBox o = look == PictureLook::MiniGameFrame ? MiniGameFrameOpening(1024, 768, playArea)
+                                                          : FrameOpening(look, 1024, 768);
+    covers.opening = Core::Rect(o.left - 512.0f, o.top - 384.0f, o.right - 512.0f, o.bottom - 384.0f);
+    const THolder<Anims::CDifferenceUI> counter = Anims::CDifferenceUI::Create();
+    for (const auto& child : counter->GetChildren())
+        if (Core::HolderDynamicCast<Core::CSprite>(child)) covers.plates.push_back(RectOf(BoxOf(*child)));
+    counter->Destroy();
+    return covers;
+}
+
+// The largest part of `seen` that `cover` leaves: one of the four strips
+// beside it.
+Core::Rect Uncovered(const Core::Rect& seen, const Core::Rect& cover) {
+    if (!Core::Rect::Intersects(seen, cover)) return seen;
+    const Core::Rect parts[] = {
+        Core::Rect(seen.minX, seen.minY, std::min(seen.maxX, cover.minX), seen.maxY),
+        Core::Rect(std::max(seen.minX, cover.maxX), seen.minY, seen.maxX, seen.maxY),
+        Core::Rect(seen.minX, seen.minY, seen.maxX, std::min(seen.maxY, cover.minY)),
+        Core::Rect(seen.minX, std::max(seen.minY, cover.maxY), seen.maxX, seen.maxY),
+    };
+    Core::Rect best(0, 0, 0, 0);
+    for (const Core::Rect& part : parts)
+        if (!part.IsEmpty() && part.GetWidth() * part.GetHeight() > best.GetWidth() * best.GetHeight()) best = part;
+    return best;
+}
+
+// The pair's overlay pictures by size: a picture's overlays all differ in size.
+std::map<std::pair<int, int>, std::string> PairOverlays(const std::string& folder) {
+    std::map<std::pair<int, int>, std::string> overlays;
+    for (const Textures::CatalogueEntry& entry : Textures::CatalogueEntries()) {
+        const std::string path = Platform::NormaliseContentPath(entry.path);
+        if (path.rfind(folder, 0) != 0 || path.find("Left.") != std::string::npos) continue;
+        if (!overlays.emplace(std::make_pair(entry.width, entry.height), path).second)
+            throw std::runtime_error(folder + " has two overlays of one size");
+    }
+    return overlays;
+}
+
+// A level's two pictures, then its divider: each overlay seen where the
+// frame, the divider and the counter plate leave it.
+void ReadDifferenceLevel(const THolder<Core::CContainer>& level, const DifferenceCovers& covers,
+                         std::map<std::string, DrawnBox>& seen) {
+    const auto& children = level->GetChildren();
+    if (children.size() < 3) throw std::runtime_error("a spot-the-difference level has no two pictures and divider");
+    std::vector<Core::Rect> over = covers.plates;
+    over.push_back(RectOf(BoxOf(*children[2])));
+    for (std::size_t side = 0; side < 2; ++side) {
+        const auto picture = Core::HolderDynamicCast<CLelevAnim>(children[side]);
+        if (!picture || picture->GetChildren().empty()) throw std::runtime_error("a spot-the-difference picture is no picture");
+        // The base picture is the one child not among the parts; its size names the pair.
+        DrawnBox base;
+        for (const auto& child : picture->GetChildren()) {
+            const auto& parts = picture->GetParts();
+            if (std::none_of(parts.begin(), parts.end(), [&](const auto& part) { return part.Get() == child.Get(); }))
+                base = BoxOf(*child);
+        }
+        std::string folder;
+        for (const Textures::CatalogueEntry& entry : Textures::CatalogueEntries()) {
+            const std::string path = Platform::NormaliseContentPath(entry.path);
+            if (path.size() > 8 && path.compare(path.size() - 8, 8, "Left.dds") == 0 &&
+                entry.width == static_cast<int>(base.width) && entry.height == static_cast<int>(base.height))
+                folder = path.substr(0, path.rfind('/') + 1);
+        }
+        if (folder.empty()) throw std::runtime_error("no spot-the-difference base picture is that size");
+        const auto overlays = PairOverlays(folder);
+        const Core::Vector2 at = picture->GetPosition();
+        for (const auto& part : picture->GetParts()) {
+            DrawnBox box = BoxOf(*part);
+            const auto found = overlays.find({static_cast<int>(box.width), static_cast<int>(box.height)});
+            if (found == overlays.end()) throw std::runtime_error(folder + " has no overlay of a part's size");
+            box.x += at.x, box.y += at.y;
+            const Core::Rect whole = RectOf(box);
+            Core::Rect visible(std::max(whole.minX, covers.opening.minX), std::max(whole.minY, covers.opening.minY),
+                               std::min(whole.maxX, covers.opening.maxX), std::min(whole.maxY, covers.opening.maxY));
+            for (const Core::Rect& cover : over) visible = Uncovered(visible, cover);
+            seen[found->second] = {(visible.minX + visible.maxX) / 2 - whole.minX, (visible.minY + visible.maxY) / 2 - whole.minY,
+                                   std::max(0.0f, visible.GetWidth()), std::max(0.0f, visible.GetHeight())};
+        }
+    }
+}
+
+std::map<std::string, DrawnBox> ReadDifference(const DrawnBox& playArea) {
+    const DifferenceCovers covers = ReadDifferenceCovers(playArea);
+    std::map<std::string, DrawnBox> seen;
+    const std::array<THolder<Core::CContainer>, 8> levels = {
+        Anims::CDifferenceLevel0::Create(), Anims::CDifferenceLevel1::Create(), Anims::CDifferenceLevel2::Create(),
+        Anims::CDifferenceLevel3::Create(), Anims::CDifferenceLevel4::Create(), Anims::CDifferenceLevel5::Create(),
+        Anims::CDifferenceLevel6::Create(), Anims::CDifferenceLevel7::Create(),
+    };
+    for (const auto& level : levels) {
+        ReadDifferenceLevel(level, covers, seen);
+        level->Destroy();
+    }
+    return seen;
+}
+
 TwoMatchScene ReadTwoMatch() {
     const THolder<Anims::CTwoMachWallpaper> wallpaper = Anims::CTwoMachWallpaper::Create();
     const Core::Vector2 board = wallpaper->GetBoardPlace()->GetPosition(), orders = wallpaper->GetOrdersPlace()->GetPosition();
@@ -141,6 +269,8 @@ TwoMatchScene ReadTwoMatch() {
 
 MiniGameScenes Read() {
     MiniGameScenes scenes;
+    scenes.playArea = ReadPlayArea();
+    scenes.differenceOverlays = ReadDifference(scenes.playArea);
     scenes.sudoku = ReadSudoku();
     scenes.slider = ReadSlider();
     scenes.piano = ReadPiano();

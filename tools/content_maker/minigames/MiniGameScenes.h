@@ -55,6 +55,12 @@ struct TwoMatchScene {
 };
 
 struct MiniGameScenes {
+    DrawnBox playArea;  // the frame's play area, in the coordinates of a game's root (the screen's centre)
+    // Where each spot-the-difference overlay can be seen: the part of its
+    // picture that neither the band of the game's frame, nor its level's
+    // divider, nor the counter plate hides, in the overlay picture's own
+    // pixels; by catalogue path (forward slashes, no leading "./").
+    std::map<std::string, DrawnBox> differenceOverlays;
     SudokuScene sudoku;
     SliderScene slider;
     PianoScene piano;

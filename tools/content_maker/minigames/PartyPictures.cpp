@@ -85,11 +85,13 @@ RgbaImage PaintTable(int level, int width, int height) {
     return image;
 }
 
-// The board around the tables: a frame, clear inside.
+// The board around the tables: a frame, clear inside. It lies under the
+// mini-game frame, so it opens where that one does: a rule of its own in
+// the strip the other leaves would read as a stray line.
 RgbaImage PaintFrame(int width, int height) {
     RgbaImage image(width, height);
     FillVerticalGradient(image, {120, 74, 44, 255}, {70, 40, 24, 255});
-    const PixelBox opening = FrameOpening(PictureLook::Frame, width, height);
+    const PixelBox opening = FrameOpening(PictureLook::MiniGameFrame, width, height);
     Paint(image, {48, 28, 16, 255},
               RoundedBox(static_cast<float>(opening.left - 4), static_cast<float>(opening.top - 4),
                          static_cast<float>(opening.right + 4), static_cast<float>(opening.bottom + 4), 6));

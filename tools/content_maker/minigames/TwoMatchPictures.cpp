@@ -17,11 +17,27 @@ constexpr Colour kTrayEdge{60, 40, 24, 255};
 constexpr Colour kSlot{128, 98, 68, 255};
 constexpr int kChipPictures = CTwoMachMinigameCore::kKinds;
 
-// The tray round a grid of slots of `pitch`, the first centred at (x, y).
-void DrawTray(RgbaImage& image, float x, float y, int columns, int rows, float pitchX, float pitchY, float slot) {
+// The board's chips are drawn this much smaller than their pictures at
+// most: its top row stands so high that a chip as large as its picture
+// would reach above the play area, under the frame.
+constexpr float kChipFill = 0.78f;
+
+// How large a board chip's drawing may be, in pixels: as large as the fill
+// allows, and no larger than keeps the top row wholly on the play area.
+float BoardChipSide(float pictureSide) {
+    const MiniGameScenes& scenes = ReadMiniGameScenes();
+    const float room = 2 * (scenes.twoMatch.boardY - scenes.playArea.Top()) - 4;
+    return std::max(8.0f, std::min(pictureSide * kChipFill, room));
+}
+
+// The tray round a grid of slots of `pitch`, the first centred at (x, y),
+// kept within `within` (the play area, in picture pixels).
+void DrawTray(RgbaImage& image, float x, float y, int columns, int rows, float pitchX, float pitchY, float slot,
+              const DrawnBox& within) {
     const float margin = 12, half = slot / 2;
-    const float left = x - half - margin, top = y - half - margin;
-    const float right = x + (columns - 1) * pitchX + half + margin, bottom = y + (rows - 1) * pitchY + half + margin;
+    const float left = std::max(x - half - margin, within.Left() + 3), top = std::max(y - half - margin, within.Top() + 3);
+    const float right = std::min(x + (columns - 1) * pitchX + half + margin, within.Left() + within.width - 3);
+    const float bottom = std::min(y + (rows - 1) * pitchY + half + margin, within.Top() + within.height - 3);
     Paint(image, kTrayEdge, RoundedBox(left - 3, top - 3, right + 3, bottom + 3, 16));
     Paint(image, kTray, RoundedBox(left, top, right, bottom, 14));
     for (int r = 0; r < rows; ++r)
@@ -37,17 +53,22 @@ void DrawBack(RgbaImage& image) {
     const float ox = image.width / 2.0f, oy = image.height / 2.0f;
     using Core_ = CTwoMachMinigameCore;
     const TwoMatchScene& scene = ReadMiniGameScenes().twoMatch;
+    const DrawnBox& area = ReadMiniGameScenes().playArea;
+    const DrawnBox within{ox + area.x, oy + area.y, area.width, area.height};
+    // A slot a little larger than the chip it holds.
     DrawTray(image, ox + scene.boardX, oy + scene.boardY, Core_::kColumns, Core_::kRows, Core_::kColumnStep,
-             Core_::kRowStep, 84);
-    DrawTray(image, ox + scene.ordersX, oy + scene.ordersY, 1, 2, 0, Core_::kOrderStep, 104);
+             Core_::kRowStep, BoardChipSide(90) + 8, within);
+    DrawTray(image, ox + scene.ordersX, oy + scene.ordersY, 1, 2, 0, Core_::kOrderStep, 104, within);
 }
 
-// Chip n shows kind (n - 1) mod 3: a red disc, a green triangle, a blue diamond.
-void DrawChip(RgbaImage& image, int kind) {
+// Chip n shows kind (n - 1) mod 3: a red disc, a green triangle, a blue
+// diamond; the board's chips (1 to 3) drawn small enough to lie on the play
+// area, the orders' as large as the fill allows.
+void DrawChip(RgbaImage& image, int kind, bool onBoard) {
     constexpr Shape shapes[] = {Shape::Circle, Shape::Triangle, Shape::Diamond};
     constexpr Colour colours[] = {{214, 52, 52, 255}, {46, 164, 62, 255}, {50, 100, 218, 255}};
     const float w = static_cast<float>(image.width), h = static_cast<float>(image.height);
-    const float side = std::min(w, h) * 0.78f, outline = 4;
+    const float side = onBoard ? BoardChipSide(std::min(w, h)) : std::min(w, h) * kChipFill, outline = 4;
     const float left = (w - side) / 2, top = (h - side) / 2;
     Paint(image, {255, 255, 255, 255}, InBox(shapes[kind], left, top, side, side));
     Paint(image, colours[kind], InBox(shapes[kind], left + outline, top + outline, side - 2 * outline, side - 2 * outline));
@@ -64,7 +85,7 @@ RgbaImage PaintTwoMatchPicture(const std::string& path, int width, int height) {
         DrawBack(image);
     } else if (stem.rfind(chipPrefix, 0) == 0) {
         const int number = std::stoi(stem.substr(chipPrefix.size()));
-        DrawChip(image, (number - 1) % kChipPictures);
+        DrawChip(image, (number - 1) % kChipPictures, number <= kChipPictures);
     } else {
         throw std::runtime_error(path + ": no two-match picture");
     }
