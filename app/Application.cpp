@@ -143,6 +143,7 @@ void Application::ResetForTests() {
     m_currentTransition.reset();
     m_transitionState = 0;
     m_transitionScreenNumber = 0;
+    s_lastDumpedScreenNumber = 0;
     m_rulesWithCutText.clear();
     m_startError.clear();
     Platform::SetContentReportLog(nullptr);

@@ -162,6 +162,8 @@ private:
     std::optional<CTransitionInfo> m_currentTransition;
     int32_t m_transitionState = 0;
     int32_t m_transitionScreenNumber = 0;
+    // The screen number of the last dump, shared by every application object.
+    inline static int32_t s_lastDumpedScreenNumber = 0;
     std::unordered_set<int32_t> m_rulesWithCutText;
 };
 

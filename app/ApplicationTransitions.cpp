@@ -20,9 +20,6 @@ constexpr int32_t kActionAdd = 6;
 constexpr int32_t kStageNumberVariable = 1;
 constexpr int32_t kLevelNumberVariable = 0;
 
-// The screen number of the last dump, shared by every application object.
-int32_t g_lastDumpedScreenNumber = 0;
-
 // A button's user value is a number stored in its user-data pointer.
 int32_t UserValue(const Core::THolder<Core::UI::CButton>& button) {
     if (!button) return 0;
@@ -134,8 +131,8 @@ void Application::ReportCutText(const CTransitionInfo& rule) {
 
 void Application::DumpTransition(int32_t number, std::string name) {
     std::ostringstream out;
-    if (m_transitionScreenNumber != g_lastDumpedScreenNumber) {
-        g_lastDumpedScreenNumber = m_transitionScreenNumber;
+    if (m_transitionScreenNumber != s_lastDumpedScreenNumber) {
+        s_lastDumpedScreenNumber = m_transitionScreenNumber;
         out << m_transitionScreenNumber << ")" << std::string(110, '>') << "\n";
     }
     const std::string dots(35, '.');

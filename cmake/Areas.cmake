@@ -51,7 +51,8 @@ endfunction()
 # group that the linker rescans: game code creates generated scene classes,
 # which derive from bases in game and, in a few cases, in hub (the scene
 # data names hand-written bases there: the one call from a lower layer to a
-# higher one, made by generated code the include check does not see); and
+# higher one, made by generated code that the include check places in the
+# screens' layer); and
 # the areas of the screens' layer (hub, ispy, minigames, screens) call one
 # another. The rest (app above, registry, core and platform below) link in
 # plain order. Executables and test binaries link ${VT_AREA_LIBRARIES},

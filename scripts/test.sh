@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test; then builds the
+# Installs what is missing, builds, and runs every test (under CTest, then
+# each test binary as one process in a shuffled order); then builds the
 # play-through's test binary (and the content it plays) in the player's
 # optimised build, ./build-release, and runs the play-through there too;
 # then builds the fuzz harnesses with clang in ./build-fuzz, without fuzzing.
@@ -19,6 +20,9 @@ fi
 bash scripts/build.sh
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 (cd "${BUILD_DIR:-build}" && ctest --output-on-failure --parallel "${JOBS:-$(nproc)}" --timeout 300)
+# Each test binary once more as one process, its tests in a shuffled order
+# (the seed is printed): no test may lean on what another left behind.
+bash scripts/shuffled-tests.sh "${BUILD_DIR:-build}"
 # The sanitizer run has its own build; the optimised play-through belongs to the plain one.
 if [ "${VT_SANITIZE:-0}" != 1 ]; then
   BUILD_DIR=build-release bash scripts/build.sh release game_tests

@@ -28,6 +28,7 @@
 #include "platform/HeadlessEngine.h"
 #include "support/FakeSoundLibrary.h"
 #include "support/FrameworkState.h"
+#include "support/GameState.h"
 #include "support/TestSupport.h"
 
 class ShellTest : public ::testing::Test {
@@ -63,18 +64,8 @@ protected:
 
     void TearDown() override { ResetShell(); }
 
-    static void ResetShell() {
-        Application::Instance().ResetForTests();
-        CTransitionQueue::Instance().Clear();
-        TestSupport::ResetFrameworkState();
-        CTrophies::ResetForTests();
-        CCheatClass::ResetForTests();
-        Core::CDevice::ResetForTests();
-        Core::CResourceInputStream::SetEngine(nullptr);
-        CProfileManager::ResetForTests();
-        CGameData::Instance() = CGameData();
-        Core::ClearFonts();
-    }
+    // Every single instance back to its start, over this fixture's sound and capture.
+    static void ResetShell() { TestSupport::ResetGameStateKeepingFixture(); }
 
     // The device alone, for parts that draw into its root scene.
     void InitDevice() { Core::CDevice::Instance().Init(&engine); }

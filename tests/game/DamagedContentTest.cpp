@@ -19,8 +19,6 @@
 #include "core/text/TextStore.h"
 #include "core/UI/CreateScreen.h"
 #include "game/data/GameDataFile.h"
-#include "hub/dialogs/DialogsData.h"
-#include "hub/dialogs/StoryDialogSelection.h"
 #include "platform/ContentReport.h"
 #include "platform/MixerSoundLibrary.h"
 #include "platform/Random.h"
@@ -199,8 +197,6 @@ TEST_F(DamagedContentTest, OnTheRoadToALevelEachDamagedFileIsNamedOnceOnStandard
             SCOPED_TRACE(std::string(kind.file) + ", " + Name(damage));
             PlaceDamaged(kind.file, damage);
             ResetShell();
-            CDialogsData::ResetForTests();
-            ResetStoryDialogSelection();
             std::filesystem::remove_all(SettingFile().parent_path());
             debug.Clear();
 

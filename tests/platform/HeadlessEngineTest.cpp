@@ -126,6 +126,7 @@ bool CountRender() { ++g_renders; return false; }
 }  // namespace
 
 TEST(HeadlessEngine, LoopRunsUntilFrameCallbackSaysSo) {
+    g_frames = g_renders = 0;  // another test counts frames in them too
     HeadlessEngine engine;
     engine.SetState(Platform::FuncState::Frame, &FrameEndsOnThird);
     engine.SetState(Platform::FuncState::Render, &CountRender);

@@ -4,15 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/ContentReport.h"
 #include "platform/GraphicsDriverPin.h"
 #include "screens/ScreenRegistry.h"
+#include "support/GameState.h"
 
 namespace {
 
-// Files are named once per run of the game; every test is a run of its own.
-class ForgetReportedFiles : public ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo&) override { Platform::ResetContentReports(); }
+// Every test is a start of its own, whatever ran before it in the process
+// (gtest's --gtest_shuffle runs them in any order).
+class StartEachTestAfresh : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { TestSupport::ResetGameState(); }
 };
 
 }  // namespace
@@ -23,6 +24,6 @@ int main(int argc, char** argv) {
     Platform::PinGraphicsDriverUnderSanitizer();
     InstallScreens();  // screens open one another through the navigation seam
     ::testing::InitGoogleTest(&argc, argv);
-    ::testing::UnitTest::GetInstance()->listeners().Append(new ForgetReportedFiles);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new StartEachTestAfresh);
     return RUN_ALL_TESTS();
 }

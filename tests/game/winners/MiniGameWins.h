@@ -1,9 +1,21 @@
 #pragma once
-// Wins a mini-game through input alone. Each game's winner reads its core
-// for what a player reads off the screen (the level's pieces, where they
-// are drawn, what the rule still wants) and plays with clicks, drags and
-// keys at window points through the play driver; it never sets the core's
-// state itself. The mini-game table test and the play-through share them.
+// Wins a mini-game through input alone: each game's winner plays with
+// clicks, drags and keys at window points through the play driver and never
+// sets the core's state itself. The mini-game table test and the
+// play-through share them.
+//
+// Where a winner aims from:
+// - Sixteen read the core for what a player reads off the screen (the
+//   pieces, where they are drawn, the numbers, marks and colours they show,
+//   what the rule still wants) and work the moves out from that: memory,
+//   sudoku, slider, piano, pipes, gears, party, painting, treasure dig,
+//   two-match, carpet samples, bus lines, squid, corner blocks, light and
+//   cards.
+// - Four aim from the answer the game keeps, which no player sees: trivia
+//   ticks the answer the level's key marks right; jigsaw and tangram drag
+//   each piece onto the target slot its id names; difference clicks the
+//   places in the core's list of differences. They show that the answer
+//   can be played through input, not that it can be found from the screen.
 //
 // One file per game (Win<Game>.cpp) defines its winner.
 

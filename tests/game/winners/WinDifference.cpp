@@ -39,7 +39,8 @@ std::optional<Core::Vector2> AimAt(const Core::THolder<CDifferenceMiniGameCore>&
 
 }  // namespace
 
-// Clicks each difference still to find where the window shows it.
+// Clicks each difference the core lists as still to find, where the window
+// shows it.
 bool WinDifference(PlayDriver& play, const Core_& core) {
     const auto game = Core::HolderDynamicCast<CDifferenceMiniGameCore>(core);
     if (!game || !game->GetLevelScene() || game->GetLevelScene()->GetChildren().size() < 2) return false;

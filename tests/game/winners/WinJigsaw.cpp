@@ -29,7 +29,8 @@ bool Idle(const Core::THolder<CJigsawMiniGameCore>& jigsaw) {
 }  // namespace
 
 // Takes the loose piece lying on top of the others and drags it by a point
-// the window shows onto its place on the board, until every place is filled.
+// the window shows onto its place on the board (the slot its id names),
+// until every place is filled.
 bool WinJigsaw(PlayDriver& play, const Core_& core) {
     const auto jigsaw = Core::HolderDynamicCast<CJigsawMiniGameCore>(core);
     if (!jigsaw) return false;
