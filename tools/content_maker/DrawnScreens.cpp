@@ -470,6 +470,7 @@ void CheckUpgradeStages(CheckReport& report, Platform::HeadlessEngine& engine, c
         for (auto it = stages.begin(); std::next(it) != stages.end(); ++it) {
             const auto next = std::next(it);
             MansionAtStage a(it->second, std::nullopt);
+            if (options.plantOnScreen) options.plantOnScreen(screen, *a.screen.root);
             std::optional<MansionAtStage> b;
             b.emplace(next->second, a.mapAt);
             if (options.plantOnScreen) options.plantOnScreen(screen, *b->screen.root);
