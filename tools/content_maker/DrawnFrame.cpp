@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "ImageFiles.h"
 #include "platform/BlendPair.h"
 
 namespace ContentMaker {
@@ -206,6 +207,20 @@ void DrawnFrame::Blend(int x, int y, std::uint32_t source, bool additive) {
     target = Pack(outA, over(16), over(8), over(0));
 }
 
+bool DrawnFrame::WritePng(const std::filesystem::path& path, std::string& error) const {
+    ImageFiles::RgbaImage image;
+    image.width = Width;
+    image.height = Height;
+    image.pixels.reserve(m_pixels.size() * 4);
+    for (std::uint32_t p : m_pixels) {
+        const int a = Channel(p, 24);
+        for (int shift : {16, 8, 0}) image.pixels.push_back(static_cast<std::uint8_t>(Channel(p, shift) * a / 255));
+        image.pixels.push_back(255);
+    }
+    ImageFiles::Bytes bytes;
+    return ImageFiles::EncodePng(image, bytes, error) && ImageFiles::WriteFileBytes(path, bytes, error);
+}
+
 int DrawnFrame::CoveredPixels(const PixelBox& box) const {
     int count = 0;
     for (int y = box.top; y < box.bottom; ++y)
@@ -255,7 +270,7 @@ float ShareDiffering(const DrawnFrame& x, const PixelBox& a, const DrawnFrame& y
         for (int column = 0; column < a.Width(); ++column) {
             const int ax = a.left + column, ay = a.top + row, bx = b.left + column, by = b.top + row;
             const std::uint32_t p = x.At(ax, ay);
-            const bool inB = bx >= b.left && bx < b.right && by >= b.top && by < b.bottom && bx < DrawnFrame::Width &&
+            const bool inB = bx >= b.left && bx < b.right && by >= b.top && by < b.bottom && bx >= 0 && by >= 0 && bx < DrawnFrame::Width &&
                              by < DrawnFrame::Height;
             const std::uint32_t q = inB ? y.At(bx, by) : 0;
             if (Channel(p, 24) < CoverAlpha && Channel(q, 24) < CoverAlpha) continue;

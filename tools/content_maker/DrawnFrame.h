@@ -11,6 +11,8 @@
 // which moves an edge by less than a pixel.
 
 #include <cstdint>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "core/tree/Rect.h"
@@ -49,6 +51,9 @@ public:
     int CoveredPixels(const PixelBox& box) const;
     // The bounding box of the covered pixels in `box`; empty when none.
     PixelBox CoveredBounds(const PixelBox& box) const;
+    // The frame as a PNG file over black, for a person to look at; false with a reason.
+    bool WritePng(const std::filesystem::path& path, std::string& error) const;
+
     // Whether the covered pixels of the box show more than one colour: at
     // least `share` of them lie farther than a clear step from their mean.
     bool ShowsMoreThanOneColour(const PixelBox& box, float share = 0.02f) const;

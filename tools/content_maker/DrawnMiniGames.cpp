@@ -32,6 +32,7 @@
 #include "minigames/sudoku/SudokuMiniGameCore.h"
 #include "minigames/tangram/TanagramMiniGameCore.h"
 #include "minigames/twomatch/TwoMachMinigameCore.h"
+#include "platform/Random.h"
 #include "registry/TextureCatalogue.h"
 
 namespace ContentMaker {
@@ -48,9 +49,11 @@ constexpr float LayOutSeconds = 4;
 constexpr float EdgeSlack = 1;
 // Looks that differ in no more than this share of their pixels are alike.
 constexpr float AlikeShare = 0.03f;
+constexpr int LookShift = 2;
 // Pieces dragged per game: enough to meet each kind the first level deals.
 constexpr std::size_t DraggedPieces = 6;
 constexpr int LeftButton = 1;
+constexpr std::uint32_t DealSeed = 20240;
 // A dragged piece is hidden when it changes less than this share of the pixels it covers.
 constexpr float HiddenShare = 0.1f;
 // A picture over this share of the play area is its backdrop, which the frame may overlap.
@@ -83,7 +86,12 @@ std::vector<Piece> PiecesOf(CMiniGameCoreBase& core) {
         if (node) pieces.push_back({std::move(node), std::move(kind), dragged});
     };
     if (auto* party = dynamic_cast<CPartyPuzzleMiniGameCore*>(&core)) {
-        for (const auto& chip : party->GetChips()) add(THolder<CComponent>(chip->GetScene()), "edges " + chip->GetCode(), true);
+        // The chip's picture, its first child: the shadow beneath it lies
+        // farther off while the chip is lifted.
+        for (const auto& chip : party->GetChips()) {
+            const auto& parts = chip->GetScene()->GetChildren();
+            if (!parts.empty()) add(THolder<CComponent>(parts.front()), "edges " + chip->GetCode(), true);
+        }
     } else if (auto* tangram = dynamic_cast<CTanagramMiniGameCore*>(&core)) {
         for (const auto& piece : tangram->GetPuzzles()) add(THolder<CComponent>(piece->GetPiece()), "shape " + Digits(piece->GetId()), true);
     } else if (auto* jigsaw = dynamic_cast<CJigsawMiniGameCore*>(&core)) {
@@ -145,6 +153,8 @@ public:
         : m_report(report), m_engine(engine), m_game(game) {}
 
     void Survey(const DrawnSurveyOptions& options) {
+        // The same deal on every run.
+        Platform::SeedRandom(DealSeed);
         const THolder<CMiniGameScreen> screen = CreateMiniGameScreen();
         screen->CreateGame(m_game.index, 0, false);
         const THolder<CMiniGameCoreBase> core = screen->GetCore();
@@ -156,6 +166,11 @@ public:
         if (options.plantInGame) options.plantInGame(*core);
         m_play = screen->GetPlayArea()->GetBounds();
         m_scene = screen->GetScene();
+        m_shots = options.shots;
+        if (!options.shots.empty()) {
+            PaintScene(m_engine, *m_scene, m_frame, {0, 0, DrawnFrame::Width, DrawnFrame::Height});
+            WriteShot(m_report, m_frame, options.shots, std::string("mini-game ") + m_game.name);
+        }
         const std::vector<Piece> pieces = PiecesOf(*core);
         CheckInsidePlayArea(*core->GetRoot());
         CheckToldApart(pieces);
@@ -228,9 +243,25 @@ private:
                 const Look& a = *looks[i].second;
                 const Look& b = *looks[j].second;
                 if (std::abs(a.box.Width() - b.box.Width()) > 2 || std::abs(a.box.Height() - b.box.Height()) > 2) continue;
-                if (ShareDiffering(a.frame, a.box, b.frame, b.box) <= AlikeShare)
+                if (LeastDifference(a, b) <= AlikeShare)
                     Fail("pieces of " + looks[i].first + " and of " + looks[j].first + " are drawn alike");
             }
+    }
+
+    // The share of differing pixels of two looks laid over each other at
+    // their middles, at the best of a few pixels' shift (a piece lies
+    // between whole pixels; a shadow may reach a pixel farther).
+    static float LeastDifference(const Look& a, const Look& b) {
+        const int w = std::min(a.box.Width(), b.box.Width()), h = std::min(a.box.Height(), b.box.Height());
+        const auto middle = [&](const PixelBox& box, int dx, int dy) {
+            const int left = box.left + (box.Width() - w) / 2 + dx, top = box.top + (box.Height() - h) / 2 + dy;
+            return PixelBox{left, top, left + w, top + h};
+        };
+        float least = 1;
+        for (int dy = -LookShift; dy <= LookShift; ++dy)
+            for (int dx = -LookShift; dx <= LookShift; ++dx)
+                least = std::min(least, ShareDiffering(a.frame, middle(a.box, 0, 0), b.frame, middle(b.box, dx, dy)));
+        return least;
     }
 
     // Whether the node adds to what the whole frame shows over its box:
@@ -267,6 +298,10 @@ private:
         MoveMouse(from);
         MoveMouse(from, true);
         for (int step = 1; step <= 4; ++step) MoveMouse(from + by * (static_cast<float>(step) / 4));
+        if (!m_shots.empty()) {
+            PaintScene(m_engine, *m_scene, m_frame, {0, 0, DrawnFrame::Width, DrawnFrame::Height});
+            WriteShot(m_report, m_frame, m_shots, "mini-game " + std::string(m_game.name) + " dragging " + std::to_string(++m_drags));
+        }
         during();
         MoveMouse(from + by, false, true);
         Frames(m_engine, 1);
@@ -307,6 +342,8 @@ private:
     Core::Rect m_play;
     THolder<Core::CScene> m_scene;
     DrawnFrame m_frame, m_without;
+    std::filesystem::path m_shots;
+    int m_drags = 0;
 };
 
 }  // namespace

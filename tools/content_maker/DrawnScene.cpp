@@ -7,6 +7,8 @@
 #include <typeinfo>
 #include <vector>
 
+#include "DrawnSurvey.h"
+#include "SelfCheck.h"
 #include "core/render/ClipRect.h"
 #include "core/tree/Container.h"
 
@@ -53,6 +55,14 @@ void PaintNode(Platform::HeadlessEngine& engine, Core::CComponent& node, DrawnFr
         return;
     }
     PaintScene(engine, *scene, frame, region, [&](Core::CDrawableBase& drawable) { return IsUnder(drawable, node); });
+}
+
+void WriteShot(CheckReport& report, const DrawnFrame& frame, const std::filesystem::path& folder, const std::string& name) {
+    std::string file = name;
+    for (char& c : file)
+        if (c == '/' || c == '\\' || c == ',' || c == '\'') c = '_';
+    std::string error;
+    if (!frame.WritePng(folder / (file + ".png"), error)) report.Fail((folder / (file + ".png")).string(), error);
 }
 
 Core::Rect DrawnBounds(Core::CComponent& node) {

@@ -166,9 +166,14 @@ public:
         CheckFirstLongFrames(plantedBuild);
         BuiltScreen screen(plantedBuild);
         Step(*screen.root, SettleSeconds, SmallFrame);
+        if (!options.shots.empty()) {
+            PaintScene(m_engine, *screen.scene, m_frame, {0, 0, DrawnFrame::Width, DrawnFrame::Height});
+            WriteShot(m_report, m_frame, options.shots, m_screen);
+        }
         CheckLabels(*screen.root);
         CheckEmblems(*screen.scene);
-        for (Core::UI::CButton* button : Buttons(*screen.root)) CheckLooks(*button);
+        m_plantOnLook = options.plantOnLook;
+        for (Core::UI::CButton* button : Buttons(*screen.root)) CheckLooks(*button, *screen.root);
     }
 
 private:
@@ -199,14 +204,21 @@ private:
         return text;
     }
 
-    void CheckLooks(Core::UI::CButton& button) {
+    void CheckLooks(Core::UI::CButton& button, CComponent& root) {
         const std::string name = NodeName(button);
-        const std::vector<Core::CLabel*> captions = Captions(button);
+        // Its captions are the texts its normal look shows; a text that
+        // fades in only on hover is a tip, not a caption.
+        StartLook(button, Look::Normal);
+        Step(button, SettleSeconds, SmallFrame);
+        std::vector<Core::CLabel*> captions;
+        for (Core::CLabel* label : Captions(button))
+            if (label->GetWorldAlpha() >= 0.5f) captions.push_back(label);
         bool drawsSomething = false;
         std::vector<std::string> blank;
         for (Look look : LooksOf(button)) {
             StartLook(button, look);
             Step(button, SettleSeconds, SmallFrame);
+            if (m_plantOnLook) m_plantOnLook(button, LookName(look));
             Core::Rect bounds = DrawnBounds(button);
             const PixelBox box = PixelBox::Of(bounds);
             PaintNode(m_engine, button, m_frame, box);
@@ -218,7 +230,7 @@ private:
                          Narrow(captions.front()->GetText()) + "\"");
             } else if (m_frame.CoveredPixels(box) == 0) {
                 blank.push_back(LookName(look));
-            } else if (!m_frame.ShowsMoreThanOneColour(box)) {
+            } else if (!m_frame.ShowsMoreThanOneColour(box) && !CaptionedBeside(button, bounds, root)) {
                 Fail(name + "'s " + LookName(look) + " look is one flat colour: it shows no symbol");
             }
             CheckLookAfterLongFrame(button, look, settled);
@@ -226,6 +238,24 @@ private:
         if (drawsSomething)
             for (const std::string& look : blank) Fail(name + "'s " + look + " look shows nothing");
         StartLook(button, Look::Normal);
+    }
+
+    // A text of no control drawn beside the button (the telegraph's captions
+    // along its rays) is its caption: the button itself may be a plain disc.
+    static bool CaptionedBeside(Core::UI::CButton& button, const Core::Rect& bounds, CComponent& root) {
+        const float reach = std::max(bounds.GetWidth(), bounds.GetHeight());
+        const Core::Rect near(bounds.minX - reach, bounds.minY - reach, bounds.maxX + reach, bounds.maxY + reach);
+        std::vector<Core::CLabel*> labels;
+        Collect(root, labels);
+        for (Core::CLabel* label : labels) {
+            if (label->GetText().empty() || label->GetWorldAlpha() < 0.5f || IsUnder(*label, button)) continue;
+            bool ofControl = false;
+            for (THolder<Core::CContainer> parent = label->GetParent(); parent && !ofControl; parent = parent->GetParent())
+                ofControl = dynamic_cast<Core::UI::CButton*>(parent.Get()) != nullptr;
+            const Core::Rect text = DrawnBounds(*label);
+            if (!ofControl && !text.IsEmpty() && Core::Rect::Intersects(text, near)) return true;
+        }
+        return false;
     }
 
     // Each look's play, given one long frame, ends in that look.
@@ -349,6 +379,7 @@ private:
     float m_legible;
     std::string m_screen;
     bool m_scrolls = false;
+    std::function<void(CComponent&, const std::string&)> m_plantOnLook;
     DrawnFrame m_frame, m_other;
 
 public:

@@ -33,6 +33,10 @@ class CMiniGameCoreBase;
 namespace ContentMaker {
 
 class CheckReport;
+class DrawnFrame;
+
+// Writes the frame as "<name>.png" into the folder; a failure goes to the report.
+void WriteShot(CheckReport& report, const DrawnFrame& frame, const std::filesystem::path& folder, const std::string& name);
 
 struct DrawnSurveyOptions {
     // Only these screens (by the survey's names) and mini-games (by game
@@ -45,6 +49,12 @@ struct DrawnSurveyOptions {
     // on each mini-game once its first level is laid out.
     std::function<void(const std::string& screen, Core::CComponent& root)> plantOnScreen;
     std::function<void(CMiniGameCoreBase& core)> plantInGame;
+    // Called on a button once each look ("normal", "hover", "pressed",
+    // "disabled", a check box's four) has settled, before it is looked at.
+    std::function<void(Core::CComponent& button, const std::string& look)> plantOnLook;
+    // When set, each screen and game is written there as the survey saw it
+    // ("<name>.png"), for a person to look at.
+    std::filesystem::path shots;
 };
 
 // The smallest text a player must read, in pixels of the game's plane: the

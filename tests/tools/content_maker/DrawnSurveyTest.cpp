@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,7 +27,9 @@ namespace {
 using ContentMaker::CheckReport;
 using ContentMaker::DrawnSurveyOptions;
 
-std::vector<std::string> Survey(const DrawnSurveyOptions& options) {
+// VT_DRAWN_SHOTS=<folder> keeps each screen and game as the survey saw it.
+std::vector<std::string> Survey(DrawnSurveyOptions options) {
+    if (const char* shots = std::getenv("VT_DRAWN_SHOTS"); shots && *shots) options.shots = shots;
     CheckReport report;
     ContentMaker::SurveyDrawnPicture(report, TestSupport::ContentDir(), options);
     return report.Errors();
@@ -88,12 +91,14 @@ DrawnSurveyOptions InParty(std::function<void(CPartyPuzzleMiniGameCore&)> plant)
 TEST(DrawnSurveyTest, ChipsDrawnWithoutTheirEdgeColoursAreNamed) {
     // Needs a first level that deals chips of different edges.
     const auto errors = Survey(InParty([](CPartyPuzzleMiniGameCore& party) {
-        // Every chip painted with one picture: the edges no longer tell them apart.
-        Core::THolder<Core::CTextureResource> blank;
+        // Every chip painted as the first one is, the same picture at the
+        // same size: the edges no longer tell them apart.
+        Core::CSprite* model = nullptr;
         for (const auto& chip : party.GetChips())
             ForEach<Core::CSprite>(*chip->GetScene(), [&](Core::CSprite& sprite) {
-                if (!blank) blank = sprite.GetTexture();
-                sprite.SetTexture(blank);
+                if (!model) model = &sprite;
+                sprite.SetTexture(model->GetTexture());
+                sprite.SetScale(model->GetScale().x, model->GetScale().y);
             });
     }));
     EXPECT_TRUE(Names(errors, "the mini-game Party", "are drawn alike")) << Lines(errors);
@@ -108,11 +113,14 @@ TEST(DrawnSurveyTest, APieceHalfOutsideThePlayAreaIsNamed) {
 }
 
 TEST(DrawnSurveyTest, ADisabledLookWithoutItsCaptionIsNamed) {
-    const auto errors = Survey(OnScreen("question", [](Core::CComponent& root) {
-        auto& question = dynamic_cast<Anims::CConfirmScreen&>(root);
-        ForEach<Core::CLabel>(*question.GetYesButton(), [](Core::CLabel& caption) { caption.SetAlpha(0); });
-    }));
+    DrawnSurveyOptions options = OnScreen("question", [](Core::CComponent&) {});
+    // The buttons' captions go out with their disabled look alone.
+    options.plantOnLook = [](Core::CComponent& button, const std::string& look) {
+        ForEach<Core::CLabel>(button, [&](Core::CLabel& caption) { caption.SetAlpha(look == "disabled" ? 0.0f : 1.0f); });
+    };
+    const auto errors = Survey(options);
     EXPECT_TRUE(Names(errors, "the question screen", "disabled look does not show its caption")) << Lines(errors);
+    EXPECT_FALSE(Names(errors, "the question screen", "normal look does not show its caption")) << Lines(errors);
 }
 
 TEST(DrawnSurveyTest, AFlatColourIconIsNamed) {
