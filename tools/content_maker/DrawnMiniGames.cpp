@@ -47,8 +47,9 @@ constexpr float FrameTime = 1.0f / 60;
 constexpr float LayOutSeconds = 4;
 // Pixels a piece may reach past the play area (the pictures' soft edges).
 constexpr float EdgeSlack = 1;
-// Looks that differ in no more than this share of their pixels are alike.
-constexpr float AlikeShare = 0.03f;
+// Looks that differ in no more than this share of their pixels are alike
+// (two cards of different ranks differ in their corner digits alone).
+constexpr float AlikeShare = 0.015f;
 constexpr int LookShift = 2;
 // Pieces dragged per game: enough to meet each kind the first level deals.
 constexpr std::size_t DraggedPieces = 6;

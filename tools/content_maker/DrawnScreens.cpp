@@ -14,7 +14,9 @@
 #include "SelfCheck.h"
 #include "SurveyDevice.h"
 #include "anims/gamehud/GameScreen.h"
+#include "anims/hud/BonusPopups.h"
 #include "anims/hud/RewardWindow.h"
+#include "anims/map/MapScreen.h"
 #include "anims/hud/TutorialPictures.h"
 #include "anims/hud/TutorialScroll.h"
 #include "anims/panels/MainScreen.h"
@@ -22,6 +24,8 @@
 #include "core/fonts/FontBase.h"
 #include "core/fonts/Label.h"
 #include "core/render/Sprite.h"
+#include "core/text/Format.h"
+#include "core/text/TextStore.h"
 #include "core/tree/Container.h"
 #include "core/UI/Button.h"
 #include "core/UI/CheckBox.h"
@@ -51,6 +55,13 @@ constexpr int CaptionInkPixels = 6;
 constexpr float OtherLookShare = 0.03f;
 
 std::string ScreenFile(const std::string& screen) { return "the " + screen + " screen"; }
+
+// What a picture shows inside its frame: a box drawn with an outline and
+// nothing in it is still one flat colour there.
+PixelBox Inside(const PixelBox& box) {
+    const int dx = box.Width() / 5, dy = box.Height() / 5;
+    return {box.left + dx, box.top + dy, box.right - dx, box.bottom - dy};
+}
 
 // ---- Building and stepping ------------------------------------------------
 
@@ -340,7 +351,7 @@ private:
             const PixelBox box = PixelBox::Of(sprite->GetBounds());
             if (box.Empty()) continue;
             PaintNode(m_engine, *sprite, m_frame, box);
-            if (m_frame.CoveredPixels(box) == 0 || !m_frame.ShowsMoreThanOneColour(box))
+            if (m_frame.CoveredPixels(box) == 0 || !m_frame.ShowsMoreThanOneColour(Inside(box)))
                 Fail(found->second + " is drawn as one flat colour");
             emblems.push_back({found->second, sprite, box});
         }
@@ -423,8 +434,29 @@ THolder<CComponent> BuildRewardWindow(int line) {
     return window;
 }
 
+// A rising pop-up held at its fullest pose, carrying the text the game writes into it.
+template <class PopUp>
+THolder<CComponent> BuildPopUp(const std::wstring& text, float fullest) {
+    THolder<PopUp> popup = PopUp::Create();
+    popup->SetPlaying(false);
+    popup->GetLabel()->SetText(text);
+    popup->SetProgress(fullest);
+    return popup;
+}
+
 std::vector<SurveyScreenRecipe> DrawnOnlyScreens() {
     return {
+        {"skill bonus pop-up",
+         [] { return BuildPopUp<Anims::CbonusAnim>(Core::Format(Core::GetText(L"SkillBonus", L"UI"), 40), 0.4f); }},
+        {"chain bonus pop-up",
+         [] { return BuildPopUp<Anims::CbonusAnim>(Core::Format(Core::GetText(L"ChainBonus", L"UI"), 120), 0.4f); }},
+        {"quest complete pop-up",
+         [] {
+             return BuildPopUp<Anims::CEndLevelBonusAnim>(Core::Format(Core::GetText(L"QuestCompetePopUp", L"UI"), 1000),
+                                                          0.5f);
+         }},
+        {"new room pop-up",
+         [] { return BuildPopUp<Anims::CNewRoomUnlockedAnim>(Core::GetText(L"NewRoomUnlocked", L"UI"), 0.5f); }},
         {"tip with the gems", [] { return BuildTipWith(THolder<CComponent>(Anims::CGemIcon::Create())); }},
         {"tip with the rainbow fish", [] { return BuildTipWith(THolder<CComponent>(Anims::CRainbowFishIcon::Create())); }},
         {"tip with the clock", [] { return BuildTipWith(THolder<CComponent>(Anims::CTimerIcon::Create())); }},
