@@ -59,6 +59,8 @@ constexpr std::uint32_t DealSeed = 20240;
 constexpr float HiddenShare = 0.1f;
 // A picture over this share of the play area is its backdrop, which the frame may overlap.
 constexpr float BackdropShare = 0.9f;
+// A picture other than a piece over this share of the play area is a panel.
+constexpr float PanelShare = 0.05f;
 
 struct GameName {
     int index;
@@ -173,7 +175,7 @@ public:
             WriteShot(m_report, m_frame, options.shots, std::string("mini-game ") + m_game.name);
         }
         const std::vector<Piece> pieces = PiecesOf(*core);
-        CheckInsidePlayArea(*core->GetRoot());
+        CheckInsidePlayArea(*core->GetRoot(), pieces);
         CheckToldApart(pieces);
         if (auto blocks = Core::HolderDynamicCast<CCornerBlocksMiniGameCore>(core)) CheckNetDrawn(*blocks);
         CheckDragged(pieces);
@@ -189,9 +191,12 @@ private:
         return "a drawing of " + NodeName(drawable);
     }
 
-    // Every picture of the core is inside the play area, judged by the
-    // pixels it covers where its box reaches out.
-    void CheckInsidePlayArea(CComponent& root) {
+    // Every piece and panel of the core is inside the play area, judged by
+    // the pixels it covers where its box reaches out. Panels are the
+    // pictures covering some share of the play area that are not the
+    // backdrop; smaller pictures other than pieces are the backdrop's
+    // scenery, which may pass under the frame.
+    void CheckInsidePlayArea(CComponent& root, const std::vector<Piece>& pieces) {
         const std::vector<THolder<Core::CDrawableBase>> drawables = m_scene->GetDrawables();
         std::set<std::string> reported;
         for (const auto& drawable : drawables) {
@@ -199,11 +204,17 @@ private:
             if (drawable->GetWorldAlpha() < 0.5f) continue;
             const Core::Rect b = drawable->GetBounds();
             if (IsBackdrop(b)) continue;
+            const bool ofPiece = std::any_of(pieces.begin(), pieces.end(),
+                                             [&](const Piece& piece) { return IsUnder(*drawable, *piece.node); });
+            const float panel = PanelShare * m_play.GetWidth() * m_play.GetHeight();
+            if (!ofPiece && b.GetWidth() * b.GetHeight() < panel) continue;
             if (b.IsEmpty() || (b.minX >= m_play.minX - EdgeSlack && b.minY >= m_play.minY - EdgeSlack &&
                                 b.maxX <= m_play.maxX + EdgeSlack && b.maxY <= m_play.maxY + EdgeSlack))
                 continue;
             PixelBox box = PixelBox::Of(b);
             PaintScene(m_engine, *m_scene, m_frame, box, [&](Core::CDrawableBase& d) { return &d == drawable.Get(); });
+            // Sparse scenery in a large picture (pebbles, weed) is no panel.
+            if (!ofPiece && static_cast<float>(m_frame.CoveredPixels(box)) < panel) continue;
             const PixelBox covered = m_frame.CoveredBounds(box);
             const bool offScreen = b.minX < 0 || b.minY < 0 || b.maxX > DrawnFrame::Width || b.maxY > DrawnFrame::Height;
             if (!offScreen && (covered.Empty() || (covered.left >= m_play.minX - EdgeSlack && covered.top >= m_play.minY - EdgeSlack &&
