@@ -252,7 +252,14 @@ THolder<CComponent> BuildQuestPanel() { return FilledQuestPanel(); }
 THolder<CComponent> BuildMansionControlsWithQuestPanel(bool open) {
     THolder<Anims::CMainScreenUILayer> controls = Anims::CMainScreenUILayer::Create();
     THolder<Anims::CquestPanel> panel = open ? FilledQuestPanel() : Anims::CquestPanel::Create();
-    if (open) panel->SetPosition(0, CQuestPanelParent::OpenShift(Anims::CquestPanel::Create()->GetBounds().GetHeight()));
+    if (open) {
+        // An empty panel measured and taken apart again: a tree that is not
+        // destroyed keeps itself alive (children and parents hold each other).
+        THolder<Anims::CquestPanel> empty = Anims::CquestPanel::Create();
+        const float height = empty->GetBounds().GetHeight();
+        empty->Destroy();
+        panel->SetPosition(0, CQuestPanelParent::OpenShift(height));
+    }
     controls->GetQuestPanelPlace()->AddChild(THolder<CComponent>(panel));
     return controls;
 }
@@ -425,7 +432,7 @@ const std::vector<ScreenRecipe>& Recipes() {
                            [stage] { return BuildMansionAtUpgradeStage(stage); }});
     for (const auto& [speaker, place] : StorySpeakerPlaces())
         recipes.push_back({"story dialog, " + speaker + " at " + place,
-                           [speaker, place] { return BuildStoryDialog(true, speaker, place); }});
+                           [speaker = speaker, place = place] { return BuildStoryDialog(true, speaker, place); }});
     return recipes;
     }();
     return recipes;
