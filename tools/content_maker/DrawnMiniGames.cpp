@@ -222,7 +222,15 @@ private:
                                                    covered.bottom <= m_play.maxY + EdgeSlack)))
                 continue;
             const std::string what = PictureOf(*drawable) + " (" + NodeName(*drawable->GetParent()) + ")";
-            if (reported.insert(what).second) Fail(what + " lies partly outside the play area");
+            // Off the screen its pixels cannot be read: its box says how far.
+            const Core::Rect reach = offScreen ? b
+                                               : Core::Rect(static_cast<float>(covered.left), static_cast<float>(covered.top),
+                                                            static_cast<float>(covered.right), static_cast<float>(covered.bottom));
+            const float out = std::max({m_play.minX - reach.minX, m_play.minY - reach.minY, reach.maxX - m_play.maxX,
+                                        reach.maxY - m_play.maxY, 0.0f});
+            if (reported.insert(what).second)
+                Fail(what + " lies partly outside the play area (by " + std::to_string(static_cast<int>(std::ceil(out))) +
+                     " px)");
         }
     }
 
