@@ -64,6 +64,7 @@
 #include "registry/ResourceFolders.h"
 #include "registry/TextureCatalogue.h"
 #include "StoryFiles.h"
+#include "SurveyDevice.h"
 #include "platform/WideString.h"
 
 namespace ContentMaker {
@@ -91,14 +92,7 @@ std::string ShortName(const CComponent& component) {
     return text.rfind("Anims::", 0) == 0 ? text.substr(7) : text;
 }
 
-struct ScreenRecipe {
-    std::string name;
-    std::function<THolder<CComponent>()> build;
-    // Whether the screen's parts (scene classes that are no controls) are
-    // targets too: on the level screen every part is something to read.
-    bool partsMatter = false;
-    bool scrolls = false;
-};
+using ScreenRecipe = SurveyScreenRecipe;
 
 template <class T>
 std::function<THolder<CComponent>()> Build() {
@@ -680,33 +674,9 @@ private:
     bool m_partsMatter;
 };
 
-// The device, catalogue, fonts and texts of one survey, put back afterwards.
-class SurveyDevice {
-public:
-    explicit SurveyDevice(const std::filesystem::path& root) : m_previousRoot(Platform::GetContentRoot()) {
-        Platform::SetContentRoot(root);
-        Core::CDevice::ResetForTests();
-        Core::CDevice::Instance().Init(&m_engine);
-        Textures::LoadCatalogue();
-    }
-    ~SurveyDevice() {
-        Core::UI::CScreenManager::Instance().CloseAll();
-        Core::UI::CScreenManager::Instance().Reset();
-        Core::CInputManager::Instance().Reset();
-        Core::PlayingAnimations::Clear();
-        Core::TextStore::Instance().Clear();
-        Core::ClearFonts();
-        for (const Textures::CatalogueEntry& entry : Textures::CatalogueEntries()) *entry.holder = nullptr;
-        Core::CDevice::ResetForTests();
-        Platform::SetContentRoot(m_previousRoot);
-    }
-
-private:
-    Platform::HeadlessEngine m_engine;
-    std::filesystem::path m_previousRoot;
-};
-
 }  // namespace
+
+const std::vector<SurveyScreenRecipe>& SurveyScreenRecipes() { return Recipes(); }
 
 std::vector<ScreenLayout> SurveyScreens(const std::filesystem::path& root, const std::vector<SurveyItem>& items,
                                         std::vector<std::string>& errors) {

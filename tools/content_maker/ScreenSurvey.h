@@ -12,8 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "core/tree/Holder.h"
 #include "core/tree/Rect.h"
 #include "platform/ScreenSize.h"
+
+namespace Core {
+class CComponent;
+}
 
 namespace ContentMaker {
 
@@ -78,6 +83,19 @@ struct SurveyItem {
     std::string name;
     Core::Rect bounds;
 };
+
+// One screen of the road as the survey builds it.
+struct SurveyScreenRecipe {
+    std::string name;
+    std::function<Core::THolder<Core::CComponent>()> build;
+    // Whether the screen's parts (scene classes that are no controls) are
+    // targets too: on the level screen every part is something to read.
+    bool partsMatter = false;
+    bool scrolls = false;
+};
+
+// Every screen the survey visits, in its order; built on a survey device.
+const std::vector<SurveyScreenRecipe>& SurveyScreenRecipes();
 
 // Builds every screen with the content root set to `root`; `items` are laid
 // beneath the level screen's HUD as the level's pictures are. Errors (a

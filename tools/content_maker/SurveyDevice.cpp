@@ -1,0 +1,33 @@
+#include "SurveyDevice.h"
+
+#include "core/anim/PlayingAnimations.h"
+#include "core/fonts/FontRegistry.h"
+#include "core/input/InputManager.h"
+#include "core/render/Device.h"
+#include "core/text/TextStore.h"
+#include "core/UI/ScreenManager.h"
+#include "platform/PathResolver.h"
+#include "registry/TextureCatalogue.h"
+
+namespace ContentMaker {
+
+SurveyDevice::SurveyDevice(const std::filesystem::path& root) : m_previousRoot(Platform::GetContentRoot()) {
+    Platform::SetContentRoot(root);
+    Core::CDevice::ResetForTests();
+    Core::CDevice::Instance().Init(&m_engine);
+    Textures::LoadCatalogue();
+}
+
+SurveyDevice::~SurveyDevice() {
+    Core::UI::CScreenManager::Instance().CloseAll();
+    Core::UI::CScreenManager::Instance().Reset();
+    Core::CInputManager::Instance().Reset();
+    Core::PlayingAnimations::Clear();
+    Core::TextStore::Instance().Clear();
+    Core::ClearFonts();
+    for (const Textures::CatalogueEntry& entry : Textures::CatalogueEntries()) *entry.holder = nullptr;
+    Core::CDevice::ResetForTests();
+    Platform::SetContentRoot(m_previousRoot);
+}
+
+}  // namespace ContentMaker
