@@ -14,7 +14,7 @@
 #include "SelfCheck.h"
 #include "anims/hud/RewardWindow.h"
 #include "anims/menus/Dialogs.h"
-#include "core/anim/Animation.h"
+#include "core/anim/RangeEndRule.h"
 #include "core/fonts/Label.h"
 #include "core/render/Sprite.h"
 #include "core/tree/Container.h"
@@ -152,10 +152,9 @@ TEST(DrawnSurveyTest, ALabelPushedOutsideTheWindowIsNamed) {
 }
 
 TEST(DrawnSurveyTest, ARangePlayOvershootingIntoTheNextRangeIsNamed) {
-    // Every timeline of the question keeps a long frame's overshoot past its range's end.
-    const auto errors = Survey(OnScreen("question", [](Core::CComponent& root) {
-        ForEach<Core::CAnimation>(root, [](Core::CAnimation& animation) { animation.SetRestsOnRangeEdge(false); });
-    }));
+    // Every timeline keeps a long frame's overshoot past its range's end.
+    const Core::RangeEndRule::Suspension overshoot;
+    const auto errors = Survey(OnScreen("question", [](Core::CComponent&) {}));
     EXPECT_TRUE(Names(errors, "the question screen", "its play ran into another look")) << Lines(errors);
 }
 
