@@ -93,9 +93,9 @@ const PictureRule kPictureRules[] = {
     {"Images/Ui/Button.png", PictureLook::Frame},
     // The outlines and frames of the button bodies and counters lie over
     // their fills and glows: the looks of every state show through them.
-    {"Images/MainMenu/stroke_g.png", PictureLook::Frame},
-    {"Images/MainMenu/long_stroke.png", PictureLook::Frame},
-    {"Images/MainMenu/stroke_long.png", PictureLook::Frame},
+    {"Images/MainMenu/stroke_g.png", PictureLook::Outline},
+    {"Images/MainMenu/long_stroke.png", PictureLook::Outline},
+    {"Images/MainMenu/stroke_long.png", PictureLook::Outline},
     {"Images/MainScreen/MCFrame.png", PictureLook::Frame},
     {"Images/MainScreen/QFrame.png", PictureLook::Frame},
     {"Images/Ui/ISpyScreen/ICFrame.png", PictureLook::Frame},
@@ -255,11 +255,12 @@ RgbaImage PaintCaustic(int width, int height) {
 }
 
 // A tick from the lower left up to the upper right, thick enough to read
-// at the size of a check box; grey for the mark of a disabled box.
+// at the size of a check box; dark grey for the mark of a disabled box, far
+// enough from its box's light ground to read.
 RgbaImage PaintCheckMark(const std::string& path, int width, int height) {
     RgbaImage image(width, height);
     const bool grey = path.find("_gr.") != std::string::npos;
-    const Colour ink = grey ? Colour{110, 110, 110, 255} : Colour{20, 95, 35, 255};
+    const Colour ink = grey ? Colour{64, 64, 64, 255} : Colour{20, 95, 35, 255};
     const float w = static_cast<float>(width), h = static_cast<float>(height);
     const float ax = 0.16f * w, ay = 0.55f * h, bx = 0.42f * w, by = 0.82f * h, cx = 0.86f * w, cy = 0.16f * h;
     const float half = std::max(1.5f, 0.09f * std::min(w, h));
@@ -295,7 +296,9 @@ PixelBox FrameOpening(PictureLook look, int width, int height) {
     if (look == PictureLook::MiniGameFrame) return MiniGameFrameOpening(width, height, ReadMiniGameScenes().playArea);
     // The level's frame is thin at the top and sides: a bonus pop-up held
     // 80 pixels from the window's edge shows its whole text inside it.
-    const float share = look == PictureLook::FrameWithBottomBand ? 0.02f : 0.06f;
+    // A button's outline is a few pixels larger than its fill all round:
+    // its band reaches the fill, so the outline reads as the button's edge.
+    const float share = look == PictureLook::FrameWithBottomBand ? 0.02f : look == PictureLook::Outline ? 0.1f : 0.06f;
     const int band = std::max(1, static_cast<int>(std::lround(std::min(width, height) * share)));
     const int bottom = look == PictureLook::FrameWithBottomBand ? std::max(band, 150) : band;
     return {band, band, width - band, height - bottom};
@@ -395,6 +398,7 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
             return image;
         }
         case PictureLook::Frame:
+        case PictureLook::Outline:
         case PictureLook::FrameWithBottomBand:
         case PictureLook::MiniGameFrame: {
             RgbaImage image = PaintPanel(path, width, height, painter, captions);

@@ -19,6 +19,7 @@ namespace ContentMaker {
 enum class PictureLook {
     Panel,                // the default
     Frame,                // alpha 0 inside an opaque band along the edges
+    Outline,              // a frame round a button's fill, its band wide enough to meet the fill
     FrameWithBottomBand,  // a frame that is also opaque 150 pixels up from the bottom
     MiniGameFrame,        // a frame whose opening also takes in the whole play area of the mini-game frame
     Vignette,             // black, clear in the middle, dark in the corners
