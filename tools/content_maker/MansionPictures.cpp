@@ -150,6 +150,9 @@ void DrawWindows(MapCanvas& c, Colour frame) {
 }
 
 void DrawBalcony(MapCanvas& c, Colour colour) {
+    // A solid parapet behind the balusters: the balcony is clicked anywhere
+    // along its front, not only on a rail or a post.
+    c.Solid(Shade(colour, 0.6f), c.Box(BalconyLeft, BalconyRail + 8, BalconyRight, BalconyFloor), 1);
     c.Solid(Shade(colour, 0.8f), c.Box(BalconyLeft - 10, BalconyFloor, BalconyRight + 10, BalconyFloor + 12));
     c.Solid(colour, c.Box(BalconyLeft, BalconyRail, BalconyRight, BalconyRail + 8));
     for (float x = BalconyLeft + 12; x < BalconyRight; x += 24) c.Solid(colour, c.Box(x - 3, BalconyRail + 8, x + 3, BalconyFloor), 1);

@@ -109,8 +109,11 @@ TEST(SampleTreeTest, OverlaysAndAlphaHitPicturesHaveTheirAlpha) {
         {"Images/MainScreen/UpdateAnims/balcony1.png", 4, 149, 0},
         {"Images/MainScreen/UpdateAnims/UpdateRoadds/Update_1_1.png", 256, 214, 255},
         {"Images/MainScreen/UpdateAnims/UpdateRoadds/Update_1_1.png", 0, 0, 0},
-        {"Images/MainScreen/Map/Building/green.png", 411, 200, 255},
+        // The worn house's ivy hangs at its ends, clear over the door; the
+        // walls beneath, the same item's picture, take the click there.
+        {"Images/MainScreen/Map/Building/green.png", 411, 200, 0},
         {"Images/MainScreen/Map/Building/green.png", 411, 2, 0},
+        {"Images/MainScreen/UpdateAnims/BuildingPaint1.png", 398, 351, 255},
         {"Images/MainMenu/TelegraphButtons/TelegraphButton5.png", 59, 67, 255},
         {"Images/MainMenu/TelegraphButtons/TelegraphButton5.png", 59 + 32, 67, 0},
     };
