@@ -69,12 +69,18 @@ void DrawArrow(RgbaImage& image, const std::string& path) {
     const float cx = w / 2, cy = h / 2;
     // Along and across the way, in pixels from the middle.
     const float length = (dx != 0 ? w : h) * 0.36f, breadth = (dx != 0 ? h : w) * 0.34f;
-    FillShape(image, {250, 235, 160, 255}, [=](float x, float y) {
-        const float along = (x - cx) * dx + (y - cy) * dy, across = std::fabs((x - cx) * dy - (y - cy) * dx);
-        if (along > length || along < -length) return false;
-        if (along >= 0) return across <= breadth * (1 - along / length);  // the head
-        return across <= breadth * 0.38f;                                   // the shaft
-    });
+    const auto arrow = [=](float grow) {
+        return [=](float x, float y) {
+            const float along = (x - cx) * dx + (y - cy) * dy, across = std::fabs((x - cx) * dy - (y - cy) * dx);
+            if (along > length + grow * 2 || along < -length - grow) return false;
+            if (along >= 0) return across <= breadth * (1 - along / length) + grow * 2;  // the head
+            return across <= breadth * 0.38f + grow;                                       // the shaft
+        };
+    };
+    // A dark rim keeps the arrow apart from its panel in every look, the
+    // disabled one's grey included.
+    FillShape(image, {45, 30, 40, 255}, arrow(std::max(1.5f, std::min(w, h) * 0.05f)));
+    FillShape(image, {250, 235, 160, 255}, arrow(0));
 }
 
 RgbaImage PaintTrophyCup(int width, int height, const std::string& name, GlyphPainter& painter, bool won) {
