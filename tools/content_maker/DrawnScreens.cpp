@@ -224,6 +224,14 @@ private:
         std::vector<Core::CLabel*> captions;
         for (Core::CLabel* label : Captions(button))
             if (label->GetWorldAlpha() >= 0.5f) captions.push_back(label);
+        // A label of the button with a caption's words is that caption in
+        // another colour (a disabled caption drawn grey): it shows the caption.
+        std::vector<Core::CLabel*> captionsInEveryColour = captions;
+        for (Core::CLabel* label : Captions(button))
+            if (std::find(captions.begin(), captions.end(), label) == captions.end() &&
+                std::any_of(captions.begin(), captions.end(),
+                            [&](Core::CLabel* caption) { return caption->GetText() == label->GetText(); }))
+                captionsInEveryColour.push_back(label);
         bool drawsSomething = false;
         std::vector<std::string> blank;
         for (Look look : LooksOf(button)) {
@@ -236,7 +244,7 @@ private:
             const PixelBox settled = box;
             if (m_frame.CoveredPixels(box) > 0) drawsSomething = true;
             if (!captions.empty()) {
-                if (!CaptionShown(button, captions, box))
+                if (!CaptionShown(button, captionsInEveryColour, box))
                     Fail(name + "'s " + LookName(look) + " look does not show its caption \"" +
                          Narrow(captions.front()->GetText()) + "\"");
             } else if (m_frame.CoveredPixels(box) == 0) {
