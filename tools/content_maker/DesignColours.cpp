@@ -35,6 +35,8 @@ std::optional<Colour> DesignColour(const std::string& path) {
         return design >= 1 ? ColourOfDesign(design) : std::nullopt;
     }
     if (path.compare(0, stages.size(), stages) == 0) {
+        // The lamps' third stage is the one picture named after two digits.
+        if (path.compare(stages.size(), std::string::npos, "GardenLamps43.png") == 0) return ColourOfDesign(2);
         const int picture = FirstDigitOfFileName(path, stages.size());
         return picture >= 1 ? ColourOfDesign(picture - 1) : std::nullopt;
     }

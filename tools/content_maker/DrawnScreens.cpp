@@ -23,6 +23,7 @@
 #include "core/anim/PlayingAnimations.h"
 #include "core/fonts/FontBase.h"
 #include "core/fonts/Label.h"
+#include "core/render/ClipRect.h"
 #include "core/render/Sprite.h"
 #include "core/text/Format.h"
 #include "core/text/TextStore.h"
@@ -493,16 +494,44 @@ std::map<std::string, std::map<int, THolder<Core::IContainerR>>> StagesByItem() 
     return items;
 }
 
+// The bounds of the item's pictures, each on its own.
+std::vector<Core::Rect> PartsOf(CComponent& item) {
+    std::vector<Core::Rect> parts;
+    const Core::THolder<Core::CScene> scene = item.GetScene();
+    if (!scene) return parts;
+    for (const auto& drawable : scene->GetDrawables()) {
+        if (dynamic_cast<Core::CClipRect*>(drawable.Get()) || !IsUnder(*drawable, item)) continue;
+        const Core::Rect b = drawable->GetBounds();
+        if (!b.IsEmpty()) parts.push_back(b);
+    }
+    return parts;
+}
+
+// What of the item's pictures lies in the window.
+Core::Rect ShownBounds(CComponent& item) {
+    Core::Rect shown = Core::Rect::EmptyBounds();
+    const Core::Rect window(0, 0, Platform::ScreenWidth, Platform::ScreenHeight);
+    for (const Core::Rect& b : PartsOf(item)) {
+        if (!Core::Rect::Intersects(b, window)) continue;
+        shown.Extend(b.minX, b.minY);
+        shown.Extend(b.maxX, b.maxY);
+    }
+    return shown;
+}
+
 // The mansion with one stage of one item on its map, the map scrolled
-// (within its limits) to bring the stage to the window's middle.
+// (within its limits) to bring the stage, or one of its pictures, to the
+// window's middle; `stage` is what of the item the window then shows.
 struct MansionAtStage {
     BuiltScreen screen;
     Core::Rect stage;
-
     Core::Vector2 mapAt;
+    std::size_t parts = 0;
 
-    // `at`: where the map stands instead (another stage's place).
-    MansionAtStage(const THolder<Core::IContainerR>& factory, std::optional<Core::Vector2> at)
+    // `at`: where the map stands instead (another stage's place); `part`:
+    // the picture of the item to look at, all of them when empty.
+    MansionAtStage(const THolder<Core::IContainerR>& factory, std::optional<Core::Vector2> at,
+                   std::optional<std::size_t> part = std::nullopt)
         : screen([] {
               THolder<Anims::CMainScreen> mansion = Anims::CMainScreen::Create();
               mansion->AddChild(THolder<CComponent>(Anims::CMainScreenUILayer::Create()));
@@ -512,45 +541,65 @@ struct MansionAtStage {
         THolder<Anims::CMainScreenMapLayer> map = mansion->GetMapLayer();
         THolder<CComponent> item(factory->Create());
         map->AddChild(item);
-        stage = DrawnBounds(*item);
+        const std::vector<Core::Rect> pictures = PartsOf(*item);
+        parts = pictures.size();
         mapAt = map->GetPosition();
         if (at) {
             map->SetPosition(at->x, at->y);
             mapAt = *at;
-            stage = DrawnBounds(*item);
+            stage = ShownBounds(*item);
             return;
         }
-        if (stage.IsEmpty()) return;
+        Core::Rect target = part && *part < pictures.size() ? pictures[*part] : DrawnBounds(*item);
+        stage = target;
+        if (target.IsEmpty()) return;
         auto* layer = dynamic_cast<CScrollableMapParent*>(map.Get());
         if (!layer) return;
         const Core::Vector2 origin = map->GetPosition();
         const float lx = std::fabs(layer->GetLimitX()), ly = std::fabs(layer->GetLimitY());
-        const float dx = std::clamp(Platform::ScreenCentreX - (stage.minX + stage.maxX) / 2 + origin.x, -lx, lx);
-        const float dy = std::clamp(Platform::ScreenCentreY - (stage.minY + stage.maxY) / 2 + origin.y, -ly, ly);
+        const float dx = std::clamp(Platform::ScreenCentreX - (target.minX + target.maxX) / 2 + origin.x, -lx, lx);
+        const float dy = std::clamp(Platform::ScreenCentreY - (target.minY + target.maxY) / 2 + origin.y, -ly, ly);
         map->SetPosition(dx, dy);
         mapAt = {dx, dy};
-        stage = DrawnBounds(*item);
+        stage = ShownBounds(*item);
     }
 };
 
-void CheckUpgradeStages(CheckReport& report, Platform::HeadlessEngine& engine, const DrawnSurveyOptions& options) {
+// Whether the two stages differ on the mansion framed on the first one
+// (on one of its pictures when `part` is given).
+bool StagesDiffer(Platform::HeadlessEngine& engine, const THolder<Core::IContainerR>& first,
+                  const THolder<Core::IContainerR>& second, std::optional<std::size_t> part, const std::string& screen,
+                  const DrawnSurveyOptions& options, std::size_t* parts) {
+    MansionAtStage a(first, std::nullopt, part);
+    if (options.plantOnScreen) options.plantOnScreen(screen, *a.screen.root);
+    if (parts) *parts = a.parts;
+    std::optional<MansionAtStage> b;
+    b.emplace(second, a.mapAt);
+    if (options.plantOnScreen) options.plantOnScreen(screen, *b->screen.root);
+    Core::Rect both = a.stage;
+    if (!b->stage.IsEmpty()) both.Extend(b->stage.minX, b->stage.minY), both.Extend(b->stage.maxX, b->stage.maxY);
+    const PixelBox box = PixelBox::Of(both);
+    if (box.Empty()) return false;
     DrawnFrame before, after;
+    PaintScene(engine, *a.screen.scene, before, box);
+    PaintScene(engine, *b->screen.scene, after, box);
+    return ShareDiffering(before, box, after, box) > 0.01f;
+}
+
+// Two stages are told apart when the window shows them different framed on
+// the whole item, or, for an item drawn in pictures far apart over the map
+// (the benches, the fences), on one of its pictures.
+void CheckUpgradeStages(CheckReport& report, Platform::HeadlessEngine& engine, const DrawnSurveyOptions& options) {
     for (const auto& [item, stages] : StagesByItem()) {
         const std::string screen = "mansion, " + item;
         if (!Wanted(options.screens, screen)) continue;
         for (auto it = stages.begin(); std::next(it) != stages.end(); ++it) {
             const auto next = std::next(it);
-            MansionAtStage a(it->second, std::nullopt);
-            if (options.plantOnScreen) options.plantOnScreen(screen, *a.screen.root);
-            std::optional<MansionAtStage> b;
-            b.emplace(next->second, a.mapAt);
-            if (options.plantOnScreen) options.plantOnScreen(screen, *b->screen.root);
-            Core::Rect both = a.stage;
-            if (!b->stage.IsEmpty()) both.Extend(b->stage.minX, b->stage.minY), both.Extend(b->stage.maxX, b->stage.maxY);
-            const PixelBox box = PixelBox::Of(both);
-            PaintScene(engine, *a.screen.scene, before, box);
-            PaintScene(engine, *b->screen.scene, after, box);
-            if (box.Empty() || ShareDiffering(before, box, after, box) <= 0.01f)
+            std::size_t parts = 0;
+            bool differ = StagesDiffer(engine, it->second, next->second, std::nullopt, screen, options, &parts);
+            for (std::size_t part = 0; !differ && parts > 1 && part < parts; ++part)
+                differ = StagesDiffer(engine, it->second, next->second, part, screen, options, nullptr);
+            if (!differ)
                 report.Fail(ScreenFile("mansion"), "the stages " + std::to_string(it->first) + " and " +
                                                         std::to_string(next->first) + " of " + item +
                                                         " are drawn alike where shown");
