@@ -72,13 +72,15 @@ struct BuiltScreen {
     THolder<Core::CContainer> holder;
     THolder<CComponent> root;
 
-    explicit BuiltScreen(const std::function<THolder<CComponent>()>& build) {
+    explicit BuiltScreen(const std::function<THolder<CComponent>()>& build,
+                         const std::function<void(CComponent&)>& onScene = {}) {
         scene = Core::CScene::Create();
         holder = Core::CContainer::Create();
         holder->SetScene(scene);
         root = build();
         holder->AddChild(root);
         root->SetPosition(Platform::ScreenCentreX, Platform::ScreenCentreY);
+        if (onScene) onScene(*root);
     }
     ~BuiltScreen() {
         holder->Destroy();
@@ -168,15 +170,16 @@ public:
         : m_report(report), m_engine(engine), m_legible(legible) {}
 
     void Survey(const std::string& name, const std::function<THolder<CComponent>()>& build,
-                const DrawnSurveyOptions& options) {
+                const std::function<void(CComponent&)>& onScene, const DrawnSurveyOptions& options) {
         m_screen = name;
+        m_onScene = onScene;
         const auto plantedBuild = [&] {
             THolder<CComponent> root = build();
             if (options.plantOnScreen) options.plantOnScreen(name, *root);
             return root;
         };
         CheckFirstLongFrames(plantedBuild);
-        BuiltScreen screen(plantedBuild);
+        BuiltScreen screen(plantedBuild, m_onScene);
         Step(*screen.root, SettleSeconds, SmallFrame);
         if (!options.shots.empty()) {
             PaintScene(m_engine, *screen.scene, m_frame, {0, 0, DrawnFrame::Width, DrawnFrame::Height});
@@ -195,7 +198,7 @@ private:
     // same time in small frames.
     void CheckFirstLongFrames(const std::function<THolder<CComponent>()>& build) {
         for (float longFrame : LongFrames) {
-            BuiltScreen reference(build), slow(build);
+            BuiltScreen reference(build, m_onScene), slow(build, m_onScene);
             Step(*reference.root, longFrame, SmallFrame);
             Core::UpdatePlayingAnimations(longFrame, slow.root.Get());
             const std::vector<Core::UI::CButton*> expected = Buttons(*reference.root), seen = Buttons(*slow.root);
@@ -398,6 +401,7 @@ private:
     Platform::HeadlessEngine& m_engine;
     float m_legible;
     std::string m_screen;
+    std::function<void(CComponent&)> m_onScene;
     bool m_scrolls = false;
     std::function<void(CComponent&, const std::string&)> m_plantOnLook;
     DrawnFrame m_frame, m_other;
@@ -637,7 +641,7 @@ void SurveyDrawnScreens(CheckReport& report, const std::filesystem::path& root, 
         if (!Wanted(options.screens, recipe.name)) continue;
         try {
             surveyor.SetScrolls(recipe.scrolls);
-            surveyor.Survey(recipe.name, recipe.build, options);
+            surveyor.Survey(recipe.name, recipe.build, recipe.onScene, options);
         } catch (const std::exception& error) {
             report.Fail(ScreenFile(recipe.name), std::string("cannot be built: ") + error.what());
         }

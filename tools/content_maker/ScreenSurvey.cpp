@@ -199,14 +199,16 @@ void SettleDisabledButtons(CComponent& node) {
         for (const auto& child : container->GetChildren()) SettleDisabledButtons(*child);
 }
 
-// The statistics of a won level with a full list of the items found.
-THolder<CComponent> BuildStatistics() {
-    THolder<Anims::CLevelStatsScreen> screen = Anims::CLevelStatsScreen::Create();
+// The statistics of a won level; its full list of the items found comes
+// once it is on its scene (ListFoundItems), as the screen's start lists them.
+THolder<CComponent> BuildStatistics() { return THolder<CComponent>(Anims::CLevelStatsScreen::Create()); }
+
+void ListFoundItems(CComponent& root) {
+    auto& screen = dynamic_cast<Anims::CLevelStatsScreen&>(root);
     // The rows outlive their builder: nothing clicks them here.
     const auto list = CInventoryItemsListCreator::Create(ItemRows(10, true), true);
-    screen->GetLevelStatsAnim()->GetControlPlace()->AddChild(THolder<CComponent>(list->GetListControl()));
+    screen.GetLevelStatsAnim()->GetControlPlace()->AddChild(THolder<CComponent>(list->GetListControl()));
     SettleDisabledButtons(*list->GetListControl());
-    return screen;
 }
 
 // The inventory showing a full page of its for-sale or its quest tab.
@@ -417,7 +419,7 @@ const std::vector<ScreenRecipe>& Recipes() {
         {"rooms map's lock with its tip", BuildLockTip},
         {"level", BuildLevelScreen, true},
         {"special-task card", BuildSpecialCard},
-        {"statistics", BuildStatistics},
+        {"statistics", BuildStatistics, false, false, ListFoundItems},
         {"mini-game", Build<Anims::CMiniGameScreenParent>()},
         {"puzzles gallery", Build<Anims::CPuzzlesScreen>()},
         // A mini-game's level tiles: the digit under the tile's frame.
@@ -693,6 +695,7 @@ std::vector<ScreenLayout> SurveyScreens(const std::filesystem::path& root, const
             holder->SetScene(scene);
             holder->AddChild(screen);
             screen->SetPosition(Platform::ScreenCentreX, Platform::ScreenCentreY);  // where every screen stands
+            if (recipe.onScene) recipe.onScene(*screen);
             const bool level = recipe.name == "level";
             // One drawing fills in each picture's rectangle, which its
             // pixels are read by.

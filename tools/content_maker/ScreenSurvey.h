@@ -92,6 +92,10 @@ struct SurveyScreenRecipe {
     // targets too: on the level screen every part is something to read.
     bool partsMatter = false;
     bool scrolls = false;
+    // What the screen's own start adds once it stands on its scene, as the
+    // game's screens fill themselves after joining theirs: drawables that
+    // share a layer draw in the order they joined the scene.
+    std::function<void(Core::CComponent&)> onScene;
 };
 
 // Every screen the survey visits, in its order; built on a survey device.
