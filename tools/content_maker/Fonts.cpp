@@ -8,7 +8,7 @@ const std::vector<FontEntry>& FontTable() {
     static const std::vector<FontEntry> table = {
         {"Fonts\\Boris_11.bin", "Sans", 11},
         {"Fonts\\Boris_15.bin", "Sans", 15},
-        {"Fonts\\Boris_17W.bin", "Sans", 17},
+        {"Fonts\\Boris_17W.bin", "Sans", 19},
         {"Fonts\\Boris_18.bin", "Sans", 18},
         {"Fonts\\Boris_20B.bin", "Sans-Bold", 20},
         {"Fonts\\Boris_27W.bin", "Sans", 27},
