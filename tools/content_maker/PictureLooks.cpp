@@ -50,6 +50,8 @@ const PictureRule kPictureRules[] = {
     {"Images/Minigames/CardPuzzle/*", PictureLook::CardPicture},
     // A level tile's frame lies over its digit.
     {"Images/MainMenu/PuzzlesScreen/TBFrame.png", PictureLook::Frame},
+    // Lies over a locked level tile's digit.
+    {"Images/MainMenu/PuzzlesScreen/lock.png", PictureLook::Padlock},
     {"Images/MainMenu/PuzzlesScreen/*", PictureLook::PuzzleTile},
     {"Images/Minigames/GearsPuzzle/*", PictureLook::GearsPicture},
     {"Images/Minigames/LightPuzzle/*", PictureLook::LightPicture},
@@ -275,6 +277,33 @@ RgbaImage PaintCheckMark(const std::string& path, int width, int height) {
     return image;
 }
 
+// A shackle over a body, both drawn as bands round clear middles, a dark
+// rim round each: the digit of the tile it locks reads through it.
+RgbaImage PaintPadlock(int width, int height) {
+    RgbaImage image(width, height);
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    const float band = std::max(2.0f, w * 0.12f), rim = std::max(1.0f, w * 0.05f);
+    const float bodyTop = h * 0.42f, cx = w / 2, radius = w * 0.32f, shackleY = bodyTop;
+    const auto shackle = [=](float grow) {
+        return [=](float x, float y) {
+            const float r = y <= shackleY - radius * 0.6f ? std::hypot(x - cx, y - (shackleY - radius * 0.6f)) : std::fabs(x - cx);
+            return y < bodyTop && y >= shackleY - radius * 1.6f - grow && r >= radius - band / 2 - grow && r <= radius + band / 2 + grow;
+        };
+    };
+    const auto body = [=](float grow) {
+        return [=](float x, float y) {
+            const bool outer = x >= 1 - grow && x <= w - 1 + grow && y >= bodyTop - grow && y <= h - 1 + grow;
+            const bool inner = x > 1 + band + grow && x < w - 1 - band - grow && y > bodyTop + band + grow && y < h - 1 - band - grow;
+            return outer && !inner;
+        };
+    };
+    FillShape(image, {40, 30, 20, 255}, shackle(rim));
+    FillShape(image, {40, 30, 20, 255}, body(rim));
+    FillShape(image, {255, 255, 255, 255}, shackle(0));
+    FillShape(image, {255, 255, 255, 255}, body(0));
+    return image;
+}
+
 // The look alone, before the scenes' cuts.
 RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode, PictureLook look,
                     GlyphPainter& painter, const std::vector<PixelBox>& captions);
@@ -442,6 +471,7 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
             return image;
         }
         case PictureLook::CheckMark: return PaintCheckMark(path, width, height);
+        case PictureLook::Padlock: return PaintPadlock(width, height);
         case PictureLook::ClockDial: return PaintClockDial(width, height);
         case PictureLook::ClockMask: return PaintClockMask(width, height);
         case PictureLook::ClockWedge: return PaintClockWedge(width, height);

@@ -39,6 +39,7 @@ enum class PictureLook {
     ClockHand,
     ClockTop,             // a plate with a round window over the dial
     CheckMark,            // a dark tick on transparent ground, grey for a disabled box's
+    Padlock,              // a padlock open inside its shackle and its body: what it locks shows through
     // Mini-games painted from their levels (minigames/): what the rules compare shows.
     PipesPicture,         // pieces with their openings, the start, the end, the board's cells
     PartyPicture,         // chips with their edge colours, the seats of each level
