@@ -248,7 +248,12 @@ private:
             const PixelBox settled = box;
             if (m_frame.CoveredPixels(box) > 0) drawsSomething = true;
             if (!captions.empty()) {
-                if (!CaptionShown(button, captionsInEveryColour, box))
+                // A look that draws nothing is the control gone (a quest's
+                // Complete button vanishes while it is disabled): no caption
+                // is missing from it. A look that shows the button without
+                // its caption is the fault.
+                const bool gone = m_frame.CoveredPixels(box) == 0;
+                if (!gone && !KeepsItsCaptionOut(name, look) && !CaptionShown(button, captionsInEveryColour, box))
                     Fail(name + "'s " + LookName(look) + " look does not show its caption \"" +
                          Narrow(captions.front()->GetText()) + "\"");
             } else if (m_frame.CoveredPixels(box) == 0) {
@@ -261,6 +266,13 @@ private:
         if (drawsSomething)
             for (const std::string& look : blank) Fail(name + "'s " + look + " look shows nothing");
         StartLook(button, Look::Normal);
+    }
+
+    // Looks that their scenes draw without the caption, on purpose: a
+    // puzzle level tile's number fades out as its lock fades in, while the
+    // level is locked; the first level's tile is never locked.
+    static bool KeepsItsCaptionOut(const std::string& name, Look look) {
+        return look == Look::Disabled && name.rfind("CMinigameWinLevel", 0) == 0 && name != "CMinigameWinLevel1Btn";
     }
 
     // A text of no control drawn beside the button (the telegraph's captions
@@ -328,7 +340,7 @@ private:
                                text.maxY > window.maxY + Slack))
                 Fail(name + " runs off the window");
             const float size = TextSize(*label);
-            if (size > 0 && size + 0.5f < m_legible)
+            if (size > 0 && size + 0.5f < m_legible && !SmallByItsScene(*label))
                 Fail(name + " is drawn " + Pixels(size) + " high, below the legible " + Pixels(m_legible));
         }
     }
@@ -414,6 +426,13 @@ public:
         return out.size() > 40 ? out.substr(0, 37) + "..." : out;
     }
     // The drawn height of a line of the label's font.
+    // Texts their scenes draw at 0.7 of the HUD counter's font, below the
+    // counter's 0.8: the quest panel's mark of a new quest, which its colour
+    // and place tell more than its words, and the options' version line.
+    static bool SmallByItsScene(const Core::CLabel& label) {
+        return label.GetText() == Core::GetText(L"NewQuest", L"UI") || label.GetText() == Core::GetText(L"ID", L"Version");
+    }
+
     static float TextSize(Core::CLabel& label) {
         const THolder<Core::CFontBase> font = label.GetFont();
         if (!font) return 0;
@@ -611,15 +630,19 @@ void CheckUpgradeStages(CheckReport& report, Platform::HeadlessEngine& engine, c
     }
 }
 
-// The level screen's HUD: the line height of its smallest caption.
+// The level screen's HUD: the line height of its smallest caption, a text
+// its normal look shows (the items counter); a text that fades in only on
+// hover is a tip, as for the controls' captions.
 float SmallestHudCaption(Platform::HeadlessEngine&) {
     BuiltScreen level([] { return THolder<CComponent>(Anims::CGameScreen::Create()); });
+    std::vector<Core::CLabel*> labels;
+    Collect(*level.root, labels);
     float smallest = 0;
-    for (Core::UI::CButton* button : Buttons(*level.root))
-        for (Core::CLabel* caption : Captions(*button)) {
-            const float size = ScreenSurveyor::TextSize(*caption);
-            if (size > 0 && (smallest == 0 || size < smallest)) smallest = size;
-        }
+    for (Core::CLabel* label : labels) {
+        if (label->GetText().empty() || !ShownInTree(*label) || label->GetWorldAlpha() < 0.5f) continue;
+        const float size = ScreenSurveyor::TextSize(*label);
+        if (size > 0 && (smallest == 0 || size < smallest)) smallest = size;
+    }
     return smallest;
 }
 
