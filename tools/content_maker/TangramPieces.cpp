@@ -10,6 +10,7 @@
 
 #include "anims/minigames1/Tangram.h"
 #include "core/render/Sprite.h"
+#include "minigames/MiniGameScenes.h"
 #include "minigames/PieceDrawing.h"
 
 namespace ContentMaker {
@@ -206,13 +207,20 @@ RgbaImage PaintTangramBoard(const std::string& path, int width, int height) {
         return image;
     }
     // The box: a wooden tray whose floor shows the square to fill, light
-    // inside a dark rule, where the back scene puts it.
+    // inside a dark rule, where the back scene puts it. The tray keeps to the
+    // play area (the back lies at the game's origin); clear around it.
     const Geometry& geometry = TangramGeometry();
     Core::Rect box(-width / 2.0f, -height / 2.0f, width / 2.0f, height / 2.0f);
     for (const Core::Rect& picture : geometry.backPictures)
         if (std::lround(picture.GetWidth()) == width && std::lround(picture.GetHeight()) == height) box = picture;
-    Fill(image, {120, 84, 52, 255});
-    DrawBorder(image, 10, {82, 56, 34, 255});
+    const PictureSpan tray = InsidePlayArea({(box.minX + box.maxX) / 2, (box.minY + box.maxY) / 2, box.GetWidth(), box.GetHeight()},
+                                           width, height);
+    constexpr float TrayRim = 10;
+    const auto inTray = [&](float x, float y, float inset) {
+        return x >= tray.left + inset && x <= tray.right - inset && y >= tray.top + inset && y <= tray.bottom - inset;
+    };
+    FillShape(image, {82, 56, 34, 255}, [&](float x, float y) { return inTray(x, y, 0); });
+    FillShape(image, {120, 84, 52, 255}, [&](float x, float y) { return inTray(x, y, TrayRim); });
     const TangramSquare& s = geometry.square;
     const float left = s.minX - box.minX, top = s.minY - box.minY, right = s.maxX - box.minX, bottom = s.maxY - box.minY;
     constexpr float Rule = 4;

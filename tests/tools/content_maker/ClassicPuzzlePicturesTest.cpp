@@ -157,12 +157,16 @@ std::string PicturePath(const Core::CSprite& sprite) {
 // Every level as the game shows it: no pixel of a difference lies under the
 // divider, the counter plate or the frame's band, where a player could not
 // see the thing whole.
+// Both pictures of every level keep their art, base and differences, inside
+// the play area; and each difference is drawn where nothing hides it.
 TEST_F(ClassicPuzzlePicturesTest, EveryDifferenceIsDrawnWhereNothingHidesIt) {
     Tables().Difference = ContentMaker::DifferenceLevels();
     const ContentMaker::PictureRule* frameRule =
         ContentMaker::FindPictureRule("Images/Minigames/Difference/Difrences_UI_Frame.png");
     ASSERT_TRUE(frameRule);
     const ContentMaker::PixelBox opening = ContentMaker::FrameOpening(frameRule->look, 1024, 768);
+    const ContentMaker::DrawnBox& area = ContentMaker::ReadMiniGameScenes().playArea;
+    const Core::Rect play(area.Left() + 512, area.Top() + 384, area.Left() + area.width + 512, area.Top() + area.height + 384);
     for (int32_t level = 0; level < 8; ++level) {
         SCOPED_TRACE(level);
         const auto core = Host(Core::THolder<CDifferenceMiniGameCore>(new CDifferenceMiniGameCore(level)));
@@ -174,23 +178,30 @@ TEST_F(ClassicPuzzlePicturesTest, EveryDifferenceIsDrawnWhereNothingHidesIt) {
         for (std::size_t side = 0; side < 2; ++side) {
             const auto picture = Core::HolderDynamicCast<CLelevAnim>(children[side]);
             ASSERT_TRUE(picture);
-            for (const auto& part : picture->GetParts()) {
-                const auto sprite = Core::HolderDynamicCast<Core::CSprite>(part);
+            const auto& parts = picture->GetParts();
+            for (const auto& child : picture->GetChildren()) {
+                const auto sprite = Core::HolderDynamicCast<Core::CSprite>(child);
                 ASSERT_TRUE(sprite);
+                const bool difference =
+                    std::any_of(parts.begin(), parts.end(), [&](const auto& part) { return part.Get() == child.Get(); });
                 const std::string path = PicturePath(*sprite);
                 const RgbaImage image = Paint(path);
                 const Core::Rect drawn = sprite->GetBounds();  // window pixels
-                int shown = 0, hidden = 0;
+                int shown = 0, hidden = 0, outside = 0;
                 for (int y = 0; y < image.height; ++y)
                     for (int x = 0; x < image.width; ++x) {
-                        if (image.At(x, y)[3] < 128) continue;
+                        if (image.At(x, y)[3] == 0) continue;
                         const float wx = drawn.minX + (x + 0.5f) * drawn.GetWidth() / image.width;
                         const float wy = drawn.minY + (y + 0.5f) * drawn.GetHeight() / image.height;
+                        if (wx < play.minX || wx > play.maxX || wy < play.minY || wy > play.maxY) ++outside;
+                        if (image.At(x, y)[3] < 128) continue;
                         bool under = wx < opening.left || wx > opening.right || wy < opening.top || wy > opening.bottom;
                         for (const Core::Rect& cover : covers)
                             under = under || (wx > cover.minX && wx < cover.maxX && wy > cover.minY && wy < cover.maxY);
                         ++(under ? hidden : shown);
                     }
+                EXPECT_EQ(outside, 0) << path;
+                if (!difference) continue;
                 EXPECT_EQ(hidden, 0) << path;
                 EXPECT_GT(shown, 100) << path;
             }

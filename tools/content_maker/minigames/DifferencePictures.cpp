@@ -22,15 +22,21 @@ std::uint32_t Scramble(std::uint32_t h) {
     return h;
 }
 
-// The base picture of a pair: sky, hills and things scattered over them.
-RgbaImage PaintBase(const std::string& folder, int width, int height) {
+// The base picture of a pair: sky, hills and things scattered over them,
+// within the part its level shows inside the play area; clear around it.
+RgbaImage PaintBase(const std::string& path, const std::string& folder, int width, int height) {
     const std::uint32_t seed = NameHash(folder);
     const float hue = static_cast<float>(seed % 360) / 360.0f;
     const Colour skyTop = HueColour(std::fmod(hue + 0.55f, 1.0f), 0.45f, 0.95f), skyLow = Colour{236, 232, 220, 255};
     const Colour hill = HueColour(std::fmod(hue + 0.25f, 1.0f), 0.45f, 0.62f), far = Shade(hill, 1.25f);
-    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    DrawnBox shown{width / 2.0f, height / 2.0f, static_cast<float>(width), static_cast<float>(height)};
+    const auto& bases = ReadMiniGameScenes().differenceBases;
+    if (const auto found = bases.find(path); found != bases.end()) shown = found->second;
+    const float w = shown.width, h = shown.height;
     RgbaImage image(width, height);
-    PaintEach(image, [&](float x, float y) {
+    PaintEach(image, [&](float px, float py) {
+        const float x = px - shown.Left(), y = py - shown.Top();
+        if (x < 0 || y < 0 || x >= w || y >= h) return Colour{0, 0, 0, 0};
         const float horizon = h * 0.38f + 18 * std::sin(x * 0.021f + static_cast<float>(seed % 17));
         const float ridge = h * 0.5f + 30 * std::sin(x * 0.013f + static_cast<float>(seed % 29)) + 12 * std::sin(x * 0.05f);
         Colour c = y < horizon ? Mix(skyTop, skyLow, y / horizon) : y < ridge ? far : Mix(hill, Shade(hill, 0.6f), (y - ridge) / (h - ridge));
@@ -80,10 +86,13 @@ RgbaImage PaintOverlay(const std::string& path, int width, int height) {
     return image;
 }
 
+// The divider keeps to the play area as the pictures do; clear beyond.
 RgbaImage PaintDivider(int width, int height) {
     RgbaImage image(width, height);
     const float w = static_cast<float>(width);
-    PaintEach(image, [&](float x, float) {
+    const DrawnBox& shown = ReadMiniGameScenes().differenceDivider;
+    PaintEach(image, [&](float x, float y) {
+        if (shown.height > 0 && (y < shown.Top() || y >= shown.Top() + shown.height)) return Colour{0, 0, 0, 0};
         const float t = std::fabs(x - w / 2) / (w / 2);
         return Mix(Colour{150, 104, 62, 255}, Colour{84, 54, 30, 255}, t);
     });
@@ -96,7 +105,7 @@ RgbaImage PaintDifferencePicture(const std::string& path, int width, int height,
     const std::string file = path.substr(path.rfind('/') + 1);
     const std::string folder = path.substr(0, path.rfind('/'));
     if (file == "stick.png") return PaintDivider(width, height);
-    if (file.size() > 8 && file.compare(file.size() - 8, 8, "Left.dds") == 0) return PaintBase(folder, width, height);
+    if (file.size() > 8 && file.compare(file.size() - 8, 8, "Left.dds") == 0) return PaintBase(path, folder, width, height);
     if (folder.find("/DiffPuzzle") != std::string::npos) return PaintOverlay(path, width, height);
     throw std::runtime_error(path + ": no spot-the-difference picture of that name");
 }

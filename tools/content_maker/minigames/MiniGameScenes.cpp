@@ -21,7 +21,6 @@
 #include "core/render/Sprite.h"
 #include "game/objects/Dragable.h"
 #include "minigames/sudoku/SudokuMiniGameCore.h"
-#include "PictureLooks.h"
 #include "platform/ContentReport.h"
 #include "platform/PathResolver.h"
 #include "registry/TextureCatalogue.h"
@@ -147,31 +146,21 @@ DrawnBox ReadPlayArea() {
     return area;
 }
 
-// What lies over the pictures of the spot-the-difference game, in the
-// root's coordinates: the frame's band, around its opening, and the
-// counter plate's pictures.
-struct DifferenceCovers {
-    Core::Rect opening;
-    std::vector<Core::Rect> plates;
-};
-
 Core::Rect RectOf(const DrawnBox& box) { return Core::Rect(box.Left(), box.Top(), box.Left() + box.width, box.Top() + box.height); }
 
-DifferenceCovers ReadDifferenceCovers(const DrawnBox& playArea) {
-    DifferenceCovers covers;
-    const std::string frame = "Images/Minigames/Difference/Difrences_UI_Frame.png";
-    const PictureRule* rule = FindPictureRule(frame);
-    // The frame is drawn over the whole 1024 x 768 screen. (The play area is
-    // handed in: these scenes are being read.)
-    const PictureLook look = rule ? rule->look : PictureLook::Frame;
-    const PixelBox o = look == PictureLook::MiniGameFrame ? MiniGameFrameOpening(1024, 768, playArea)
-                                                          : FrameOpening(look, 1024, 768);
-    covers.opening = Core::Rect(o.left - 512.0f, o.top - 384.0f, o.right - 512.0f, o.bottom - 384.0f);
+Core::Rect Intersection(const Core::Rect& a, const Core::Rect& b) {
+    return Core::Rect(std::max(a.minX, b.minX), std::max(a.minY, b.minY), std::min(a.maxX, b.maxX), std::min(a.maxY, b.maxY));
+}
+
+// What lies over the pictures of the spot-the-difference game: the
+// counter plate's pictures, in the root's coordinates.
+std::vector<Core::Rect> ReadDifferencePlates() {
+    std::vector<Core::Rect> plates;
     const THolder<Anims::CDifferenceUI> counter = Anims::CDifferenceUI::Create();
     for (const auto& child : counter->GetChildren())
-        if (Core::HolderDynamicCast<Core::CSprite>(child)) covers.plates.push_back(RectOf(BoxOf(*child)));
+        if (Core::HolderDynamicCast<Core::CSprite>(child)) plates.push_back(RectOf(BoxOf(*child)));
     counter->Destroy();
-    return covers;
+    return plates;
 }
 
 // The largest part of `seen` that `cover` leaves: one of the four strips
@@ -202,62 +191,101 @@ std::map<std::pair<int, int>, std::string> PairOverlays(const std::string& folde
     return overlays;
 }
 
-// A level's two pictures, then its divider: each overlay seen where the
-// frame, the divider and the counter plate leave it.
-void ReadDifferenceLevel(const THolder<Core::CContainer>& level, const DifferenceCovers& covers,
-                         std::map<std::string, DrawnBox>& seen) {
+// One side of a spot-the-difference level: the picture, its base picture's
+// box (around the picture's origin) and catalogue path.
+struct DifferenceSide {
+    THolder<CLelevAnim> picture;
+    DrawnBox base;
+    std::string basePath;
+};
+
+// Below this many pixels a part of an overlay is too small to show its thing.
+constexpr float LeastShown = 8;
+
+DifferenceSide ReadDifferenceSide(const THolder<Core::CComponent>& child) {
+    DifferenceSide side;
+    side.picture = Core::HolderDynamicCast<CLelevAnim>(child);
+    if (!side.picture || side.picture->GetChildren().empty()) throw std::runtime_error("a spot-the-difference picture is no picture");
+    // The base picture is the one child not among the parts; its size names the pair.
+    const auto& parts = side.picture->GetParts();
+    for (const auto& part : side.picture->GetChildren())
+        if (std::none_of(parts.begin(), parts.end(), [&](const auto& p) { return p.Get() == part.Get(); })) side.base = BoxOf(*part);
+    for (const Textures::CatalogueEntry& entry : Textures::CatalogueEntries()) {
+        const std::string path = Platform::NormaliseContentPath(entry.path);
+        if (path.size() > 8 && path.compare(path.size() - 8, 8, "Left.dds") == 0 &&
+            entry.width == static_cast<int>(side.base.width) && entry.height == static_cast<int>(side.base.height))
+            side.basePath = path;
+    }
+    if (side.basePath.empty()) throw std::runtime_error("no spot-the-difference base picture is that size");
+    return side;
+}
+
+// A level's two pictures, then its divider. Both pictures draw one base
+// picture, so the base keeps its art to what lies inside the play area in
+// both places; each overlay keeps to that, less what the divider and the
+// counter plate hide.
+void ReadDifferenceLevel(const THolder<Core::CContainer>& level, const Core::Rect& playArea, const std::vector<Core::Rect>& plates,
+                         MiniGameScenes& scenes) {
     const auto& children = level->GetChildren();
     if (children.size() < 3) throw std::runtime_error("a spot-the-difference level has no two pictures and divider");
-    std::vector<Core::Rect> over = covers.plates;
-    over.push_back(RectOf(BoxOf(*children[2])));
-    for (std::size_t side = 0; side < 2; ++side) {
-        const auto picture = Core::HolderDynamicCast<CLelevAnim>(children[side]);
-        if (!picture || picture->GetChildren().empty()) throw std::runtime_error("a spot-the-difference picture is no picture");
-        // The base picture is the one child not among the parts; its size names the pair.
-        DrawnBox base;
-        for (const auto& child : picture->GetChildren()) {
-            const auto& parts = picture->GetParts();
-            if (std::none_of(parts.begin(), parts.end(), [&](const auto& part) { return part.Get() == child.Get(); }))
-                base = BoxOf(*child);
-        }
-        std::string folder;
-        for (const Textures::CatalogueEntry& entry : Textures::CatalogueEntries()) {
-            const std::string path = Platform::NormaliseContentPath(entry.path);
-            if (path.size() > 8 && path.compare(path.size() - 8, 8, "Left.dds") == 0 &&
-                entry.width == static_cast<int>(base.width) && entry.height == static_cast<int>(base.height))
-                folder = path.substr(0, path.rfind('/') + 1);
-        }
-        if (folder.empty()) throw std::runtime_error("no spot-the-difference base picture is that size");
-        const auto overlays = PairOverlays(folder);
-        const Core::Vector2 at = picture->GetPosition();
-        for (const auto& part : picture->GetParts()) {
+    std::vector<Core::Rect> over = plates;
+    const DrawnBox divider = BoxOf(*children[2]);
+    over.push_back(RectOf(divider));
+    const Core::Rect dividerShown = Intersection(RectOf(divider), playArea);
+    const Core::Rect dividerOwn(dividerShown.minX - divider.Left(), dividerShown.minY - divider.Top(), dividerShown.maxX - divider.Left(),
+                                dividerShown.maxY - divider.Top());
+    const DrawnBox& sofar = scenes.differenceDivider;
+    const Core::Rect kept = sofar.width > 0 ? Intersection(RectOf(sofar), dividerOwn) : dividerOwn;
+    scenes.differenceDivider = {(kept.minX + kept.maxX) / 2, (kept.minY + kept.maxY) / 2, std::max(0.0f, kept.GetWidth()),
+                                std::max(0.0f, kept.GetHeight())};
+    const DifferenceSide sides[] = {ReadDifferenceSide(children[0]), ReadDifferenceSide(children[1])};
+    if (sides[0].basePath != sides[1].basePath) throw std::runtime_error("a spot-the-difference level shows two base pictures");
+    // The base's shown part around the picture's origin.
+    Core::Rect shown = RectOf(sides[0].base);
+    for (const DifferenceSide& side : sides) {
+        const Core::Vector2 at = side.picture->GetPosition();
+        shown = Intersection(shown, Core::Rect(playArea.minX - at.x, playArea.minY - at.y, playArea.maxX - at.x, playArea.maxY - at.y));
+    }
+    const DrawnBox& base = sides[0].base;
+    scenes.differenceBases[sides[0].basePath] = {(shown.minX + shown.maxX) / 2 - base.Left(), (shown.minY + shown.maxY) / 2 - base.Top(),
+                                                 std::max(0.0f, shown.GetWidth()), std::max(0.0f, shown.GetHeight())};
+    const std::string folder = sides[0].basePath.substr(0, sides[0].basePath.rfind('/') + 1);
+    const auto overlays = PairOverlays(folder);
+    for (const DifferenceSide& side : sides) {
+        const Core::Vector2 at = side.picture->GetPosition();
+        for (const auto& part : side.picture->GetParts()) {
             DrawnBox box = BoxOf(*part);
             const auto found = overlays.find({static_cast<int>(box.width), static_cast<int>(box.height)});
             if (found == overlays.end()) throw std::runtime_error(folder + " has no overlay of a part's size");
+            const Core::Rect own = RectOf(box);
             box.x += at.x, box.y += at.y;
             const Core::Rect whole = RectOf(box);
-            Core::Rect visible(std::max(whole.minX, covers.opening.minX), std::max(whole.minY, covers.opening.minY),
-                               std::min(whole.maxX, covers.opening.maxX), std::min(whole.maxY, covers.opening.maxY));
+            Core::Rect visible = Intersection(own, shown);
+            // A difference by the base's shown edge whose spot in the other
+            // copy lies beyond the play area: drawn wherever the play area
+            // shows it, beside the base if need be, rather than not at all.
+            if (visible.GetWidth() < LeastShown || visible.GetHeight() < LeastShown) visible = own;
+            visible = Intersection(Core::Rect(visible.minX + at.x, visible.minY + at.y, visible.maxX + at.x, visible.maxY + at.y), playArea);
             for (const Core::Rect& cover : over) visible = Uncovered(visible, cover);
-            seen[found->second] = {(visible.minX + visible.maxX) / 2 - whole.minX, (visible.minY + visible.maxY) / 2 - whole.minY,
-                                   std::max(0.0f, visible.GetWidth()), std::max(0.0f, visible.GetHeight())};
+            scenes.differenceOverlays[found->second] = {(visible.minX + visible.maxX) / 2 - whole.minX,
+                                                        (visible.minY + visible.maxY) / 2 - whole.minY,
+                                                        std::max(0.0f, visible.GetWidth()), std::max(0.0f, visible.GetHeight())};
         }
     }
 }
 
-std::map<std::string, DrawnBox> ReadDifference(const DrawnBox& playArea) {
-    const DifferenceCovers covers = ReadDifferenceCovers(playArea);
-    std::map<std::string, DrawnBox> seen;
+void ReadDifference(MiniGameScenes& scenes) {
+    const std::vector<Core::Rect> plates = ReadDifferencePlates();
+    const Core::Rect playArea = RectOf(scenes.playArea);
     const std::array<THolder<Core::CContainer>, 8> levels = {
         Anims::CDifferenceLevel0::Create(), Anims::CDifferenceLevel1::Create(), Anims::CDifferenceLevel2::Create(),
         Anims::CDifferenceLevel3::Create(), Anims::CDifferenceLevel4::Create(), Anims::CDifferenceLevel5::Create(),
         Anims::CDifferenceLevel6::Create(), Anims::CDifferenceLevel7::Create(),
     };
     for (const auto& level : levels) {
-        ReadDifferenceLevel(level, covers, seen);
+        ReadDifferenceLevel(level, playArea, plates, scenes);
         level->Destroy();
     }
-    return seen;
 }
 
 TwoMatchScene ReadTwoMatch() {
@@ -270,7 +298,7 @@ TwoMatchScene ReadTwoMatch() {
 MiniGameScenes Read() {
     MiniGameScenes scenes;
     scenes.playArea = ReadPlayArea();
-    scenes.differenceOverlays = ReadDifference(scenes.playArea);
+    ReadDifference(scenes);
     scenes.sudoku = ReadSudoku();
     scenes.slider = ReadSlider();
     scenes.piano = ReadPiano();
@@ -285,6 +313,21 @@ MiniGameScenes Read() {
 }
 
 }  // namespace
+
+PictureSpan InsidePlayArea(const DrawnBox& placed, int width, int height) {
+    const DrawnBox& area = ReadMiniGameScenes().playArea;
+    const float sx = static_cast<float>(width) / placed.width, sy = static_cast<float>(height) / placed.height;
+    // Whole pixels, rounded inwards: a soft edge stays inside too.
+    const auto x = [&](float at, bool low) {
+        const float px = (at - placed.Left()) * sx;
+        return std::clamp(low ? std::ceil(px) : std::floor(px), 0.0f, static_cast<float>(width));
+    };
+    const auto y = [&](float at, bool low) {
+        const float py = (at - placed.Top()) * sy;
+        return std::clamp(low ? std::ceil(py) : std::floor(py), 0.0f, static_cast<float>(height));
+    };
+    return {x(area.Left(), true), y(area.Top(), true), x(area.Left() + area.width, false), y(area.Top() + area.height, false)};
+}
 
 const MiniGameScenes& ReadMiniGameScenes() {
     static const MiniGameScenes scenes = [] {

@@ -57,10 +57,18 @@ struct TwoMatchScene {
 struct MiniGameScenes {
     DrawnBox playArea;  // the frame's play area, in the coordinates of a game's root (the screen's centre)
     // Where each spot-the-difference overlay can be seen: the part of its
-    // picture that neither the band of the game's frame, nor its level's
-    // divider, nor the counter plate hides, in the overlay picture's own
-    // pixels; by catalogue path (forward slashes, no leading "./").
+    // picture that lies on its pair's base (as differenceBases keeps it) and
+    // that neither its level's divider nor the counter plate hides, in the
+    // overlay picture's own pixels; by catalogue path (forward slashes, no
+    // leading "./").
     std::map<std::string, DrawnBox> differenceOverlays;
+    // The part of each pair's base picture that lies inside the play area in
+    // both places its level draws it, in the base picture's own pixels; by
+    // catalogue path, as above.
+    std::map<std::string, DrawnBox> differenceBases;
+    // The part of the divider between the pictures that lies inside the play
+    // area in every level, in the divider picture's own pixels.
+    DrawnBox differenceDivider;
     SudokuScene sudoku;
     SliderScene slider;
     PianoScene piano;
@@ -69,5 +77,18 @@ struct MiniGameScenes {
 };
 
 const MiniGameScenes& ReadMiniGameScenes();
+
+// Pixel columns [left, right) and rows [top, bottom) of a picture.
+struct PictureSpan {
+    float left = 0, top = 0, right = 0, bottom = 0;
+    float Width() const { return right - left; }
+    float Height() const { return bottom - top; }
+};
+
+// The part of a picture `width` x `height` pixels, drawn at `placed` in the
+// coordinates of a game's root, that lies inside the frame's play area, in
+// whole pixels of the picture. A picture the player must see keeps its art
+// to it: beyond it lie the frame's band, the help line and the buttons.
+PictureSpan InsidePlayArea(const DrawnBox& placed, int width, int height);
 
 }  // namespace ContentMaker

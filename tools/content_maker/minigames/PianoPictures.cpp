@@ -72,10 +72,11 @@ RgbaImage PaintFront(int width, int height) {
     const PianoScene& scene = ReadMiniGameScenes().piano;
     const Mapping at{scene.front, width, height};
     RgbaImage image(width, height);
-    const float w = static_cast<float>(width), h = static_cast<float>(height);
-    PaintEach(image, [&](float, float py) { return Mix(Wood, DarkWood, py / h); });
-    ClearRoundedCorners(image, 24);
-    Paint(image, Brass, RoundedBand(0, 0, w, h, 24, 8));
+    // The box keeps to the play area; clear around it.
+    const PictureSpan box = InsidePlayArea(scene.front, width, height);
+    Paint(image, [&](float, float py) { return Mix(Wood, DarkWood, (py - box.top) / box.Height()); },
+          RoundedBox(box.left, box.top, box.right, box.bottom, 24));
+    Paint(image, Brass, RoundedBand(box.left, box.top, box.right, box.bottom, 24, 8));
     // The ledge under the candles.
     float left = scene.candles.front().x, right = left, low = scene.candles.front().y;
     for (const DrawnBox& candle : scene.candles) {

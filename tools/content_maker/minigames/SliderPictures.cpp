@@ -20,6 +20,7 @@ constexpr Colour Floor{70, 48, 34, 255};
 constexpr Colour Tray{122, 92, 64, 255};
 constexpr Colour Wall{48, 32, 22, 255};
 constexpr float WallThickness = 10;
+constexpr float BoxEdge = 4;
 
 // A key lying to the right: a ring at the left, a shaft, two teeth below.
 Figure KeyGlyph(float cx, float cy, float size) {
@@ -87,8 +88,12 @@ RgbaImage PaintBack(int width, int height) {
     const float openBottom = keyMark ? openTop + keyMark->height * grid.cellHeight : 0;
     const float channelRight = scene.exitX + (keyMark ? keyMark->width * grid.cellWidth : 0);
 
+    // The box keeps to the play area (it lies at the game's origin); clear
+    // around it.
+    const PictureSpan span = InsidePlayArea(scene.back, width, height);
     RgbaImage image(width, height);
     PaintEach(image, [&](float px, float py) {
+        if (px < span.left || px >= span.right || py < span.top || py >= span.bottom) return Colour{0, 0, 0, 0};
         const float x = px * sx - offsetX, y = py * sy - offsetY;
         const bool inTray = x >= trayLeft && x < trayRight && y >= trayTop && y < trayBottom;
         const bool inChannel = keyMark && x >= trayRight && x < channelRight && y >= openTop && y < openBottom;
@@ -103,8 +108,9 @@ RgbaImage PaintBack(int width, int height) {
                               y < trayBottom + WallThickness;
         const bool nearChannel = keyMark && x >= trayRight && x < channelRight + WallThickness &&
                                  y >= openTop - WallThickness && y < openBottom + WallThickness;
-        if (nearTray || nearChannel) return Wall;
-        return Mix(Floor, Shade(Floor, 0.7f), py / static_cast<float>(height));
+        const bool atEdge = std::min({px - span.left, span.right - px, py - span.top, span.bottom - py}) < BoxEdge;
+        if (nearTray || nearChannel || atEdge) return Wall;
+        return Mix(Floor, Shade(Floor, 0.7f), (py - span.top) / span.Height());
     });
     auto toPixelX = [&](float x) { return (x + offsetX) / sx; };
     auto toPixelY = [&](float y) { return (y + offsetY) / sy; };

@@ -6,6 +6,7 @@
 
 #include "anims/minigames2/Squid.h"
 #include "core/render/Sprite.h"
+#include "minigames/MiniGameScenes.h"
 #include "minigames/PieceDrawing.h"
 
 namespace ContentMaker {
@@ -20,30 +21,40 @@ bool InEllipse(float x, float y, float cx, float cy, float rx, float ry) {
     return u * u + v * v <= 1;
 }
 
-// Where the back scene puts the eyes, from the squid picture's centre.
-Core::Vector2 EyesFromSquid() {
-    static const Core::Vector2 offset = [] {
+// Where the back scene puts the squid picture (the back lies at the game's
+// origin) and the eyes.
+struct SquidPlaces {
+    DrawnBox squid;
+    Core::Vector2 eyes;
+};
+
+const SquidPlaces& ReadSquidPlaces() {
+    static const SquidPlaces places = [] {
         const Core::THolder<Anims::CSquidTentaclesAnim> back = Anims::CSquidTentaclesAnim::Create();
-        Core::Vector2 eyes = back->GetEyes()->GetPosition(), squid;
+        SquidPlaces read;
+        read.eyes = back->GetEyes()->GetPosition();
         // The squid is the back's last picture.
         for (const auto& child : back->GetChildren())
-            if (dynamic_cast<Core::CSprite*>(child.Get())) squid = child->GetPosition();
+            if (dynamic_cast<Core::CSprite*>(child.Get()))
+                read.squid = {child->GetPosition().x, child->GetPosition().y, child->GetScale().x, child->GetScale().y};
         back->Destroy();
-        return eyes - squid;
+        return read;
     }();
-    return offset;
+    return places;
 }
 
 // The mantle rising above the head, the head round the eyes, and the roots
-// of the tentacles below it; the rest clear.
+// of the tentacles below it; the rest clear. The mantle's tip keeps inside
+// the play area.
 RgbaImage PaintSquid(int width, int height) {
     RgbaImage image(width, height);
-    const Core::Vector2 eyes = EyesFromSquid();
-    const float ex = width / 2.0f + eyes.x, ey = height / 2.0f + eyes.y;
+    const SquidPlaces& places = ReadSquidPlaces();
+    const float ex = width / 2.0f + places.eyes.x - places.squid.x, ey = height / 2.0f + places.eyes.y - places.squid.y;
+    const float tip = InsidePlayArea(places.squid, width, height).top + 2;
     const float headRx = 120, headRy = 66;
     auto inMantle = [&](float x, float y) {
-        if (y > ey || y < 2) return false;
-        const float t = y / ey;  // 0 at the top, 1 at the eyes
+        if (y > ey || y < tip) return false;
+        const float t = (y - tip) / (ey - tip);  // 0 at the top, 1 at the eyes
         return std::fabs(x - ex) <= 30 + 80 * std::sqrt(t);
     };
     auto inBody = [&](float x, float y) {
@@ -62,7 +73,7 @@ RgbaImage PaintSquid(int width, int height) {
     });
     // Spots on the mantle.
     for (int i = 0; i < 5; ++i) {
-        const float sx = ex + (i % 2 ? 28.0f : -30.0f) + i * 3, sy = ey * (0.25f + 0.14f * i);
+        const float sx = ex + (i % 2 ? 28.0f : -30.0f) + i * 3, sy = tip + (ey - tip) * (0.25f + 0.14f * i);
         FillShape(image, Shade(kSkin, 0.78f), [&](float x, float y) { return InEllipse(x, y, sx, sy, 9, 6); });
     }
     return image;

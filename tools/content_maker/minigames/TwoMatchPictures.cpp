@@ -31,19 +31,23 @@ float BoardChipSide(float pictureSide) {
 }
 
 // The tray round a grid of slots of `pitch`, the first centred at (x, y),
-// kept within `within` (the play area, in picture pixels).
+// kept with its rim and its slots a little within `within` (the play area,
+// in picture pixels), so that the frame cuts none of them.
 void DrawTray(RgbaImage& image, float x, float y, int columns, int rows, float pitchX, float pitchY, float slot,
               const DrawnBox& within) {
-    const float margin = 12, half = slot / 2;
-    const float left = std::max(x - half - margin, within.Left() + 3), top = std::max(y - half - margin, within.Top() + 3);
-    const float right = std::min(x + (columns - 1) * pitchX + half + margin, within.Left() + within.width - 3);
-    const float bottom = std::min(y + (rows - 1) * pitchY + half + margin, within.Top() + within.height - 3);
-    Paint(image, kTrayEdge, RoundedBox(left - 3, top - 3, right + 3, bottom + 3, 16));
+    constexpr float margin = 12, rim = 3, clear = 3, slotInset = 3;
+    const float half = slot / 2, keep = rim + clear;
+    const float left = std::max(x - half - margin, within.Left() + keep), top = std::max(y - half - margin, within.Top() + keep);
+    const float right = std::min(x + (columns - 1) * pitchX + half + margin, within.Left() + within.width - keep);
+    const float bottom = std::min(y + (rows - 1) * pitchY + half + margin, within.Top() + within.height - keep);
+    Paint(image, kTrayEdge, RoundedBox(left - rim, top - rim, right + rim, bottom + rim, 16));
     Paint(image, kTray, RoundedBox(left, top, right, bottom, 14));
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c) {
             const float cx = x + c * pitchX, cy = y + r * pitchY;
-            Paint(image, kSlot, RoundedBox(cx - half, cy - half, cx + half, cy + half, 10));
+            Paint(image, kSlot,
+                  RoundedBox(std::max(cx - half, left + slotInset), std::max(cy - half, top + slotInset),
+                             std::min(cx + half, right - slotInset), std::min(cy + half, bottom - slotInset), 10));
         }
 }
 
