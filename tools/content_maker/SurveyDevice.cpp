@@ -12,6 +12,11 @@
 namespace ContentMaker {
 
 SurveyDevice::SurveyDevice(const std::filesystem::path& root) : m_previousRoot(Platform::GetContentRoot()) {
+    // Fonts and texts are kept by their name within a tree: those asked for
+    // earlier came from another tree, or from this one before its fonts were
+    // written (kept empty then). Each survey reads its own tree's.
+    Core::ClearFonts();
+    Core::TextStore::Instance().Clear();
     Platform::SetContentRoot(root);
     Core::CDevice::ResetForTests();
     Core::CDevice::Instance().Init(&m_engine);

@@ -1,7 +1,7 @@
 #pragma once
 // The headless device, texture catalogue, fonts and texts of one survey over
-// a content tree, put back as they were when it goes. Surveys build the
-// game's screens on it and read back what they draw.
+// a content tree, read from that tree alone and put back as they were when
+// it goes. Surveys build the game's screens on it and read back what they draw.
 
 #include <filesystem>
 
