@@ -40,7 +40,6 @@ std::string PictureOf(const THolder<Core::CContainer>& node) {
     return {};
 }
 
-bool Opaque(const RgbaImage& image, int x, int y) { return image.At(x, y)[3] > 200; }
 int Brightness(const RgbaImage& image, int x, int y) { return (image.At(x, y)[0] + image.At(x, y)[1] + image.At(x, y)[2]) / 3; }
 
 TEST_F(BoardPuzzlePicturesTest, ThePaintersTablesAreTheScenes) {
