@@ -4,6 +4,14 @@
 set(VT_AREA_TARGETS "" CACHE INTERNAL "")
 set(VT_AREA_LIBRARIES "" CACHE INTERNAL "")
 
+# Game code (the areas and the executable) fails to compile on a warning
+# when VT_WERROR is on (CI); tools, tests and benchmarks only warn.
+function(vt_warnings_as_errors target)
+  if(VT_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
 function(add_area_library name dir)
   cmake_parse_arguments(ARG "" "" "LINKS;INCLUDES" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
@@ -35,6 +43,7 @@ function(add_area_library name dir)
     add_library(${name} STATIC ${sources} ${generated})
     target_link_libraries(${name} PUBLIC ${ARG_LINKS})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated ${ARG_INCLUDES})
+    vt_warnings_as_errors(${name})
     # Any area may include generated headers (game code creates scene
     # classes), so every generator runs before an area compiles.
     get_property(all_generators GLOBAL PROPERTY VT_ALL_GENERATORS)

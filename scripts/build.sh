@@ -8,6 +8,8 @@
 # Without targets everything is built (game, tools, tests, benchmarks). The
 # two builds live in their own folders, so neither rebuilds the other's
 # objects. BUILD_DIR names another folder; CMAKE_ARGS adds configure options.
+# VT_WERROR=ON makes warnings in the game's code errors (CI sets it); it is
+# passed on every configure, so a folder never keeps it from an earlier run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ "${1:-}" = release ]; then
@@ -20,5 +22,5 @@ else
 fi
 targets=()
 for t in "$@"; do targets+=(--target "$t"); done
-cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="$BUILD_TYPE" ${CMAKE_ARGS:-}
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="$BUILD_TYPE" -DVT_WERROR="${VT_WERROR:-OFF}" ${CMAKE_ARGS:-}
 cmake --build "$BUILD_DIR" --parallel "${JOBS:-$(nproc)}" "${targets[@]}"

@@ -6,9 +6,14 @@
 # then builds the fuzz harnesses with clang in ./build-fuzz, without fuzzing.
 # VT_SANITIZE=1 builds in ./build-asan with AddressSanitizer, LeakSanitizer
 # and UndefinedBehaviorSanitizer; any report fails the test that made it.
+# In CI (CI=true, as .ci/run sets) a warning in the game's code fails the
+# build (VT_WERROR=ON); elsewhere it only warns.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
+if [ "${CI:-}" = true ]; then
+  export VT_WERROR=${VT_WERROR:-ON}
+fi
 if [ "${VT_SANITIZE:-0}" = 1 ]; then
   export BUILD_DIR=${BUILD_DIR:-build-asan}
   export CMAKE_ARGS="${CMAKE_ARGS:-} -DVT_SANITIZE=ON"

@@ -49,7 +49,7 @@ struct CRoomStep {
     Kind kind;
     const char* effect = nullptr;  // bubbles and dust: the particle effect's name
     RoomAnchor anchor = RoomAnchor::BubblesPlace1;  // bubbles and lights: where it goes
-    std::optional<int> layer;  // dust: its layer; wave: a fixed layer, else the back place's
+    std::optional<int> layer = std::nullopt;  // dust: its layer; wave: a fixed layer, else the back place's
     Core::THolder<Core::CComponent> (*makeLight)() = nullptr;
     const Core::THolder<Core::CTextureResource>* texture = nullptr;  // wave: a catalogue holder
     WavePlace wavePlace = WavePlace::BackPlace;

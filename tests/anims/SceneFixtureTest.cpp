@@ -251,7 +251,7 @@ TEST_F(SceneFixtureTest, FamilyRowsMakeOneClassEachWithTheirOverrides) {
         EXPECT_EQ(sprite->GetPosition().x, row.x);
         EXPECT_EQ(sprite->GetPosition().y, row.y);
         ASSERT_EQ(row.made->GetChildren().size(), row.marked ? 2u : 1u);
-        if (row.marked) EXPECT_EQ(Child<CPlace>(row.made, 1)->GetPosition().x, 7);
+        if (row.marked) { EXPECT_EQ(Child<CPlace>(row.made, 1)->GetPosition().x, 7); }
         row.made->Destroy();
     }
 }

@@ -52,7 +52,7 @@ struct Result {
 };
 
 Result Eval(const CExpressionNode& node, CPlayerProfile& player) {
-    Result r{0};
+    Result r{};
     r.type = EvaluateExpression(node, player, r.text, r.number);
     return r;
 }

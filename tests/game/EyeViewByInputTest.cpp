@@ -89,7 +89,7 @@ TEST_P(EyeViewByInputTest, APressOnTheEyeWhileTheMapGlidesLeavesTheHudAndTheView
     play.Seconds(1);
     EXPECT_EQ(HudHidden(), ViewOut()) << "HUD state " << hud->GetHudState() << ", map scale "
                                       << mansion->GetMapLayer()->GetScale().x;
-    if (HudHidden()) ASSERT_NO_FATAL_FAILURE(EndTheView());
+    if (HudHidden()) { ASSERT_NO_FATAL_FAILURE(EndTheView()); }
     play.MoveTo({500, 300});  // off the HUD, where the map is dragged
     play.Seconds(1);
     EXPECT_FALSE(ViewOut());

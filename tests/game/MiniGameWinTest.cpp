@@ -20,8 +20,6 @@
 
 namespace {
 
-void PrintTo(const CMiniGameKind& game, std::ostream* out) { *out << game.name; }
-
 class MiniGameWinTest : public SampleGameTest, public ::testing::WithParamInterface<CMiniGameKind> {
 protected:
     // The first level of the game, opened over the mansion as a won level opens it.

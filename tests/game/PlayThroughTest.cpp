@@ -204,7 +204,7 @@ protected:
             for (const auto& each : mansion->GetUpgradeButtons())
                 if (!button && each->IsAffordable()) button = each;
             if (!button) return;
-            if (!InView(button)) ASSERT_NO_FATAL_FAILURE(BringIntoView(mansion, button));
+            if (!InView(button)) { ASSERT_NO_FATAL_FAILURE(BringIntoView(mansion, button)); }
             const int item = button->Tag;
             ASSERT_TRUE(MansionByInput::BringIntoView(play, button)) << "item " << item << " stays out of view\n"
                                                                      << PlayDriver::Describe();

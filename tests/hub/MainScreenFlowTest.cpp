@@ -113,7 +113,7 @@ TEST_F(MainScreenFlowTest, AtLevelZeroTheDragHintIsFollowedByItsReminderAndThePl
         screen->GetMapLayer()->SetPosition(screen->GetMapHome() + c.moved);
         RunSeconds(10.1f);
         EXPECT_EQ(hint(), c.reminder ? 31 : 12);
-        if (c.reminder) EXPECT_EQ(hintPoint(), Vector2(-200, 200));
+        if (c.reminder) { EXPECT_EQ(hintPoint(), Vector2(-200, 200)); }
         RunSeconds(10.0f);
         EXPECT_EQ(hint(), 32);
         EXPECT_EQ(hintPoint(), screen->GetUIController()->GetPlayButton()->GetPosition());
@@ -136,9 +136,9 @@ TEST_F(MainScreenFlowTest, LaterLevelsPointAtTheMarketTheQuestsAndTheEye) {
         screen->ShowTutorialHints();
         EXPECT_EQ(hint(), c.hint);
         THolder<CMainScreenUIController> hud = screen->GetUIController();
-        if (c.hint == 14) EXPECT_EQ(hintPoint(), hud->GetMarketWindow()->GetPosition());
-        if (c.hint == 38) EXPECT_EQ(hintPoint(), hud->GetEyeButton()->GetPosition());
-        if (c.hint == 17) EXPECT_EQ(hintPoint(), screen->GetQuestButtonHintPoint());
+        if (c.hint == 14) { EXPECT_EQ(hintPoint(), hud->GetMarketWindow()->GetPosition()); }
+        if (c.hint == 38) { EXPECT_EQ(hintPoint(), hud->GetEyeButton()->GetPosition()); }
+        if (c.hint == 17) { EXPECT_EQ(hintPoint(), screen->GetQuestButtonHintPoint()); }
         EXPECT_FALSE(screen->IsMapScrollHintPending());
         Core::UI::CScreenManager::Instance().CloseAll();
     }
@@ -179,7 +179,7 @@ TEST_F(MainScreenFlowTest, TheWelcomeOpensOnEveryShowingWithoutBeingMarkedAndQue
         EXPECT_FALSE(screen->IsEnabled());
         EXPECT_FALSE(WasStoryDialogSeen(CMainScreen::WelcomeDialog, true));
         EXPECT_FALSE(player().OfferQuestsPending);
-        if (showing == 0) EXPECT_EQ(hint(), -1);  // the hints wait for the dialog
+        if (showing == 0) { EXPECT_EQ(hint(), -1); }  // the hints wait for the dialog
 
         story->Destroy();
         EXPECT_FALSE(screen->GetStoryDialog());
@@ -386,7 +386,7 @@ TEST_F(MainScreenFlowUpgradesTest, TheFirstSaleAtLevelOneGlidesToTheFirstUpgrade
         Open();
         screen->GetUIController()->GetMarketWindow()->GetSoldEvent().Invoke(30);
         EXPECT_EQ(hint(), level == 1 ? 15 : -1);
-        if (level == 1) EXPECT_EQ(screen->GetScrollTarget(), -ButtonOf(1)->GetHitTarget()->GetPosition());
+        if (level == 1) { EXPECT_EQ(screen->GetScrollTarget(), -ButtonOf(1)->GetHitTarget()->GetPosition()); }
         Core::UI::CScreenManager::Instance().CloseAll();
     }
 }

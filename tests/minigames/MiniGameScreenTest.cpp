@@ -356,7 +356,7 @@ TEST_F(MiniGameScreenTest, AConfirmedSkipRecordsOnlyInStoryPlayAndLeavesWithoutT
         EXPECT_EQ(game->stub->skips, 1);
         EXPECT_FALSE(game->IsEnabled());  // stays so until it is closed
         EXPECT_EQ(Player().LevelResults.count("A_B_2"), c.recorded ? 1u : 0u);
-        if (c.recorded) EXPECT_FALSE(Player().LevelResults["A_B_2"].Won);
+        if (c.recorded) { EXPECT_FALSE(Player().LevelResults["A_B_2"].Won); }
         if (c.replay) EXPECT_TRUE(LeftFor<CPuzzlesScreen>(game));
         else EXPECT_TRUE(LeftFor<CMainScreen>(game));
         EXPECT_EQ(TrophyCount(Trophy::MiniGameLeftWithoutSkip), 0);

@@ -48,8 +48,8 @@ TEST(ScreenLayout, PlainFullScreenKeepsThePicturesShapeBetweenBars) {
         EXPECT_FLOAT_EQ(layout.ToGameY(float(c.viewY + c.viewHeight)), 768);
         EXPECT_FLOAT_EQ(layout.ToGameX(c.width / 2.0f), 512);
         EXPECT_FLOAT_EQ(layout.ToGameY(c.height / 2.0f), 384);
-        if (c.viewY > 0) EXPECT_LT(layout.ToGameY(c.viewY / 2.0f), 0);
-        if (c.viewX > 0) EXPECT_LT(layout.ToGameX(c.viewX / 2.0f), 0);
+        if (c.viewY > 0) { EXPECT_LT(layout.ToGameY(c.viewY / 2.0f), 0); }
+        if (c.viewX > 0) { EXPECT_LT(layout.ToGameX(c.viewX / 2.0f), 0); }
     }
 }
 

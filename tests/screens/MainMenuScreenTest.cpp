@@ -441,7 +441,7 @@ TEST_F(MainMenuScreenTest, TheLevelChooserStartsTheChosenLevelOrMiniGame) {
         THolder<CMiniGameScreen> miniGame = OpenScreenOf<CMiniGameScreen>();
         EXPECT_EQ(bool(miniGame), c.miniGame);
         // "Minigame_2" names no game of the empty game data: the default entry's game at level 1.
-        if (miniGame) EXPECT_EQ(miniGame->GetCore()->GetLevel(), 1);
+        if (miniGame) { EXPECT_EQ(miniGame->GetCore()->GetLevel(), 1); }
         Core::UI::CScreenManager::Instance().CloseAll();
         CTransitionQueue::Instance().Clear();
     }

@@ -113,7 +113,7 @@ TEST_F(RewardScreenTest, GemsCountTowardsTheirTrophyAndArePaidInMoneyOnceEveryRo
         EXPECT_FLOAT_EQ(window->GetRewardLabel()->GetPosition().y, 7 - lift);
         EXPECT_FLOAT_EQ(window->GetGemIcon()->GetPosition().y, 6 - lift);
         EXPECT_FLOAT_EQ(window->GetGemsLabel()->GetPosition().y, 6 - lift);
-        if (allRooms) EXPECT_EQ(window->GetWorthLabel()->GetText(), L"Worth $50");
+        if (allRooms) { EXPECT_EQ(window->GetWorthLabel()->GetText(), L"Worth $50"); }
     }
 }
 

@@ -36,7 +36,7 @@ struct SurveyedDrawable {
     bool flipX = false, flipY = false;
     // How far the player may move it across the screen (the mansion's map
     // layer scrolls): its offsets lie between these, (0, 0) for what stands still.
-    Core::Vector2 scrollMin, scrollMax;
+    Core::Vector2 scrollMin{}, scrollMax{};
     // Part of a tool tip, which covers what lies beneath it on purpose for
     // as long as the mouse rests on its button.
     bool overlay = false;
@@ -48,21 +48,21 @@ struct SurveyedTarget {
     enum class Kind { Control, Label, Item, Part };
     Kind kind = Kind::Control;
     std::string name;
-    Core::Rect bounds;
-    std::vector<std::size_t> drawables;  // its own, by index into the screen's drawables
-    bool enabled = true;                 // controls only; the check passes over disabled ones
-    bool captioned = false;              // controls only: a label with a text shows in it
+    Core::Rect bounds{};
+    std::vector<std::size_t> drawables{};  // its own, by index into the screen's drawables
+    bool enabled = true;                   // controls only; the check passes over disabled ones
+    bool captioned = false;                // controls only: a label with a text shows in it
     // Controls only: a button, what the player clicks to make something
     // happen; other controls are panels that catch the clicks on them,
     // sliders and the like.
     bool button = false;
     // The drawables that show an opaque pixel at the centre of `bounds`
     // and are not see-through as a whole (alpha 0.5 or more), the topmost last.
-    std::vector<std::size_t> atCentre;
+    std::vector<std::size_t> atCentre{};
     // Labels only: the drawables drawn after some glyph of the label that
     // show an opaque pixel over that glyph's ink (and are not see-through
     // as a whole), by index.
-    std::vector<std::size_t> coveredBy;
+    std::vector<std::size_t> coveredBy{};
 };
 
 struct ScreenLayout {

@@ -53,7 +53,7 @@ TEST_F(TrophyScenesTest, ScreenHoldsItsPartsAndAHiddenTemplateRow) {
     // a child control once.
     const auto& controls = screen->GetChildControls();
     EXPECT_EQ(controls.size(), 4u);
-    for (const THolder<Core::UI::CControlBase> part :
+    for (const THolder<Core::UI::CControlBase>& part :
          {THolder<Core::UI::CControlBase>(screen->GetUpButton()), THolder<Core::UI::CControlBase>(screen->GetDownButton()),
           THolder<Core::UI::CControlBase>(screen->GetListPlace()), THolder<Core::UI::CControlBase>(screen->GetCloseButton())}) {
         EXPECT_EQ(std::count(controls.begin(), controls.end(), part), 1);

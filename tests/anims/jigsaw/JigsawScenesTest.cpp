@@ -63,7 +63,7 @@ TEST_F(JigsawScenesTest, EachLevelListsItsPiecesOnlyAndKeepsThemAfterItsTreeIsDe
         for (const auto& child : children) {
             const bool piece = Core::HolderDynamicCast<CDragable>(child) != nullptr;
             EXPECT_EQ(Contains(parts, child.Get()), piece);
-            if (piece) EXPECT_EQ(parts.at(next++).Get(), child.Get());
+            if (piece) { EXPECT_EQ(parts.at(next++).Get(), child.Get()); }
         }
         EXPECT_EQ(next, parts.size());
 

@@ -177,9 +177,10 @@ TEST_F(TreasureDigScenesTest, DigitNSitsAtPositionNMinusOne) {
         THolder<Core::CContainer> digit = TreasureDigNumbers::At(i)->Create();
         ASSERT_EQ(digit->GetChildren().size(), 1u);
         EXPECT_EQ(PoseOf(*digit->GetChildren()[0]), (std::vector<float>{0, 0, widths[i], 50, 0, 1}));
-        if (i == 2)
+        if (i == 2) {
             EXPECT_EQ(Child<CSprite>(digit, 0)->GetTexture(),
                       Textures::Minigames_TreasureDig_TreasureDigNumbers_TreasureDig1_3);
+        }
         digit->Destroy();
     }
 }

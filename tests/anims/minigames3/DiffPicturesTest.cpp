@@ -61,7 +61,9 @@ TEST_F(DiffPicturesTest, ThePairsShareTheirTenOverlaysAndNeverListTheBase) {
             for (const auto& child : picture.GetChildren()) {
                 bool listed = false;
                 for (const auto& part : picture.GetParts()) listed |= part.Get() == child.Get();
-                if (!listed) EXPECT_EQ(PoseOf(*child), (std::vector<float>{0, 0, child->GetScale().x, child->GetScale().y, 0, 1}));
+                if (!listed) {
+                    EXPECT_EQ(PoseOf(*child), (std::vector<float>{0, 0, child->GetScale().x, child->GetScale().y, 0, 1}));
+                }
             }
         }
         EXPECT_EQ(numbers, (std::multiset<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));

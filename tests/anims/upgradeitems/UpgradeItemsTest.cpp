@@ -243,7 +243,7 @@ TEST_F(UpgradeItemsTest, ButtonsFolderHoldsTheItemsThenArrowAndTileAndNoNameBegi
     ASSERT_EQ(names, expected);
     for (const std::string& a : names)
         for (const std::string& b : names)
-            if (a != b) EXPECT_NE(b.rfind(a, 0), 0u) << a << " begins " << b;
+            if (a != b) { EXPECT_NE(b.rfind(a, 0), 0u) << a << " begins " << b; }
     THolder<Core::CContainer> tile = UpdateButtons::Get("UpgradeButtonTemplate")->Create();
     EXPECT_TRUE(Core::HolderDynamicCast<CUpgradeButtonTemplate>(tile));
     EXPECT_FALSE(Core::HolderDynamicCast<CBaseUpgradeButton>(tile));

@@ -68,7 +68,7 @@ TEST_F(UpgradeStagesTest, FolderRegistersEveryStageInTheItemsOrder) {
     // The main screen takes every name that begins with the one it built.
     for (const std::string& a : names)
         for (const std::string& b : names)
-            if (a != b) EXPECT_NE(b.rfind(a, 0), 0u) << a << " begins " << b;
+            if (a != b) { EXPECT_NE(b.rfind(a, 0), 0u) << a << " begins " << b; }
 }
 
 // Every picture from its factory: its form, sprites at their image's size in

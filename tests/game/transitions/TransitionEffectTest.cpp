@@ -128,7 +128,7 @@ TEST_F(TransitionEffectTest, RubberClosingADialogSwellsShrinksAndFadesOnTheDurat
         ExpectAt(FirstAt(poses, &PhaseProbe::Pose::scale, 1.05f), Frame60, 0.33 * d, 1);
         // Fully opaque through the first half, fading in the second.
         for (size_t i = 0; i < poses.size(); ++i) {
-            if ((i + 1) * Frame60 <= 0.5 * d + 1e-4) EXPECT_EQ(poses[i].alpha, 1.0f) << "frame " << i + 1;
+            if ((i + 1) * Frame60 <= 0.5 * d + 1e-4) { EXPECT_EQ(poses[i].alpha, 1.0f) << "frame " << i + 1; }
         }
         auto fading = std::find_if(poses.begin(), poses.end(), [](const auto& pose) { return pose.alpha < 1; });
         ExpectAt(static_cast<int>(fading - poses.begin()) + 1, Frame60, 0.5 * d, 2);

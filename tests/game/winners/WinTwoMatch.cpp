@@ -31,7 +31,7 @@ std::vector<std::array<int32_t, 4>> PairsOf(const Board& board, int32_t a, int32
     std::vector<std::array<int32_t, 4>> pairs;
     for (int32_t c = 0; c < Game::kColumns; ++c)
         for (int32_t r = 0; r < Game::kRows; ++r)
-            for (const auto [c2, r2] : {std::pair{c + 1, r}, {c, r + 1}}) {
+            for (const auto& [c2, r2] : {std::pair{c + 1, r}, {c, r + 1}}) {
                 if (c2 >= Game::kColumns || r2 >= Game::kRows) continue;
                 const int32_t x = board[c][r], y = board[c2][r2];
                 if (x != kGone && y != kGone && ((x == a && y == b) || (x == b && y == a))) pairs.push_back({c, r, c2, r2});

@@ -270,7 +270,7 @@ TEST_F(BoardHelpStrategyTest, StepRulesOfTheFirstLevels) {
         if (c.event != BE_None) board->SendEvent(c.event, CBoardValueData());
         FindItems(c.finds);
         EXPECT_EQ(help->GetCurrentStep(), c.shown) << c.levels << " " << c.event << " " << c.finds;
-        if (c.event == BE_HintRequested) EXPECT_TRUE(CBoardHelpStrategy::WasStepSeen(2));
+        if (c.event == BE_HintRequested) { EXPECT_TRUE(CBoardHelpStrategy::WasStepSeen(2)); }
     }
 }
 

@@ -219,7 +219,7 @@ TEST_F(CardStrategyTest, ARegularLevelIsWonOnceItsLastCardPlaceEmpties) {
         EXPECT_EQ(board->GetState(), BS_Playing) << completed;
         EXPECT_EQ(wonEvents(), 0);
         RunFrames(1.0f);
-        if (completed < 7) EXPECT_EQ(board->GetState(), BS_Playing) << completed;
+        if (completed < 7) { EXPECT_EQ(board->GetState(), BS_Playing) << completed; }
     }
     EXPECT_TRUE(cards->GetPanel()->AllSlotsEmpty());
     EXPECT_EQ(board->GetState(), BS_Won);

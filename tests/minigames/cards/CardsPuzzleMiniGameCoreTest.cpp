@@ -262,7 +262,7 @@ TEST_F(CardsPuzzleMiniGameCoreTest, ResetDealsANewTableAndDropsAPendingFailure) 
     for (int collect = 0; collect < 14; ++collect) {
         const int p = collect < 10 ? collect % 4 : collect - 10;
         Click(WindowOf(core->GetPiles()[static_cast<std::size_t>(p)].back()));
-        if (collect < 13) ASSERT_TRUE(RunUntilIdle());
+        if (collect < 13) { ASSERT_TRUE(RunUntilIdle()); }
     }
     ASSERT_TRUE(PopUp());
     core->Reset();

@@ -146,7 +146,7 @@ TEST_F(CarpetSamplesMiniGameCoreTest, WrongClicksLightTheLampsAddPenaltiesAndThe
         EXPECT_EQ(core->GetWrongClicks(), wrong);
         EXPECT_EQ(PlayCount("wrong"), wrong);
         EXPECT_TRUE(Lamps()[static_cast<std::size_t>(wrong - 1)]->IsPlaying());
-        if (wrong < 3) EXPECT_FALSE(Lamps()[static_cast<std::size_t>(wrong)]->IsPlaying());
+        if (wrong < 3) { EXPECT_FALSE(Lamps()[static_cast<std::size_t>(wrong)]->IsPlaying()); }
         // Each adds a sample of a pattern not yet on the board: one more single.
         EXPECT_EQ(core->GetSamples().size(), 15u + static_cast<std::size_t>(wrong));
         EXPECT_EQ(core->GetUnpairedCount(), 3 + wrong);

@@ -80,7 +80,7 @@ TEST_F(JigsawMiniGameCoreTest, ScattersEveryPieceIntoTheBandsOnTopOfTheLevel) {
         EXPECT_TRUE(topOrBottom || side) << at.x << ", " << at.y;
         // Listed bottom to top: piece i on layer 35 + 2i.
         EXPECT_EQ(puzzle->GetPiece()->GetLayer(), 35 + 2 * puzzle->GetId());
-        if (k > 0) EXPECT_LT(core->GetPuzzles()[k - 1]->GetId(), puzzle->GetId());
+        if (k > 0) { EXPECT_LT(core->GetPuzzles()[k - 1]->GetId(), puzzle->GetId()); }
         // Both copies under the piece, the shadow black and faint.
         auto shadowPicture = Core::HolderDynamicCast<Core::CSprite>(puzzle->GetShadow()->GetChildren().at(0));
         EXPECT_EQ(shadowPicture->GetColor() & 0x00FFFFFFu, 0u);

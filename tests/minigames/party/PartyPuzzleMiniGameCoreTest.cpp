@@ -206,7 +206,7 @@ TEST_F(PartyPuzzleMiniGameCoreTest, ResetDealsAFreshLayoutWithoutOverlaps) {
     core->Reset();
     ASSERT_EQ(core->GetChips().size(), 5u);
     for (const auto& slot : core->GetSlots())
-        if (slot) EXPECT_TRUE(slot->IsEmpty());
+        if (slot) { EXPECT_TRUE(slot->IsEmpty()); }
     const auto& chips = core->GetChips();
     for (std::size_t i = 0; i < chips.size(); ++i) {
         EXPECT_FALSE(chips[i]->IsInConflict());

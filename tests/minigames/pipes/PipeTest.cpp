@@ -43,7 +43,7 @@ TEST_F(PipeTest, EveryKindOpensItsSidesInEveryTurn) {
             pipe.SetOpeningsFromName(kind.name);
             pipe.SetTurn(turn);
             EXPECT_EQ(Openings(pipe), kind.turns[turn - 1]) << kind.name << " turn " << turn;
-            if (pipe.GetView()) EXPECT_FLOAT_EQ(pipe.GetView()->GetAngle(), (turn - 1) * CPipe::kQuarterTurn);
+            if (pipe.GetView()) { EXPECT_FLOAT_EQ(pipe.GetView()->GetAngle(), (turn - 1) * CPipe::kQuarterTurn); }
         }
     }
 }

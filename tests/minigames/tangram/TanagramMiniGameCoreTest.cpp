@@ -134,7 +134,7 @@ TEST_F(TanagramMiniGameCoreTest, APieceInsideTheBoxSnapsFlushFromUpToTwentyPixel
         core->OnPieceDragEnd(piece->GetPiece().Get());
         EXPECT_TRUE(core->IsPieceInside(piece));
         RunSeconds(0.1f);
-        if (c.snaps) EXPECT_NE(piece->GetPiece()->GetPosition(), to);
+        if (c.snaps) { EXPECT_NE(piece->GetPiece()->GetPosition(), to); }
         RunSeconds(0.1f);
         const float left = piece->GetPiece()->GetBounds().minX;
         EXPECT_NEAR(left, c.snaps ? frame.minX : frame.minX + c.offset, 1e-3);

@@ -40,7 +40,6 @@ std::string PictureOf(const THolder<Core::CContainer>& node) {
     return {};
 }
 
-bool Opaque(const RgbaImage& image, int x, int y) { return image.At(x, y)[3] > 200; }
 int Brightness(const RgbaImage& image, int x, int y) { return (image.At(x, y)[0] + image.At(x, y)[1] + image.At(x, y)[2]) / 3; }
 
 TEST_F(BoardPuzzlePicturesTest, ThePaintersTablesAreTheScenes) {
@@ -121,7 +120,7 @@ TEST_F(BoardPuzzlePicturesTest, EachPartyTableHasASeatUnderEverySlotAndNowhereEl
             // The cell's place in the box, at whose origin the picture lies.
             const Vector2 cell = core->GetCellPosition(static_cast<int>(i));
             const Vector2 at((cell.x - static_cast<float>(columns / 2)) * 96, (cell.y - static_cast<float>(rows / 2)) * 96);
-            if (slots[i]) EXPECT_EQ(at, slots[i]->GetScene()->GetPosition());
+            if (slots[i]) { EXPECT_EQ(at, slots[i]->GetScene()->GetPosition()); }
             const std::uint8_t* p = table.At(sizes[level][0] / 2 + static_cast<int>(at.x), sizes[level][1] / 2 + static_cast<int>(at.y));
             const bool seat = p[3] > 200 && p[1] > p[0] + 60;  // the green of a cushion
             EXPECT_EQ(seat, bool(slots[i])) << "cell " << i;

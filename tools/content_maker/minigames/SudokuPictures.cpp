@@ -49,7 +49,7 @@ RgbaImage PaintPage(int width, int height) {
 RgbaImage PaintMasthead(GlyphPainter& painter, int width, int height) {
     RgbaImage image(width, height);
     Fill(image, Paper);
-    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    const float h = static_cast<float>(height);
     Paint(image, Ink, Anywhere(image, [h](float, float y) {
               return y < 3 || y > h - 3 || (y > 6 && y < 7.5f) || (y > h - 7.5f && y < h - 6);
           }));

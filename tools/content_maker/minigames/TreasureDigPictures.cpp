@@ -65,10 +65,8 @@ void DrawJellyfish(RgbaImage& image, float centreY, Colour body, Colour edge) {
               }));
     }
     // The dome: the top of an ellipse, cut flat below its middle.
-    for (const auto& [grow, colour] : {std::pair{2.0f, edge}, {0.0f, body}}) {
-        const float reach = grow;  // a copy the lambda can take: clang 14 takes no structured binding
-        Paint(image, colour, Where(Oval(cx, centreY, rx + grow, ry + grow), [=](float, float y) { return y <= rim + reach; }));
-    }
+    for (const auto& [grow, colour] : {std::pair{2.0f, edge}, {0.0f, body}})
+        Paint(image, colour, Where(Oval(cx, centreY, rx + grow, ry + grow), [=, grow = grow](float, float y) { return y <= rim + grow; }));
     Paint(image, {252, 206, 236, 200}, Oval(cx - rx * 0.35f, centreY - ry * 0.4f, rx * 0.3f, ry * 0.2f));
 }
 
