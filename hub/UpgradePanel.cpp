@@ -181,6 +181,12 @@ void CUpgradePanel::OnDestroy() {
     Core::PlaySound(ClosedSound, false, 0.0f);
     CUpgradePanelParent::OnDestroy();
     if (!m_opener) return;
+    // An opener that never joined the map only lent the panel its places:
+    // nothing else takes its tree apart.
+    if (!m_opener->GetParent()) {
+        DropOpener();
+        return;
+    }
     m_opener->SetEnabled(true);
     m_opener->SetAlpha(m_opener->IsAffordable() ? m_openerAlpha : CBaseUpgradeButton::DimAlpha);
 }

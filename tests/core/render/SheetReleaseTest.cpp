@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/render/Sprite.h"
 #include "core/render/TextureHold.h"
 #include "core/render/TextureResource.h"
@@ -22,7 +24,15 @@ protected:
         THolder<CScene> scene = CScene::Create();
         CSprite::Create(shown, 2, 0xFFFFFFFF)->SetScene(scene);
         Device().AddLayer(scene, nullptr);
+        shownScenes.push_back(scene);
     }
+    // A scene and its sprites hold each other, as a screen's do until it
+    // closes: taken apart here, as a closing screen takes its own apart.
+    void TearDown() override {
+        for (const THolder<CScene>& scene : shownScenes) scene->Clear();
+        DeviceTest::TearDown();
+    }
+    std::vector<THolder<CScene>> shownScenes;
     bool Loaded(Platform::Texture t) { return engine.Textures().Get(t) != nullptr; }
     // Asks the device to free what the next frame does not draw, and draws it.
     void ReleaseAndDraw() {

@@ -83,7 +83,7 @@ TEST_F(SpriteTest, TextureCoordinatesFollowEachCropAndTheSheetsSize) {
         if (step.sheetWidth) texture->GetSheet()->SetSize(step.sheetWidth, 128);
         engine.ClearCalls();
         s->Render();
-        const auto& q = engine.Quads().at(0);
+        const Platform::Quad q = engine.Quads().at(0);
         EXPECT_FLOAT_EQ(q.v[2].u, step.u2) << step.crop.maxX << " on " << step.sheetWidth;
         EXPECT_FLOAT_EQ(q.v[2].v, step.v2) << step.crop.maxY << " on " << step.sheetWidth;
         EXPECT_FLOAT_EQ(q.v[0].u, 0.0f);
