@@ -95,7 +95,7 @@ struct SurveyScreenRecipe {
     // What the screen's own start adds once it stands on its scene, as the
     // game's screens fill themselves after joining theirs: drawables that
     // share a layer draw in the order they joined the scene.
-    std::function<void(Core::CComponent&)> onScene;
+    std::function<void(Core::CComponent&)> onScene{};
 };
 
 // Every screen the survey visits, in its order; built on a survey device.
