@@ -121,6 +121,20 @@ void CutThroughBands(const std::string& picture, int width, int height, std::vec
     }
 }
 
+// Where the target shows before the picture is drawn: the pictures of its
+// own drawn earlier. What it draws later lies over the picture and needs no
+// hole: a check mark wider than its box reaches over the next box down.
+Core::Rect DrawnBefore(const ScreenLayout& layout, const SurveyedTarget& target, std::size_t index) {
+    Core::Rect area = Core::Rect::EmptyBounds();
+    for (std::size_t own : target.drawables) {
+        const Core::Rect& b = layout.drawables[own].bounds;
+        if (own >= index || b.IsEmpty()) continue;
+        area.Extend(b.minX, b.minY);
+        area.Extend(b.maxX, b.maxY);
+    }
+    return area;
+}
+
 float Area(const Core::Rect& r) { return r.GetWidth() * r.GetHeight(); }
 
 // The control the drawable is drawn for, if any.
@@ -169,8 +183,9 @@ std::map<std::string, PictureCut> PictureCuts(const std::vector<ScreenLayout>& l
                 const bool beneath = target.kind == SurveyedTarget::Kind::Item ||
                                      (!own.empty() && *std::min_element(own.begin(), own.end()) < index);
                 // A target moves with its first picture (items stand still).
-                const Core::Rect area =
-                    own.empty() ? target.bounds : Swept(target.bounds, layout.drawables[own.front()], drawable);
+                const Core::Rect area = own.empty() ? target.bounds
+                                                    : Swept(beneath ? DrawnBefore(layout, target, index) : target.bounds,
+                                                            layout.drawables[own.front()], drawable);
                 PixelBox box;
                 if (!ToPicturePixels(drawable, area, box)) continue;
                 if (beneath && mayBeCut && !drawable.overlay && !IsBackdrop(target, control) &&

@@ -63,4 +63,26 @@ TEST(FrameCutsTest, AButtonStaysWholeOverItsBackdropAndTheScrollingMap) {
     EXPECT_TRUE(Cleared(cut, 38, 38));
 }
 
+// Check boxes stacked a box's height apart, each a box with a mark a pixel
+// larger all round: the marks are drawn after every box, so where one
+// reaches over the next box it lies on top and the box stays whole. A mark
+// drawn before the next box is beneath it, and the box is cut there.
+TEST(FrameCutsTest, AControlCutsOnlyWhereItIsDrawnBeforeThePicture) {
+    constexpr const char* Box = "Images/Test/Box.png";
+    const ContentMaker::SurveyedDrawable upperBox{Box, Core::Rect(586, 410, 618, 440), 32, 30};
+    const ContentMaker::SurveyedDrawable lowerBox{Box, Core::Rect(586, 440, 618, 470), 32, 30};
+    const ContentMaker::SurveyedDrawable upperMark{"Images/Test/Mark.png", Core::Rect(585, 409, 619, 441), 34, 32};
+    const ContentMaker::SurveyedDrawable lowerMark{"Images/Test/Mark.png", Core::Rect(585, 439, 619, 471), 34, 32};
+    ContentMaker::ScreenLayout layout;
+    layout.drawables = {upperBox, lowerBox, upperMark, lowerMark};
+    layout.targets = {Control(upperMark.bounds, {0, 2}, true), Control(lowerMark.bounds, {1, 3}, true)};
+    EXPECT_TRUE(ContentMaker::PictureCuts({layout})[Box].clear.empty());
+
+    layout.drawables = {upperBox, upperMark, lowerBox, lowerMark};
+    layout.targets = {Control(upperMark.bounds, {0, 1}, true), Control(lowerMark.bounds, {2, 3}, true)};
+    const ContentMaker::PictureCut cut = ContentMaker::PictureCuts({layout}).at(Box);
+    EXPECT_TRUE(Cleared(cut, 16, 0));
+    EXPECT_FALSE(Cleared(cut, 16, 15)) << "only the rows the mark reaches over";
+}
+
 }  // namespace
