@@ -127,6 +127,7 @@ TEST_F(SheetReleaseTest, ASpriteWithoutAlphaDrawsNothingYetKeepsItsPictureInUseA
     sprite->SetScene(scene);
     sprite->SetAlpha(0);
     Device().AddLayer(scene, nullptr);
+    shownScenes.push_back(scene);
     Device().Render();
     const Platform::Texture texture = hidden->GetSheet()->GetTexture();
     EXPECT_TRUE(engine.Quads().empty());
