@@ -19,6 +19,7 @@
 // compares on its own too. The game's save and runtime folders point into a temporary
 // folder.
 
+#include <cxxabi.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -30,6 +31,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "app/shell/GameEntry.h"
@@ -62,6 +64,21 @@ Core::THolder<Screen> OpenScreen() {
     return {};
 }
 
+// The classes of the screens open now, bottom first: what stood in the way.
+std::string OpenScreenNames() {
+    std::string names;
+    for (const auto& screen : Core::UI::CScreenManager::Instance().GetScreens()) {
+        if (!screen) continue;
+        const char* mangled = typeid(*screen).name();
+        int status = 0;
+        char* plain = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+        names += (names.empty() ? "" : ", ") + std::string(status == 0 && plain ? plain : mangled);
+        std::free(plain);
+        if (!screen->IsEnabled()) names += " (disabled)";
+    }
+    return names.empty() ? "none" : names;
+}
+
 struct Look {
     bool mansion = true;
     Platform::GlEngine* engine = nullptr;
@@ -71,6 +88,7 @@ struct Look {
     bool taken = false;
     std::vector<std::uint32_t> pixels;
     Core::Rect box;
+    std::string screensAtGiveUp;
 };
 Look g_look;
 
@@ -86,6 +104,7 @@ bool LookFrame() {
     if (l.taken) return true;
     if (++l.frames > MaxFrames) {
         l.gaveUp = true;
+        l.screensAtGiveUp = OpenScreenNames();
         return true;
     }
     if (l.mansion && l.frames % StepFrames == 0)
@@ -156,8 +175,11 @@ int main(int argc, char** argv) {
     RunGame(args, options);
 
     if (!g_look.taken) {
-        std::fprintf(stderr, "screen_look: the %s was %s\n", argv[1],
-                     g_look.gaveUp ? "not reached" : "left before its picture was taken");
+        if (g_look.gaveUp)
+            std::fprintf(stderr, "screen_look: the %s was not reached after %d frames; the screens open: %s\n",
+                         argv[1], MaxFrames, g_look.screensAtGiveUp.c_str());
+        else
+            std::fprintf(stderr, "screen_look: the %s was left before its picture was taken\n", argv[1]);
         return 1;
     }
     if (!WritePpm(out, g_look.pixels)) {
