@@ -10,6 +10,9 @@
 # build (VT_WERROR=ON); elsewhere it only warns.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# The limit for one test: the longest play-through takes about a minute in
+# the plain build and three to five under the sanitizers on a busy machine.
+timeout=300
 bash scripts/install-deps.sh
 if [ "${CI:-}" = true ]; then
   export VT_WERROR=${VT_WERROR:-ON}
@@ -21,10 +24,11 @@ if [ "${VT_SANITIZE:-0}" = 1 ]; then
   export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:strict_init_order=1
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
   export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan-graphics-driver.supp:print_suppressions=0
+  timeout=900
 fi
 bash scripts/build.sh
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-(cd "${BUILD_DIR:-build}" && ctest --output-on-failure --parallel "${JOBS:-$(nproc)}" --timeout 300)
+(cd "${BUILD_DIR:-build}" && ctest --output-on-failure --parallel "${JOBS:-$(nproc)}" --timeout "$timeout")
 # Each test binary once more as one process, its tests in a shuffled order
 # (the seed is printed): no test may lean on what another left behind.
 bash scripts/shuffled-tests.sh "${BUILD_DIR:-build}"

@@ -47,27 +47,37 @@ TEST_F(BoardPuzzlePicturesTest, ThePaintersTablesAreTheScenes) {
         for (const std::string suffix : {"", "_t"}) {
             const THolder<Core::CContainer> piece = Anims::PipesPuzzle::Get(kind.name + suffix)->Create();
             EXPECT_EQ(PictureOf(piece), std::string(".\\Images\\Minigames\\PipesPuzzle\\") + kind.picture + suffix + ".png");
+            piece->Destroy();
         }
     }
-    EXPECT_EQ(Anims::CpipeBoxAnim::Create()->GetGridPlace()->GetPosition(),
-              Vector2(ContentMaker::PipeGridX, ContentMaker::PipeGridY));
-    const auto startPicture = Anims::CpipeStartAnim::Create()->GetChildren().back();
-    EXPECT_EQ(startPicture->GetPosition(), Vector2(ContentMaker::PipeStartPictureX, ContentMaker::PipeStartPictureY));
-    const auto endPicture = Anims::CpipeEndAnim::Create()->GetChildren().front();
-    EXPECT_EQ(endPicture->GetPosition(), Vector2(ContentMaker::PipeEndPictureX, ContentMaker::PipeEndPictureY));
+    const auto box = Anims::CpipeBoxAnim::Create();
+    EXPECT_EQ(box->GetGridPlace()->GetPosition(), Vector2(ContentMaker::PipeGridX, ContentMaker::PipeGridY));
+    const auto start = Anims::CpipeStartAnim::Create();
+    EXPECT_EQ(start->GetChildren().back()->GetPosition(),
+              Vector2(ContentMaker::PipeStartPictureX, ContentMaker::PipeStartPictureY));
+    const auto end = Anims::CpipeEndAnim::Create();
+    EXPECT_EQ(end->GetChildren().front()->GetPosition(),
+              Vector2(ContentMaker::PipeEndPictureX, ContentMaker::PipeEndPictureY));
 
     const THolder<Core::IContainerR> chips[] = {
         Core::ContainerRImplement<Anims::CwhitePartyChip>::Make(), Core::ContainerRImplement<Anims::CblackPartyChip>::Make(),
         Core::ContainerRImplement<Anims::CblackwhitePartyChip>::Make(),
         Core::ContainerRImplement<Anims::CwhiteblackPartyChip>::Make(), Core::ContainerRImplement<Anims::CwildPartyChip>::Make()};
-    for (std::size_t kind = 0; kind < std::size(chips); ++kind)
-        EXPECT_EQ(PictureOf(chips[kind]->Create()),
+    for (std::size_t kind = 0; kind < std::size(chips); ++kind) {
+        const THolder<Core::CContainer> chip = chips[kind]->Create();
+        EXPECT_EQ(PictureOf(chip),
                   std::string(".\\Images\\Minigames\\PartyPuzzle\\") + ContentMaker::PartyChipPictures[kind] + ".png");
+        chip->Destroy();
+    }
     EXPECT_EQ(ContentMaker::PartySeatPitch, CPartyPuzzleMiniGameCore::kPitch);
 
-    EXPECT_EQ(Anims::CCornerBlocksAnim::Create()->GetPlace()->GetPosition(),
-              Vector2(ContentMaker::CornerFieldX, ContentMaker::CornerFieldY));
+    const auto field = Anims::CCornerBlocksAnim::Create();
+    EXPECT_EQ(field->GetPlace()->GetPosition(), Vector2(ContentMaker::CornerFieldX, ContentMaker::CornerFieldY));
     EXPECT_EQ(ContentMaker::CornerFieldSide, CCornerBlocksMiniGameCore::kBoardSize);
+    // Scenes hold their parts and the parts them, as on a screen until it closes.
+    for (const THolder<Core::CContainer> scene : {THolder<Core::CContainer>(box), THolder<Core::CContainer>(start),
+                                                 THolder<Core::CContainer>(end), THolder<Core::CContainer>(field)})
+        scene->Destroy();
 }
 
 TEST_F(BoardPuzzlePicturesTest, APipePieceOpensWhereItsKindDoes) {

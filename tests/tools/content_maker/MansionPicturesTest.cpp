@@ -41,6 +41,7 @@ TEST_F(MansionPicturesTest, EachPartIsPaintedForTheSpotItsSceneGivesIt) {
             if (!Anims::UpdateAnims::Contains(name)) continue;
             const Core::THolder<Core::CContainer> picture = Anims::UpdateAnims::Get(name)->Create();
             EXPECT_GE(CheckSprites(picture, {0, 0}, name), 1) << name << " draws no part of the house";
+            picture->Destroy();
             ++stages;
         }
     }

@@ -70,6 +70,7 @@ TEST(MiniGamePicturesTest, AMirrorIsSilveredOnTheSideItReflectsFrom) {
     const std::uint32_t back = PixelAt(mirror, cx - n.x * 4 * unit, cy - n.y * 4 * unit);
     EXPECT_GT(Brightness(front), 200);
     EXPECT_LT(Brightness(back), 120);
+    scene->Destroy();
 }
 
 TEST(MiniGamePicturesTest, TheGemShowsThroughItsSunSymbolAndTheLampStandsWhereTheLightStarts) {
@@ -80,6 +81,7 @@ TEST(MiniGamePicturesTest, TheGemShowsThroughItsSunSymbolAndTheLampStandsWhereTh
     const Core::Vector2 gem = end->GetChildren().front()->GetPosition();
     EXPECT_EQ(Alpha(PixelAt(symbol, symbol.width / 2.0f + gem.x, symbol.height / 2.0f + gem.y)), 0);
     EXPECT_EQ(Alpha(PixelAt(symbol, symbol.width / 2.0f + gem.x + 20, symbol.height / 2.0f + gem.y)), 0);
+    end->Destroy();
 
     const Platform::Image back = TestSupport::ReadContentPicture("Images/Minigames/LightPuzzle/LightBack.dds");
     ASSERT_GT(back.width, 0);

@@ -92,6 +92,7 @@ TEST_F(PuzzleTilesTest, EachTileIsThePictureOfItsGamesButton) {
                 for (const Textures::CatalogueEntry& entry : Textures::CatalogueEntries())
                     if (entry.holder->Get() == sprite->GetTexture().Get()) picture = entry.path;
         EXPECT_EQ(ContentMaker::PuzzleTileGame(Platform::NormaliseContentPath(picture)), game);
+        face->Destroy();
     }
     EXPECT_EQ(ContentMaker::PuzzleTileGame("Images/MainMenu/PuzzlesScreen/lock.png"), -1);
 }
