@@ -75,7 +75,7 @@ TEST_F(BoardPuzzlePicturesTest, ThePaintersTablesAreTheScenes) {
     EXPECT_EQ(field->GetPlace()->GetPosition(), Vector2(ContentMaker::CornerFieldX, ContentMaker::CornerFieldY));
     EXPECT_EQ(ContentMaker::CornerFieldSide, CCornerBlocksMiniGameCore::kBoardSize);
     // Scenes hold their parts and the parts them, as on a screen until it closes.
-    for (const THolder<Core::CContainer> scene : {THolder<Core::CContainer>(box), THolder<Core::CContainer>(start),
+    for (const THolder<Core::CContainer>& scene : {THolder<Core::CContainer>(box), THolder<Core::CContainer>(start),
                                                  THolder<Core::CContainer>(end), THolder<Core::CContainer>(field)})
         scene->Destroy();
 }
