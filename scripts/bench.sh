@@ -124,13 +124,18 @@ startup() {
 
 # The resident set of a process from outside, every 50 ms until it ends:
 # "<seconds since the epoch> <KiB>" per line. Reads /proc without a fork per
-# sample, so it keeps its pace on a loaded machine.
+# sample, so it keeps its pace on a loaded machine. The file is taken in one
+# read: read line by line, bash seeks back after each line and the kernel
+# writes the file anew at each read, so a line can come out shifted (the
+# sampling then stopped a few seconds into the run).
 sample_rss() {
-  local pid=$1 key value
+  local pid=$1 status
   while [ -e "/proc/$pid" ]; do
-    while read -r key value _; do
-      [ "$key" = VmRSS: ] && { echo "$EPOCHREALTIME $value"; break; }
-    done <"/proc/$pid/status" 2>/dev/null || break
+    status=""
+    read -r -d '' status <"/proc/$pid/status" 2>/dev/null || true
+    # No resident set: the process has ended (or is ending).
+    [[ $status =~ VmRSS:[[:space:]]+([0-9]+) ]] || break
+    echo "$EPOCHREALTIME ${BASH_REMATCH[1]}"
     sleep 0.05
   done
 }
