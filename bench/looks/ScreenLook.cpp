@@ -40,9 +40,9 @@
 #include "ispy/GameScreen.h"
 #include "platform/GlEngine.h"
 #include "platform/ScreenSize.h"
-#include "screens/IntroScreen.h"
 #include "screens/NewPlayerScreen.h"
 #include "support/GameProcess.h"
+#include "support/IntroSkip.h"
 #include "support/ProbedEngine.h"
 
 namespace {
@@ -54,8 +54,6 @@ namespace fs = std::filesystem;
 constexpr int SettleFrames = 240;
 // A run that never reaches the screen ends.
 constexpr int MaxFrames = 20000;
-// On the way to the mansion, one step this often.
-constexpr int StepFrames = 30;
 
 template <class Screen>
 Core::THolder<Screen> OpenScreen() {
@@ -89,6 +87,7 @@ struct Look {
     std::vector<std::uint32_t> pixels;
     Core::Rect box;
     std::string screensAtGiveUp;
+    Bench::IntroSkip introSkip;
 };
 Look g_look;
 
@@ -107,8 +106,7 @@ bool LookFrame() {
         l.screensAtGiveUp = OpenScreenNames();
         return true;
     }
-    if (l.mansion && l.frames % StepFrames == 0)
-        if (auto intro = OpenScreen<CIntroScreen>()) intro->OnSkip(nullptr, Core::Vector2(0, 0), 0);
+    if (l.mansion) l.introSkip.Step();
     l.framesOnScreen = NamedScreenUp() ? l.framesOnScreen + 1 : 0;
     const Platform::Callback frame = Bench::Probes().gameFrame;
     return frame && frame();

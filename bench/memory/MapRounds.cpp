@@ -18,9 +18,9 @@
 #include "hub/MapScreen.h"
 #include "platform/GlEngine.h"
 #include "screens/FitzScreen.h"
-#include "screens/IntroScreen.h"
 #include "screens/NewPlayerScreen.h"
 #include "support/GameProcess.h"
+#include "support/IntroSkip.h"
 #include "support/ProbedEngine.h"
 
 namespace Bench {
@@ -34,7 +34,7 @@ constexpr int kDwellFrames = 90;
 constexpr int kReferenceRound = 5;
 // A run that stops moving between screens gives up.
 constexpr int kMaxFramesPerRound = 3600;
-// On the way to the mansion, one step (a skip, the name, a click) this often.
+// On the way to the mansion, past the intro, one step (the name, a click) this often.
 constexpr int kStepFrames = 30;
 
 template <class Screen>
@@ -56,6 +56,7 @@ struct Rounds {
     bool gaveUp = false;
 };
 Rounds g_rounds;
+Bench::IntroSkip g_introSkip;
 
 // Seconds since the epoch, as an outside sampler stamps its samples.
 double WallSeconds() {
@@ -76,11 +77,8 @@ void Enter(Rounds::Stage stage, double mib) {
 // the name given when the welcome asks for it, the story's lines clicked
 // through. True while something was still in the way.
 bool PlayTowardsTheMansion(int frame) {
+    if (g_introSkip.Step()) return true;
     if (frame % kStepFrames != 0) return true;
-    if (auto intro = OpenScreen<CIntroScreen>()) {
-        intro->OnSkip(nullptr, Core::Vector2(0, 0), 0);
-        return true;
-    }
     if (auto name = OpenScreen<CNewPlayerScreen>()) {
         if (name->IsEnabled()) {
             name->GetTextBox()->SetText(L"Bench");
