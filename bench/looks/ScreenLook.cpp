@@ -43,24 +43,19 @@
 #include "screens/NewPlayerScreen.h"
 #include "support/GameProcess.h"
 #include "support/IntroSkip.h"
+#include "support/OpenScreen.h"
 #include "support/ProbedEngine.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using Bench::OpenScreen;
 
 // Frames on the named screen before its picture is taken: pop-ins, fades
 // and the level's start are over by then.
 constexpr int SettleFrames = 240;
 // A run that never reaches the screen ends.
 constexpr int MaxFrames = 20000;
-
-template <class Screen>
-Core::THolder<Screen> OpenScreen() {
-    for (const auto& screen : Core::UI::CScreenManager::Instance().GetScreens())
-        if (auto found = Core::HolderDynamicCast<Screen>(screen)) return found;
-    return {};
-}
 
 // The classes of the screens open now, bottom first: what stood in the way.
 std::string OpenScreenNames() {
@@ -69,9 +64,9 @@ std::string OpenScreenNames() {
         if (!screen) continue;
         const char* mangled = typeid(*screen).name();
         int status = 0;
-        char* plain = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-        names += (names.empty() ? "" : ", ") + std::string(status == 0 && plain ? plain : mangled);
-        std::free(plain);
+        const std::unique_ptr<char, decltype(&std::free)> plain(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                                 &std::free);
+        names += (names.empty() ? "" : ", ") + std::string(status == 0 && plain ? plain.get() : mangled);
         if (!screen->IsEnabled()) names += " (disabled)";
     }
     return names.empty() ? "none" : names;

@@ -13,7 +13,6 @@
 
 #include "ResidentSet.h"
 #include "app/shell/GameEntry.h"
-#include "core/UI/ScreenManager.h"
 #include "hub/MainScreen.h"
 #include "hub/MapScreen.h"
 #include "platform/GlEngine.h"
@@ -21,6 +20,7 @@
 #include "screens/NewPlayerScreen.h"
 #include "support/GameProcess.h"
 #include "support/IntroSkip.h"
+#include "support/OpenScreen.h"
 #include "support/ProbedEngine.h"
 
 namespace Bench {
@@ -36,13 +36,6 @@ constexpr int kReferenceRound = 5;
 constexpr int kMaxFramesPerRound = 3600;
 // On the way to the mansion, past the intro, one step (the name, a click) this often.
 constexpr int kStepFrames = 30;
-
-template <class Screen>
-Core::THolder<Screen> OpenScreen() {
-    for (const auto& screen : Core::UI::CScreenManager::Instance().GetScreens())
-        if (auto found = Core::HolderDynamicCast<Screen>(screen)) return found;
-    return {};
-}
 
 struct Rounds {
     int wanted = 0;

@@ -6,8 +6,8 @@
 // that on a quiet machine at 60 frames a second. An intro still up long
 // after its skip is skipped once more.
 
-#include "core/UI/ScreenManager.h"
 #include "screens/IntroScreen.h"
+#include "support/OpenScreen.h"
 
 namespace Bench {
 
@@ -15,9 +15,7 @@ class IntroSkip {
 public:
     // Called once a frame; true while an intro is open.
     bool Step() {
-        Core::THolder<CIntroScreen> intro;
-        for (const auto& screen : Core::UI::CScreenManager::Instance().GetScreens())
-            if ((intro = Core::HolderDynamicCast<CIntroScreen>(screen))) break;
+        const Core::THolder<CIntroScreen> intro = OpenScreen<CIntroScreen>();
         if (!intro) {
             m_seen = nullptr;
             return false;
