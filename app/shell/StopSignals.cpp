@@ -2,18 +2,14 @@
 
 #include <csignal>
 
-#include <unistd.h>
-
 namespace {
 
 constexpr int kStopSignals[] = {SIGTERM, SIGINT, SIGHUP};
 volatile std::sig_atomic_t g_stopRequested = 0;
 
-void OnStopSignal(int signal) {
-    // The player (or the desktop) insists: the shut-down is not waited for.
-    if (g_stopRequested) _exit(128 + signal);
-    g_stopRequested = 1;
-}
+// A second signal changes nothing: the shut-down it would cut short is the
+// one that saves.
+void OnStopSignal(int) { g_stopRequested = 1; }
 
 }  // namespace
 

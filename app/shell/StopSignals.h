@@ -4,8 +4,8 @@
 // process where it stands. The handler only sets a flag; the application
 // reads it every frame, ends the loop, and the normal shut-down runs (no
 // closing question) and saves. A second such signal while the first is
-// being answered ends the process at once. The entry point creates it
-// after the crash handler, which it leaves alone.
+// being answered waits for that save too. The entry point creates it after
+// the crash handler, which it leaves alone.
 
 class CStopSignals {
 public:

@@ -103,7 +103,7 @@ protected:
 
 TEST_F(GameProcessTest, AStopSignalEndsTheLoopAndTheNormalShutDownSaves) {
     root.emplace(TestSupport::ContentDir());
-    for (int signal : {SIGTERM, SIGINT}) {
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(signal);
         fs::remove_all(SaveFolder());
         int ready[2];
@@ -191,16 +191,21 @@ TEST_F(GameProcessTest, WithoutADisplayTheGameStopsWithOneLineSayingHowToRunWith
     EXPECT_TRUE(lines().empty());
 }
 
-TEST_F(GameProcessTest, ASecondStopSignalEndsTheProcessAtOnce) {
-    const int status = RunInChild([] {
-        CStopSignals stopSignals;
-        std::raise(SIGTERM);
-        if (!CStopSignals::StopRequested()) return 7;
-        std::raise(SIGTERM);
-        return 0;
-    });
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
+// A second signal (a desktop logging out after a terminal closed, a
+// repeated kill) must not cut short the shut-down that saves.
+TEST_F(GameProcessTest, ASecondStopSignalWaitsForTheShutDown) {
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        const int status = RunInChild([signal] {
+            CStopSignals stopSignals;
+            std::raise(signal);
+            if (!CStopSignals::StopRequested()) return 7;
+            std::raise(signal);
+            return CStopSignals::StopRequested() ? 0 : 8;
+        });
+        ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+    }
 }
 
 TEST_F(GameProcessTest, APlayedRunLeavesTheContentTreeAsItWasAndWritesBelowTheUsersFolders) {
