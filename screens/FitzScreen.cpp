@@ -24,6 +24,8 @@ void CFitzScreen::Init() {
     // marked seen for it, and no name is asked.
     if (GetCurrentDialogKey() == WelcomeKey && !AsksName() && !WasStoryDialogSeen(WelcomeKey, true))
         MarkStoryDialogSeen(WelcomeKey, true);
+    // The welcome's meetings count for the player it names.
+    if (AsksName()) m_viewer->HoldMeetingsUntilNamed();
     Advance(true);
     SetLayer(InitialLayer);
     SetAlpha(0);
@@ -133,8 +135,9 @@ void CFitzScreen::OnScreenClosed(Core::THolder<Core::UI::CControlBase> closed) {
             profiles.SelectPlayer(name, true);
             profiles.GetCurrentPlayer().RelaxedMode = m_nameDialog->GetRelaxedModeCheck()->IsChecked();
             MarkStoryDialogSeen(GetCurrentDialogKey(), true);
-            // Saved with its mode and the welcome seen, so that a start cut
-            // short from here on finds the player as named.
+            m_viewer->NoteHeldMeetings();
+            // Saved with its mode, the welcome seen and its meetings, so
+            // that a start cut short from here on finds the player as named.
             profiles.Save();
             SetEnabled(true);
             m_nameDialog = nullptr;

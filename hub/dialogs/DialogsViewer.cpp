@@ -1,6 +1,8 @@
 #include "hub/dialogs/DialogsViewer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "anims/SceneBuild.h"
 #include "anims/rooms/DialogScreens.h"
@@ -266,6 +268,11 @@ void CDialogsViewer<TView>::SetDefaultCharsOrder() {
 
 template <class TView>
 void CDialogsViewer<TView>::NoteMetCharacter(const std::wstring& speaker) {
+    if (m_holdMeetings) {
+        if (std::find(m_heldMeetings.begin(), m_heldMeetings.end(), speaker) == m_heldMeetings.end())
+            m_heldMeetings.push_back(speaker);
+        return;
+    }
     CProfileManager& profiles = CProfileManager::Instance();
     if (profiles.TestFlag(FlagList::MetCharacters, speaker, false)) return;
     profiles.GetCurrentPlayer().FlagLists[FlagList::MetCharacters].push_back(speaker);
@@ -276,6 +283,18 @@ void CDialogsViewer<TView>::NoteMetCharacter(const std::wstring& speaker) {
 template <class TView>
 void CDialogsViewer<TView>::CountMetCharacter() {
     CTrophies::Instance().Increment(Trophy::CharacterMet);
+}
+
+template <class TView>
+void CDialogsViewer<TView>::NoteHeldMeetings() {
+    m_holdMeetings = false;
+    CProfileManager& profiles = CProfileManager::Instance();
+    for (const std::wstring& speaker : std::exchange(m_heldMeetings, {})) {
+        if (profiles.TestFlag(FlagList::MetCharacters, speaker, false)) continue;
+        profiles.GetCurrentPlayer().FlagLists[FlagList::MetCharacters].push_back(speaker);
+        // The wait after the meeting is long over: counted at once.
+        CountMetCharacter();
+    }
 }
 
 template <class TView>

@@ -63,6 +63,12 @@ public:
     // a moment later, counts towards its trophy.
     void NoteMetCharacter(const std::wstring& speaker);
     void CountMetCharacter();
+    // While the player is still to be named (the welcome asks the name), the
+    // characters met are held back: the meetings and their trophy belong to
+    // the player who plays on, not to the unnamed record that stands in
+    // until then. Once named, they are noted and counted for that player.
+    void HoldMeetingsUntilNamed() { m_holdMeetings = true; }
+    void NoteHeldMeetings();
 
     const std::vector<std::string>& GetPlaceOrder() const { return m_placeOrder; }
     // The speaker's character on stage, or an empty holder.
@@ -86,6 +92,8 @@ private:
     std::map<std::wstring, Core::THolder<Core::CComponent>> m_speakerPlaces;
     CDialogLineReader m_reader;
     std::vector<std::string> m_placeOrder;
+    bool m_holdMeetings = false;
+    std::vector<std::wstring> m_heldMeetings;
 };
 
 // Built once, in DialogsViewer.cpp.

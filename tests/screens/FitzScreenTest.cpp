@@ -9,7 +9,9 @@
 #include "core/fonts/Label.h"
 #include "core/text/Format.h"
 #include "core/text/TextStore.h"
+#include "game/data/GameData.h"
 #include "game/profile/ProfileManager.h"
+#include "game/save/FlagLists.h"
 #include "game/save/SaveFileStreams.h"
 #include "game/trophies/Trophies.h"
 #include "hub/dialogs/DialogsData.h"
@@ -183,6 +185,46 @@ TEST_F(FitzScreenTest, TheWelcomeAsksTheNameAfterThreeSecondsAndRefusesATakenOne
     RunSeconds(1);
     EXPECT_NE(Line(), first);
     EXPECT_TRUE(owner->closed.empty());
+}
+
+// The welcome's first meeting pays its trophy to the player the welcome
+// names, once; the unnamed record that stands in until then gets nothing.
+TEST_F(FitzScreenTest, TheWelcomesMeetingsAndTheirTrophyGoToTheNamedPlayer) {
+    CGameData::Instance().TrophyLevels = {{1, static_cast<int32_t>(Trophy::CharacterMet), 10, false}};
+    StartNewGame();
+    CProfileManager& profiles = CProfileManager::Instance();
+    const float unnamedMoney = profiles.GetCurrentPlayer().Money;
+    Open(CFitzScreen::WelcomeKey);
+    RunSeconds(3.1f);
+    ASSERT_TRUE(OpenScreenOf<CNewPlayerScreen>());
+    // Before the name: nothing counted, nothing paid, nobody met.
+    EXPECT_EQ(*profiles.GetCurrentPlayer().TrophyCounter(Trophy::CharacterMet), 0);
+    EXPECT_EQ(profiles.GetCurrentPlayer().Money, unnamedMoney);
+    EXPECT_TRUE(profiles.GetCurrentPlayer().FlagLists[FlagList::MetCharacters].empty());
+    RunSeconds(0.7f);
+
+    Answer(L"Zed");
+    CPlayerProfile& zed = profiles.GetCurrentPlayer();
+    ASSERT_EQ(zed.Name, L"Zed");
+    EXPECT_EQ(*zed.TrophyCounter(Trophy::CharacterMet), 1);
+    EXPECT_FALSE(zed.FlagLists[FlagList::MetCharacters].empty());
+    const float zedMoney = zed.Money;
+    EXPECT_EQ(zedMoney, 10.0f);  // the trophy's reward
+    const CPlayerProfile& unnamed = profiles.GetPlayers().at(L"");
+    EXPECT_EQ(unnamed.Money, unnamedMoney);
+    EXPECT_FALSE(unnamed.FlagLists.count(FlagList::MetCharacters) &&
+                 !unnamed.FlagLists.at(FlagList::MetCharacters).empty());
+    // Saved with the name at once.
+    EXPECT_EQ(*ReadSaveFile().Players.at(L"Zed").TrophyCounter(Trophy::CharacterMet), 1);
+
+    // The rest of the welcome, with the same speakers, counts nothing more.
+    for (int click = 0; click < 30 && owner->closed.empty(); ++click) {
+        ClickOverlay();
+        RunSeconds(0.6f);
+    }
+    EXPECT_FALSE(owner->closed.empty());
+    EXPECT_EQ(*zed.TrophyCounter(Trophy::CharacterMet), 1);
+    EXPECT_EQ(zed.Money, zedMoney);
 }
 
 TEST_F(FitzScreenTest, OnceFadedInAClickDuringTheWelcomesFirstSecondsAsksTheNameOnce) {
