@@ -206,8 +206,8 @@ private:
     std::string m_contentError;
     bool m_customCursorSuspended = false;
     std::string m_saveNotice;
-    // A damaged "Setting" could not be moved aside: it must not become the
-    // last good copy at the next save.
+    // The damaged "Setting" is still in place (it could not be kept aside or
+    // written over): it must not become the last good copy at the next save.
     bool m_damagedSettingInPlace = false;
 };
 

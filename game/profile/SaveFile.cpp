@@ -1,7 +1,7 @@
 // The "Setting" file: format version 45, the rebuild mark, then the saved data.
-// A file that cannot be read whole is never saved over: it is moved aside and
-// the last good copy taken instead, or, without one, what the file held up to
-// the damage.
+// A file that cannot be read whole is never saved over before it is kept
+// aside: the last good copy is taken instead, or, without one, what the file
+// held up to the damage, and that replaces it at once.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -12,72 +12,12 @@
 #include "game/profile/ProfileManager.h"
 #include "game/save/AtomicFile.h"
 #include "game/save/SaveCopies.h"
-#include "game/save/SaveFileStreams.h"
+#include "game/save/SettingFile.h"
+#include "game/save/SettingRecovery.h"
 #include "platform/ContentFile.h"
 #include "platform/ContentReport.h"
 #include "platform/DebugSink.h"
 #include "platform/Engine.h"
-
-namespace {
-
-// One copy of the file as read: whole, missing, or damaged with the reason.
-// `dataRead`: the format was right and the saved data read, whole or up to
-// the damage (past it every value reads as 0, false or empty).
-struct SettingRead {
-    enum Outcome { Missing, Whole, Damaged } outcome = Missing;
-    std::string reason;
-    bool dataRead = false;
-    bool rebuild = false;
-    CSaveData data;
-    std::vector<std::uint8_t> bytes;
-};
-
-SettingRead ReadSetting(const std::string& path, int32_t expectedVersion) {
-    SettingRead read;
-    std::error_code error;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) return read;
-    read.outcome = SettingRead::Damaged;
-    std::string readError;
-    if (!Platform::ReadWholeFile(path, read.bytes, readError)) {
-        read.reason = readError;
-        return read;
-    }
-    Core::THolder<CSaveFileInputStream> in = CSaveFileInputStream::Create();
-    // The damage is told once, in the notice that says what became of the file.
-    in->KeepFaultsQuiet();
-    in->OpenBytes(read.bytes, path);
-    const int32_t version = in->ReadInt32();
-    if (in->EndMet()) {
-        read.reason = "cut short";
-        return read;
-    }
-    if (version != expectedVersion) {
-        read.reason = "format " + std::to_string(version) + ", not " + std::to_string(expectedVersion);
-        return read;
-    }
-    read.dataRead = true;
-    read.rebuild = in->ReadInt32() != 0;
-    read.data.Read(InStream(in));
-    if (in->IsDamaged()) {
-        read.reason = "a count runs past the end";
-    } else if (in->EndMet()) {
-        read.reason = "cut short";
-    } else {
-        read.outcome = SettingRead::Whole;
-    }
-    return read;
-}
-
-// The file's bytes for the saved data: the format, the rebuild mark, the data.
-std::vector<std::uint8_t> SettingBytes(const CSaveData& data, bool rebuild, int32_t version) {
-    Core::THolder<CByteOutputStream> bytes = CByteOutputStream::Create();
-    bytes->WriteInt32(version);
-    bytes->WriteInt32(rebuild ? 1 : 0);
-    data.Write(OutStream(bytes));
-    return bytes->Bytes();
-}
-
-}  // namespace
 
 bool CProfileManager::Save() {
     const std::string path = GetSaveFolder() + SaveFileName;
@@ -110,56 +50,26 @@ bool CProfileManager::Save() {
 
 bool CProfileManager::Load() {
     const std::string path = GetSaveFolder() + SaveFileName;
-    const std::string copyPath = path + ".bak";
-    RemoveLeftoverTemporaries(path);
-
     SettingRead read = ReadSetting(path, SaveFileVersion);
-    if (read.outcome == SettingRead::Damaged) {
-        std::string error;
-        const std::string aside = MoveDamagedAside(path, error);
-        m_damagedSettingInPlace = aside.empty();
-        // The notice shown to the player puts each path on a line of its
-        // own, so the dialog's lines stay short; the report is one line.
-        std::string notice = "The saved game\n'" + path + "'\nis damaged (" + read.reason + ").\n";
-        std::string reason = read.reason;
-        if (aside.empty()) {
-            notice += "It could not be moved aside (" + error + ").\n";
-            reason += "; it cannot be moved aside (" + error + ")";
-        } else {
-            notice += "It is kept as\n'" + aside + "'.\n";
-            reason += "; it is kept as '" + aside + "'";
+    if (read.outcome != SettingRead::Whole) {
+        SettingRecovery recovery = RecoverSetting(path, std::move(read), SaveFileVersion);
+        read = std::move(recovery.read);
+        if (recovery.recovered) {
+            // Every load that meets a damaged file tells it: each is a new file.
+            const std::string line = Platform::ContentFileLine(path, recovery.reason);
+            Platform::DebugOutput(line + "\n");
+            Platform::LogContentLine(line);
+            m_saveNotice = std::move(recovery.notice);
+            m_damagedSettingInPlace = recovery.damagedInPlace;
         }
-        // What the game goes on from becomes the file again at once, so a
-        // run ended before its first save still finds it next time.
-        std::vector<std::uint8_t> restored;
-        SettingRead copy = ReadSetting(copyPath, SaveFileVersion);
-        if (copy.outcome == SettingRead::Whole) {
-            notice += "The game goes on from the last good copy\n'" + copyPath + "'.";
-            reason += "; the game goes on from the last good copy '" + copyPath + "'";
-            restored = copy.bytes;
-            read = std::move(copy);
-        } else if (read.dataRead) {
-            notice += "There is no good copy; the game goes on from what could be read of it.";
-            reason += "; there is no good copy, and the game goes on from what could be read of it";
-            restored = SettingBytes(read.data, read.rebuild, SaveFileVersion);
-        } else {
-            notice += "There is no good copy; the game starts anew.";
-            reason += "; there is no good copy, and the game starts anew";
-            read = SettingRead();
-        }
-        // Not over a damaged file that could not be moved aside: it is the only copy of itself.
-        if (!restored.empty() && !aside.empty() && !WriteFileAtomically(path, restored, error)) {
-            notice += "\nIt could not be written back (" + error + "); the next save writes it.";
-            reason += "; it cannot be written back (" + error + ")";
-        }
-        // Every load that meets a damaged file tells it: each is a new file.
-        const std::string line = Platform::ContentFileLine(path, reason);
-        Platform::DebugOutput(line + "\n");
-        Platform::LogContentLine(line);
-        m_saveNotice = notice;
+    }
+    // Only now: a temporary left whole by a cut write can be what the game goes on from.
+    RemoveLeftoverTemporaries(path);
+    if (read.dataRead) {
+        read.data.KeepANamedCurrentPlayer();
+        SaveData() = std::move(read.data);
     }
     const bool rebuild = read.rebuild;
-    if (read.dataRead) SaveData() = std::move(read.data);
 
     if (m_hooks.LoadQuestsFile) m_hooks.LoadQuestsFile();
     LoadItemPrices();
@@ -185,6 +95,8 @@ void CProfileManager::ResetSaveData() {
     const std::string path = GetSaveFolder() + SaveFileName;
     std::remove(path.c_str());
     std::remove((path + ".bak").c_str());
+    // Else the load would take a save that was being written for the one to go on from.
+    RemoveLeftoverTemporaries(path);
     SaveData() = CSaveData();
     Load();
 }

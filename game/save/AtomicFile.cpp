@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "game/save/SaveStepProbe.h"
+
 namespace {
 
 std::string Reason(const std::string& what, const std::string& path) {
@@ -33,6 +35,24 @@ bool WriteAll(int fd, const std::vector<std::uint8_t>& bytes) {
     return true;
 }
 
+// Devices that cannot sync (EINVAL) have nothing to make durable.
+bool Synced(int fd) { return ::fsync(fd) == 0 || errno == EINVAL; }
+
+// Renames `from` over `path` and makes the rename durable by syncing the folder.
+bool Replace(const std::string& from, const std::string& path, std::string& error) {
+    if (std::rename(from.c_str(), path.c_str()) != 0) {
+        error = Reason("replace", path);
+        return false;
+    }
+    SaveStepDone("rename " + from + " to " + path);
+    const int folder = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    return true;
+}
+
 }  // namespace
 
 bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string& error) {
@@ -43,10 +63,10 @@ bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t
         error = Reason("create", temporary);
         return false;
     }
+    SaveStepDone("create " + temporary);
     bool ok = WriteAll(fd, bytes);
     if (!ok) error = Reason("write", temporary);
-    // Devices that cannot sync (EINVAL) have nothing to make durable.
-    if (ok && ::fsync(fd) != 0 && errno != EINVAL) {
+    if (ok && !Synced(fd)) {
         error = Reason("sync", temporary);
         ok = false;
     }
@@ -54,19 +74,23 @@ bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t
         error = Reason("close", temporary);
         ok = false;
     }
-    if (ok && std::rename(temporary.c_str(), path.c_str()) != 0) {
-        error = Reason("replace", path);
-        ok = false;
-    }
+    if (ok) SaveStepDone("write " + temporary);
+    if (ok && !Replace(temporary, path, error)) ok = false;
     if (!ok) {
         ::unlink(temporary.c_str());
         return false;
     }
-    // The rename itself is made durable by syncing the folder.
-    const int folder = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
-    }
     return true;
+}
+
+bool MoveFileIntoPlace(const std::string& from, const std::string& path, std::string& error) {
+    const int fd = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error = Reason("open", from);
+        return false;
+    }
+    const bool synced = Synced(fd);
+    if (!synced) error = Reason("sync", from);
+    ::close(fd);
+    return synced && Replace(from, path, error);
 }

@@ -10,3 +10,8 @@
 // False when any step failed: the reason is in `error`, the temporary file
 // is removed and the target is untouched.
 bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string& error);
+
+// Puts a whole file written earlier in the same folder in place of `path`
+// the same way: synced, then renamed over it. False with the reason in
+// `error`, and `path` untouched, when a step failed.
+bool MoveFileIntoPlace(const std::string& from, const std::string& path, std::string& error);

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "game/save/AtomicFile.h"
+#include "game/save/SaveStepProbe.h"
 #include "platform/ContentFile.h"
 
 namespace {
@@ -28,6 +29,11 @@ bool SameFile(const std::string& a, const std::string& b) {
            first.st_ino == second.st_ino;
 }
 
+// "<path>.damaged", then "<path>.damaged.1", ...
+std::string DamagedName(const std::string& path, int number) {
+    return path + ".damaged" + (number == 0 ? "" : "." + std::to_string(number));
+}
+
 }  // namespace
 
 bool KeepPreviousCopy(const std::string& path, std::string& error) {
@@ -38,9 +44,13 @@ bool KeepPreviousCopy(const std::string& path, std::string& error) {
     // A save killed before its last rename leaves the copy a second link of
     // the file; renaming a link over another link of the same file does
     // nothing, which would leave the temporary behind.
-    if (SameFile(path, copy)) ::unlink(copy.c_str());
+    if (SameFile(path, copy) && ::unlink(copy.c_str()) == 0) SaveStepDone("remove " + copy);
     if (::link(path.c_str(), temporary.c_str()) == 0) {
-        if (std::rename(temporary.c_str(), copy.c_str()) == 0) return true;
+        SaveStepDone("link " + path + " as " + temporary);
+        if (std::rename(temporary.c_str(), copy.c_str()) == 0) {
+            SaveStepDone("rename " + temporary + " to " + copy);
+            return true;
+        }
         error = Reason("replace", copy);
         ::unlink(temporary.c_str());
         return false;
@@ -54,18 +64,32 @@ bool KeepPreviousCopy(const std::string& path, std::string& error) {
     return WriteFileAtomically(copy, bytes, error);
 }
 
-std::string MoveDamagedAside(const std::string& path, std::string& error) {
-    const std::string base = path + ".damaged";
-    std::string target = base;
-    for (int number = 1; Exists(target); ++number) target = base + "." + std::to_string(number);
-    if (std::rename(path.c_str(), target.c_str()) != 0) {
-        error = Reason("move aside", path);
+std::string KeepDamagedCopy(const std::string& path, const std::vector<std::uint8_t>* bytes, std::string& error) {
+    std::string target = DamagedName(path, 0);
+    for (int number = 1; Exists(target); ++number) {
+        if (SameFile(path, target)) return target;
+        target = DamagedName(path, number);
+    }
+    if (::link(path.c_str(), target.c_str()) == 0) {
+        SaveStepDone("link " + path + " as " + target);
+        return target;
+    }
+    const std::string linkError = Reason("keep a link of", path);
+    if (!bytes) {
+        error = linkError;
         return "";
     }
+    if (!WriteFileAtomically(target, *bytes, error)) return "";
     return target;
 }
 
+std::string NewestDamagedCopy(const std::string& path) {
+    std::string newest;
+    for (int number = 0; Exists(DamagedName(path, number)); ++number) newest = DamagedName(path, number);
+    return newest;
+}
+
 void RemoveLeftoverTemporaries(const std::string& path) {
-    ::unlink((path + ".tmp").c_str());
-    ::unlink((path + ".bak.tmp").c_str());
+    for (const std::string& temporary : {path + ".tmp", path + ".bak.tmp"})
+        if (::unlink(temporary.c_str()) == 0) SaveStepDone("remove " + temporary);
 }

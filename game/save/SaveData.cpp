@@ -19,6 +19,14 @@ CPlayerProfile& CSaveData::FindOrAddPlayer(const std::wstring& name) {
     return player;
 }
 
+void CSaveData::KeepANamedCurrentPlayer() {
+    if (!CurrentPlayerName.empty() && Players.count(CurrentPlayerName)) return;
+    const std::wstring* first = nullptr;
+    for (const auto& entry : Players)
+        if (!entry.first.empty() && (!first || entry.first < *first)) first = &entry.first;
+    if (first) CurrentPlayerName = *first;
+}
+
 void CSaveData::Read(InStream in) {
     RecordIo::ReadList(in, NamedValues, 5);
     RecordIo::ReadInt32List(in, IntValues);

@@ -31,6 +31,11 @@ public:
     // carries the name, so a save and reload files it back under the name.
     CPlayerProfile& FindOrAddPlayer(const std::wstring& name);
 
+    // A current name that names no record held (a file cut before the
+    // name) gives way to the first named player, in the order the player
+    // list shows; without a named player nothing changes.
+    void KeepANamedCurrentPlayer();
+
     void Read(InStream in);
     void Write(OutStream out) const;
     bool operator==(const CSaveData&) const = default;

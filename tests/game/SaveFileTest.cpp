@@ -9,11 +9,15 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <functional>
+#include <map>
 #include <optional>
 
 #include "GameDataSamples.h"
 #include "ProfileTestSupport.h"
+#include "core/text/TextConvert.h"
 #include "game/save/SaveFileStreams.h"
+#include "game/save/SaveStepProbe.h"
 #include "platform/DebugSink.h"
 
 namespace {
@@ -486,6 +490,181 @@ TEST_F(SaveFileTest, LoadFailsOnlyForAMissingSceneProjectAndStillGivesADefaultPl
     EXPECT_EQ(capture.Count("'Texts/itemsPrices.xml' cannot be read"), 1);
     ASSERT_EQ(saved().Players.size(), 1u);
     EXPECT_TRUE(saved().Players.at(L"").OpenedRooms.empty());
+}
+
+// ---- A kill at any step of a save or a recovery ----------------------------
+
+// The save folder's files by name, as a kill would leave them.
+using Folder = std::map<std::string, Bytes>;
+
+class SaveFolderStatesTest : public SaveFileTest {
+protected:
+    Folder Snapshot() const {
+        Folder folder;
+        if (!std::filesystem::exists(SaveFolder())) return folder;
+        for (const auto& entry : std::filesystem::directory_iterator(SaveFolder()))
+            if (entry.is_regular_file()) folder[entry.path().filename().string()] = ReadFile(entry.path().string());
+        return folder;
+    }
+    void Restore(const Folder& folder) {
+        std::filesystem::remove_all(SaveFolder());
+        std::filesystem::create_directories(SaveFolder());
+        for (const auto& [name, bytes] : folder) WriteFile((SaveFolder() / name).string(), bytes);
+    }
+    static std::string Names(const Folder& folder) {
+        std::string names;
+        for (const auto& entry : folder) names += entry.first + " ";
+        return names;
+    }
+    // Every state the operation leaves the folder in, one after each step
+    // that changes it, after the state it starts from.
+    std::vector<std::pair<std::string, Folder>> StatesDuring(const std::function<void()>& operation) {
+        std::vector<std::pair<std::string, Folder>> states = {{"before", Snapshot()}};
+        SetSaveStepProbe([&](const std::string& step) { states.emplace_back(step, Snapshot()); });
+        operation();
+        SetSaveStepProbe(nullptr);
+        return states;
+    }
+    // What a new run finds: the players with their money, and the current one.
+    std::string LoadAfresh() {
+        CProfileManager::ResetForTests();
+        saved() = CSaveData();
+        store().Load();
+        std::vector<std::wstring> names;
+        for (const auto& entry : saved().Players) names.push_back(entry.first);
+        std::sort(names.begin(), names.end());
+        std::string found = "current=" + Core::WideToNarrow(saved().CurrentPlayerName) + ":";
+        for (const std::wstring& name : names)
+            found += " " + Core::WideToNarrow(name) + "=" + std::to_string(int(saved().Players.at(name).Money));
+        return found;
+    }
+    static CSaveData Players(float money, const std::wstring& current = L"Bob") {
+        CSaveData data;
+        for (const wchar_t* name : {L"Ann", L"Bob", L"Cid"}) {
+            data.Players[name] = Samples::Player(name);
+            data.Players[name].Money = money;
+        }
+        data.CurrentPlayerName = current;
+        return data;
+    }
+    // Three players whose file is cut in the third record: Ann and Bob are
+    // read whole, the current name is lost.
+    static Bytes CutInTheThirdRecord(float money) {
+        auto out = CByteOutputStream::Create();
+        out->WriteInt32(CProfileManager::SaveFileVersion);
+        out->WriteInt32(0);
+        out->WriteInt32(0);
+        out->WriteInt32(0);
+        out->WriteInt32(3);
+        const CSaveData data = Players(money);
+        for (const wchar_t* name : {L"Ann", L"Bob"}) data.Players.at(name).Write(OutStream(out));
+        const size_t third = out->Bytes().size();
+        data.Players.at(L"Cid").Write(OutStream(out));
+        const Bytes whole = out->Bytes();
+        return Bytes(whole.begin(), whole.begin() + third + 40);
+    }
+};
+
+TEST_F(SaveFolderStatesTest, EveryStateAKillCanLeaveLoadsWhatTheLastSaveOrTheRecoveryPromised) {
+    store().LoadSceneProject();
+    const Bytes older = SettingBytes(45, 0, Players(1)), good = SettingBytes(45, 0, Players(7));
+    const Bytes cut = CutInTheThirdRecord(3), garbage = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+    const std::string newGame = [&] {
+        Restore({});
+        return LoadAfresh();
+    }();
+    const std::string saveOf7 = "current=Bob: Ann=7 Bob=7 Cid=7", saveOf9 = "current=Bob: Ann=9 Bob=9 Cid=9";
+    // The current name was past the cut; the third record, cut before its
+    // name, is filed under the empty name, which no list shows.
+    const std::string readOf3 = "current=Ann: =0 Ann=3 Bob=3";
+
+    struct Case {
+        const char* what;
+        Folder folder;
+        bool save;             // the operation: a save of everyone's money at 9, else a load
+        std::string promised;  // what every state after the operation's last rename loads as
+        // And every state before it (a save only): the last save, or the
+        // new one once it is written whole.
+        std::string promisedBefore;
+    };
+    const std::vector<Case> cases = {
+        {"a save over a save and its copy", {{"Setting", good}, {"Setting.bak", older}}, true, saveOf9, saveOf7},
+        {"a save over a save linked as its copy", {{"Setting", good}}, true, saveOf9, saveOf7},
+        {"the first save", {}, true, saveOf9, newGame},
+        {"a cut save, no copy", {{"Setting", cut}}, false, readOf3, ""},
+        {"a cut save beside a good copy", {{"Setting", cut}, {"Setting.bak", good}}, false, saveOf7, ""},
+        {"a cut save beside a damaged copy", {{"Setting", cut}, {"Setting.bak", garbage}}, false, readOf3, ""},
+        {"a lone good copy", {{"Setting.bak", good}}, false, saveOf7, ""},
+        {"a lone damaged copy", {{"Setting.bak", cut}}, false, readOf3, ""},
+        // What an earlier version's write-back, which took the damaged file
+        // away before writing, left when it was killed.
+        {"the damaged file aside and its write-back whole",
+         {{"Setting.damaged", cut}, {"Setting.tmp", SettingBytes(45, 0, Players(3, L"Ann"))}}, false,
+         "current=Ann: Ann=3 Bob=3 Cid=3", ""},
+        {"the damaged file aside and its write-back cut", {{"Setting.damaged", cut}, {"Setting.tmp", {}}}, false, readOf3,
+         ""},
+        {"the damaged file aside beside a good copy", {{"Setting.damaged", cut}, {"Setting.bak", good}}, false, saveOf7,
+         ""},
+        {"the damaged file aside beside a good copy, its write-back cut",
+         {{"Setting.damaged", cut}, {"Setting.bak", good}, {"Setting.tmp", Bytes(good.begin(), good.begin() + 30)}},
+         false, saveOf7, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Restore(c.folder);
+        if (c.what == std::string("a save over a save linked as its copy"))
+            std::filesystem::create_hard_link(SettingFile(), SaveFolder() / "Setting.bak");
+        const std::vector<std::pair<std::string, Folder>> states = StatesDuring([&] {
+            if (!c.save) {
+                LoadAfresh();
+                return;
+            }
+            LoadAfresh();
+            saved() = Players(9);
+            ASSERT_TRUE(store().Save());
+        });
+        ASSERT_GE(states.size(), 2u);
+        bool renamed = !c.save;
+        for (const auto& [step, folder] : states) {
+            SCOPED_TRACE("after: " + step + "; the folder: " + Names(folder));
+            if (c.save && step == "rename " + SettingFile().string() + ".tmp to " + SettingFile().string())
+                renamed = true;
+            Restore(folder);
+            const std::string found = LoadAfresh();
+            if (renamed) EXPECT_EQ(found, c.promised);
+            else EXPECT_TRUE(found == c.promisedBefore || found == c.promised) << found;
+            // The load left the folder whole: the next one finds the same and has nothing to tell.
+            EXPECT_EQ(LoadAfresh(), found);
+            EXPECT_EQ(store().TakeSaveNotice(), "");
+        }
+        EXPECT_TRUE(renamed);
+    }
+}
+
+// A save read without its current player's name, or naming a player it does
+// not hold, goes on with the first named player it holds: nothing asks a new
+// name and no player is added.
+TEST_F(SaveFolderStatesTest, ASaveWithoutItsCurrentPlayerGoesOnWithTheFirstNamedOne) {
+    store().LoadSceneProject();
+    CSaveData nameNotHeld = Players(5, L"Zed");
+    nameNotHeld.Players.erase(L"Ann");
+    CSaveData onlyTheUnnamed;
+    onlyTheUnnamed.Players[L""] = Samples::Player(L"");
+    struct Case {
+        const char* what;
+        Bytes setting;
+        std::string found;
+    };
+    const std::vector<Case> cases = {
+        {"cut before the name", CutInTheThirdRecord(3), "current=Ann: =0 Ann=3 Bob=3"},
+        {"a name without its record", SettingBytes(45, 0, nameNotHeld), "current=Bob: Bob=5 Cid=5"},
+        {"no named player", SettingBytes(45, 0, onlyTheUnnamed), "current=: =99"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Restore({{"Setting", c.setting}});
+        EXPECT_EQ(LoadAfresh(), c.found);
+    }
 }
 
 }  // namespace

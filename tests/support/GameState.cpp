@@ -11,6 +11,7 @@
 #include "game/data/GameData.h"
 #include "game/debug/CheatClass.h"
 #include "game/profile/ProfileManager.h"
+#include "game/save/SaveStepProbe.h"
 #include "game/transitions/TransitionQueue.h"
 #include "game/trophies/Trophies.h"
 #include "hub/dialogs/DialogsData.h"
@@ -39,6 +40,7 @@ void ResetGameStateKeepingFixture() {
     CDialogsData::ResetForTests();
     ResetStoryDialogSelection();
     CStopSignals::ResetForTests();
+    SetSaveStepProbe(nullptr);
     Platform::SeedRandom(1);  // the generator's first state
     Platform::ClearPathCache();
     Platform::SetContentReportLog(nullptr);
