@@ -23,6 +23,21 @@ struct Source {
     SettingRead read;
 };
 
+// Keeps the damaged file aside and tells where, or why not, in both texts.
+std::string KeepAsideAndTell(const Source& damaged, std::string& notice, std::string& reason) {
+    std::string error;
+    const std::string keptAs =
+        KeepDamagedCopy(damaged.path, damaged.read.bytesRead ? &damaged.read.bytes : nullptr, error);
+    if (keptAs.empty()) {
+        notice += "It could not be kept aside (" + error + ").\n";
+        reason += "; it cannot be kept aside (" + error + ")";
+    } else {
+        notice += "It is kept as\n'" + keptAs + "'.\n";
+        reason += "; it is kept as '" + keptAs + "'";
+    }
+    return keptAs;
+}
+
 }  // namespace
 
 SettingRecovery RecoverSetting(const std::string& path, SettingRead setting, std::int32_t version) {
@@ -53,33 +68,16 @@ SettingRecovery RecoverSetting(const std::string& path, SettingRead setting, std
         notice += "is missing.\n";
         reason = "missing";
     } else {
-        std::string error;
-        keptAs = KeepDamagedCopy(path, damaged.read.bytesRead ? &damaged.read.bytes : nullptr, error);
         notice += "is damaged (" + damaged.read.reason + ").\n";
         reason = damaged.read.reason;
-        if (keptAs.empty()) {
-            notice += "It could not be kept aside (" + error + ").\n";
-            reason += "; it cannot be kept aside (" + error + ")";
-        } else {
-            notice += "It is kept as\n'" + keptAs + "'.\n";
-            reason += "; it is kept as '" + keptAs + "'";
-        }
+        keptAs = KeepAsideAndTell(damaged, notice, reason);
     }
 
     // A damaged last copy is kept aside too, before a save replaces it.
     if (copy.read.outcome == SettingRead::Damaged) {
-        std::string error;
-        const std::string copyKeptAs =
-            KeepDamagedCopy(copyPath, copy.read.bytesRead ? &copy.read.bytes : nullptr, error);
-        notice += "Its last copy\n'" + copyPath + "'\nis damaged (" + copy.read.reason + ")";
+        notice += "Its last copy\n'" + copyPath + "'\nis damaged (" + copy.read.reason + ").\n";
         reason += "; its last copy '" + copyPath + "' is damaged (" + copy.read.reason + ")";
-        if (copyKeptAs.empty()) {
-            notice += " and could not be kept aside (" + error + ").\n";
-            reason += " and cannot be kept aside (" + error + ")";
-        } else {
-            notice += " and is kept as\n'" + copyKeptAs + "'.\n";
-            reason += " and is kept as '" + copyKeptAs + "'";
-        }
+        KeepAsideAndTell(copy, notice, reason);
     }
 
     Source* taken = nullptr;
