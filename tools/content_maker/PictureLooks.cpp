@@ -322,7 +322,10 @@ bool MatchesPattern(const std::string& pattern, const std::string& text) {
 }
 
 PixelBox FrameOpening(PictureLook look, int width, int height) {
-    if (look == PictureLook::MiniGameFrame) return MiniGameFrameOpening(width, height, ReadMiniGameScenes().playArea);
+    if (look == PictureLook::MiniGameFrame) {
+        const MiniGameScenes& scenes = ReadMiniGameScenes();
+        return MiniGameFrameOpening(width, height, scenes.playArea, scenes.helpLine);
+    }
     // The level's frame is thin at the top and sides: a bonus pop-up held
     // 80 pixels from the window's edge shows its whole text inside it.
     // A button's outline is a few pixels larger than its fill all round:
@@ -333,10 +336,15 @@ PixelBox FrameOpening(PictureLook look, int width, int height) {
     return {band, band, width - band, height - bottom};
 }
 
-PixelBox MiniGameFrameOpening(int width, int height, const DrawnBox& playArea) {
-    PixelBox opening = FrameOpening(PictureLook::Frame, width, height);
-    // The play area counts from the picture's centre, where the frame stands.
+PixelBox MiniGameFrameOpening(int width, int height, const DrawnBox& playArea, float helpLine) {
+    // A frame's edge and no more; the help line's band reaches half its
+    // text's height and a margin above it.
+    constexpr int Band = 6;
+    constexpr float HelpLineReach = 22;
+    // The play area and the help line count from the picture's centre, where
+    // the frame stands; the opening takes in the whole play area.
     const float cx = width / 2.0f, cy = height / 2.0f;
+    PixelBox opening{Band, Band, width - Band, static_cast<int>(std::floor(cy + helpLine - HelpLineReach))};
     opening.left = std::max(0, std::min(opening.left, static_cast<int>(std::floor(cx + playArea.Left()))));
     opening.top = std::max(0, std::min(opening.top, static_cast<int>(std::floor(cy + playArea.Top()))));
     opening.right = std::min(width, std::max(opening.right, static_cast<int>(std::ceil(cx + playArea.Left() + playArea.width))));
@@ -433,6 +441,13 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
             RgbaImage image = PaintPanel(path, width, height, painter, captions);
             const PixelBox opening = FrameOpening(look, width, height);
             ClearRectangle(image, opening.left, opening.top, opening.right, opening.bottom);
+            if (look == PictureLook::MiniGameFrame) {
+                // The band under the help line darkens what lies beneath it,
+                // for the line to read, and lets it show: a piece at the play
+                // area's bottom edge reaches under it.
+                for (int y = opening.bottom; y < height - opening.top; ++y)
+                    for (int x = opening.left; x < opening.right; ++x) image.At(x, y)[3] = MiniGameHelpBandAlpha;
+            }
             return image;
         }
         case PictureLook::Item: {

@@ -139,11 +139,11 @@ JigsawBoard ReadJigsaw(const THolder<CLelevAnim>& level) {
 
 // The frame is a screen: built bare, as the sudoku's picker is, since only
 // its layout is read.
-DrawnBox ReadPlayArea() {
+void ReadFrame(MiniGameScenes& scenes) {
     const THolder<Anims::CMiniGameScreenParent> frame(new Anims::CMiniGameScreenParent);
-    const DrawnBox area = NestedPicture(frame->GetPlayArea(), "the mini-game frame's play area");
+    scenes.playArea = NestedPicture(frame->GetPlayArea(), "the mini-game frame's play area");
+    scenes.helpLine = frame->GetHelpLabel()->GetPosition().y;
     frame->Destroy();
-    return area;
 }
 
 Core::Rect RectOf(const DrawnBox& box) { return Core::Rect(box.Left(), box.Top(), box.Left() + box.width, box.Top() + box.height); }
@@ -297,7 +297,7 @@ TwoMatchScene ReadTwoMatch() {
 
 MiniGameScenes Read() {
     MiniGameScenes scenes;
-    scenes.playArea = ReadPlayArea();
+    ReadFrame(scenes);
     ReadDifference(scenes);
     scenes.sudoku = ReadSudoku();
     scenes.slider = ReadSlider();

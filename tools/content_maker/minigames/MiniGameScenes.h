@@ -56,6 +56,7 @@ struct TwoMatchScene {
 
 struct MiniGameScenes {
     DrawnBox playArea;  // the frame's play area, in the coordinates of a game's root (the screen's centre)
+    float helpLine = 0;  // the y of the frame's help line, likewise
     // Where each spot-the-difference overlay can be seen: the part of its
     // picture that lies on its pair's base (as differenceBases keeps it) and
     // that neither its level's divider nor the counter plate hides, in the
