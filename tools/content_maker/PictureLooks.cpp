@@ -1,11 +1,13 @@
 #include "PictureLooks.h"
 
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "ClockLooks.h"
 #include "ControlSymbols.h"
+#include "CornerPanel.h"
 #include "DesignColours.h"
 #include "MansionPictures.h"
 #include "PointerPictures.h"
@@ -62,9 +64,10 @@ const PictureRule kPictureRules[] = {
     // counters and the buttons the scenes put beneath it (PictureCuts.h).
     {"Images/Ui/ISpyScreen/MainFrame.png", PictureLook::FrameWithBottomBand},
     {"Images/MainScreen/MainFrame.png", PictureLook::Frame},
-    // Over the mini-games: nothing the play area holds lies under their
-    // bands. The second lies under the first, showing alone in the
-    // spot-the-difference game.
+    {"Images/MainScreen/TopPanel.png", PictureLook::CornerPanel},
+    // Over the mini-games: a thin edge, see-through under the help line, so
+    // a piece scattered onto the play area's edge shows past it. The second
+    // lies under the first, showing alone in the spot-the-difference game.
     {"Images/Minigames/MinigameScreen/UI.png", PictureLook::MiniGameFrame},
     {"Images/Minigames/Difference/Difrences_UI_Frame.png", PictureLook::MiniGameFrame},
     {"Images/MainMenu/Glass.png", PictureLook::Frame},
@@ -616,6 +619,14 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
             Paint(image, {240, 200, 90, 255}, Rim(ribbon, std::max(2.0f, h * 0.02f)));
             painter.DrawFitted(image, Application::Title, {250, 240, 215, 255}, static_cast<int>((left + right) / 2),
                                height / 2, static_cast<int>((right - left) * 0.85f), std::max(8, height * 2 / 5), true);
+            return image;
+        }
+        case PictureLook::CornerPanel: {
+            // The panel's look in its rows, clear below them.
+            const int rows = CornerPanelRows(height);
+            const RgbaImage panel = PaintLook(path, width, rows, hitMode, PictureLook::Panel, painter, captions);
+            RgbaImage image(width, height);
+            std::copy(panel.pixels.begin(), panel.pixels.end(), image.pixels.begin());
             return image;
         }
         case PictureLook::HungPanel:

@@ -32,6 +32,7 @@ enum class PictureLook {
     Knob,                 // a panel cut to a small disc at its centre, clear around it
     TangramPiece,         // a panel cut to the piece's share of the tangram square (TangramPieces.h)
     HungPanel,            // a panel hung below a board: clear over the top rows the board's face takes
+    CornerPanel,          // the menu button's corner panel, clear below the rows CornerPanel.h gives
     Silhouette,           // near black, no name: a picture's dark double that fades to show it
     Arrow,                // a slim arrow pointing left, clear around it, its tip short of the left edge
     ClockDial,            // the level clock's pictures (ClockLooks.h)

@@ -91,6 +91,10 @@ SliderScene ReadSlider() {
     const THolder<Anims::CslidingBoxAnim> box = Anims::CslidingBoxAnim::Create();
     slider.back = PictureAt(*box, 0, "the slider box's back");
     const auto cover = box->GetCover();
+    // The rim is the cover's first picture.
+    slider.rim = PictureAt(*cover, 0, "the slider box's rim");
+    slider.rim.x += cover->GetPosition().x;
+    slider.rim.y += cover->GetPosition().y;
     const Core::Vector2 grid = cover->GetGridPlace()->GetPosition(), exit = cover->GetExitPlace()->GetPosition();
     slider.gridX = cover->GetPosition().x + grid.x;
     slider.gridY = cover->GetPosition().y + grid.y;

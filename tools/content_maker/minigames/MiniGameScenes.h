@@ -31,6 +31,7 @@ struct SudokuScene {
 
 struct SliderScene {
     DrawnBox back;          // the box's back picture, in the box's coordinates
+    DrawnBox rim;           // the box's rim over it (its top), likewise
     float gridX = 0, gridY = 0;  // the block grid's place in the box's coordinates
     float exitX = 0, exitY = 0;  // where the key leaves, in the grid place's coordinates
 };
