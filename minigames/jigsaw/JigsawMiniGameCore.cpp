@@ -82,19 +82,9 @@ void CJigsawMiniGameCore::BuildPuzzles(const CJigsawLevelInfo& level) {
         } else {
             at.x = area.maxX - static_cast<float>(Platform::Rand() % level.SideBand);
         }
-        AddPuzzle(i, KeepPieceInside(i, at));
+        AddPuzzle(i, at);
     }
     SortPuzzlesByLayer();
-}
-
-Core::Vector2 CJigsawMiniGameCore::KeepPieceInside(int32_t id, Core::Vector2 at) {
-    const auto piece = Core::HolderDynamicCast<CDragable>(m_levelScene->GetParts().at(static_cast<std::size_t>(id)));
-    Core::Rect reach = ReachAround(*piece);
-    // The shadow the puzzle gives it lies off the piece's own picture.
-    const Core::Vector2 shadow = CJigsawPuzzle::RestingShadow;
-    reach.minX += std::min(0.0f, shadow.x), reach.maxX += std::max(0.0f, shadow.x);
-    reach.minY += std::min(0.0f, shadow.y), reach.maxY += std::max(0.0f, shadow.y);
-    return KeepInside(GetPlayRect(), at, reach);
 }
 
 CJigsawMiniGameCore::Puzzle CJigsawMiniGameCore::AddPuzzle(int32_t id, Core::Vector2 position) {

@@ -1,6 +1,6 @@
 #pragma once
 // The jigsaw game (game index 2): a torn object's pieces start scattered in
-// bands along the edges of the play rectangle, each wholly on it. A piece released inside the
+// bands along the edges of the play rectangle. A piece released inside the
 // rectangle within the snap distance of its own place flies there and stays
 // for good; one released outside flies back to where its drag began; any
 // other release leaves it where it fell. Every place filled: won.
@@ -49,8 +49,7 @@ public:
     Core::THolder<CLelevAnim> MakeLevelScene();
     // One slot per part of the level scene, at the part's place as built.
     void BuildSlots();
-    // Scatters the pieces into the bands of the level record, each moved in
-    // from an edge as far as it takes to be seen whole.
+    // Scatters the pieces into the bands of the level record.
     void BuildPuzzles(const CJigsawLevelInfo& level);
     Puzzle FindPuzzle(CDragable* piece) const;
     Slot FindSlotOf(const Puzzle& puzzle) const;
@@ -70,9 +69,6 @@ protected:
     // Puts the level scene under the root. False (reported once, the core
     // refused) when a part is no drag piece.
     bool SetLevelScene(Core::THolder<CLelevAnim> scene, const std::string& gameName);
-    // The place nearest to the scatter's draw `at` where piece `id` and its
-    // resting shadow lie wholly inside the play rectangle.
-    Core::Vector2 KeepPieceInside(int32_t id, Core::Vector2 at);
     // Makes the puzzle of piece `id` at `position`, listening to its drags.
     Puzzle AddPuzzle(int32_t id, Core::Vector2 position);
     // Ascending by the pieces' layers; equal layers keep their order.

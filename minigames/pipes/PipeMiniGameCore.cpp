@@ -148,9 +148,7 @@ void CPipeMiniGameCore::MakeLoosePieces() {
         } else {
             x = area.maxX - static_cast<float>(Platform::Rand() % kScatterBand);
         }
-        // Drawn whole: a piece at an edge is moved in until none of it is under the frame.
-        THolder<CPipeItemBaseAnim> view = piece->GetView();
-        view->SetPosition(KeepInside(area, Core::Vector2(x, y), ReachAround(*view)));
+        piece->GetView()->SetPosition(Core::Vector2(x, y));
     }
 
     if (!m_slots.empty())

@@ -211,6 +211,9 @@ void CTriviaPuzzleMiniGameCore::ShowMarkers() {
 }
 
 void CTriviaPuzzleMiniGameCore::OnComplete() {
+    // The final text grows over the middle of the board, where the last
+    // question's answers stand: they go, so it is not drawn over them.
+    HideQuestion(m_current);
     Core::THolder<Anims::CIspyWinAnim> win = Anims::CIspyWinAnim::Create();
     const int32_t questions = static_cast<int32_t>(m_questions.size());
     const std::wstring text = Core::Format(MiniGameText(L"Trivia_FinalInfo"), m_correct, questions);

@@ -36,22 +36,4 @@ TEST(PlayAreaTest, AnEmptySpanGivesZeroAndDrawsOnlyWhenAsked) {
     Platform::ScriptRandom({});
 }
 
-TEST(PlayAreaTest, KeepInsideMovesADrawingTheLeastThatShowsItWhole) {
-    const Core::Rect area(-100, -50, 100, 50);
-    const Core::Rect reach(-20, -10, 30, 10);  // a drawing reaching further right than left
-    struct Case {
-        Core::Vector2 at, kept;
-    };
-    const Case cases[] = {
-        {{0, 0}, {0, 0}},          // already whole: left where it is
-        {{-100, 0}, {-80, 0}},     // centred on the left edge: in by its left reach
-        {{100, -50}, {70, -40}},   // a corner: in on both axes
-        {{75, 45}, {70, 40}},      // just over the edges
-        {{-80, 40}, {-80, 40}},    // touching the edges counts as inside
-    };
-    for (const Case& c : cases) EXPECT_EQ(KeepInside(area, c.at, reach), c.kept) << c.at.x << ", " << c.at.y;
-    // Larger than the area on an axis: centred on the area there.
-    EXPECT_EQ(KeepInside(Core::Rect(0, 0, 40, 100), {90, 90}, reach), Core::Vector2(15, 90));
-}
-
 }  // namespace

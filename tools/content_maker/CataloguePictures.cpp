@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "CornerPanel.h"
 #include "PictureFiles.h"
 #include "PointerPictures.h"
 #include "minigames/MiniGameScenes.h"
@@ -46,6 +47,7 @@ void AddCataloguePictureJobs(const MakeContext& context, std::vector<Job>& jobs)
     // Here, on the main thread, before any picture job needs them.
     ReadMiniGameScenes();
     ReadPointerScenes();
+    CornerPanelRows(1);
     for (const CataloguePicture& picture : CataloguePictures()) jobs.push_back(PictureJob(context, picture, {}));
 }
 

@@ -2,6 +2,7 @@
 // first level, opened on the mini-game screen as the road opens them.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "core/input/InputManager.h"
 #include "core/render/ClipRect.h"
 #include "core/render/Sprite.h"
+#include "core/UI/ControlBase.h"
 #include "core/UI/ScreenManager.h"
 #include "game/data/GameData.h"
 #include "game/data/GameDataFile.h"
@@ -61,6 +63,14 @@ constexpr float HiddenShare = 0.1f;
 constexpr float BackdropShare = 0.9f;
 // A picture other than a piece over this share of the play area is a panel.
 constexpr float PanelShare = 0.05f;
+// A scattered piece may lose this share of the pixels it shows in the window
+// under what the screen draws over the game (the help line's band, a button).
+constexpr float FrameHiddenShare = 0.25f;
+// A pixel a picture covers: alpha above a quarter, as DrawnFrame counts them.
+constexpr std::uint32_t CoveredAlpha = 64;
+// What is drawn over a pixel at this alpha hides it; a see-through band
+// leaves it in sight.
+constexpr std::uint32_t HidingAlpha = 192;
 
 struct GameName {
     int index;
@@ -73,11 +83,21 @@ constexpr GameName kGames[] = {
     {16, "Corner Blocks"}, {17, "Light"},  {18, "Trivia"}, {19, "Cards"},              {20, "Tangram"},
 };
 
+// Where a game scatters its loose pieces: each piece's centre on the play
+// area, within the band height of its top or bottom edge or the band width
+// of its left or right edge.
+struct ScatterBands {
+    float height = 0, width = 0;
+};
+
 // A piece the rules tell apart from those of another kind.
 struct Piece {
     THolder<CComponent> node;
     std::string kind;
     bool dragged = false;  // the player drags it
+    // Scattered by its centre: it may reach past the play area's edges,
+    // which the frame must leave in sight.
+    std::optional<ScatterBands> scattered;
 };
 
 std::string Digits(int value) { return std::to_string(value); }
@@ -85,8 +105,13 @@ std::string Digits(int value) { return std::to_string(value); }
 // What each game's rules tell apart, from its core's own account of its pieces.
 std::vector<Piece> PiecesOf(CMiniGameCoreBase& core) {
     std::vector<Piece> pieces;
-    const auto add = [&](THolder<CComponent> node, std::string kind, bool dragged) {
-        if (node) pieces.push_back({std::move(node), std::move(kind), dragged});
+    const auto add = [&](THolder<CComponent> node, std::string kind, bool dragged,
+                         std::optional<ScatterBands> scattered = std::nullopt) {
+        if (node) pieces.push_back({std::move(node), std::move(kind), dragged, scattered});
+    };
+    const auto bandsOf = [](const CJigsawLevelInfo* level) {
+        return level ? std::optional<ScatterBands>({static_cast<float>(level->TopBottomBand), static_cast<float>(level->SideBand)})
+                     : std::nullopt;
     };
     if (auto* party = dynamic_cast<CPartyPuzzleMiniGameCore*>(&core)) {
         // The chip's picture, its first child: the shadow beneath it lies
@@ -96,14 +121,22 @@ std::vector<Piece> PiecesOf(CMiniGameCoreBase& core) {
             if (!parts.empty()) add(THolder<CComponent>(parts.front()), "edges " + chip->GetCode(), true);
         }
     } else if (auto* tangram = dynamic_cast<CTanagramMiniGameCore*>(&core)) {
-        for (const auto& piece : tangram->GetPuzzles()) add(THolder<CComponent>(piece->GetPiece()), "shape " + Digits(piece->GetId()), true);
+        const auto bands = bandsOf(tangram->GetLevelInfo());
+        for (const auto& piece : tangram->GetPuzzles())
+            add(THolder<CComponent>(piece->GetPiece()), "shape " + Digits(piece->GetId()), true, bands);
     } else if (auto* jigsaw = dynamic_cast<CJigsawMiniGameCore*>(&core)) {
-        for (const auto& piece : jigsaw->GetPuzzles()) add(THolder<CComponent>(piece->GetPiece()), "piece " + Digits(piece->GetId()), true);
+        const auto bands = bandsOf(jigsaw->GetLevelInfo());
+        for (const auto& piece : jigsaw->GetPuzzles())
+            add(THolder<CComponent>(piece->GetPiece()), "piece " + Digits(piece->GetId()), true, bands);
     } else if (auto* pipes = dynamic_cast<CPipeMiniGameCore*>(&core)) {
         for (const auto& pipe : pipes->GetPipes()) {
             const std::string ends = std::string(pipe->OpensLeft() ? "L" : "") + (pipe->OpensTop() ? "T" : "") +
                                      (pipe->OpensRight() ? "R" : "") + (pipe->OpensBottom() ? "B" : "");
-            add(THolder<CComponent>(pipe->GetView()), "ends " + ends, true);
+            // The loose pieces lie in rows at the top and bottom edges and
+            // in bands at the sides; a dealt pipe stands in its slot.
+            const bool loose = pipe->GetView() && pipe->GetView()->IsDragEnabled();
+            add(THolder<CComponent>(pipe->GetView()), "ends " + ends, true,
+                loose ? std::optional<ScatterBands>({0, static_cast<float>(CPipeMiniGameCore::kScatterBand)}) : std::nullopt);
         }
     } else if (auto* gears = dynamic_cast<CGears2MiniGameCore*>(&core)) {
         for (const auto& gear : gears->GetGears()) add(THolder<CComponent>(gear->GetAnimation()), "size " + Digits(gear->GetSize()), true);
@@ -176,6 +209,7 @@ public:
         }
         const std::vector<Piece> pieces = PiecesOf(*core);
         CheckInsidePlayArea(*core->GetRoot(), pieces);
+        CheckScattered(*core->GetRoot(), pieces);
         CheckToldApart(pieces);
         if (auto blocks = Core::HolderDynamicCast<CCornerBlocksMiniGameCore>(core)) CheckNetDrawn(*blocks);
         CheckDragged(pieces);
@@ -195,7 +229,8 @@ private:
     // the pixels it covers where its box reaches out. Panels are the
     // pictures covering some share of the play area that are not the
     // backdrop; smaller pictures other than pieces are the backdrop's
-    // scenery, which may pass under the frame.
+    // scenery, which may pass under the frame. Scattered pieces keep the
+    // scatter's own rule (CheckScattered).
     void CheckInsidePlayArea(CComponent& root, const std::vector<Piece>& pieces) {
         const std::vector<THolder<Core::CDrawableBase>> drawables = m_scene->GetDrawables();
         std::set<std::string> reported;
@@ -204,8 +239,10 @@ private:
             if (drawable->GetWorldAlpha() < 0.5f) continue;
             const Core::Rect b = drawable->GetBounds();
             if (IsBackdrop(b)) continue;
-            const bool ofPiece = std::any_of(pieces.begin(), pieces.end(),
-                                             [&](const Piece& piece) { return IsUnder(*drawable, *piece.node); });
+            const auto under = [&](const Piece& piece) { return IsUnder(*drawable, *piece.node); };
+            const auto owner = std::find_if(pieces.begin(), pieces.end(), under);
+            if (owner != pieces.end() && owner->scattered) continue;
+            const bool ofPiece = owner != pieces.end();
             const float panel = PanelShare * m_play.GetWidth() * m_play.GetHeight();
             if (!ofPiece && b.GetWidth() * b.GetHeight() < panel) continue;
             if (b.IsEmpty() || (b.minX >= m_play.minX - EdgeSlack && b.minY >= m_play.minY - EdgeSlack &&
@@ -232,6 +269,58 @@ private:
                 Fail(what + " lies partly outside the play area (by " + std::to_string(static_cast<int>(std::ceil(out))) +
                      " px)");
         }
+    }
+
+    // A scattered piece has its centre on the play area, in the scatter's
+    // bands, and shows there: what the screen draws over the game (its
+    // frame, help line and buttons) hides no more than a small share of
+    // the pixels it shows in the window.
+    void CheckScattered(CComponent& root, const std::vector<Piece>& pieces) {
+        for (const Piece& piece : pieces) {
+            if (!piece.scattered || !ShownInTree(*piece.node)) continue;
+            const std::string what = "a piece of " + piece.kind;
+            const Core::Vector2 centre = piece.node->LocalToWorld(Core::Vector2(0, 0));
+            const Core::Rect& p = m_play;
+            const bool onPlayArea = centre.x >= p.minX - EdgeSlack && centre.x <= p.maxX + EdgeSlack &&
+                                    centre.y >= p.minY - EdgeSlack && centre.y <= p.maxY + EdgeSlack;
+            const ScatterBands& bands = *piece.scattered;
+            const bool inBands = centre.y <= p.minY + bands.height + EdgeSlack || centre.y >= p.maxY - bands.height - EdgeSlack ||
+                                 centre.x <= p.minX + bands.width + EdgeSlack || centre.x >= p.maxX - bands.width - EdgeSlack;
+            if (!onPlayArea) {
+                Fail(what + " has its centre off the play area");
+                continue;
+            }
+            if (!inBands) Fail(what + " lies outside the scatter's bands along the play area's edges");
+            const PixelBox box = PixelBox::Of(DrawnBounds(*piece.node));
+            if (box.Empty()) continue;
+            // What the screen itself draws over the piece: its frame and help
+            // line above the piece's layers; not the game's pictures, nor the
+            // buttons, which stand where the screen's layout puts them.
+            int lowest = std::numeric_limits<int>::max();
+            for (const auto& drawable : m_scene->GetDrawables())
+                if (IsUnder(*drawable, *piece.node)) lowest = std::min(lowest, drawable->GetLayer());
+            PaintNode(m_engine, *piece.node, m_frame, box);
+            PaintScene(m_engine, *m_scene, m_without, box, [&](Core::CDrawableBase& d) {
+                return !IsUnder(d, root) && d.GetLayer() >= lowest && !OfControl(d);
+            });
+            int shown = 0, hidden = 0;
+            for (int y = box.top; y < box.bottom; ++y)
+                for (int x = box.left; x < box.right; ++x) {
+                    if ((m_frame.At(x, y) >> 24) < CoveredAlpha) continue;
+                    ++shown;
+                    if ((m_without.At(x, y) >> 24) >= HidingAlpha) ++hidden;
+                }
+            if (shown > 0 && static_cast<float>(hidden) > FrameHiddenShare * static_cast<float>(shown))
+                Fail(what + " is hidden under the frame (" + std::to_string(100 * hidden / shown) + " % of it)");
+        }
+    }
+
+    // Whether the drawable belongs to a control of the screen (a button),
+    // not to the screen itself.
+    static bool OfControl(const CComponent& drawable) {
+        for (THolder<Core::CContainer> parent = drawable.GetParent(); parent; parent = parent->GetParent())
+            if (dynamic_cast<Core::UI::CControlBase*>(parent.Get()) && parent->GetParent()) return true;
+        return false;
     }
 
     bool IsBackdrop(const Core::Rect& b) const {

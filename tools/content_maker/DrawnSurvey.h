@@ -15,8 +15,12 @@
 // - no label's text runs outside the window or is drawn smaller than the
 //   smallest caption of the level's HUD;
 // - in each mini-game every piece and panel lies wholly inside the play
-//   area, pieces the rules tell apart draw different pixels, and a dragged
-//   piece (the corner blocks' net) is drawn while it is dragged.
+//   area, but for the pieces a game scatters by their centres (jigsaw,
+//   tangram, the pipes' loose pieces): each of those has its centre on the
+//   play area, in the scatter's bands along its edges, and shows, the
+//   screen's frame hiding little of it; pieces the rules tell apart draw
+//   different pixels, and a dragged piece (the corner blocks' net) is drawn
+//   while it is dragged.
 //
 // Each offence names the screen or game and what is at fault.
 

@@ -72,7 +72,7 @@ const std::vector<MiniGameKind>& MiniGameKinds() {
         {9, "Party", "Drag a chip onto every seat so that touching edges have the same colour; the star fits any"},
         {10, "Invisible Painting", "Reveal the hidden picture using the numbers at the edges"},
         {11, "Treasure Dig", "Dig for treasure and watch out for jellyfish"},
-        {12, "Two Match", "Match two of a kind to fill the orders before the moves run out"},
+        {12, "Two Match", "Click two items next to each other, not diagonally, that show the two pictures on the right"},
         {13, "Carpet Samples", "Click every sample that has no twin on the board; a wrong click adds a sample"},
         {14, "Bus Lines", "Click from stop to stop to travel every line once in one trip; click the last stop to go back"},
         {15, "Squid", "Untangle the tentacles so that none of them cross"},

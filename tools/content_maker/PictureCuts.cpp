@@ -15,7 +15,7 @@ bool Scrolls(const SurveyedDrawable& drawable) {
 bool MayBeCut(const std::string& picture) {
     const PictureRule* rule = FindPictureRule(picture);
     if (!rule) return true;
-    return rule->look == PictureLook::Frame || rule->look == PictureLook::Outline || rule->look == PictureLook::FrameWithBottomBand ||
+    return rule->look == PictureLook::CornerPanel || rule->look == PictureLook::Frame || rule->look == PictureLook::Outline || rule->look == PictureLook::FrameWithBottomBand ||
            rule->look == PictureLook::MiniGameFrame || rule->look == PictureLook::HungPanel || rule->look == PictureLook::ClockTop;
 }
 

@@ -1,11 +1,13 @@
 #include "PictureLooks.h"
 
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "ClockLooks.h"
 #include "ControlSymbols.h"
+#include "CornerPanel.h"
 #include "DesignColours.h"
 #include "MansionPictures.h"
 #include "PointerPictures.h"
@@ -62,9 +64,10 @@ const PictureRule kPictureRules[] = {
     // counters and the buttons the scenes put beneath it (PictureCuts.h).
     {"Images/Ui/ISpyScreen/MainFrame.png", PictureLook::FrameWithBottomBand},
     {"Images/MainScreen/MainFrame.png", PictureLook::Frame},
-    // Over the mini-games: nothing the play area holds lies under their
-    // bands. The second lies under the first, showing alone in the
-    // spot-the-difference game.
+    {"Images/MainScreen/TopPanel.png", PictureLook::CornerPanel},
+    // Over the mini-games: a thin edge, see-through under the help line, so
+    // a piece scattered onto the play area's edge shows past it. The second
+    // lies under the first, showing alone in the spot-the-difference game.
     {"Images/Minigames/MinigameScreen/UI.png", PictureLook::MiniGameFrame},
     {"Images/Minigames/Difference/Difrences_UI_Frame.png", PictureLook::MiniGameFrame},
     {"Images/MainMenu/Glass.png", PictureLook::Frame},
@@ -322,7 +325,10 @@ bool MatchesPattern(const std::string& pattern, const std::string& text) {
 }
 
 PixelBox FrameOpening(PictureLook look, int width, int height) {
-    if (look == PictureLook::MiniGameFrame) return MiniGameFrameOpening(width, height, ReadMiniGameScenes().playArea);
+    if (look == PictureLook::MiniGameFrame) {
+        const MiniGameScenes& scenes = ReadMiniGameScenes();
+        return MiniGameFrameOpening(width, height, scenes.playArea, scenes.helpLine);
+    }
     // The level's frame is thin at the top and sides: a bonus pop-up held
     // 80 pixels from the window's edge shows its whole text inside it.
     // A button's outline is a few pixels larger than its fill all round:
@@ -333,10 +339,15 @@ PixelBox FrameOpening(PictureLook look, int width, int height) {
     return {band, band, width - band, height - bottom};
 }
 
-PixelBox MiniGameFrameOpening(int width, int height, const DrawnBox& playArea) {
-    PixelBox opening = FrameOpening(PictureLook::Frame, width, height);
-    // The play area counts from the picture's centre, where the frame stands.
+PixelBox MiniGameFrameOpening(int width, int height, const DrawnBox& playArea, float helpLine) {
+    // A frame's edge and no more; the help line's band reaches half its
+    // text's height and a margin above it.
+    constexpr int Band = 6;
+    constexpr float HelpLineReach = 22;
+    // The play area and the help line count from the picture's centre, where
+    // the frame stands; the opening takes in the whole play area.
     const float cx = width / 2.0f, cy = height / 2.0f;
+    PixelBox opening{Band, Band, width - Band, static_cast<int>(std::floor(cy + helpLine - HelpLineReach))};
     opening.left = std::max(0, std::min(opening.left, static_cast<int>(std::floor(cx + playArea.Left()))));
     opening.top = std::max(0, std::min(opening.top, static_cast<int>(std::floor(cy + playArea.Top()))));
     opening.right = std::min(width, std::max(opening.right, static_cast<int>(std::ceil(cx + playArea.Left() + playArea.width))));
@@ -433,6 +444,13 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
             RgbaImage image = PaintPanel(path, width, height, painter, captions);
             const PixelBox opening = FrameOpening(look, width, height);
             ClearRectangle(image, opening.left, opening.top, opening.right, opening.bottom);
+            if (look == PictureLook::MiniGameFrame) {
+                // The band under the help line darkens what lies beneath it,
+                // for the line to read, and lets it show: a piece at the play
+                // area's bottom edge reaches under it.
+                for (int y = opening.bottom; y < height - opening.top; ++y)
+                    for (int x = opening.left; x < opening.right; ++x) image.At(x, y)[3] = MiniGameHelpBandAlpha;
+            }
             return image;
         }
         case PictureLook::Item: {
@@ -601,6 +619,14 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
             Paint(image, {240, 200, 90, 255}, Rim(ribbon, std::max(2.0f, h * 0.02f)));
             painter.DrawFitted(image, Application::Title, {250, 240, 215, 255}, static_cast<int>((left + right) / 2),
                                height / 2, static_cast<int>((right - left) * 0.85f), std::max(8, height * 2 / 5), true);
+            return image;
+        }
+        case PictureLook::CornerPanel: {
+            // The panel's look in its rows, clear below them.
+            const int rows = CornerPanelRows(height);
+            const RgbaImage panel = PaintLook(path, width, rows, hitMode, PictureLook::Panel, painter, captions);
+            RgbaImage image(width, height);
+            std::copy(panel.pixels.begin(), panel.pixels.end(), image.pixels.begin());
             return image;
         }
         case PictureLook::HungPanel:

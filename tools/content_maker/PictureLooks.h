@@ -7,6 +7,7 @@
 // must see or click through them; the mansion's upgrade items and the
 // telegraph's buttons stand clear in their pictures. The rules are a table, first match wins.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,7 @@ enum class PictureLook {
     Frame,                // alpha 0 inside an opaque band along the edges
     Outline,              // a frame round a button's fill, its band wide enough to meet the fill
     FrameWithBottomBand,  // a frame that is also opaque 150 pixels up from the bottom
-    MiniGameFrame,        // a frame whose opening also takes in the whole play area of the mini-game frame
+    MiniGameFrame,        // the mini-game frame: thin, with a see-through band under its help line (MiniGameFrameOpening)
     Vignette,             // black, clear in the middle, dark in the corners
     Water,                // blue at alpha 40
     Black,                // opaque black (the fader)
@@ -31,6 +32,7 @@ enum class PictureLook {
     Knob,                 // a panel cut to a small disc at its centre, clear around it
     TangramPiece,         // a panel cut to the piece's share of the tangram square (TangramPieces.h)
     HungPanel,            // a panel hung below a board: clear over the top rows the board's face takes
+    CornerPanel,          // the menu button's corner panel, clear below the rows CornerPanel.h gives
     Silhouette,           // near black, no name: a picture's dark double that fades to show it
     Arrow,                // a slim arrow pointing left, clear around it, its tip short of the left edge
     ClockDial,            // the level clock's pictures (ClockLooks.h)
@@ -130,8 +132,17 @@ struct PictureCut {
 // The clear middle of a frame look's picture of that size, in its pixels.
 PixelBox FrameOpening(PictureLook look, int width, int height);
 // The clear middle of a mini-game frame, given the play area it opens over
-// (in the coordinates of the picture's centre).
-PixelBox MiniGameFrameOpening(int width, int height, const DrawnBox& playArea);
+// and the y of its help line (in the coordinates of the picture's centre):
+// the frame is a thin edge along the picture's sides, and below the opening
+// a see-through band under the help line. The scattering games place a
+// piece by its centre anywhere on the play area, its edges included, so a
+// piece may reach well past them: there the frame must let it show.
+PixelBox MiniGameFrameOpening(int width, int height, const DrawnBox& playArea, float helpLine);
+// The alpha of the mini-game frame's band under the help line, within its
+// thin edge: see-through, so a piece under it shows, also where the two
+// frames lie one over the other (spot-the-difference's lies under the
+// other in every other game).
+constexpr std::uint8_t MiniGameHelpBandAlpha = 110;
 
 // The first rule matching the path (forward slashes, no leading "./"), or null.
 const PictureRule* FindPictureRule(const std::string& path);

@@ -10,8 +10,9 @@ namespace {
 
 using Puzzle = CJigsawMiniGameCore::Puzzle;
 
-// Where the window shows the play area: inside the frame's band.
-bool Visible(Core::Vector2 p) { return p.x >= 50 && p.x <= 974 && p.y >= 50 && p.y <= 718; }
+// Where the window shows the game with nothing over it: inside the frame's
+// thin edge and above the band of its help line.
+bool Visible(Core::Vector2 p) { return p.x >= 10 && p.x <= 1014 && p.y >= 10 && p.y <= 698; }
 
 // A point of the piece that the window shows, nearest its middle.
 std::optional<Core::Vector2> GrabPoint(const Puzzle& puzzle) {

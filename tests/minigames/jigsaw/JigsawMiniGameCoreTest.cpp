@@ -4,11 +4,13 @@
 // levels.
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <iterator>
+#include <vector>
 
 #include "anims/jigsaw/Levels.h"
 #include "core/render/Sprite.h"
 #include "minigames/jigsaw/JigsawMiniGameCore.h"
+#include "platform/Random.h"
 #include "support/MiniGameHost.h"
 
 namespace {
@@ -33,11 +35,6 @@ protected:
             if (puzzle->GetId() == id) return puzzle;
         return nullptr;
     }
-    // Window bounds in the root's coordinates.
-    static Core::Rect Local(const Core::Rect& window) {
-        return Core::Rect(window.minX - 512, window.minY - 384, window.maxX - 512, window.maxY - 384);
-    }
-    static bool Touches(float edge, float areaEdge) { return std::fabs(edge - areaEdge) < 1e-3f; }
     Vector2 SlotOf(int32_t id) const { return core->GetSlots().at(static_cast<std::size_t>(id))->Position; }
 
     // Lays the piece in the free middle of the board, then drags it from
@@ -67,17 +64,10 @@ TEST_F(JigsawMiniGameCoreTest, ScattersEveryPieceIntoTheBandsOnTopOfTheLevel) {
         const Puzzle& puzzle = core->GetPuzzles()[k];
         const Vector2 at = puzzle->GetPiece()->GetPosition();
         EXPECT_EQ(at, puzzle->GetStartPosition());
-        // Drawn whole on the play area, shadow included: a draw near an edge
-        // is moved in until the piece touches it.
-        const Core::Rect drawn = Local(puzzle->GetPiece()->GetBounds());
-        EXPECT_TRUE(area.minX <= drawn.minX && drawn.maxX <= area.maxX && area.minY <= drawn.minY &&
-                    drawn.maxY <= area.maxY)
-            << at.x << ", " << at.y;
-        const bool topOrBottom = at.y <= area.minY + 80 || at.y >= area.maxY - 80 ||
-                                 Touches(drawn.minY, area.minY) || Touches(drawn.maxY, area.maxY);
-        const bool side = at.x <= area.minX + 120 || at.x >= area.maxX - 120 || Touches(drawn.minX, area.minX) ||
-                          Touches(drawn.maxX, area.maxX);
+        const bool topOrBottom = at.y <= area.minY + 80 || at.y >= area.maxY - 80;
+        const bool side = at.x <= area.minX + 120 || at.x >= area.maxX - 120;
         EXPECT_TRUE(topOrBottom || side) << at.x << ", " << at.y;
+        EXPECT_TRUE(area.minX <= at.x && at.x <= area.maxX && area.minY <= at.y && at.y <= area.maxY);
         // Listed bottom to top: piece i on layer 35 + 2i.
         EXPECT_EQ(puzzle->GetPiece()->GetLayer(), 35 + 2 * puzzle->GetId());
         if (k > 0) { EXPECT_LT(core->GetPuzzles()[k - 1]->GetId(), puzzle->GetId()); }
@@ -89,14 +79,41 @@ TEST_F(JigsawMiniGameCoreTest, ScattersEveryPieceIntoTheBandsOnTopOfTheLevel) {
         EXPECT_FLOAT_EQ(puzzle->GetShape()->GetScale().x, 0.95f);
     }
 
-    // A play rectangle without a whole pixel of room still scatters, every
-    // piece centred on it.
+    // A play rectangle without a whole pixel of room still scatters.
     core->SetPlayRect(Core::Rect(10, 20, 10.5f, 20.5f));
     core->Reset();
     for (const Puzzle& puzzle : core->GetPuzzles()) {
-        const Core::Rect drawn = Local(puzzle->GetPiece()->GetBounds());
-        EXPECT_NEAR((drawn.minX + drawn.maxX) / 2, 10.25f, 1e-3f);
-        EXPECT_NEAR((drawn.minY + drawn.maxY) / 2, 20.25f, 1e-3f);
+        EXPECT_GE(puzzle->GetPiece()->GetPosition().x, 10 - 120);
+        EXPECT_EQ(puzzle->GetPiece()->GetPosition().y, 20);
+    }
+}
+
+TEST_F(JigsawMiniGameCoreTest, EachPieceLiesWhereItsDrawsPutItsCentreEvenOnAnEdge) {
+    // The play rectangle is 800 x 600, the bands 80 high and 120 wide. A
+    // piece is placed by its centre, so one drawn onto an edge reaches past
+    // it, and stays there.
+    core->SetPlayRect(Core::Rect(-400, -300, 400, 300));
+    const struct {
+        std::vector<int> draws;  // y, then x; or y, the side, then x
+        Vector2 centre;
+    } cases[] = {
+        {{0, 0}, {-400, -300}},        // the top band's first row, at the left edge: a corner
+        {{599, 799}, {399, 299}},      // the bottom band's last row, near the right edge
+        {{80, 5}, {-395, -220}},       // 80 below the top still counts as the top band
+        {{300, 0, 0}, {-400, 0}},      // the middle height, left band, on the edge
+        {{300, 1, 0}, {400, 0}},       // the middle height, right band, on the edge
+        {{300, 2, 119}, {-281, 0}},    // the left band's far side
+        {{300, 3, 119}, {281, 0}},     // the right band's far side
+    };
+    std::vector<int> draws;
+    for (const auto& c : cases) draws.insert(draws.end(), c.draws.begin(), c.draws.end());
+    Platform::ScriptRandom(draws);
+    core->Reset();
+    EXPECT_EQ(Platform::ScriptedDrawsLeft(), 0u);
+    for (std::size_t id = 0; id < std::size(cases); ++id) {
+        const Puzzle puzzle = PuzzleOf(static_cast<int32_t>(id));
+        EXPECT_EQ(puzzle->GetPiece()->GetPosition(), cases[id].centre) << "piece " << id;
+        EXPECT_EQ(puzzle->GetStartPosition(), cases[id].centre) << "piece " << id;
     }
 }
 

@@ -3,6 +3,7 @@
 // back, the win and its lights, and the reset.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -99,21 +100,44 @@ TEST_F(PipeMiniGameCoreTest, LevelZeroDealsEverySlotThenLaysSixLoosePiecesAndEmp
         EXPECT_NE(pipe->GetTurn(), 4);
     }
     for (const auto& piece : Loose()) {
-        // In a side band, and drawn whole: a piece drawn at an edge is moved
-        // in until it touches it (the box stands at the root's origin).
         const Vector2 at = piece->GetView()->GetPosition();
-        const Core::Rect window = piece->GetView()->GetBounds();
-        EXPECT_TRUE(at.x <= area.minX + 200 + 38 || at.x >= area.maxX - 200 - 38) << at.x;
-        EXPECT_GE(window.minX - 512, area.minX);
-        EXPECT_LE(window.maxX - 512, area.maxX);
-        EXPECT_GE(window.minY - 384, area.minY);
-        EXPECT_LE(window.maxY - 384, area.maxY);
+        EXPECT_TRUE(at.x <= area.minX + 200 || at.x >= area.maxX - 200) << at.x;
+        EXPECT_GE(at.y, area.minY);
+        EXPECT_LT(at.y, area.maxY);
     }
     // Cells 76 apart from the box's grid place.
     const Vector2 grid = core->GetBox()->GetGridPlace()->GetPosition();
     for (const auto& slot : slots)
         EXPECT_EQ(slot->GetPosition(), grid + Vector2(76 * slot->GetColumn(), 76 * slot->GetRow()));
     EXPECT_EQ(core->GetStartMarker()->GetPosition(), grid + Vector2(-76, 0));
+}
+
+TEST_F(PipeMiniGameCoreTest, EachLoosePieceLiesWhereItsDrawsPutItsCentreEvenOnAnEdge) {
+    // Level 0 draws the ten dealt turns, the shuffle of its ten slots (nine
+    // draws) and the six loose pieces' turns before the scatter. The host's
+    // play rectangle is 940 x 612; the top and bottom bands are one row
+    // each, the side bands 200 wide. A piece is placed by its centre, so one
+    // drawn onto an edge reaches past it, and stays there.
+    const struct {
+        std::vector<int> draws;  // y, then x; or y, the side, then x
+        Vector2 centre;
+    } cases[] = {
+        {{0, 0}, {-466, -344}},       // the top row, at the left edge: a corner
+        {{0, 939}, {473, -344}},      // the top row, near the right edge
+        {{611, 0, 0}, {-466, 267}},   // the last row above the bottom edge is a side's
+        {{300, 1, 0}, {474, -44}},    // the right band, on the edge
+        {{300, 2, 199}, {-267, -44}}, // the left band's far side
+        {{300, 3, 199}, {275, -44}},  // the right band's far side
+    };
+    std::vector<int> draws(25, 0);
+    for (const auto& c : cases) draws.insert(draws.end(), c.draws.begin(), c.draws.end());
+    Platform::ScriptRandom(draws);
+    Play(0);
+    EXPECT_EQ(Platform::ScriptedDrawsLeft(), 0u);
+    const std::vector<Pipes::Pipe> loose = Loose();
+    ASSERT_EQ(loose.size(), std::size(cases));
+    for (std::size_t i = 0; i < loose.size(); ++i)
+        EXPECT_EQ(loose[i]->GetView()->GetPosition(), cases[i].centre) << "piece " << i;
 }
 
 TEST_F(PipeMiniGameCoreTest, ClicksTurnDealtPipesAndOnlyAShortDragTurnsALoosePiece) {
@@ -261,8 +285,7 @@ TEST_F(PipeMiniGameCoreTest, FlatPlayRectangleScattersWithoutDividingByZero) {
     for (const auto& pipe : flat->GetPipes()) {
         if (!pipe->GetView()->IsDragEnabled()) continue;
         ++loose;
-        const Core::Rect drawn = pipe->GetView()->GetBounds();
-        EXPECT_NEAR((drawn.minY + drawn.maxY) / 2, 10.25f, 1e-3f);  // the root stands at the origin here
+        EXPECT_EQ(pipe->GetView()->GetPosition().y, 10);
         EXPECT_GE(pipe->GetView()->GetPosition().x, -100);
         EXPECT_LT(pipe->GetView()->GetPosition().x, 100);
     }

@@ -4,12 +4,13 @@
 // refused levels.
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "minigames/MiniGameKinds.h"
 #include "minigames/tangram/TanagramMiniGameCore.h"
 #include "platform/DebugSink.h"
+#include "platform/Random.h"
 #include "support/MiniGameHost.h"
 
 namespace {
@@ -92,18 +93,8 @@ TEST_F(TanagramMiniGameCoreTest, ScattersEveryPieceIntoTheBandsOnItsOwnLayer) {
     const Core::Rect area = kPlayRect;
     for (const Puzzle& puzzle : core->GetPuzzles()) {
         const Vector2 at = puzzle->GetPiece()->GetPosition();
-        // Every shape drawn whole, so its size can be seen: a draw near an
-        // edge is moved in until the piece touches that edge.
-        const Core::Rect window = puzzle->GetPiece()->GetBounds();
-        const Core::Rect drawn(window.minX - 512, window.minY - 384, window.maxX - 512, window.maxY - 384);
-        EXPECT_TRUE(area.minX <= drawn.minX && drawn.maxX <= area.maxX && area.minY <= drawn.minY &&
-                    drawn.maxY <= area.maxY)
-            << at.x << ", " << at.y;
-        const auto touches = [](float edge, float areaEdge) { return std::fabs(edge - areaEdge) < 1e-3f; };
-        const bool topOrBottom = at.y <= area.minY + kTop || at.y >= area.maxY - kTop ||
-                                 touches(drawn.minY, area.minY) || touches(drawn.maxY, area.maxY);
-        const bool side = at.x <= area.minX + kSide || at.x >= area.maxX - kSide || touches(drawn.minX, area.minX) ||
-                          touches(drawn.maxX, area.maxX);
+        const bool topOrBottom = at.y <= area.minY + kTop || at.y >= area.maxY - kTop;
+        const bool side = at.x <= area.minX + kSide || at.x >= area.maxX - kSide;
         EXPECT_TRUE(topOrBottom || side) << at.x << ", " << at.y;
         EXPECT_EQ(puzzle->GetPiece()->GetLayer(), 30 + 35 + 2 * puzzle->GetId());
     }
@@ -113,6 +104,33 @@ TEST_F(TanagramMiniGameCoreTest, ScattersEveryPieceIntoTheBandsOnItsOwnLayer) {
     EXPECT_NEAR((box.minX + box.maxX) / 2, -1, 0.01f);
     EXPECT_NEAR((box.minY + box.maxY) / 2, -5, 0.01f);
     EXPECT_FALSE(core->IsInputLocked());
+}
+
+TEST_F(TanagramMiniGameCoreTest, EachPieceLiesWhereItsDrawsPutItsCentreEvenOnAnEdge) {
+    // The host's play rectangle is 940 x 612. A piece is placed by its
+    // centre, so one drawn onto an edge reaches past it, and stays there.
+    const struct {
+        std::vector<int> draws;  // y, then x; or y, the side, then x
+        Vector2 centre;
+    } cases[] = {
+        {{0, 0}, {-466, -344}},       // the top band's first row, at the left edge: a corner
+        {{611, 939}, {473, 267}},     // the bottom band's last row, near the right edge
+        {{80, 939}, {473, -264}},     // 80 below the top still counts as the top band
+        {{300, 0, 0}, {-466, -44}},   // the middle height, left band, on the edge
+        {{300, 1, 0}, {474, -44}},    // the middle height, right band, on the edge
+        {{400, 2, 119}, {-347, 56}},  // the left band's far side
+        {{400, 3, 119}, {355, 56}},   // the right band's far side
+    };
+    std::vector<int> draws;
+    for (const auto& c : cases) draws.insert(draws.end(), c.draws.begin(), c.draws.end());
+    Platform::ScriptRandom(draws);
+    auto core = Play();
+    EXPECT_EQ(Platform::ScriptedDrawsLeft(), 0u);
+    ASSERT_EQ(core->GetPuzzles().size(), std::size(cases));
+    for (const Puzzle& puzzle : core->GetPuzzles()) {
+        const auto& expected = cases[static_cast<std::size_t>(puzzle->GetId())];
+        EXPECT_EQ(puzzle->GetPiece()->GetPosition(), expected.centre) << "piece " << puzzle->GetId();
+    }
 }
 
 TEST_F(TanagramMiniGameCoreTest, APieceInsideTheBoxSnapsFlushFromUpToTwentyPixelsOff) {

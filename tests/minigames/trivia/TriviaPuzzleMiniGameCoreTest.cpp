@@ -187,6 +187,9 @@ TEST_F(TriviaPuzzleMiniGameCoreTest, TheThirdNextScoresAndTheFinalTextCompletesL
         ASSERT_TRUE(text);
         EXPECT_EQ(text->GetMessageLabel()->GetText(),
                   Core::Format(Core::GetText(L"Trivia_FinalInfo", L"Minigames"), c.correct, 3));
+        // It takes the last question's place: the question and its answers go.
+        EXPECT_EQ(core->GetQuestions().at(2)->GetAlpha(), 0.0f);
+        for (const auto& answer : core->GetAnswers().at(2)) EXPECT_EQ(answer->GetAlpha(), 0.0f);
         // Ticking after the end enables nothing.
         EXPECT_FALSE(NextButton()->IsEnabled());
         screen->core = nullptr;

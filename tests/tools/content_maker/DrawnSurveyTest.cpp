@@ -18,6 +18,7 @@
 #include "core/fonts/Label.h"
 #include "core/render/Sprite.h"
 #include "core/tree/Container.h"
+#include "minigames/jigsaw/JigsawMiniGameCore.h"
 #include "minigames/party/PartyPuzzleMiniGameCore.h"
 #include "registry/TextureCatalogue.h"
 #include "support/TestSupport.h"
@@ -110,6 +111,47 @@ TEST(DrawnSurveyTest, APieceHalfOutsideThePlayAreaIsNamed) {
         chip->SetPosition(party.GetPlayRect().minX, chip->GetPosition().y);
     }));
     EXPECT_TRUE(Names(errors, "the mini-game Party", "lies partly outside the play area")) << Lines(errors);
+}
+
+DrawnSurveyOptions InJigsaw(std::function<void(CJigsawMiniGameCore&)> plant) {
+    DrawnSurveyOptions options;
+    options.surveyScreens = false;
+    options.games = {2};
+    options.plantInGame = [plant](CMiniGameCoreBase& core) {
+        if (auto* jigsaw = dynamic_cast<CJigsawMiniGameCore*>(&core)) plant(*jigsaw);
+    };
+    return options;
+}
+
+TEST(DrawnSurveyTest, AScatteredPieceOutsideTheBandsOrOffThePlayAreaIsNamed) {
+    // The first piece laid in the middle of the play area, the second with
+    // its centre past the left edge.
+    const auto errors = Survey(InJigsaw([](CJigsawMiniGameCore& jigsaw) {
+        const Core::Rect& play = jigsaw.GetPlayRect();
+        jigsaw.GetPuzzles().at(0)->GetPiece()->SetPosition((play.minX + play.maxX) / 2, (play.minY + play.maxY) / 2);
+        jigsaw.GetPuzzles().at(1)->GetPiece()->SetPosition(play.minX - 10, (play.minY + play.maxY) / 2);
+    }));
+    EXPECT_TRUE(Names(errors, "the mini-game Jigsaw", "lies outside the scatter's bands")) << Lines(errors);
+    EXPECT_TRUE(Names(errors, "the mini-game Jigsaw", "has its centre off the play area")) << Lines(errors);
+}
+
+TEST(DrawnSurveyTest, AScatteredPieceHiddenUnderAThickFrameIsNamed) {
+    // Opaque bands from the window's edges to the play area's, as a frame
+    // drawn round the play area would lay them over the game.
+    const auto errors = Survey(InJigsaw([](CJigsawMiniGameCore& jigsaw) {
+        const Core::THolder<Core::CContainer> screen = jigsaw.GetRoot()->GetParent();
+        const Core::Rect& play = jigsaw.GetPlayRect();
+        const Core::Rect bands[] = {{-512, -384, play.minX, 384}, {play.maxX, -384, 512, 384},
+                                    {-512, -384, 512, play.minY}, {-512, play.maxY, 512, 384}};
+        for (const Core::Rect& band : bands) {
+            const auto sprite = Core::CSprite::Create(Textures::Ui_black_hole, 2, 0xFFFFFFFF);
+            sprite->SetPosition((band.minX + band.maxX) / 2, (band.minY + band.maxY) / 2);
+            sprite->SetScale(band.GetWidth(), band.GetHeight());
+            screen->AddChild(sprite);
+            sprite->SetLayer(1201);
+        }
+    }));
+    EXPECT_TRUE(Names(errors, "the mini-game Jigsaw", "is hidden under the frame")) << Lines(errors);
 }
 
 TEST(DrawnSurveyTest, ADisabledLookWithoutItsCaptionIsNamed) {

@@ -12,9 +12,11 @@
 
 #include "PictureLooks.h"
 #include "core/render/FirstChildSprite.h"
+#include "core/text/TextStore.h"
 #include "levels/MatchDigTriviaLevels.h"
 #include "minigames/twomatch/TwoMachMinigameCore.h"
 #include "platform/PathResolver.h"
+#include "platform/WideString.h"
 #include "registry/TextureCatalogue.h"
 #include "support/MiniGameHost.h"
 
@@ -103,6 +105,21 @@ TEST_F(TwoMatchOnThePlayArea, EveryChipIsDrawnWhollyOnThePlayArea) {
                     << path << " drawn at " << rx << ", " << ry;
             }
     }
+}
+
+// The help line tells the rule: two neighbours, never diagonal ones, whose
+// kinds are the two ordered kinds, which the pictures right of the board show.
+TEST_F(TwoMatchOnThePlayArea, TheHelpLineTellsWhichPairFillsAnOrder) {
+    const std::string help = Platform::WideToUtf8(Core::GetText(L"minigame_12_help", L"Help"));
+    for (const char* says : {"next to each other", "not diagonally", "the two pictures on the right"})
+        EXPECT_NE(help.find(says), std::string::npos) << help;
+    Tables().TwoMach = ContentMaker::TwoMachLevels();
+    const auto core = Host(Core::THolder<CTwoMachMinigameCore>(new CTwoMachMinigameCore(0)));
+    float board = -1e9f;
+    for (int32_t column = 0; column < CTwoMachMinigameCore::kColumns; ++column)
+        for (int32_t row = 0; row < CTwoMachMinigameCore::kRows; ++row)
+            board = std::max(board, core->GetSlot(column, row)->GetAnimation()->GetBounds().maxX);
+    for (int order = 0; order < 2; ++order) EXPECT_GT(core->GetOrder(order)->GetAnimation()->GetBounds().minX, board);
 }
 
 TEST(PaintingDigMatchTriviaPicturesTest, PaintingDigitsTakeTheLookOfTheirLinesState) {

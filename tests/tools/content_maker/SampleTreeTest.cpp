@@ -82,12 +82,19 @@ TEST(SampleTreeTest, OverlaysAndAlphaHitPicturesHaveTheirAlpha) {
         {"Images/Ui/ISpyScreen/MainFrame.png", 2, 300, 255},
         {"Images/MainScreen/MainFrame.png", 512, 384, 0},
         {"Images/Minigames/MinigameScreen/UI.png", 512, 384, 0},
-        // Nothing on the mini-games' play area lies under the frame's band:
-        // its corners are clear, the band just beyond them opaque.
+        // Nothing on the mini-games' play area lies under the frame, nor
+        // beside it, where a piece scattered onto its edge reaches: the
+        // frame is a thin edge round the window and a see-through band
+        // under the help line.
         {"Images/Minigames/MinigameScreen/UI.png", 46, 40, 0},
         {"Images/Minigames/MinigameScreen/UI.png", 985, 651, 0},
-        {"Images/Minigames/MinigameScreen/UI.png", 512, 20, 255},
-        {"Images/Minigames/MinigameScreen/UI.png", 1000, 384, 255},
+        {"Images/Minigames/MinigameScreen/UI.png", 12, 300, 0},
+        {"Images/Minigames/MinigameScreen/UI.png", 512, 12, 0},
+        {"Images/Minigames/MinigameScreen/UI.png", 512, 695, 0},
+        {"Images/Minigames/MinigameScreen/UI.png", 512, 2, 255},
+        {"Images/Minigames/MinigameScreen/UI.png", 1021, 384, 255},
+        {"Images/Minigames/MinigameScreen/UI.png", 512, 724, ContentMaker::MiniGameHelpBandAlpha},
+        {"Images/Minigames/MinigameScreen/UI.png", 512, 765, 255},
         {"Images/Minigames/Difference/Difrences_UI_Frame.png", 46, 40, 0},
         {"Images/Minigames/Difference/Difrences_UI_Frame.png", 985, 651, 0},
         {"Images/Minigames/PartyPuzzle/PartyTop.dds", 512, 384, 0},

@@ -91,6 +91,10 @@ SliderScene ReadSlider() {
     const THolder<Anims::CslidingBoxAnim> box = Anims::CslidingBoxAnim::Create();
     slider.back = PictureAt(*box, 0, "the slider box's back");
     const auto cover = box->GetCover();
+    // The rim is the cover's first picture.
+    slider.rim = PictureAt(*cover, 0, "the slider box's rim");
+    slider.rim.x += cover->GetPosition().x;
+    slider.rim.y += cover->GetPosition().y;
     const Core::Vector2 grid = cover->GetGridPlace()->GetPosition(), exit = cover->GetExitPlace()->GetPosition();
     slider.gridX = cover->GetPosition().x + grid.x;
     slider.gridY = cover->GetPosition().y + grid.y;
@@ -139,11 +143,11 @@ JigsawBoard ReadJigsaw(const THolder<CLelevAnim>& level) {
 
 // The frame is a screen: built bare, as the sudoku's picker is, since only
 // its layout is read.
-DrawnBox ReadPlayArea() {
+void ReadFrame(MiniGameScenes& scenes) {
     const THolder<Anims::CMiniGameScreenParent> frame(new Anims::CMiniGameScreenParent);
-    const DrawnBox area = NestedPicture(frame->GetPlayArea(), "the mini-game frame's play area");
+    scenes.playArea = NestedPicture(frame->GetPlayArea(), "the mini-game frame's play area");
+    scenes.helpLine = frame->GetHelpLabel()->GetPosition().y;
     frame->Destroy();
-    return area;
 }
 
 Core::Rect RectOf(const DrawnBox& box) { return Core::Rect(box.Left(), box.Top(), box.Left() + box.width, box.Top() + box.height); }
@@ -297,7 +301,7 @@ TwoMatchScene ReadTwoMatch() {
 
 MiniGameScenes Read() {
     MiniGameScenes scenes;
-    scenes.playArea = ReadPlayArea();
+    ReadFrame(scenes);
     ReadDifference(scenes);
     scenes.sudoku = ReadSudoku();
     scenes.slider = ReadSlider();

@@ -31,6 +31,7 @@ struct SudokuScene {
 
 struct SliderScene {
     DrawnBox back;          // the box's back picture, in the box's coordinates
+    DrawnBox rim;           // the box's rim over it (its top), likewise
     float gridX = 0, gridY = 0;  // the block grid's place in the box's coordinates
     float exitX = 0, exitY = 0;  // where the key leaves, in the grid place's coordinates
 };
@@ -56,6 +57,7 @@ struct TwoMatchScene {
 
 struct MiniGameScenes {
     DrawnBox playArea;  // the frame's play area, in the coordinates of a game's root (the screen's centre)
+    float helpLine = 0;  // the y of the frame's help line, likewise
     // Where each spot-the-difference overlay can be seen: the part of its
     // picture that lies on its pair's base (as differenceBases keeps it) and
     // that neither its level's divider nor the counter plate hides, in the

@@ -88,9 +88,14 @@ RgbaImage PaintBack(int width, int height) {
     const float openBottom = keyMark ? openTop + keyMark->height * grid.cellHeight : 0;
     const float channelRight = scene.exitX + (keyMark ? keyMark->width * grid.cellWidth : 0);
 
-    // The box keeps to the play area (it lies at the game's origin); clear
-    // around it.
-    const PictureSpan span = InsidePlayArea(scene.back, width, height);
+    // The box keeps to the play area (it lies at the game's origin) and lies
+    // under its rim, which frames it: clear around it.
+    PictureSpan span = InsidePlayArea(scene.back, width, height);
+    const float rimLeft = (scene.rim.Left() - scene.back.Left()) / sx, rimTop = (scene.rim.Top() - scene.back.Top()) / sy;
+    span.left = std::max(span.left, std::ceil(rimLeft));
+    span.top = std::max(span.top, std::ceil(rimTop));
+    span.right = std::min(span.right, std::floor(rimLeft + scene.rim.width / sx));
+    span.bottom = std::min(span.bottom, std::floor(rimTop + scene.rim.height / sy));
     RgbaImage image(width, height);
     PaintEach(image, [&](float px, float py) {
         if (px < span.left || px >= span.right || py < span.top || py >= span.bottom) return Colour{0, 0, 0, 0};

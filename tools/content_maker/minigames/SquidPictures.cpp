@@ -43,6 +43,47 @@ const SquidPlaces& ReadSquidPlaces() {
     return places;
 }
 
+// Where each pupil travels as the eyes look from left to right: the box of
+// its places over the eyes' timeline, from the eyes' centre.
+std::vector<Core::Rect> PupilPaths() {
+    static const std::vector<Core::Rect> paths = [] {
+        const Core::THolder<Anims::CSquidEyes> eyes = Anims::CSquidEyes::Create();
+        std::vector<Core::Rect> boxes;
+        for (int step = 0; step <= 20; ++step) {
+            eyes->SetProgress(step / 20.0f);
+            std::size_t pupil = 0;
+            for (const auto& child : eyes->GetChildren()) {
+                // The pupils are the eyes' smaller pictures.
+                if (child->GetScale().x >= 20) continue;
+                if (pupil == boxes.size()) boxes.push_back(Core::Rect::EmptyBounds());
+                boxes[pupil++].Extend(child->GetPosition());
+            }
+        }
+        eyes->Destroy();
+        return boxes;
+    }();
+    return paths;
+}
+
+// An eyeball round the way each pupil travels, the eyes' centre at (cx, cy)
+// of the image. The eyes' own picture is too small for them and cuts them
+// at its edges: the squid beneath it carries the same eyes whole, so the
+// cut never shows.
+void PaintEyeballs(RgbaImage& image, float cx, float cy) {
+    // White all round the pupil (7 pixels round its place) wherever it is.
+    const float margin = 9.5f;
+    const auto within = [&](const Core::Rect& path, float reach) {
+        return [&path, cx, cy, reach](float x, float y) {
+            const float dx = std::max({cx + path.minX - x, 0.0f, x - cx - path.maxX});
+            const float dy = std::max({cy + path.minY - y, 0.0f, y - cy - path.maxY});
+            return std::hypot(dx, dy) <= reach;
+        };
+    };
+    // Every rim first: eyes that touch run into each other's white.
+    for (const Core::Rect& path : PupilPaths()) FillShape(image, {60, 20, 50, 255}, within(path, margin + 1.5f));
+    for (const Core::Rect& path : PupilPaths()) FillShape(image, {250, 250, 240, 255}, within(path, margin));
+}
+
 // The mantle rising above the head, the head round the eyes, and the roots
 // of the tentacles below it; the rest clear. The mantle's tip keeps inside
 // the play area.
@@ -76,6 +117,7 @@ RgbaImage PaintSquid(int width, int height) {
         const float sx = ex + (i % 2 ? 28.0f : -30.0f) + i * 3, sy = tip + (ey - tip) * (0.25f + 0.14f * i);
         FillShape(image, Shade(kSkin, 0.78f), [&](float x, float y) { return InEllipse(x, y, sx, sy, 9, 6); });
     }
+    PaintEyeballs(image, ex, ey);
     return image;
 }
 
@@ -96,41 +138,9 @@ RgbaImage PaintGold(int width, int height) {
     return image;
 }
 
-// Where each pupil travels as the eyes look from left to right: the box of
-// its places over the eyes' timeline, from the eyes' centre.
-std::vector<Core::Rect> PupilPaths() {
-    static const std::vector<Core::Rect> paths = [] {
-        const Core::THolder<Anims::CSquidEyes> eyes = Anims::CSquidEyes::Create();
-        std::vector<Core::Rect> boxes;
-        for (int step = 0; step <= 20; ++step) {
-            eyes->SetProgress(step / 20.0f);
-            std::size_t pupil = 0;
-            for (const auto& child : eyes->GetChildren()) {
-                // The pupils are the eyes' smaller pictures.
-                if (child->GetScale().x >= 20) continue;
-                if (pupil == boxes.size()) boxes.push_back(Core::Rect::EmptyBounds());
-                boxes[pupil++].Extend(child->GetPosition());
-            }
-        }
-        eyes->Destroy();
-        return boxes;
-    }();
-    return paths;
-}
-
-// An eyeball round the way each pupil travels.
 RgbaImage PaintEyesBack(int width, int height) {
     RgbaImage image(width, height);
-    const float cx = width / 2.0f, cy = height / 2.0f, margin = 9;
-    for (const Core::Rect& path : PupilPaths()) {
-        const float bx = cx + (path.minX + path.maxX) / 2, by = cy + (path.minY + path.maxY) / 2;
-        // An eye at the picture's edge is cut there rather than made too
-        // narrow for its pupil's way.
-        const float rx = path.GetWidth() / 2 + margin;
-        const float ry = std::min(path.GetHeight() / 2 + margin, std::min(by, height - by) - 2);
-        FillShape(image, {60, 20, 50, 255}, [&](float x, float y) { return InEllipse(x, y, bx, by, rx + 1.5f, ry + 1.5f); });
-        FillShape(image, {250, 250, 240, 255}, [&](float x, float y) { return InEllipse(x, y, bx, by, rx, ry); });
-    }
+    PaintEyeballs(image, width / 2.0f, height / 2.0f);
     return image;
 }
 
