@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <ostream>
 
 #include "tests/app/ShellTestSupport.h"
 #include "app/shell/GameEntry.h"
@@ -216,60 +217,71 @@ private:
     std::vector<std::string>& m_log;
 };
 
+// A file read on the road to a level.
+struct RoadFile {
+    const char* name;  // of the case
+    const char* file;
+    bool stopsTheStart;
+    // An optional file: deleted, it is noted in the log alone, in a line beginning so.
+    const char* deletedNote = nullptr;
+};
+
+const RoadFile RoadFiles[] = {
+    {"SceneProject", "Scenes/QuorvantProject.xml", true},
+    {"GameData", "gamedata.bin", true},
+    {"LevelScene", "Scenes/Entryway/Entryway_1.xml", false},
+    {"LevelData", "Scenes/Entryway/Entryway_1(data).xml", false},
+    // The level files: the loading screen's level and the one opened.
+    {"LoadingScreensLevelFile", "Scenes/Entryway/Entryway_1_1.xml", false},
+    {"OpenedLevelFile", "Scenes/Entryway/Entryway_1_add.xml", false},
+    // A layer's picture and its cut log; without a cut log the picture is
+    // drawn whole, which the log alone notes.
+    {"LayerPicture", "Scenes/Entryway/Entryway_1/i_bell_a4_p1.png", false},
+    {"CutLog", "Scenes/Entryway/Entryway_1/i_bell_a4_p1_cut_log.xml", false, "No cut log beside pictures in '"},
+    {"ItemPrices", "Texts/itemsPrices.xml", false},
+    {"Dialogs", "Texts/Dialogs.xml", false},
+};
+
+// In the case's full name: the file it damages.
+void PrintTo(const RoadFile& kind, std::ostream* out) { *out << kind.file; }
+
+class DamagedFileOnTheRoadTest : public DamagedContentTest, public ::testing::WithParamInterface<RoadFile> {};
+
 // "vantorelle Entryway_1_add" on the sample tree: the start reads the game
 // data, the prices and the scene project, the loading screen builds the
 // level and opens it again, and the shown level (an extra one) asks the
-// story dialogs for its talk.
-TEST_F(DamagedContentTest, OnTheRoadToALevelEachDamagedFileIsNamedOnceOnStandardErrorAndInTheLog) {
+// story dialogs for its talk. One case a file, so that they run side by side.
+TEST_P(DamagedFileOnTheRoadTest, IsNamedOnceOnStandardErrorAndInTheLog) {
+    const RoadFile& kind = GetParam();
     std::filesystem::remove_all(content);
     std::filesystem::copy(TestSupport::ContentDir(), content, std::filesystem::copy_options::recursive);
-    struct Kind {
-        const char* file;
-        bool stopsTheStart;
-        // An optional file: deleted, it is noted in the log alone, in a line beginning so.
-        const char* deletedNote = nullptr;
-    };
-    const Kind kinds[] = {{"Scenes/QuorvantProject.xml", true},
-                          {"gamedata.bin", true},
-                          {"Scenes/Entryway/Entryway_1.xml", false},
-                          {"Scenes/Entryway/Entryway_1(data).xml", false},
-                          // The level files: the loading screen's level and the one opened.
-                          {"Scenes/Entryway/Entryway_1_1.xml", false},
-                          {"Scenes/Entryway/Entryway_1_add.xml", false},
-                          // A layer's picture and its cut log; without a cut log the
-                          // picture is drawn whole, which the log alone notes.
-                          {"Scenes/Entryway/Entryway_1/i_bell_a4_p1.png", false},
-                          {"Scenes/Entryway/Entryway_1/i_bell_a4_p1_cut_log.xml", false, "No cut log beside pictures in '"},
-                          {"Texts/itemsPrices.xml", false},
-                          {"Texts/Dialogs.xml", false}};
-    for (const Kind& kind : kinds) {
-        const std::string base = std::filesystem::path(kind.file).filename().string();
-        for (Damage damage : {Damage::Half, Damage::Random, Damage::Empty, Damage::Deleted}) {
-            SCOPED_TRACE(std::string(kind.file) + ", " + Name(damage));
-            PlaceDamaged(kind.file, damage);
-            ResetShell();
-            std::filesystem::remove_all(SettingFile().parent_path());
-            debug.Clear();
+    const std::string base = std::filesystem::path(kind.file).filename().string();
+    for (Damage damage : {Damage::Half, Damage::Random, Damage::Empty, Damage::Deleted}) {
+        SCOPED_TRACE(std::string(kind.file) + ", " + Name(damage));
+        PlaceDamaged(kind.file, damage);
+        ResetShell();
+        std::filesystem::remove_all(SettingFile().parent_path());
+        debug.Clear();
 
-            std::vector<std::string> log;
-            CGameRunOptions options;
-            options.MakeEngine = [&log] { return std::make_unique<KeptLogEngine>(log); };
-            // As the game shows it: on standard error, where the debug sink writes too.
-            options.ShowError = [](const std::string& message) { Platform::DebugOutput(message + "\n"); };
-            const int exitCode = RunGame({"Entryway_1_add", "--frames", "400"}, options);
+        std::vector<std::string> log;
+        CGameRunOptions options;
+        options.MakeEngine = [&log] { return std::make_unique<KeptLogEngine>(log); };
+        // As the game shows it: on standard error, where the debug sink writes too.
+        options.ShowError = [](const std::string& message) { Platform::DebugOutput(message + "\n"); };
+        const int exitCode = RunGame({"Entryway_1_add", "--frames", "400"}, options);
 
-            EXPECT_EQ(exitCode, kind.stopsTheStart ? 1 : 0);
-            if (damage == Damage::Deleted && kind.deletedNote) {
-                EXPECT_EQ(LinesNaming(debug.Messages(), base), 0) << debug.Joined();
-                EXPECT_EQ(LinesStarting(log, base, kind.deletedNote), 1) << ::testing::PrintToString(log);
-            } else {
-                EXPECT_EQ(LinesNaming(debug.Messages(), base, kind.file), 1) << debug.Joined();
-                EXPECT_EQ(LinesNaming(log, base, kind.file), 1) << ::testing::PrintToString(log);
-            }
-            std::filesystem::copy_file(TestSupport::ContentDir() / kind.file, content / kind.file,
-                                       std::filesystem::copy_options::overwrite_existing);
+        EXPECT_EQ(exitCode, kind.stopsTheStart ? 1 : 0);
+        if (damage == Damage::Deleted && kind.deletedNote) {
+            EXPECT_EQ(LinesNaming(debug.Messages(), base), 0) << debug.Joined();
+            EXPECT_EQ(LinesStarting(log, base, kind.deletedNote), 1) << ::testing::PrintToString(log);
+        } else {
+            EXPECT_EQ(LinesNaming(debug.Messages(), base, kind.file), 1) << debug.Joined();
+            EXPECT_EQ(LinesNaming(log, base, kind.file), 1) << ::testing::PrintToString(log);
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryFile, DamagedFileOnTheRoadTest, ::testing::ValuesIn(RoadFiles),
+                         [](const ::testing::TestParamInfo<RoadFile>& info) { return std::string(info.param.name); });
 
 }  // namespace

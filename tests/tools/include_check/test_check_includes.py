@@ -20,9 +20,12 @@ class TreeTest(unittest.TestCase):
     def setUp(self):
         self._dir = tempfile.TemporaryDirectory()
         self.root = self._dir.name
-        # The navigation screens must exist for the tree to pass.
+        # The navigation screens must exist for the tree to pass; the place
+        # that registers them reaches them all, so the compiler reads them in
+        # one run rather than one run each.
         for screen in check_includes.NAVIGATION_SCREENS:
             self.write(screen)
+        self.write(check_includes.SEAM_REGISTRATION, *check_includes.NAVIGATION_SCREENS)
 
     def tearDown(self):
         self._dir.cleanup()
