@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <ostream>
 
@@ -122,6 +123,30 @@ TEST_F(DamagedContentTest, EveryKindOfFileDamagedEveryWayIsNamedOnceOnItsOwnLine
     std::ofstream(goodSheets) << "<Sheets><Sheet FileName=\"vase.png\" SheetName=\"sheet.png\" Group=\"0\" "
                                  "Width=\"10\" Height=\"10\" X=\"0\" Y=\"0\"/></Sheets>\n";
 
+    // A font that names a companion kerning file, which the sample's fonts
+    // do not: the sample font with the companion's name in front.
+    std::vector<char> font;
+    {
+        std::ifstream in(TestSupport::ContentDir() / "Fonts/Boris_15.bin", std::ios::binary);
+        font.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_FALSE(font.empty());
+    ASSERT_EQ(font[0], 0) << "the sample font names no companion";
+    const std::string companion = "Companion_kerning.bin";
+    std::filesystem::create_directories(content / "Fonts");
+    {
+        std::ofstream out(content / "Fonts/Companion.bin", std::ios::binary);
+        out.put(static_cast<char>(companion.size()));
+        out << companion;
+        out.write(font.data() + 1, static_cast<std::streamsize>(font.size() - 1));
+    }
+    const std::filesystem::path goodCompanion = temp.Path() / "good-kerning";
+    {
+        // Two pairs, each first, amount, second.
+        const std::int32_t pairs[] = {2, 'A', -1, 'V', 'V', -1, 'A'};
+        std::ofstream(goodCompanion, std::ios::binary).write(reinterpret_cast<const char*>(pairs), sizeof pairs);
+    }
+
     struct Kind {
         std::string file;
         std::function<void()> read;  // as the game reads it, asked twice
@@ -141,6 +166,9 @@ TEST_F(DamagedContentTest, EveryKindOfFileDamagedEveryWayIsNamedOnceOnItsOwnLine
         {"Images/Splashs/splashdata.xml",
          [] { Core::UI::CreateScreen<CSplashScreen>(); }},
         {"Fonts/Boris_15.bin", [] { Core::CBitmapFont::Create("Fonts/Boris_15.bin"); }},
+        // Optional: without it the font keeps the pairs it holds itself.
+        {"Fonts/" + companion, [] { Core::CBitmapFont::Create("Fonts/Companion.bin"); }, goodCompanion,
+         content / "Fonts" / companion, false},
         {"gamedata.bin",
          [] {
              CGameData data;
