@@ -200,6 +200,12 @@ TEST_F(DamagedContentTest, EveryKindOfFileDamagedEveryWayIsNamedOnceOnItsOwnLine
              Core::CGameSound::Instance().PlaySound("Tutorial", false);
              library->FinishLoading();  // Ogg files decode on the library's worker
          }},
+        // A music track, kept compressed and decoded as it plays.
+        {"Sounds/Main_Final.ogg",
+         [&library] {
+             Core::CGameSound::Instance().PlayMusic("Main_Final", true);
+             library->FinishLoading();
+         }},
         // Read at every start; a start without one is a first start.
         {SettingFile().string(), [] { Store().Load(); }, goodSetting, SettingFile(), false},
     };
