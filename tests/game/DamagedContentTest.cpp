@@ -189,6 +189,7 @@ TEST_F(DamagedContentTest, EveryKindOfFileDamagedEveryWayIsNamedOnceOnItsOwnLine
         {"Images/Effects/RainbowFish/Rainbow_1.png",
          [] { CFramedAnimation::Create("Images\\Effects\\RainbowFish\\Rainbow_"); }, {}, {}, false,
          {"Images/Effects/RainbowFish/Rainbow_2.png"}},
+        // Optional, and not in the sample: the one written above.
         {"Scenes/Entryway/Entryway_1/sheetData.xml",
          [] {
              Core::Xml::SheetTable table;
