@@ -146,7 +146,7 @@ void CMainScreen::OnDestroy() {
 }
 
 void CMainScreen::OnChar(wchar_t c) {
-    if (!IsEnabled() || !CCheatClass::Instance().IsCheatMode()) return;
+    if (!IsEnabled() || !CCheatClass::Instance().AcceptsDebugKey(c)) return;
     switch (c) {
         case L'+':
             CurrentPlayer().Money += CheatMoney;
