@@ -60,7 +60,6 @@ public:
     // Set by the screen at each press: whether that press dismisses a
     // tutorial hint about the panel, which must leave the panel open.
     void SetPressDismissesHint(bool dismisses) { m_pressDismissesHint = dismisses; }
-    bool DoesPressDismissHint() const { return m_pressDismissesHint; }
     void Open();
     void Close();
     // The list buttons again from the quests data, offered quests first.

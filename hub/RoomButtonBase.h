@@ -23,7 +23,6 @@ public:
 
     // From now on the name label is opaque whatever pose the timeline takes.
     void KeepNameShown();
-    bool IsNameKeptShown() const { return m_nameKeptShown; }
 
 private:
     bool m_nameKeptShown = false;

@@ -3,13 +3,12 @@
 // anywhere in the game switches it on, typing it again off. While it is on,
 // the grave accent shows or hides the debug overlay and "*" switches
 // autoplay, in which screens advance by themselves (and the tutorial hints
-// go off); screens accept their own debug keys only while IsCheatMode is
-// true. Nothing of it is saved.
+// go off); screens accept their own debug keys only while it is on
+// (AcceptsDebugKey). Nothing of it is saved.
 //
 // The mode hears a typed character before any screen does. A character
 // taken as a letter of the code is no screen's debug key as well: the last
-// letter that switches the mode on must not also act on the screen
-// (AcceptsDebugKey).
+// letter, which switches the mode on, must not also act on the screen.
 //
 // The code is the setting VANTORELLE_CHEAT_CODE (upper-cased), else
 // "QUIRKSO".
