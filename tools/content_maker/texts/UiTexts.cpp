@@ -105,7 +105,9 @@ TextDocument UiTexts() {
                 {"BtnQuests", "Quests"},
                 {"BtnAccept", "Accept"},
                 {"QuestAcceptPopUp", "Quest accepted!"},
-                {"QuestCompetePopUp", "Quest complete: {0}"},
+                // Rises from the handed-in row over the rows above it: short enough to
+                // stay between their names and prices.
+                {"QuestCompetePopUp", "+{0}"},
                 {"QuestItemText", "{0} of {1} found"},
                 {"PageNumberText", "Page {0} of {1}"},
                 {"BtnExit", "Exit"},
