@@ -1,9 +1,11 @@
 // The credits roll their names and the captions over them as two texts, in
 // two fonts, at their own speeds and sizes. Over the sample content, drawn
 // at every half second of a pass, each caption stands just above its own
-// names, from the first pair to the last; the farewell comes after them.
+// names, from the first block to the last, a block's names one a line, and
+// the farewell after them all.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -83,36 +85,53 @@ TEST(CreditsRollTest, EachCaptionStaysJustAboveItsOwnNamesThroughThePass) {
     const std::vector<Core::CComponent*> names = TextLines(*labels[0]);
     const std::vector<Core::CComponent*> captions = TextLines(*labels[1]);
     ASSERT_FALSE(names.empty());
-    // One caption over each line of names, and the farewell alone at the end.
-    ASSERT_EQ(captions.size(), names.size() + 1);
+    ASSERT_GE(captions.size(), 2u);
 
-    DrawnFrame frame;
-    int pairsSeen = 0;
-    std::vector<std::string> faults(captions.size());  // the first of each caption
-    auto fault = [&](std::size_t k, float second, const std::string& what) {
-        if (faults[k].empty()) faults[k] = "caption " + std::to_string(k) + " at " + std::to_string(second) + " s: " + what;
+    // Each line as drawn, whole on the screen, top first.
+    struct Line {
+        PixelBox box;
+        bool caption;
+        std::size_t index;  // among its text's lines
     };
+    DrawnFrame frame;
+    std::vector<std::string> faults;
+    auto fault = [&](const Line& line, float second, const std::string& what) {
+        const std::string text = (line.caption ? "caption " : "names ") + std::to_string(line.index) + " at " +
+                                 std::to_string(second) + " s: " + what;
+        if (faults.size() < 10) faults.push_back(text);
+    };
+    int pairsSeen = 0;
     for (float second = 0; second <= PassSeconds; second += 0.5f) {
         screen->SetProgress(second / PassSeconds);
-        for (std::size_t k = 0; k < names.size(); ++k) {
-            const Ink caption = InkOf(engine, *captions[k], frame);
-            const Ink own = InkOf(engine, *names[k], frame);
-            if (!caption.whole || !own.whole) continue;
-            ++pairsSeen;
-            const int gap = own.box.top - caption.box.bottom;
-            if (gap < 3) fault(k, second, "runs into its names");
-            if (gap > 24) fault(k, second, "drifts off its names, " + std::to_string(gap) + " pixels above them");
-            const int middle = (caption.box.left + caption.box.right) / 2;
-            if (middle <= own.box.left || middle >= own.box.right) fault(k, second, "stands beside its names");
+        std::vector<Line> lines;
+        for (std::size_t k = 0; k < captions.size(); ++k)
+            if (const Ink ink = InkOf(engine, *captions[k], frame); ink.whole) lines.push_back({ink.box, true, k});
+        for (std::size_t k = 0; k < names.size(); ++k)
+            if (const Ink ink = InkOf(engine, *names[k], frame); ink.whole) lines.push_back({ink.box, false, k});
+        std::sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) { return a.box.top < b.box.top; });
+        for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+            const Line& upper = lines[i];
+            const Line& lower = lines[i + 1];
+            const int gap = lower.box.top - upper.box.bottom;
+            const bool farewell = upper.caption && upper.index + 1 == captions.size();
+            if (upper.caption && !farewell) {
+                // A caption's own names come right below it, centred under it.
+                if (lower.caption) fault(upper, second, "stands over the next caption, not over names");
+                if (gap < 3) fault(upper, second, "runs into its names");
+                if (gap > 24) fault(upper, second, "drifts off its names, " + std::to_string(gap) + " pixels above them");
+                const int middle = (upper.box.left + upper.box.right) / 2;
+                if (middle <= lower.box.left || middle >= lower.box.right) fault(upper, second, "stands beside its names");
+                ++pairsSeen;
+            } else if (!upper.caption && !lower.caption && (gap < 2 || gap > 14)) {
+                fault(lower, second, "stands apart from the names above it");  // a block's names, one a line
+            } else if (!upper.caption && lower.caption && gap < 40) {
+                fault(lower, second, "crowds the names of the block above it");
+            }
         }
-        const Ink farewell = InkOf(engine, *captions.back(), frame);
-        const Ink last = InkOf(engine, *names.back(), frame);
-        if (farewell.whole && last.whole && farewell.box.top <= last.box.bottom + 24)
-            fault(captions.size() - 1, second, "the farewell runs into the last names");
     }
-    for (const std::string& text : faults) EXPECT_TRUE(text.empty()) << text;
-    // Every pair crosses the screen during the pass.
-    EXPECT_GE(pairsSeen, static_cast<int>(names.size()) * 10);
+    for (const std::string& text : faults) ADD_FAILURE() << text;
+    // Every block crosses the screen during the pass.
+    EXPECT_GE(pairsSeen, static_cast<int>(captions.size() - 1) * 10);
 
     holder->Destroy();
     Core::PlayingAnimations::Clear();

@@ -17,23 +17,32 @@ namespace {
 // tall as eight of captions (154 pixels), so a caption on line 8k + 4 of
 // its text keeps 31 pixels above names on line 7k + 5 of theirs, drifting
 // 8 pixels nearer over a pass: every caption stays just above its own names
-// from the first block to the last.
+// from the first block to the last. Nine blocks and the farewell all rise
+// into view within the 48 seconds the credits stay.
 struct CreditsBlock {
     const char* caption;
-    const char* names;
+    std::vector<const char*> names;  // one a line, at most the block's lines less a caption's
 };
 
-constexpr CreditsBlock kCreditsBlocks[] = {
-    {"Game design", "The Vantorelle design team"}, {"Story", "The Vantorelle writers"},
-    {"Programming", "The Vantorelle engine crew"}, {"Pictures", "The Vantorelle artists"},
-    {"Animation", "The Vantorelle animators"},     {"Music", "The Vantorelle band"},
-    {"Sound", "The Vantorelle sound room"},        {"Puzzles", "The Vantorelle puzzle makers"},
-    {"Testing", "The Vantorelle testers"},         {"Production", "The Vantorelle studio"},
-};
+const std::vector<CreditsBlock>& CreditsBlocks() {
+    static const std::vector<CreditsBlock> blocks = {
+        {"Game design", {"The Vantorelle design team"}},
+        {"Story", {"The Vantorelle writers"}},
+        {"Programming", {"The Vantorelle engine crew"}},
+        {"Pictures", {"The Vantorelle artists"}},
+        {"Animation", {"The Vantorelle animators"}},
+        {"Music and sound", {"The Vantorelle band", "The Vantorelle sound room"}},
+        {"Puzzles", {"The Vantorelle puzzle makers"}},
+        {"Testing", {"The Vantorelle testers"}},
+        {"Production", {"The Vantorelle studio"}},
+    };
+    return blocks;
+}
+
 constexpr int kNamesLinesPerBlock = 7, kCaptionLinesPerBlock = 8;
 constexpr int kFirstNamesLine = 5, kFirstCaptionLine = 4;
 // The farewell stands alone, a little below the last names.
-constexpr int kFarewellCaptionLine = 82;
+constexpr int kFarewellCaptionLine = 74;
 
 // Lines joined by line breaks, each text on its line; the first line holds
 // a blank, as the label drops line breaks that lead a text.
@@ -50,14 +59,17 @@ std::string OnLines(const std::vector<std::pair<int, std::string>>& lines) {
 std::string CreditsNames() {
     std::vector<std::pair<int, std::string>> lines;
     int block = 0;
-    for (const CreditsBlock& b : kCreditsBlocks) lines.push_back({kFirstNamesLine + kNamesLinesPerBlock * block++, b.names});
+    for (const CreditsBlock& b : CreditsBlocks()) {
+        int line = kFirstNamesLine + kNamesLinesPerBlock * block++;
+        for (const char* names : b.names) lines.push_back({line++, names});
+    }
     return OnLines(lines);
 }
 
 std::string CreditsCaptions() {
     std::vector<std::pair<int, std::string>> lines;
     int block = 0;
-    for (const CreditsBlock& b : kCreditsBlocks)
+    for (const CreditsBlock& b : CreditsBlocks())
         lines.push_back({kFirstCaptionLine + kCaptionLinesPerBlock * block++, b.caption});
     lines.push_back({kFarewellCaptionLine, "Thank you for playing!"});
     return OnLines(lines);
