@@ -6,7 +6,9 @@ namespace ContentMaker {
 
 const std::vector<FontEntry>& FontTable() {
     static const std::vector<FontEntry> table = {
-        {"Fonts\\Boris_11.bin", "Sans", 11},
+        // The smallest font, drawn as small as 0.7 (the options' version
+        // line): at 14 pixels it still reads there.
+        {"Fonts\\Boris_11.bin", "Sans", 14},
         // The tips' font: the level statistics narrow its lines by 6
         // pixels and the quest descriptions by 4 on copies of their own;
         // the room in its cells keeps those lines apart, and its leading
