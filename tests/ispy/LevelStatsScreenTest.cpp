@@ -164,7 +164,7 @@ TEST_F(LevelStatsScreenTest, CompletingAQuestFadesItsRowPopsTheRewardUpClosesThe
     ASSERT_EQ(place->GetChildren().size(), placeChildren + 1);
     auto popup = HolderDynamicCast<Anims::CEndLevelBonusAnim>(place->GetChildren().back());
     ASSERT_TRUE(popup);
-    EXPECT_EQ(popup->GetLabel()->GetText(), L"Quest complete: 250");
+    EXPECT_EQ(popup->GetLabel()->GetText(), Core::Format(Core::GetText(L"QuestCompetePopUp", L"UI"), 250));
     EXPECT_EQ(popup->GetPosition(), row->GetPosition() + Vector2(0, 20));
     EXPECT_EQ(popup->GetLayer(), place->GetLayer() + CLevelStatsScreen::RewardPopupLayer);
     EXPECT_TRUE(popup->IsPlaying());

@@ -5,6 +5,7 @@
 #include "Levels.h"
 #include "Particles.h"
 #include "PictureCuts.h"
+#include "RoomCovers.h"
 #include "SampleGameData.h"
 #include "ScreenPictures.h"
 #include "ScreenSurvey.h"
@@ -60,7 +61,9 @@ std::vector<std::string> WriteContent(const MakeContext& context, int threads) {
     jobs.clear();
     try {
         AddCutPictureJobs(context, PictureCuts(layouts), jobs);
-        AddLevelJobs(context, area, jobs);  // the scene project and the levels under Scenes
+        // The scene project and the levels under Scenes, their items clear
+        // of what their rooms draw in front of them.
+        AddLevelJobs(context, area, RoomCovers(context.tree.Root(), LevelRooms(), FirstItemLayer), jobs);
     } catch (const std::exception& error) {
         return {error.what()};
     }

@@ -14,8 +14,9 @@ const struct {
     const char* picture;
     const char* text;
 } kControlNames[] = {
-    {"Images/MainScreen/TBPicture.png", "Trophies"},  // the mansion's button to the trophies screen
-    {"Images/MainMenu/tools.png", "BuyText"},         // an upgrade item's buy button on the mansion's map
+    // The mansion's trophy button shows its cup alone: at 38 pixels wide a
+    // name under it would be too small to read.
+    {"Images/MainMenu/tools.png", "BuyText"},  // an upgrade item's buy button on the mansion's map
 };
 
 bool EndsWith(const std::string& text, const std::string& end) {

@@ -6,8 +6,14 @@ namespace ContentMaker {
 
 const std::vector<FontEntry>& FontTable() {
     static const std::vector<FontEntry> table = {
-        {"Fonts\\Boris_11.bin", "Sans", 11},
-        {"Fonts\\Boris_15.bin", "Sans", 15},
+        // The smallest font, drawn as small as 0.7 (the options' version
+        // line): at 14 pixels it still reads there.
+        {"Fonts\\Boris_11.bin", "Sans", 14},
+        // The tips' font: the level statistics narrow its lines by 6
+        // pixels and the quest descriptions by 4 on copies of their own;
+        // the room in its cells keeps those lines apart, and its leading
+        // keeps the tips' own lines from touching.
+        {"Fonts\\Boris_15.bin", "Sans", 15, true, 4, 4},
         {"Fonts\\Boris_17W.bin", "Sans", 19},
         {"Fonts\\Boris_18.bin", "Sans", 18},
         {"Fonts\\Boris_20B.bin", "Sans-Bold", 20},
@@ -33,6 +39,8 @@ void AddFontJobs(const MakeContext& context, std::vector<Job>& jobs) {
                     options.outputPath = context.tree.RealPath(font.file).string();
                     options.pageSize = FontPageSize(font);
                     options.halo = font.halo;
+                    options.cellMargin = font.cellMargin;
+                    options.leading = font.leading;
                     std::string error;
                     if (!FontRaster::Rasterise(options, error)) return font.file + ": " + error;
                     return std::string();

@@ -17,6 +17,9 @@ struct FontEntry {
     // a dark rim so light text reads on light ground. The developer
     // overlay's font, on its own dark panel, keeps none.
     bool halo = true;
+    // Room round each glyph and between lines (FontRaster::Options).
+    int cellMargin = 0;
+    int leading = 0;
 };
 
 const std::vector<FontEntry>& FontTable();

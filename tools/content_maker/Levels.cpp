@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <stdexcept>
 
 #include "GameNames.h"
@@ -255,6 +256,27 @@ bool FreeArea::IsFree(int left, int top, int size) const {
     return true;
 }
 
+FreeArea FreeArea::Without(const std::vector<Core::Rect>& taken) const {
+    FreeArea area = *this;
+    for (const Core::Rect& r : taken) {
+        const int first = std::max(0, static_cast<int>(std::floor(r.minX)) / FreeCellSize);
+        const int last = std::min(FreeCellColumns - 1, static_cast<int>(std::ceil(r.maxX)) / FreeCellSize);
+        const int top = std::max(0, static_cast<int>(std::floor(r.minY)) / FreeCellSize);
+        const int bottom = std::min(FreeCellRows - 1, static_cast<int>(std::ceil(r.maxY)) / FreeCellSize);
+        for (int row = top; row <= bottom; ++row)
+            for (int column = first; column <= last; ++column) area.cells.at(row * FreeCellColumns + column) = false;
+    }
+    return area;
+}
+
+std::vector<std::string> LevelRooms() {
+    std::vector<std::string> rooms;
+    for (const LevelPicture& picture : LevelPictures())
+        if (std::find(rooms.begin(), rooms.end(), picture.RoomAnimation()) == rooms.end())
+            rooms.push_back(picture.RoomAnimation());
+    return rooms;
+}
+
 std::vector<BonusObject> PlaceBonusObjects(const LevelPicture& picture, const FreeArea& area) {
     struct Kind {
         const char* name;
@@ -320,7 +342,7 @@ std::vector<PlacedItem> PlaceItems(const LevelPicture& picture, const FreeArea& 
         p.item = picture.items[i];
         p.objectName = ItemObjectName(p.item);
         PutInSlot(p, slots[i]);
-        p.layer = 10 + static_cast<int>(i);
+        p.layer = FirstItemLayer + static_cast<int>(i);
         p.shape = static_cast<Shape>(i % ShapeCount);
         p.hue = static_cast<float>(i) * 0.618034f;
         placed.push_back(p);
@@ -338,9 +360,12 @@ std::vector<std::vector<std::string>> SceneProjectStages() {
     return stages;
 }
 
-void AddLevelJobs(const MakeContext& context, const FreeArea& area, std::vector<Job>& jobs) {
+void AddLevelJobs(const MakeContext& context, const FreeArea& screenArea,
+                  const std::map<std::string, std::vector<Core::Rect>>& roomCovers, std::vector<Job>& jobs) {
     jobs.push_back({SceneProjectFile, 0, [&context] { return context.tree.Write(SceneProjectFile, SceneProjectText()); }});
     for (const LevelPicture& picture : LevelPictures()) {
+        const auto covers = roomCovers.find(picture.RoomAnimation());
+        const FreeArea area = covers == roomCovers.end() ? screenArea : screenArea.Without(covers->second);
         auto placedObjects = PlaceItems(picture, area);
         for (const BonusObject& bonus : PlaceBonusObjects(picture, area)) placedObjects.push_back(bonus.placed);
         jobs.push_back({picture.SceneFile(), 0, [&context, &picture, area, items = placedObjects] {

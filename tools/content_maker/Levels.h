@@ -12,10 +12,12 @@
 // regular levels join that stage of the scene project through
 // SceneProjectStages.
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "MakeContext.h"
+#include "core/tree/Rect.h"
 #include "Shapes.h"
 
 namespace ContentMaker {
@@ -82,6 +84,8 @@ struct FreeArea {
     std::vector<bool> cells;
     // Whether every cell the box [left, left + size) x [top, top + size) touches is free.
     bool IsFree(int left, int top, int size) const;
+    // The area less every cell the rectangles (screen pixels) touch.
+    FreeArea Without(const std::vector<Core::Rect>& taken) const;
 };
 
 // The items of a picture, then its bonus objects, each in a square slot of
@@ -100,7 +104,13 @@ std::string ItemCaption(const LevelItem& item);
 std::vector<std::vector<std::string>> SceneProjectStages();
 constexpr const char* SceneProjectFile = "Scenes\\QuorvantProject.xml";
 
-// The levels' files and pictures, placed in the free area.
-void AddLevelJobs(const MakeContext& context, const FreeArea& area, std::vector<Job>& jobs);
+// The levels' files and pictures, placed in the free area less what each
+// level's room draws in front of its items (by room, RoomCovers.h).
+void AddLevelJobs(const MakeContext& context, const FreeArea& area,
+                  const std::map<std::string, std::vector<Core::Rect>>& roomCovers, std::vector<Job>& jobs);
+// The lowest layer of the levels' items.
+constexpr int FirstItemLayer = 10;
+// The rooms the levels stand in, by their levels' "Background".
+std::vector<std::string> LevelRooms();
 
 }  // namespace ContentMaker

@@ -24,6 +24,28 @@ bool IsHungPanel(const std::string& picture) {
     return rule && rule->look == PictureLook::HungPanel;
 }
 
+bool IsKnob(const std::string& picture) {
+    const PictureRule* rule = FindPictureRule(picture);
+    return rule && rule->look == PictureLook::Knob;
+}
+
+Core::Vector2 Middle(const Core::Rect& r) { return {(r.minX + r.maxX) / 2, (r.minY + r.maxY) / 2}; }
+
+// The knob of the screen whose middle lies nearest the label's: the one the
+// label names (the telegraph's captions lie beside their knobs).
+std::size_t NearestKnob(const ScreenLayout& layout, const SurveyedTarget& label) {
+    const Core::Vector2 m = Middle(label.bounds);
+    std::size_t nearest = layout.drawables.size();
+    float best = 0;
+    for (std::size_t i = 0; i < layout.drawables.size(); ++i) {
+        if (!IsKnob(layout.drawables[i].picture)) continue;
+        const Core::Vector2 k = Middle(layout.drawables[i].bounds);
+        const float d = (k.x - m.x) * (k.x - m.x) + (k.y - m.y) * (k.y - m.y);
+        if (nearest == layout.drawables.size() || d < best) nearest = i, best = d;
+    }
+    return nearest;
+}
+
 // The part of `area` (screen pixels) that lies on the drawable, in its
 // picture's pixels, grown by a pixel for the filtering at the edge.
 bool ToPicturePixels(const SurveyedDrawable& drawable, const Core::Rect& area, PixelBox& box) {
@@ -206,15 +228,20 @@ std::map<std::string, PictureCut> PictureCuts(const std::vector<ScreenLayout>& l
                     cuts[drawable.picture].clear.push_back(box);
                 else if (!beneath && target.kind == SurveyedTarget::Kind::Label)
                     cuts[drawable.picture].captions.push_back(box);
+                if (!beneath && target.kind == SurveyedTarget::Kind::Label && IsKnob(drawable.picture) &&
+                    NearestKnob(layout, target) == index)
+                    for (const std::size_t glyph : own) {
+                        PixelBox g;
+                        if (ToPicturePixels(drawable, layout.drawables[glyph].bounds, g))
+                            cuts[drawable.picture].ownCaption.push_back(g);
+                    }
             }
-            // A frame round the board may lie behind the panel: it starts
-            // where the first picture it hangs from ends.
+            // The panel starts below the lowest picture of the board it
+            // hangs from, the frame round the board included: it covers
+            // none of the board.
             if (IsHungPanel(drawable.picture)) {
                 int rows = 0;
-                for (std::size_t below = 0; below < index; ++below) {
-                    const int taken = HungRows(drawable, layout.drawables[below]);
-                    if (taken > 0 && (rows == 0 || taken < rows)) rows = taken;
-                }
+                for (std::size_t below = 0; below < index; ++below) rows = std::max(rows, HungRows(drawable, layout.drawables[below]));
                 int& hung = cuts[drawable.picture].hungRows;
                 hung = std::max(hung, rows);
             }

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 #include "ClockLooks.h"
 #include "ControlSymbols.h"
@@ -79,7 +81,9 @@ const PictureRule kPictureRules[] = {
     // The loading bar's frame lies over its filler.
     {"Images/Ui/NameBox.png", PictureLook::Frame},
     {"Images/TrophyScreen/BigFrameTop.png", PictureLook::Frame},
-    {"Images/Rooms/AnimatedObjects/*Light*.png", PictureLook::Frame},
+    // The rooms' lamp lights lie over the hidden items: their names read
+    // through them and clicks pass through them.
+    {"Images/Rooms/AnimatedObjects/*Light*.png", PictureLook::RoomLight},
     // The light that pulses over the cards while the player picks a hint's
     // item: the cards read through it.
     {"Images/Ui/ISpyScreen/Light.png", PictureLook::SoftLight},
@@ -164,8 +168,12 @@ const PictureRule kPictureRules[] = {
     {"Images/Ui/ISpyScreen/HBFrame.png", PictureLook::Frame},
     {"Images/Ui/ISpyScreen/HBFill.png", PictureLook::GaugeFill},
     // The statistics' tips panel hangs below the board, its top over the
-    // board's bottom edge and the send button: it starts where the board ends.
+    // board's bottom edge and the send button: it starts where the board
+    // and its frame end.
     {"Images/MainMenu/LevelSummaryWindow.png", PictureLook::HungPanel},
+    // The scroll of the tips, the hint's tool tip, the quest pop-up, the
+    // reward and the catalog: their texts are white, yellow and orange.
+    {"Images/Help/Scroll.dds", PictureLook::TextBack},
     // Memory, sudoku, jigsaw, spot-the-difference, slider and piano: the
     // pictures their players read the game from.
     {"Images/Minigames/Memory/*", PictureLook::MemoryPicture},
@@ -392,8 +400,68 @@ RgbaImage PaintPanel(const std::string& path, int width, int height, GlyphPainte
     return image;
 }
 
+namespace {
+
+// The convex hull of the points, counter-clockwise (monotone chain).
+std::vector<std::pair<float, float>> ConvexHull(std::vector<std::pair<float, float>> points) {
+    std::sort(points.begin(), points.end());
+    points.erase(std::unique(points.begin(), points.end()), points.end());
+    if (points.size() < 3) return points;
+    auto cross = [](const auto& o, const auto& a, const auto& b) {
+        return (a.first - o.first) * (b.second - o.second) - (a.second - o.second) * (b.first - o.first);
+    };
+    std::vector<std::pair<float, float>> hull(2 * points.size());
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        while (k >= 2 && cross(hull[k - 2], hull[k - 1], points[i]) <= 0) --k;
+        hull[k++] = points[i];
+    }
+    for (std::size_t i = points.size() - 1, lower = k + 1; i-- > 0;) {
+        while (k >= lower && cross(hull[k - 2], hull[k - 1], points[i]) <= 0) --k;
+        hull[k++] = points[i];
+    }
+    hull.resize(k - 1);
+    return hull;
+}
+
+bool InsideConvex(const std::vector<std::pair<float, float>>& hull, float x, float y) {
+    if (hull.size() < 3) return false;
+    for (std::size_t i = 0; i < hull.size(); ++i) {
+        const auto& a = hull[i];
+        const auto& b = hull[(i + 1) % hull.size()];
+        if ((b.first - a.first) * (y - a.second) - (b.second - a.second) * (x - a.first) < 0) return false;
+    }
+    return true;
+}
+
+// A small disc at the middle, and under its own caption with a margin
+// round the caption's glyphs: the caption reads on its knob. Clear
+// elsewhere, so that the knobs, closer than their pictures are wide, keep
+// apart.
+RgbaImage PaintKnob(const std::string& path, int width, int height, GlyphPainter& painter,
+                    const std::vector<PixelBox>& caption) {
+    constexpr float Margin = 4;
+    RgbaImage image = PaintPanel(path, width, height, painter);
+    const float diameter = std::min(56.0f, static_cast<float>(std::min(width, height)));
+    const auto disc = ShapeInBox(Shape::Circle, (width - diameter) / 2, (height - diameter) / 2, diameter, diameter);
+    std::vector<std::pair<float, float>> corners;
+    for (const PixelBox& g : caption)
+        for (const float x : {g.left - Margin, g.right + Margin})
+            for (const float y : {g.top - Margin, g.bottom + Margin}) corners.emplace_back(x, y);
+    const auto under = ConvexHull(corners);
+    ClearOutside(image, [&](float x, float y) { return disc(x, y) || InsideConvex(under, x, y); });
+    return image;
+}
+
+}  // namespace
+
 RgbaImage PaintCataloguePicture(const std::string& path, int width, int height, int hitMode, PictureLook look,
                                 GlyphPainter& painter, const PictureCut& cut) {
+    if (look == PictureLook::Knob) {
+        RgbaImage image = PaintKnob(path, width, height, painter, cut.ownCaption);
+        for (const PixelBox& box : cut.clear) ClearRectangle(image, box.left, box.top, box.right, box.bottom);
+        return image;
+    }
     std::vector<PixelBox> offLimits = cut.captions;
     offLimits.insert(offLimits.end(), cut.clear.begin(), cut.clear.end());
     offLimits.insert(offLimits.end(), cut.covered.begin(), cut.covered.end());
@@ -459,13 +527,7 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
             ClearOutside(image, ShapeInBox(Shape::Circle, margin, margin, width - 2 * margin, height - 2 * margin));
             return image;
         }
-        case PictureLook::Knob: {
-            RgbaImage image = PaintPanel(path, width, height, painter);
-            const float diameter = std::min(56.0f, static_cast<float>(shorter));
-            ClearOutside(image, ShapeInBox(Shape::Circle, (width - diameter) / 2, (height - diameter) / 2, diameter,
-                                           diameter));
-            return image;
-        }
+        case PictureLook::Knob: return PaintKnob(path, width, height, painter, {});
         case PictureLook::TangramPiece: return PaintTangramPiece(path, width, height);
         case PictureLook::Arrow: {
             // A head and a slim shaft, and no name: a panel there would hide
@@ -592,6 +654,7 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
         case PictureLook::Grass: return PaintGrass(width, height);
         case PictureLook::PhotoCorners: return PaintPhotoCorners(width, height);
         case PictureLook::SoftLight: return PaintSoftLight(width, height);
+        case PictureLook::RoomLight: return PaintRoomLight(width, height);
         case PictureLook::PreviewShadow:
             return PaintShadowRound(width, height, std::min(width, PreviewWidth), std::min(height, PreviewHeight));
         case PictureLook::Logo: {
@@ -630,6 +693,15 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
             return image;
         }
         case PictureLook::HungPanel:
+        case PictureLook::TextBack: {
+            // The folder's tint, dark enough that light text reads on it
+            // whatever its colour, in a lighter rim.
+            RgbaImage image(width, height);
+            const Colour base = HueColour(static_cast<float>(NameHash(FolderOf(path)) % 360) / 360.0f, 0.45f, 0.3f);
+            Fill(image, base);
+            DrawBorder(image, std::max(2, shorter / 60), Shade(base, 1.9f));
+            return image;
+        }
         case PictureLook::Panel: break;
     }
     RgbaImage image = PaintPanel(path, width, height, painter, captions, ControlNameOf(path));

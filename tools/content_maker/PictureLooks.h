@@ -29,10 +29,11 @@ enum class PictureLook {
     Caustic,              // a tileable light pattern
     Star,                 // a small star on transparent ground
     Item,                 // a panel cut to an ellipse, clear around it
-    Knob,                 // a panel cut to a small disc at its centre, clear around it
+    Knob,                 // a panel cut to a small disc at its centre and to its own caption, clear around them
     TangramPiece,         // a panel cut to the piece's share of the tangram square (TangramPieces.h)
-    HungPanel,            // a panel hung below a board: clear over the top rows the board's face takes
+    HungPanel,            // a tips panel hung below a board: clear over the top rows the board takes, dark below them
     CornerPanel,          // the menu button's corner panel, clear below the rows CornerPanel.h gives
+    TextBack,             // a panel under light text (tips, their scroll): dark enough for it
     Silhouette,           // near black, no name: a picture's dark double that fades to show it
     Arrow,                // a slim arrow pointing left, clear around it, its tip short of the left edge
     ClockDial,            // the level clock's pictures (ClockLooks.h)
@@ -95,6 +96,7 @@ enum class PictureLook {
     PhotoCorners,
     PreviewShadow,        // clear over the wallpaper preview it lies round
     SoftLight,            // a translucent light over what it lights up
+    RoomLight,            // a room's lamp light: a faint warm glow over the items
     Logo,                 // the game's name on clear ground
 };
 
@@ -127,6 +129,9 @@ struct PictureCut {
     // Some scene draws it mirrored, where its name would read backwards: it
     // carries none.
     bool mirrored = false;
+    // A knob's own caption, glyph by glyph, written over it on the dial: the
+    // knob reaches under it, so the caption stands on its knob.
+    std::vector<PixelBox> ownCaption;
 };
 
 // The clear middle of a frame look's picture of that size, in its pixels.

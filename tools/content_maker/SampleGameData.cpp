@@ -166,10 +166,13 @@ CGameData MakeSampleGameData() {
     data.MiniGameTables.TreasureDig = TreasureDigLevels();
     data.MiniGameTables.TriviaPuzzle = TriviaLevels();
 
+    // An accepted quest counts the copies of its item the player already
+    // holds (they leave the market's goods): the texts say so, so that a
+    // quest for two is not taken to want two more.
     data.Quests = {
-        Quest(0, "Lost vases", "vase", 2, "100", "Bill misses two vases from the hall: find them in the rooms"),
-        Quest(1, "The old clock", "clock", 1, "60", "The entry hall needs its clock back"),
-        Quest(2, "Light for the stairs", "lamp", 2, "120", "Two lamps would light the stairs nicely"),
+        Quest(0, "Lost vases", "vase", 2, "100", "Bill misses two vases from the hall: bring him two, and any you already have count"),
+        Quest(1, "The old clock", "clock", 1, "60", "The entry hall needs one clock back: one you already have counts"),
+        Quest(2, "Light for the stairs", "lamp", 2, "120", "Two lamps would light the stairs nicely: any you already have count"),
     };
 
     data.Ambience["Entryway"] = {"EntrywayLoop", {"Creak", "Drip"}, "Entryway", 20};

@@ -171,6 +171,22 @@ RgbaImage PaintSoftLight(int width, int height) {
     return image;
 }
 
+RgbaImage PaintRoomLight(int width, int height) {
+    RgbaImage image(width, height);
+    // Below the alpha from which a picture takes the mouse (64).
+    constexpr float Brightest = 48;
+    const float cx = width / 2.0f, cy = height / 2.0f;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const float dx = (x + 0.5f - cx) / cx, dy = (y + 0.5f - cy) / cy;
+            const float fall = std::clamp(1 - (dx * dx + dy * dy), 0.0f, 1.0f);
+            std::uint8_t* p = image.At(x, y);
+            p[0] = 255, p[1] = 232, p[2] = 170;
+            p[3] = static_cast<std::uint8_t>(std::lround(Brightest * fall));
+        }
+    return image;
+}
+
 RgbaImage PaintShadowRound(int width, int height, int innerWidth, int innerHeight) {
     RgbaImage image(width, height);
     const float left = (width - innerWidth) / 2.0f, top = (height - innerHeight) / 2.0f;

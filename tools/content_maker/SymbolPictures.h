@@ -25,6 +25,10 @@ RgbaImage PaintPhotoCorners(int width, int height);
 // A warm light, even over the picture and soft at its edges, that lets
 // what lies beneath it read through.
 RgbaImage PaintSoftLight(int width, int height);
+// A room's lamp light: a warm glow, brightest in the middle and clear at the
+// edges, faint enough everywhere that the items and their names beneath it
+// read and take clicks through it.
+RgbaImage PaintRoomLight(int width, int height);
 // A shadow that lies round a picture of `innerWidth` x `innerHeight`
 // centred in it, clear over that picture.
 RgbaImage PaintShadowRound(int width, int height, int innerWidth, int innerHeight);

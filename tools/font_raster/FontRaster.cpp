@@ -137,9 +137,14 @@ bool Rasterise(const Options& options, std::string& error) {
     const FT_Size_Metrics& metrics = ft.face->size->metrics;
     const int ascent = static_cast<int>((metrics.ascender + 63) >> 6);
     const int descent = static_cast<int>(-(metrics.descender >> 6));  // floor of a negative value
-    const int lineHeight = ascent + descent;
+    if (options.cellMargin < 0) {
+        error = "a negative cell margin";
+        return false;
+    }
+    const int margin = options.cellMargin;
+    const int lineHeight = ascent + descent + 2 * margin;
     // The layout steps lines by the tallest glyph plus the line spacing.
-    const int lineSpacing = static_cast<int>(RoundPixels(metrics.height)) - lineHeight;
+    const int lineSpacing = static_cast<int>(RoundPixels(metrics.height)) - lineHeight + options.leading;
 
     std::vector<unsigned> characters = options.characters.empty() ? DefaultCharacters() : options.characters;
     Core::CFontData data;
@@ -164,7 +169,7 @@ bool Rasterise(const Options& options, std::string& error) {
         const FT_Bitmap& bitmap = slot->bitmap;
         Page& target = packer.Pages()[page];
         for (unsigned row = 0; row < bitmap.rows; ++row) {
-            const int cy = ascent - slot->bitmap_top + static_cast<int>(row);
+            const int cy = margin + ascent - slot->bitmap_top + static_cast<int>(row);
             if (cy < 0 || cy >= lineHeight) continue;
             for (unsigned col = 0; col < bitmap.width; ++col) {
                 const int cx = slot->bitmap_left + static_cast<int>(col);

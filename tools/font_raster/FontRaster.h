@@ -5,8 +5,9 @@
 // place of its extension).
 //
 // Every glyph cell is the glyph's advance wide and the font's line height
-// tall, with the bitmap at its bearing inside, so laying cells out at
-// advance steps spaces the text as the font's designer did.
+// tall (plus any margin asked for), with the bitmap at its bearing inside,
+// so laying cells out at advance steps spaces the text as the font's
+// designer did.
 
 #include <string>
 #include <vector>
@@ -23,6 +24,13 @@ struct Options {
     // A dark rim one pixel round every glyph, so that light text reads on
     // light ground too.
     bool halo = false;
+    // Empty rows above and below every glyph in its cell, taken back from
+    // the line spacing so that lines step as they would without them: a
+    // screen that sets a tighter line spacing on its own copy of the font
+    // (6 pixels less) still keeps the lines apart.
+    int cellMargin = 0;
+    // Pixels added between lines beyond the font's own line gap.
+    int leading = 0;
 };
 
 // The default character set.

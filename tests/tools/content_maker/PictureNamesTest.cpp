@@ -63,7 +63,7 @@ TEST(PictureNamesTest, OnlyAControlWithoutCaptionIsNamedAndItsNameMovesOffWhatCo
     // An upgrade item's buy button: its tools picture says "Buy".
     constexpr const char* Tools = "Images/MainMenu/tools.png";
     EXPECT_EQ(ContentMaker::ControlNameOf(Tools), "Buy");
-    EXPECT_EQ(ContentMaker::ControlNameOf("Images/MainScreen/TBPicture.png"), "Trophies");
+    EXPECT_EQ(ContentMaker::ControlNameOf("Images/MainScreen/TBPicture.png"), "") << "a cup says it, a name would be too small";
     const auto named = ContentMaker::PaintCataloguePicture(Tools, 200, 100, 1, ContentMaker::PictureLook::Panel, painter);
     EXPECT_FALSE(Blank(named, middle)) << "an uncovered name is centred";
 
@@ -152,8 +152,9 @@ TEST(PictureNamesTest, AScrollingPictureIsCoveredAcrossTheWholeScroll) {
 // pictures under captions carry no name (the player once read "ExitMenu",
 // "Frame", "LevelSummaryWindow", "RewardCaptionFrame", "GrassCenter",
 // "Entryway_1" and "lightQuestList" on them); the mansion's trophy button
-// shows a cup named as the trophies screen is.
-TEST(PictureNamesTest, TheTreesPanelsCarryNoNameAndTheTrophyButtonSaysWhatItOpens) {
+// shows a cup, the whole picture tall, with no name on a plate beneath it
+// (one 38 pixels wide was too small to read).
+TEST(PictureNamesTest, TheTreesPanelsCarryNoNameAndTheTrophyButtonShowsItsCup) {
     auto read = [](const std::string& picture) {
         std::vector<std::uint8_t> bytes;
         std::string error;
@@ -183,10 +184,13 @@ TEST(PictureNamesTest, TheTreesPanelsCarryNoNameAndTheTrophyButtonSaysWhatItOpen
     }
     const ContentMaker::RgbaImage cup = read("Images/MainScreen/TBPicture.png");
     EXPECT_FALSE(NoInk(cup, {0, 0, cup.width, cup.height}));
+    const std::uint8_t* foot = cup.At(cup.width / 2, cup.height - 3);
+    EXPECT_EQ(foot[3], 255) << "the cup's foot stands on the picture's bottom";
+    EXPECT_FALSE(foot[0] == 250 && foot[1] == 240 && foot[2] == 210) << "no name plate";
 }
 
 // The statistics' tips panel hangs below the board: it starts where the
-// board's face ends (a frame round the board may lie behind it), painted
+// board and the frame round it end, so it covers none of them, painted
 // whole below that, and stays a plain panel where no board crosses its top.
 TEST(PictureNamesTest, AHungPanelStartsWhereTheBoardAboveItEnds) {
     constexpr const char* Hung = "Images/MainMenu/LevelSummaryWindow.png";
@@ -197,17 +201,17 @@ TEST(PictureNamesTest, AHungPanelStartsWhereTheBoardAboveItEnds) {
         Drawable(Hung, Core::Rect(50, 150, 350, 450)),
     };
     const auto cuts = ContentMaker::PictureCuts({layout});
-    ASSERT_EQ(cuts.at(Hung).hungRows, 50);
+    ASSERT_EQ(cuts.at(Hung).hungRows, 80);
 
     ContentMaker::GlyphPainter painter(Font);
     const auto image = ContentMaker::PaintCataloguePicture(Hung, 300, 300, 1, ContentMaker::PictureLook::HungPanel,
                                                            painter, cuts.at(Hung));
     for (const int x : {0, 150, 299}) {
-        EXPECT_EQ(image.At(x, 49)[3], 0) << x;
-        EXPECT_EQ(image.At(x, 50)[3], 255) << x;
+        EXPECT_EQ(image.At(x, 79)[3], 0) << x;
+        EXPECT_EQ(image.At(x, 80)[3], 255) << x;
         EXPECT_EQ(image.At(x, 299)[3], 255) << x;
     }
-    EXPECT_NE(std::memcmp(image.At(150, 50), image.At(150, 60), 3), 0) << "its border runs along its new top";
+    EXPECT_NE(std::memcmp(image.At(150, 80), image.At(150, 90), 3), 0) << "its border runs along its new top";
 
     // A board beside the panel's middle, or one that reaches past its middle, leaves it whole.
     layout.drawables[0].bounds = Core::Rect(0, 0, 180, 200);

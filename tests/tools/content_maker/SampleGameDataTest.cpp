@@ -2,7 +2,9 @@
 // and each thing the game's code would trip over is named.
 #include <gtest/gtest.h>
 
+#include <cwctype>
 #include <functional>
+#include <string>
 
 #include "SampleGameData.h"
 
@@ -20,6 +22,21 @@ TEST(SampleGameDataTest, TheSamplePassesItsChecks) {
     EXPECT_EQ(data.UpgradeItems[30].Price, 800);
     EXPECT_EQ(data.TrophyLevels.size(), 32u);
     EXPECT_TRUE(data.SaveData.Players.empty());
+}
+
+// A quest counts the copies of its item the player holds when accepting
+// it: a description that names its count and says so is not read as
+// wanting that many more (a quest for "two vases" was taken as done by one).
+TEST(SampleGameDataTest, EachQuestSaysHowManyItWantsAndThatHeldOnesCount) {
+    const std::wstring counts[] = {L"", L"one", L"two", L"three"};
+    for (const CQuestInfo& quest : MakeSampleGameData().Quests) {
+        ASSERT_GT(quest.Required, 0);
+        ASSERT_LT(quest.Required, 4);
+        std::wstring text = quest.Text5;
+        for (wchar_t& c : text) c = static_cast<wchar_t>(std::towlower(c));
+        EXPECT_NE(text.find(counts[quest.Required]), std::wstring::npos) << quest.Index;
+        EXPECT_NE(text.find(L"already have"), std::wstring::npos) << quest.Index;
+    }
 }
 
 struct Breakage {

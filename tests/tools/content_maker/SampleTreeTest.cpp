@@ -99,7 +99,10 @@ TEST(SampleTreeTest, OverlaysAndAlphaHitPicturesHaveTheirAlpha) {
         {"Images/Minigames/Difference/Difrences_UI_Frame.png", 985, 651, 0},
         {"Images/Minigames/PartyPuzzle/PartyTop.dds", 512, 384, 0},
         {"Images/Minigames/PartyPuzzle/PartyTop.dds", 1, 1, 255},
-        {"Images/Rooms/AnimatedObjects/AtticLight.png", 295, 336, 0},
+        // A room's lamp light: a faint glow over the items, below the alpha
+        // that takes a click (64), clear at its corners.
+        {"Images/Rooms/AnimatedObjects/AtticLight.png", 295, 336, 48},
+        {"Images/Rooms/AnimatedObjects/AtticLight.png", 0, 0, 0},
         {"Images/Intro/Intro/black.png", 512, 384, 0},
         {"Images/Intro/Intro/black.png", 0, 0, 255},
         {"Images/MainScreen/Water.png", 512, 384, 40},

@@ -29,7 +29,7 @@ TextDocument HelpTexts() {
                               {"tutorial_18", "Click a quest to read what it asks for"},
                               {"tutorial_19", "Accept a quest, then find its items in the rooms"},
                               {"tutorial_20", "A quest is waiting for you in the quest list"},
-                              {"tutorial_21", "These are your results: click Send to collect your earnings"},
+                              {"tutorial_21", "These are the items you found and what each one is worth at the market"},
                               {"tutorial_22", "This quest is done: click Complete to collect the reward"},
                               {"tutorial_23", "A catalog page! Click it: it opens the next upgrade of the mansion"},
                               {"tutorial_24", "Pick a wallpaper for your desktop: rooms you have played open more of them"},

@@ -17,13 +17,16 @@ TextDocument IntroTexts() {
                 {"IntroPanel_6_2", "He had kept the door open all those years"},
                 {"IntroPanel_6_3", "Now the work could begin!"},
                 {"Outro_1", "The mansion shines again"},
-                {"Outro_2", "Visitors come from all along the coast"},
+                // The photos' captions do not wrap: their lines break here, so
+                // that each stays on its photo (752 pixels wide, the second's
+                // starting 220 pixels short of its right edge).
+                {"Outro_2", "Visitors come from all\nalong the coast"},
                 {"Outro_3_1", "The garden is in full bloom"},
                 {"Outro_3_2", "Children play by the fountain"},
                 {"Outro_4_1", "Every room has its story"},
                 {"Outro_4_2", "And every story has been heard"},
                 {"Outro_5", "Bill smiles from the porch"},
-                {"Outro_6", "Thank you, {0}, for bringing the mansion back to life!"},
+                {"Outro_6", "Thank you, {0},\nfor bringing the mansion\nback to life!"},
                 {"Outro_7", "The market is busy every day"},
                 {"Outro_8", "Old friends return"},
                 {"Outro_9", "New friends arrive"},

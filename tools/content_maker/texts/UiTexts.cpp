@@ -2,7 +2,80 @@
 // asks for it as "UI" and as "Ui"; one file serves both.
 #include "TextDocuments.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace ContentMaker {
+
+namespace {
+
+// The credits roll two texts past each other at their own speeds and
+// sizes: the names in Boris_17W (22 pixels a line) rise 1748 pixels a
+// pass, their captions in Boris_18 drawn at 0.917 (21 x 0.917 = 19.26
+// pixels a line) 1740, starting 2 pixels lower. Seven lines of names are as
+// tall as eight of captions (154 pixels), so a caption on line 8k + 4 of
+// its text keeps 31 pixels above names on line 7k + 5 of theirs, drifting
+// 8 pixels nearer over a pass: every caption stays just above its own names
+// from the first block to the last. Nine blocks and the farewell all rise
+// into view within the 48 seconds the credits stay.
+struct CreditsBlock {
+    const char* caption;
+    std::vector<const char*> names;  // one a line, at most the block's lines less a caption's
+};
+
+const std::vector<CreditsBlock>& CreditsBlocks() {
+    static const std::vector<CreditsBlock> blocks = {
+        {"Game design", {"The Vantorelle design team"}},
+        {"Story", {"The Vantorelle writers"}},
+        {"Programming", {"The Vantorelle engine crew"}},
+        {"Pictures", {"The Vantorelle artists"}},
+        {"Animation", {"The Vantorelle animators"}},
+        {"Music and sound", {"The Vantorelle band", "The Vantorelle sound room"}},
+        {"Puzzles", {"The Vantorelle puzzle makers"}},
+        {"Testing", {"The Vantorelle testers"}},
+        {"Production", {"The Vantorelle studio"}},
+    };
+    return blocks;
+}
+
+constexpr int kNamesLinesPerBlock = 7, kCaptionLinesPerBlock = 8;
+constexpr int kFirstNamesLine = 5, kFirstCaptionLine = 4;
+// The farewell stands alone, a little below the last names.
+constexpr int kFarewellCaptionLine = 74;
+
+// Lines joined by line breaks, each text on its line; the first line holds
+// a blank, as the label drops line breaks that lead a text.
+std::string OnLines(const std::vector<std::pair<int, std::string>>& lines) {
+    std::string text = " ";
+    int line = 0;
+    for (const auto& [at, words] : lines) {
+        for (; line < at; ++line) text += "\n";
+        text += words;
+    }
+    return text;
+}
+
+std::string CreditsNames() {
+    std::vector<std::pair<int, std::string>> lines;
+    int block = 0;
+    for (const CreditsBlock& b : CreditsBlocks()) {
+        int line = kFirstNamesLine + kNamesLinesPerBlock * block++;
+        for (const char* names : b.names) lines.push_back({line++, names});
+    }
+    return OnLines(lines);
+}
+
+std::string CreditsCaptions() {
+    std::vector<std::pair<int, std::string>> lines;
+    int block = 0;
+    for (const CreditsBlock& b : CreditsBlocks())
+        lines.push_back({kFirstCaptionLine + kCaptionLinesPerBlock * block++, b.caption});
+    lines.push_back({kFarewellCaptionLine, "Thank you for playing!"});
+    return OnLines(lines);
+}
+
+}  // namespace
 
 TextDocument UiTexts() {
     return {"UI",
@@ -44,7 +117,9 @@ TextDocument UiTexts() {
                 {"BtnQuests", "Quests"},
                 {"BtnAccept", "Accept"},
                 {"QuestAcceptPopUp", "Quest accepted!"},
-                {"QuestCompetePopUp", "Quest complete: {0}"},
+                // Rises from the handed-in row over the rows above it: short enough to
+                // stay between their names and prices.
+                {"QuestCompetePopUp", "+{0}"},
                 {"QuestItemText", "{0} of {1} found"},
                 {"PageNumberText", "Page {0} of {1}"},
                 {"BtnExit", "Exit"},
@@ -130,14 +205,8 @@ TextDocument UiTexts() {
                 {"ShowTutorial", "Show tips"},
                 {"WideScrTip", "Wide screen keeps the picture's shape on wide displays"},
                 {"BtnSet", "Set"},
-                // The credits scroll the two texts together, five lines a
-                // block: a caption, a blank line, the names, two blank lines
-                // (the label drops leading line breaks, so the names begin
-                // with a blank). The two fonts' lines differ a little in
-                // height; the gaps keep the names clear of the captions all
-                // the way down.
-                {"Credits", " \n\nThe Vantorelle design team\n\n\n\n\nThe Vantorelle writers\n\n\n\n\nThe Vantorelle engine crew\n\n\n\n\nThe Vantorelle artists\n\n\n\n\nThe Vantorelle animators\n\n\n\n\nThe Vantorelle band\n\n\n\n\nThe Vantorelle sound room\n\n\n\n\nThe Vantorelle puzzle makers\n\n\n\n\nThe Vantorelle testers\n\n\n\n\nThe Vantorelle studio\n\n\n"},
-                {"CreditsCaptions", "Game design\n\n\n\n\nStory\n\n\n\n\nProgramming\n\n\n\n\nPictures\n\n\n\n\nAnimation\n\n\n\n\nMusic\n\n\n\n\nSound\n\n\n\n\nPuzzles\n\n\n\n\nTesting\n\n\n\n\nProduction\n\n\n\n\n\nThank you for playing!"},
+                {"Credits", CreditsNames()},
+                {"CreditsCaptions", CreditsCaptions()},
             }};
 }
 
