@@ -107,12 +107,15 @@ void CMainScreen::OnMouseDown(const Core::Vector2& mouse, Core::Input::Key key) 
     Anims::CMainScreen::OnMouseDown(mouse, key);
     if (!m_hud) return;
     Core::THolder<Anims::CMainScreenMapLayer> map = GetMapLayer();
+    // The press that dismisses the hints about the quest panel leaves it
+    // open: neither this press nor the panel's own release closes it.
+    Core::THolder<CQuestPanelParent> quests = m_hud->GetQuestPanel();
+    const std::int32_t closing = m_help.GetClosingHint();
+    const bool dismissesQuestHint = closing == QuestEntryHint || closing == QuestInfoHint;
+    quests->SetPressDismissesHint(dismissesQuestHint);
     if (!m_hud->HitTest(mouse)) {
         map->BeginPress(mouse);
-        Core::THolder<CQuestPanelParent> quests = m_hud->GetQuestPanel();
-        const std::int32_t closing = m_help.GetClosingHint();
-        // The press that dismisses the hints about the quest panel leaves it open.
-        if (quests->IsOpen() && closing != 19 && closing != 18 && quests->IsEnabled()) quests->Close();
+        if (quests->IsOpen() && !dismissesQuestHint && quests->IsEnabled()) quests->Close();
     }
 
     // In the eye view any press ends it; a press beside the eye button
@@ -143,7 +146,7 @@ void CMainScreen::OnDestroy() {
 }
 
 void CMainScreen::OnChar(wchar_t c) {
-    if (!IsEnabled() || !CCheatClass::Instance().IsCheatMode()) return;
+    if (!IsEnabled() || !CCheatClass::Instance().AcceptsDebugKey(c)) return;
     switch (c) {
         case L'+':
             CurrentPlayer().Money += CheatMoney;

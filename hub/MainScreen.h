@@ -37,6 +37,9 @@ public:
     static constexpr float ScrollHintDistanceX = Platform::ScreenCentreX;
     static constexpr float ScrollHintDistanceY = Platform::ScreenCentreY;
     static constexpr std::int32_t ScrollDoneHint = 13;
+    // The hints about the quest panel's list and its information box.
+    static constexpr std::int32_t QuestEntryHint = 18;
+    static constexpr std::int32_t QuestInfoHint = 19;
     static constexpr float AutoPlayDelay = 2.0f;
     static constexpr float CheatMoney = 100.0f;
 

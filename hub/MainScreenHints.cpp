@@ -17,8 +17,6 @@ enum : std::int32_t {
     MarketHint = 14,
     FirstUpgradeHint = 15,
     QuestButtonHint = 17,
-    QuestEntryHint = 18,
-    QuestInfoHint = 19,
     OldQuestHint = 20,
     DragReminderHint = 31,
     PlayHint = 32,

@@ -113,7 +113,11 @@ void CMainScreen::CloseUpgradePanel(Core::THolder<Core::UI::CControlBase> sender
     m_upgradePanel = nullptr;
 }
 
-void CMainScreen::OnUpgradePanelClosed(Core::THolder<CUpgradePanel> panel) { panel->Destroy(); }
+void CMainScreen::OnUpgradePanelClosed(Core::THolder<CUpgradePanel> panel) {
+    panel->Destroy();
+    // Money that changed while the panel was open refreshed only the panel.
+    RefreshAffordability();
+}
 
 Core::THolder<Core::CActionBase> CMainScreen::ScrollMapTo(float x, float y, float seconds) {
     Core::THolder<Anims::CMainScreenMapLayer> map = GetMapLayer();

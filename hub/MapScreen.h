@@ -34,6 +34,9 @@ public:
     static constexpr int OpenRoomLayerRise = 10;
     static constexpr int FaderLayer = 2000;
     static constexpr float RoomNameWrapWidth = 120.0f;
+    // The band along the window's edges that the screen's frame may cover:
+    // the new-room text stays inside it.
+    static constexpr float FrameBand = 48.0f;
     // The lit look of a room button (the middle of its timeline).
     static constexpr float LitProgress = 0.5f;
 
@@ -122,6 +125,10 @@ private:
     // Every lock standing exactly at the point: the searched group first,
     // then the other groups in their order.
     std::vector<LockHolder> LocksAt(const Core::Vector2& point);
+    // Moves the new-room text in from the window's edges by as much as its
+    // rise would reach into the frame's band (a room by the edge).
+    void KeepClearOfFrame(Core::CAnimation& text);
+    static constexpr int TextPoseSamples = 36;
     // The point of a room button's place or picture, in the screen's frame.
     static Core::Vector2 PointOf(const Core::THolder<CRoomButtonBase>& button, const Core::THolder<Core::CComponent>& part);
 

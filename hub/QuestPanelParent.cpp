@@ -167,6 +167,7 @@ void CQuestPanelParent::OnQuestsButtonClicked(Core::THolder<Core::UI::CControlBa
 
 void CQuestPanelParent::OnReleaseOutside(const Core::Vector2& mouse, Core::Input::Key key) {
     CquestPanel::OnReleaseOutside(mouse, key);
+    if (m_pressDismissesHint) return;
     if (m_open && IsEnabled()) Close();
 }
 

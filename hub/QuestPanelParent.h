@@ -44,7 +44,8 @@ public:
 
     // Binds the quest button, keeps the closed position, lists the quests.
     void Init() override;
-    // A release outside the open, idle panel closes it.
+    // A release outside the open, idle panel closes it, unless its press
+    // dismissed a tutorial hint about the panel.
     void OnReleaseOutside(const Core::Vector2& mouse, Core::Input::Key key) override;
     // The controls' pass, then the panel's moves and effects, which run
     // while the panel is disabled too.
@@ -56,6 +57,9 @@ public:
                                  Core::Input::Key key);
 
     bool IsOpen() const { return m_open; }
+    // Set by the screen at each press: whether that press dismisses a
+    // tutorial hint about the panel, which must leave the panel open.
+    void SetPressDismissesHint(bool dismisses) { m_pressDismissesHint = dismisses; }
     void Open();
     void Close();
     // The list buttons again from the quests data, offered quests first.
@@ -101,6 +105,7 @@ private:
     Core::CEvent0<void> m_acceptEvent;
     Core::Vector2 m_moneyTarget;
     bool m_open = false;
+    bool m_pressDismissesHint = false;
     Core::CActionWorker m_worker;
     Core::Vector2 m_closedPosition;
     std::vector<Core::THolder<Anims::CQuestListButton>> m_listButtons;

@@ -318,7 +318,7 @@ void CGameScreen::SendEmpty(int code) {
 
 void CGameScreen::OnChar(wchar_t c) {
     Anims::CGameScreen::OnChar(c);
-    if (!IsEnabled() || !CCheatClass::Instance().IsCheatMode() || !m_board) return;
+    if (!IsEnabled() || !CCheatClass::Instance().AcceptsDebugKey(c) || !m_board) return;
     switch (c) {
         case L'z': SendEmpty(BE_FindRandomItem); break;
         case L'u':

@@ -316,7 +316,7 @@ void CMiniGameScreen::OnScreenClosed(Control closed) {
 }
 
 void CMiniGameScreen::OnChar(wchar_t c) {
-    if (!CCheatClass::Instance().IsCheatMode() || !IsEnabled() || !m_core || m_refused) return;
+    if (!CCheatClass::Instance().AcceptsDebugKey(c) || !IsEnabled() || !m_core || m_refused) return;
     if (c >= L'1' && c <= L'8') RestartAt(static_cast<int32_t>(c - L'1'));
     if (c == L'r' || c == L'R') m_core->Complete();
 }

@@ -116,7 +116,7 @@ void CPuzzlesScreen::OnBack(Control, const Core::Vector2&, Core::Input::Key) {
 }
 
 void CPuzzlesScreen::OnChar(wchar_t c) {
-    if (!CCheatClass::Instance().IsCheatMode() || c != L'u') return;
+    if (!CCheatClass::Instance().AcceptsDebugKey(c) || c != L'u') return;
     auto& results = CProfileManager::Instance().GetCurrentPlayer().LevelResults;
     for (int32_t game = 0; game < MiniGameIndexCount; ++game) {
         // A game the mini-game list lacks has no name to file results under.
@@ -132,6 +132,12 @@ void CPuzzlesScreen::OnChar(wchar_t c) {
             results[name] = result;
         }
     }
-    for (const auto& [key, button] : GetButtonMap())
-        if (const auto control = Core::HolderDynamicCast<Core::UI::CControlBase>(button)) control->SetEnabled(true);
+    // Each button takes the look an open game's button has at once: enabled
+    // but still dimmed, it would read as locked until the gallery reopens.
+    for (const auto& [key, button] : GetButtonMap()) {
+        const auto control = Core::HolderDynamicCast<Core::UI::CControlBase>(button);
+        if (!control) continue;
+        control->SetEnabled(true);
+        control->SetAlpha(1.0f);
+    }
 }

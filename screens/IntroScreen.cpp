@@ -118,7 +118,7 @@ void CIntroScreen::SkipIntro() {
 void CIntroScreen::OnSkip(Core::THolder<Core::UI::CControlBase>, const Core::Vector2&, Core::Input::Key) { SkipIntro(); }
 
 void CIntroScreen::OnChar(wchar_t c) {
-    if (!IsEnabled() || !CCheatClass::Instance().IsCheatMode()) return;
+    if (!IsEnabled() || !CCheatClass::Instance().AcceptsDebugKey(c)) return;
     if (c == L's' || c == L'S') SkipIntro();
 }
 

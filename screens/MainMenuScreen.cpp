@@ -171,7 +171,7 @@ void CMainMenuScreen::OnLevelChosen() {
 void CMainMenuScreen::FireShown() { Core::PlayMusic(MusicTracks::Menu, true, MusicFadeSeconds); }
 
 void CMainMenuScreen::OnChar(wchar_t c) {
-    if (!IsEnabled() || !CCheatClass::Instance().IsCheatMode()) return;
+    if (!IsEnabled() || !CCheatClass::Instance().AcceptsDebugKey(c)) return;
     if (c == L'l' || c == L'L') OpenLevelChooser();
     if (c == L'+') MarkProgress();
     if (c == L'-') DropLastPlayedScene();

@@ -21,7 +21,8 @@
 #      (scripts/idle-cpu.sh).
 #   6. A level: the real application on the sample Entryway level, headless
 #      (main-thread CPU per frame, the worst frame, then instructions per
-#      frame under callgrind with its items once, twice and four times) and
+#      frame under callgrind with its items once, twice and four times, by
+#      the items the layout keeps on the board) and
 #      on the OpenGL engine under the offscreen driver (main-thread CPU per
 #      frame).
 # A section that fails is named at the end and its rows in the table say
@@ -177,10 +178,10 @@ level() {
     pids+=($!)
   done
   for pid in "${pids[@]}"; do wait "$pid"; done
-  echo "Instructions per level frame, headless (callgrind, 300 frames counted):"
+  echo "Instructions per level frame, headless (callgrind, 300 frames counted), by the items on the board:"
   for times in 1 2 4; do
     local items
-    items=$(awk '/items: / { print $2; exit }' "$work/out-level-x$times")
+    items=$(awk '/items on the board: / { print $5; exit }' "$work/out-level-x$times")
     echo "x$times $items $(per_frame 300 "$work/level-x$times-01")" | tee -a "$work/out-level-items"
   done
   "$bin/level_bench" --engine gl --frames 600 | tee "$work/out-level-gl"
@@ -264,7 +265,7 @@ for where in mansion level; do
   for state in unfocus hidden; do aim "idle CPU, $where $state" "x < 10" "$(idle $where $state)"; done
 done
 aim "level instructions, 4 times the items" "x <= 250000" "$i4"
-aim "level instructions per item" "x <= 300" "$per_item"
+aim "level instructions per item on the board" "x <= 300" "$per_item"
 aim "level frames above 1 ms" "x == 0" "$(awk '/game code CPU per frame:/ { print $18 }' "$work/out-level-headless" 2>/dev/null)"
 
 table() {
@@ -284,8 +285,8 @@ table() {
   echo "| the same low points sampled from outside the process, largest difference | $(or_failed "${map_outside:+$map_outside %}") | ≤ 5 % |"
   echo "| CPU without the focus / hidden: mansion, the name dialog up ($(or_failed "$(look mansion)")) | $(or_failed "$(idle_row mansion)") of one core | < 10 % |"
   echo "| CPU without the focus / hidden: the level ($(or_failed "$(look level)")) | $(or_failed "$(idle_row level)") of one core | < 10 % |"
-  echo "| level frame, headless, instructions: $(or_failed "${n1:+$n1 / $n2 / $n4}") items (1×, 2×, 4×) | $(or_failed "${i1:+$(grouped "$i1") / $(grouped "$i2") / $(grouped "$i4")}") | 4×: ≤ 250,000 |"
-  echo "| level frame, headless, instructions per item added (1× -> 4×) | $(or_failed "$per_item") | ≤ 300 |"
+  echo "| level frame, headless, instructions: $(or_failed "${n1:+$n1 / $n2 / $n4}") items on the board (1×, 2×, 4×) | $(or_failed "${i1:+$(grouped "$i1") / $(grouped "$i2") / $(grouped "$i4")}") | 4×: ≤ 250,000 |"
+  echo "| level frame, headless, instructions per item added to the board (1× -> 4×) | $(or_failed "$per_item") | ≤ 300 |"
   echo "| level frame, headless, game code: mean / worst after the first 60 | $(or_failed "$level_code") | none above 1 ms |"
   echo "| level frame, OpenGL callbacks CPU: mean / median | $(or_failed "$level_gl") | — |"
   echo

@@ -10,9 +10,11 @@
 # build (VT_WERROR=ON); elsewhere it only warns.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# The limit for one test: the longest play-through takes about a minute in
-# the plain build and three to five under the sanitizers on a busy machine.
-timeout=300
+# The limit for one test, which only catches a hang: the longest besides the
+# play-through roads take under a minute on a quiet machine and about three
+# at a load average of 30 on 8 cores; the limit holds at several times that.
+# The roads have their own (tests/CMakeLists.txt).
+timeout=1200
 bash scripts/install-deps.sh
 if [ "${CI:-}" = true ]; then
   export VT_WERROR=${VT_WERROR:-ON}
@@ -24,7 +26,7 @@ if [ "${VT_SANITIZE:-0}" = 1 ]; then
   export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:strict_init_order=1
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
   export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan-graphics-driver.supp:print_suppressions=0
-  timeout=900
+  timeout=3600
 fi
 bash scripts/build.sh
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
@@ -35,7 +37,8 @@ bash scripts/shuffled-tests.sh "${BUILD_DIR:-build}"
 # The sanitizer run has its own build; the optimised play-through belongs to the plain one.
 if [ "${VT_SANITIZE:-0}" != 1 ]; then
   BUILD_DIR=build-release bash scripts/build.sh release game_tests
-  (cd build-release && ctest --output-on-failure --no-tests=error -R '^PlayThroughTest\.')
+  # The roads side by side, one thread each, as in the tests' build.
+  (cd build-release && ctest --output-on-failure --no-tests=error --parallel "${JOBS:-$(nproc)}" -R '^PlayThroughTest\.')
   # The fuzz harnesses built as scripts/fuzz.sh builds them, with clang (no fuzzing here).
   bash scripts/fuzz-build.sh
 fi

@@ -16,7 +16,9 @@
 // --counted brackets exactly the measured frames' game code for callgrind
 // (valgrind --tool=callgrind --collect-atstart=no). --items-times K plays
 // the level with each of its items K times, each copy with its card
-// (ManyItems.h), to see what an item costs a frame.
+// (ManyItems.h), to see what an item costs a frame; the run names the items
+// on the board (those the level's layout keeps), which are what a frame
+// costs by, and those of the level's data.
 //
 // The game's save and runtime folders point into a temporary folder, so the
 // player's own saves are never touched; its log goes to the content tree,
@@ -244,7 +246,10 @@ int main(int argc, char** argv) {
     std::printf("level on the %s engine, its items %d times: %zu frames measured after the first %d on the level "
                 "(%d frames before it), exit code %d\n",
                 engineName.c_str(), itemsTimes, g_probe.game.size(), SettleFrames, g_probe.framesBeforeLevel, exitCode);
-    std::printf("  items: %zu in the level's data, %zu on the board\n", g_probe.items.inData, g_probe.items.onBoard);
+    // What a frame draws and updates are the items on the board; the data
+    // names more, which the layout leaves off.
+    std::printf("  items on the board: %zu (of %zu in the level's data)\n", g_probe.items.onBoard,
+                g_probe.items.inData);
     Print(engineName == "gl" ? "callbacks CPU (with driver):" : "game code CPU per frame:", g_probe.game);
     Print("whole frame CPU:", g_probe.whole);
     const Figures game = Summarise(g_probe.game);

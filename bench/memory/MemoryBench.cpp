@@ -1,174 +1,234 @@
 // Resident memory of the real game over a long run under the offscreen
 // driver: in a level (the sample Entryway level, opened from the command
 // line), on the mansion (a new game: splash, loading, the intro, then the
-// mansion), and over rounds of the mansion and the rooms map (MapRounds.h).
-// The first two run the game as a child process and read its resident set
-// from /proc every 50 ms until it ends.
+// mansion with its welcome), and over rounds of the mansion and the rooms
+// map (MapRounds.h).
 //
-// Which screen is on: the bench watches the game open its picture and scene
-// files (inotify on folders only one screen reads), and a sample belongs to
-// the screen whose files were opened last. The loading screen builds the
-// level and then the mansion once, unseen, and the intro comes after it, so
-// the last change of screen is the measured one opening. A run is the
-// measured screen's frames plus the way to it.
-//
-// The loop is paced at 60 frames a second, so time stands for frames: the
-// reference is 300 frames (5 s) after the measured screen opened, the growth
-// is from there to the end of the frames, taken at 97 % of the run (the last
-// samples fall in the shut-down, which frees much). The peak is the largest
-// sample of the whole run. Not a test: nothing here passes or fails.
+// The first two each run in a process of their own, this program started
+// again with --measure: the game runs in it through RunGame on the OpenGL
+// engine, whose frame callback the bench sees first (ProbedEngine.h). At
+// each frame it notes the frame's number and the screen open then (the
+// topmost whole screen the game holds: a dialog counts as the screen it
+// stands on). A thread reads the process's resident set every 50 ms and
+// stamps each sample with that frame and screen. So the figures follow the
+// game, however fast or slow its frames come: the measured screen opened at
+// the frame from which it has been the open screen; the run ends N frames
+// later; the reference is the sample 300 frames after it opened, the growth
+// from there to the last sample of the frames (the shut-down after them
+// frees much), and each tenth of the run is the sample at a tenth of its
+// frames, named by the screen open at it. The peak is the largest sample of
+// the whole run. Not a test: nothing here passes or fails.
 //
 //   memory_bench [--frames N] [--rounds R] [--only level|mansion|map] [--stamps]
 //     N frames on the measured screen (5,000); R mansion <-> map rounds (30);
 //     --stamps: when each round's map low point was taken (MapRounds.h)
+//   memory_bench --measure level|mansion --frames N
+//     one run of the first two, in this process (the form the bench starts)
 
-#include <sys/inotify.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <map>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "MapRounds.h"
 #include "ResidentSet.h"
+#include "app/shell/GameEntry.h"
+#include "core/UI/ScreenManager.h"
+#include "hub/MainScreen.h"
+#include "hub/MapScreen.h"
+#include "ispy/GameScreen.h"
+#include "platform/GlEngine.h"
+#include "screens/IntroScreen.h"
+#include "screens/LoadingScreen.h"
+#include "screens/MainMenuScreen.h"
+#include "screens/SplashScreen.h"
 #include "support/GameProcess.h"
+#include "support/ProbedEngine.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-constexpr double kFramesPerSecond = 60;
 constexpr int kReferenceFrames = 300;
-// `--frames` counts from the start: the way to the measured screen, at 60
-// frames a second, is the splash and loading screens (some 10 s at most),
-// and for the mansion the intro too (some 75 s).
-constexpr int kWayToLevelFrames = 600;
-constexpr int kWayToMansionFrames = 600 + 4500;
+// A start that never reaches the measured screen ends the run: the way to
+// the mansion (splash, loading, the whole intro) is some 5,000 frames.
+constexpr int kMaxFramesBeforeScreen = 30000;
+constexpr auto kSampleEvery = std::chrono::milliseconds(50);
 
-// The folders of the content whose files only one screen opens: a level
-// also draws pictures of the main menu's and the mansion's folders, but
-// not the mansion's upgrade stages.
-struct ScreenFolders {
-    const char* name;
-    const char* folder;
+// The whole screens the game shows, by what the run names them.
+enum class Screen : int { None, Splash, Loading, Intro, MainMenu, Mansion, Map, Level, Other };
+
+const char* NameOf(Screen screen) {
+    switch (screen) {
+        case Screen::None: return "nothing";
+        case Screen::Splash: return "splash";
+        case Screen::Loading: return "loading";
+        case Screen::Intro: return "intro";
+        case Screen::MainMenu: return "menu";
+        case Screen::Mansion: return "mansion";
+        case Screen::Map: return "map";
+        case Screen::Level: return "level";
+        case Screen::Other: return "other";
+    }
+    return "?";
+}
+
+template <class Kind>
+bool Is(const Core::THolder<Core::UI::CScreenBase>& screen) {
+    return bool(Core::HolderDynamicCast<Kind>(screen));
+}
+
+// The topmost whole screen open; dialogs over it are passed over.
+Screen OpenScreenNow() {
+    const auto& screens = Core::UI::CScreenManager::Instance().GetScreens();
+    for (auto it = screens.rbegin(); it != screens.rend(); ++it) {
+        if (Is<ISpy::CGameScreen>(*it)) return Screen::Level;
+        if (Is<CMapScreen>(*it)) return Screen::Map;
+        if (Is<CMainScreen>(*it)) return Screen::Mansion;
+        if (Is<CMainMenuScreen>(*it)) return Screen::MainMenu;
+        if (Is<CIntroScreen>(*it)) return Screen::Intro;
+        if (Is<CLoadingScreen>(*it)) return Screen::Loading;
+        if (Is<CSplashScreen>(*it)) return Screen::Splash;
+    }
+    return screens.empty() ? Screen::None : Screen::Other;
+}
+
+// What the frame callback learns and the sampling thread reads.
+struct Run {
+    Screen measured = Screen::Level;
+    int wanted = 5000;
+    std::atomic<int> frame{0};
+    std::atomic<int> screen{static_cast<int>(Screen::None)};
+    std::atomic<bool> framesOver{false};
+    int openedAt = -1;  // the frame from which the measured screen has been open
+    bool gaveUp = false;
 };
-constexpr ScreenFolders kScreens[] = {
-    {"splash", "Images/Splashs"},
-    {"intro", "Images/Intro"},
-    {"mansion", "Images/MainScreen/UpdateAnims"},
-    {"level", "Scenes/Entryway"},
-};
+Run g_run;
 
-// Tells, from the files the game opens, which screen's files came last.
-class ScreenWatch {
-public:
-    ScreenWatch() : m_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
-        for (const ScreenFolders& screen : kScreens) {
-            const fs::path root = fs::path(VT_CONTENT_DIR) / screen.folder;
-            std::error_code error;
-            Watch(root, screen.name);
-            for (fs::recursive_directory_iterator it(root, error), end; !error && it != end; it.increment(error))
-                if (it->is_directory()) Watch(it->path(), screen.name);
-        }
+bool MeasuredFrame() {
+    Run& run = g_run;
+    const int frame = run.frame.load() + 1;
+    const Screen screen = OpenScreenNow();
+    run.screen.store(static_cast<int>(screen));
+    run.frame.store(frame);
+    if (screen != run.measured) {
+        run.openedAt = -1;
+    } else if (run.openedAt < 0) {
+        run.openedAt = frame;
     }
-    ~ScreenWatch() {
-        if (m_fd >= 0) close(m_fd);
+    bool end = false;
+    if (run.openedAt >= 0 && frame - run.openedAt >= run.wanted) {
+        end = true;
+    } else if (run.openedAt < 0 && frame > kMaxFramesBeforeScreen) {
+        run.gaveUp = end = true;
+    } else {
+        const Platform::Callback gameFrame = Bench::Probes().gameFrame;
+        end = gameFrame && gameFrame();
     }
-    ScreenWatch(const ScreenWatch&) = delete;
-    ScreenWatch& operator=(const ScreenWatch&) = delete;
-
-    // The screen whose files were opened last, "" before any.
-    const std::string& Read() {
-        alignas(inotify_event) char buffer[16384];
-        for (;;) {
-            const ssize_t n = m_fd < 0 ? -1 : read(m_fd, buffer, sizeof buffer);
-            if (n <= 0) return m_current;
-            for (ssize_t at = 0; at < n;) {
-                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-                const auto screen = m_screens.find(event->wd);
-                // A folder listed (the content's file list) is no screen's drawing.
-                if (screen != m_screens.end() && !(event->mask & IN_ISDIR)) m_current = screen->second;
-                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-            }
-        }
-    }
-
-private:
-    void Watch(const fs::path& folder, const char* screen) {
-        if (m_fd < 0) return;
-        const int wd = inotify_add_watch(m_fd, folder.c_str(), IN_OPEN);
-        if (wd >= 0) m_screens[wd] = screen;
-    }
-
-    int m_fd;
-    std::map<int, std::string> m_screens;
-    std::string m_current;
-};
+    if (end) run.framesOver.store(true);
+    return end;
+}
 
 struct Sample {
     double seconds = 0, mib = 0;
-    std::string screen;
+    int frame = 0;
+    Screen screen = Screen::None;
+    bool afterFrames = false;  // taken in the shut-down
 };
 
-int Measure(const char* title, std::vector<std::string> args, int frames) {
+// One run of the level or the mansion in this process: prints its row.
+int MeasureHere(const std::string& where, int frames) {
+    // The game's saves and runtime files in a folder of the run's own.
     Bench::Scratch scratch;
-    ScreenWatch watch;
-    args.push_back("--frames");
-    args.push_back(std::to_string(frames));
-    const auto start = std::chrono::steady_clock::now();
-    const Bench::Child child = Bench::StartProgram(VT_GAME_PATH, args, VT_CONTENT_DIR, scratch);
-    std::vector<Sample> samples;
-    if (child.pid > 0) {
-        for (;;) {
-            const double mib = Bench::ResidentMiB(child.pid);
-            std::ifstream state("/proc/" + std::to_string(child.pid) + "/stat");
-            std::string stat;
-            std::getline(state, stat);
-            // A zombie has no memory left to read: the run is over.
-            if (mib < 0 || stat.find(") Z") != std::string::npos) break;
-            const std::chrono::duration<double> t = std::chrono::steady_clock::now() - start;
-            samples.push_back({t.count(), mib, watch.Read()});
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-    }
-    const Bench::Outcome outcome = Bench::WaitForEnd(child, scratch);
-    if (outcome.status != 0 || samples.size() < 20) {
-        std::printf("%-8s skipped: the game ended with status %d after %zu samples%s%s\n", title, outcome.status,
-                    samples.size(), outcome.firstError.empty() ? "" : ": ", outcome.firstError.c_str());
+    setenv("XDG_DATA_HOME", scratch.Path().c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", scratch.Path().c_str(), 1);
+    if (scratch.Path().empty() || chdir(VT_CONTENT_DIR) != 0) {
+        std::printf("%-8s skipped: no temporary folder, or no content tree in %s\n", where.c_str(), VT_CONTENT_DIR);
         return 1;
     }
-    const double total = samples.back().seconds;
-    const double endOfFrames = 0.97 * total;
-    // The measured screen opened at the last change of screen before the end of the frames.
-    double opened = 0;
-    for (size_t i = 1; i < samples.size() && samples[i].seconds <= endOfFrames; ++i)
-        if (samples[i].screen != samples[i - 1].screen) opened = samples[i].seconds;
-    auto at = [&](double seconds) -> const Sample& {
-        const auto it = std::find_if(samples.begin(), samples.end(),
-                                     [&](const Sample& s) { return s.seconds >= seconds; });
-        return it == samples.end() ? samples.back() : *it;
+    g_run.measured = where == "mansion" ? Screen::Mansion : Screen::Level;
+    g_run.wanted = frames;
+    std::vector<Sample> samples;
+    std::atomic<bool> stop{false};
+    const auto start = std::chrono::steady_clock::now();
+    std::thread sampler([&] {
+        const pid_t self = getpid();
+        while (!stop.load()) {
+            Sample s;
+            s.afterFrames = g_run.framesOver.load();
+            s.frame = g_run.frame.load();
+            s.screen = static_cast<Screen>(g_run.screen.load());
+            s.mib = Bench::ResidentMiB(self);
+            s.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            samples.push_back(s);
+            std::this_thread::sleep_for(kSampleEvery);
+        }
+    });
+
+    Bench::Probes().probeFrame = &MeasuredFrame;
+    CGameRunOptions options;
+    std::string firstError;
+    options.ShowError = [&firstError](const std::string& message) {
+        if (firstError.empty()) firstError = message;
+    };
+    options.MakeEngine = [] { return std::unique_ptr<Platform::IEngine>(new Bench::Probed<Platform::GlEngine>()); };
+    std::vector<std::string> args;
+    if (where == "level") args.push_back("Entryway_1_1");
+    const int exitCode = RunGame(args, options);
+    stop.store(true);
+    sampler.join();
+
+    // The samples of the measured frames' run, before the shut-down.
+    const auto endOfFrames = std::find_if(samples.begin(), samples.end(), [](const Sample& s) { return s.afterFrames; });
+    const int lastFrame = g_run.frame.load();
+    if (exitCode != 0 || g_run.gaveUp || g_run.openedAt < 0 || endOfFrames - samples.begin() < 20) {
+        std::printf("%-8s skipped: the %s was %s after %d frames (exit code %d)%s%s\n", where.c_str(), where.c_str(),
+                    g_run.openedAt < 0 ? "never open" : "open", lastFrame, exitCode, firstError.empty() ? "" : ": ",
+                    firstError.c_str());
+        return 1;
+    }
+    // The first sample at or after a frame, among those of the frames.
+    auto atFrame = [&](int frame) -> const Sample& {
+        const auto it = std::find_if(samples.begin(), endOfFrames, [&](const Sample& s) { return s.frame >= frame; });
+        return it == endOfFrames ? *(endOfFrames - 1) : *it;
     };
     double peak = 0;
     for (const Sample& s : samples) peak = std::max(peak, s.mib);
-    const Sample& reference = at(opened + kReferenceFrames / kFramesPerSecond);
-    const Sample& end = at(endOfFrames);
-    std::printf("%-8s %6.1f s %8.1f %8.1f %8.1f %+8.1f   ", title, total, reference.mib, end.mib, peak,
-                end.mib - reference.mib);
-    for (int tenth = 1; tenth <= 10; ++tenth) std::printf(" %6.1f", at(tenth * total / 10).mib);
-    std::printf("\n%-8s the %s from %.1f s (reference at %.1f s, on the %s); each tenth on:", "",
-                samples.back().screen.empty() ? "?" : at(endOfFrames).screen.c_str(), opened, reference.seconds,
-                reference.screen.c_str());
-    for (int tenth = 1; tenth <= 10; ++tenth) std::printf(" %s", at(tenth * total / 10).screen.c_str());
+    const Sample& reference = atFrame(g_run.openedAt + kReferenceFrames);
+    const Sample& end = *(endOfFrames - 1);
+    std::vector<const Sample*> tenths;
+    for (int tenth = 1; tenth <= 10; ++tenth) tenths.push_back(&atFrame(tenth * lastFrame / 10));
+    std::printf("%-8s %6.1f s %8.1f %8.1f %8.1f %+8.1f   ", where.c_str(), samples.back().seconds, reference.mib,
+                end.mib, peak, end.mib - reference.mib);
+    for (const Sample* s : tenths) std::printf(" %6.1f", s->mib);
+    std::printf("\n%-8s %d frames; the %s open from frame %d (%.1f s); reference at frame %d (%.1f s, on the %s); "
+                "each tenth on:",
+                "", lastFrame, where.c_str(), g_run.openedAt, atFrame(g_run.openedAt).seconds, reference.frame,
+                reference.seconds, NameOf(reference.screen));
+    for (const Sample* s : tenths) std::printf(" %s", NameOf(s->screen));
     std::printf("\n");
     return 0;
+}
+
+// The same run in a process of its own, this program started again.
+int Measure(const std::string& where, int frames) {
+    Bench::Scratch scratch;
+    const Bench::Child child = Bench::StartProgram("/proc/self/exe",
+                                                   {"--measure", where, "--frames", std::to_string(frames)},
+                                                   VT_CONTENT_DIR, scratch, Bench::Output::Shown);
+    const Bench::Outcome outcome = Bench::WaitForEnd(child, scratch);
+    if (outcome.status != 0 && outcome.status != 1) {
+        std::printf("%-8s skipped: the run ended with status %d%s%s\n", where.c_str(), outcome.status,
+                    outcome.firstError.empty() ? "" : ": ", outcome.firstError.c_str());
+        return 1;
+    }
+    return outcome.status;
 }
 
 }  // namespace
@@ -177,7 +237,7 @@ int main(int argc, char** argv) {
     // Each run's row as soon as it is measured, also through a pipe.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     int frames = 5000, rounds = 30;
-    std::string only;
+    std::string only, measure;
     bool stamps = false;
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--stamps") == 0) stamps = true;
@@ -185,6 +245,14 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--frames") == 0) frames = std::max(kReferenceFrames + 100, std::atoi(argv[i + 1]));
         if (std::strcmp(argv[i], "--rounds") == 0) rounds = std::atoi(argv[i + 1]);
         if (std::strcmp(argv[i], "--only") == 0) only = argv[i + 1];
+        if (std::strcmp(argv[i], "--measure") == 0) measure = argv[i + 1];
+    }
+    if (!measure.empty()) {
+        if (measure != "level" && measure != "mansion") {
+            std::fprintf(stderr, "memory_bench: --measure is level or mansion, not '%s'\n", measure.c_str());
+            return 2;
+        }
+        return MeasureHere(measure, frames);
     }
     int failed = 0;
     if (only.empty() || only == "level" || only == "mansion") {
@@ -192,8 +260,8 @@ int main(int argc, char** argv) {
                     frames);
         std::printf("%-8s %8s %8s %8s %8s %8s    %s\n", "where", "run", "at +300", "end", "peak", "growth",
                     "at each tenth of the run");
-        if (only != "mansion") failed += Measure("level", {"Entryway_1_1"}, frames + kWayToLevelFrames);
-        if (only != "level") failed += Measure("mansion", {}, frames + kWayToMansionFrames);
+        if (only != "mansion") failed += Measure("level", frames);
+        if (only != "level") failed += Measure("mansion", frames);
     }
     // Last: it runs the game in this process.
     if (only.empty() || only == "map") failed += Bench::MeasureMapRounds(rounds, stamps);

@@ -27,7 +27,7 @@ Scratch::~Scratch() {
 }
 
 Child StartProgram(const std::string& program, const std::vector<std::string>& args, const fs::path& workDir,
-                   const Scratch& scratch) {
+                   const Scratch& scratch, Output output) {
     Child child;
     const std::string errors = (scratch.Path() / "stderr.txt").string();
     std::vector<std::string> env;
@@ -48,7 +48,7 @@ Child StartProgram(const std::string& program, const std::vector<std::string>& a
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addchdir_np(&actions, workDir.c_str());
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    if (output == Output::Hidden) posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t pid = 0;
     const int started = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());

@@ -29,10 +29,14 @@ struct Child {
     std::string error;
 };
 
+// Where the child's standard output goes: nowhere, or where the caller's goes.
+enum class Output { Hidden, Shown };
+
 // Starts `program` with `args` in `workDir`; its saves go below the scratch
-// folder, its standard output nowhere, its standard error to "stderr.txt" there.
+// folder, its standard output nowhere (or the caller's), its standard error
+// to "stderr.txt" there.
 Child StartProgram(const std::string& program, const std::vector<std::string>& args,
-                   const std::filesystem::path& workDir, const Scratch& scratch);
+                   const std::filesystem::path& workDir, const Scratch& scratch, Output output = Output::Hidden);
 
 struct Outcome {
     int status = -1;         // the exit code, or -1 when it did not run or end normally

@@ -104,9 +104,14 @@ void CBitmapFont::LoadFontFile(const std::string& fileName) {
 void CBitmapFont::LoadKerningFile(const std::string& fileName) {
     if (m_kerningFileName.empty()) return;
     THolder<IDataInputStream> in = CResourceInputStream::Create();
-    if (!in->Open(Utf8ToWide(KerningFilePath(fileName, m_kerningFileName)))) return;
+    const std::string path = KerningFilePath(fileName, m_kerningFileName);
+    if (!in->Open(Utf8ToWide(path))) return;
     std::vector<CFontKerningRecord> kernings;
     CFontData::ReadKernings(*in, kernings);
+    // Too short to hold its count: named like a cut-short font (a count past
+    // the data has named it already).
+    if (!in->IsDamaged() && HolderDynamicCast<CMemoryInputStream>(in)->EndMet())
+        Platform::ReportContentFile(path, "the file is empty or cut short");
     for (const CFontKerningRecord& k : kernings) SetKerning(k.first, k.second, k.amount);
 }
 

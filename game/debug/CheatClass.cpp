@@ -33,6 +33,8 @@ std::wstring CCheatClass::ReadCode() {
     return code;
 }
 
+bool CCheatClass::AcceptsDebugKey(wchar_t c) const { return m_cheatMode && UpperAscii(c) != m_codeLetter; }
+
 void CCheatClass::OnChar(wchar_t c) {
     const wchar_t u = UpperAscii(c);
     if (m_cheatMode) {
@@ -47,8 +49,10 @@ void CCheatClass::OnChar(wchar_t c) {
     // is not taken as a new start.
     if (m_matched >= m_code.size() || u != m_code[m_matched]) {
         m_matched = 0;
+        m_codeLetter = 0;
         return;
     }
+    m_codeLetter = u;
     if (++m_matched == m_code.size()) {
         m_cheatMode = !m_cheatMode;
         CProfileManager::Instance().OnCheatModeChanged(m_cheatMode);

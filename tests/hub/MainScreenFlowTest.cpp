@@ -162,6 +162,44 @@ TEST_F(MainScreenFlowTest, TheQuestsButtonTurnsTheQuestButtonHintIntoTheEntryHin
     EXPECT_EQ(hint(), 18);
 }
 
+// The click that dismisses a hint about the open quest panel, on the map
+// or on the HUD beside the panel, leaves the panel open; the next click
+// there closes it.
+TEST_F(MainScreenFlowTest, TheClickThatDismissesAQuestPanelHintLeavesThePanelOpen) {
+    for (const std::int32_t number : {CMainScreen::QuestEntryHint, CMainScreen::QuestInfoHint}) {
+        SCOPED_TRACE(number);
+        player().ShownHints.erase(number);
+        Open();
+        RunSeconds(0.5f);
+        const THolder<CQuestPanelParent> quests = screen->GetUIController()->GetQuestPanel();
+        const Vector2 button = CentreOf(*quests->GetQuestsButton());
+        ClickAt(button.x, button.y);
+        RunSeconds(0.5f);
+        ASSERT_TRUE(quests->IsOpen());
+        screen->GetHelp().ShowHelp(number, quests->GetFirstListButtonPoint(), true);
+        RunSeconds(1.2f);
+        ASSERT_EQ(hint(), number);
+
+        // A map point away from the HUD, the hint and the panel.
+        Vector2 map(0, 0);
+        for (float y = 100; y < 700 && map.x == 0; y += 20)
+            for (float x = 60; x < 980 && map.x == 0; x += 20) {
+                const Vector2 at(x, y);
+                if (!screen->IsMouseOverHud(at) && !screen->GetHelp().IsPointOnHelp(at) && !quests->HitTest(at)) map = at;
+            }
+        ASSERT_NE(map.x, 0);
+        ClickAt(map.x, map.y);
+        RunSeconds(1.0f);
+        EXPECT_EQ(hint(), -1);
+        EXPECT_TRUE(quests->IsOpen());
+
+        ClickAt(map.x, map.y);
+        RunSeconds(1.0f);
+        EXPECT_FALSE(quests->IsOpen());
+        Core::UI::CScreenManager::Instance().CloseAll();
+    }
+}
+
 // A new game, its player not yet named.
 TEST_F(MainScreenFlowTest, TheWelcomeOpensOnEveryShowingWithoutBeingMarkedAndQuestsAreStillOffered) {
     StartNewGame();

@@ -1,13 +1,16 @@
 // The mansion's main screen on the sample content: its layout after
-// opening, play, the drag hint, the HUD over the map and the prefix
-// selection its item lookups use.
+// opening, play, the drag hint, the HUD over the map, the prefix selection
+// its item lookups use and the developer keys typed.
 #include <gtest/gtest.h>
 
+#include <cwctype>
 #include <string>
 #include <unordered_map>
 
+#include "core/input/InputManager.h"
 #include "core/text/SelectByPrefix.h"
 #include "core/text/TextStore.h"
+#include "game/debug/CheatClass.h"
 #include "hub/MainScreen.h"
 #include "hub/MapScreen.h"
 #include "ispy/GameScreen.h"
@@ -131,6 +134,51 @@ TEST_F(MainScreenTest, MoneyPaidAsTheMansionClosesIsCreditedWithoutTouchingItsGo
     EXPECT_FLOAT_EQ(player().Money, 35.0f);
     EXPECT_TRUE(hud->GetActions().empty());
     EXPECT_TRUE(label->GetChildren().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Typed as a player types, through the input manager, with the developer
+// mode hearing each character first as the application binds it.
+class MainScreenDeveloperKeysTest : public MainScreenTest {
+protected:
+    void SetUp() override {
+        MainScreenTest::SetUp();
+        CCheatClass::ResetForTests();
+        Core::CInputManager::Instance().GetCharEvent().Add(
+            Core::MakeDelegate(&CCheatClass::Instance(), &CCheatClass::OnChar));
+    }
+    void TearDown() override {
+        Core::CInputManager::Instance().GetCharEvent().Remove(
+            Core::MakeDelegate(&CCheatClass::Instance(), &CCheatClass::OnChar));
+        CCheatClass::ResetForTests();
+        MainScreenTest::TearDown();
+    }
+    void Type(const std::wstring& text) {
+        for (wchar_t c : text) {
+            engine.Script().Char(c);
+            Frame();
+        }
+    }
+};
+
+TEST_F(MainScreenDeveloperKeysTest, TheCodesLastLetterSwitchesTheModeOnAndIsNoKeyOfTheMansion) {
+    THolder<CMainScreen> screen = Open();
+    RunSeconds(0.5f);
+    std::wstring code = CCheatClass::Instance().GetCode();
+    for (wchar_t& c : code) c = static_cast<wchar_t>(std::towlower(c));
+    ASSERT_EQ(code.back(), L'o');  // the outro's key
+    Type(code);
+    ASSERT_TRUE(CCheatClass::Instance().IsCheatMode());
+    RunSeconds(2.0f);
+    EXPECT_FALSE(player().OutroReached);
+    EXPECT_TRUE(OpenScreenOf<CMainScreen>());
+
+    // Typed again on its own, the key acts.
+    Type(L"o");
+    EXPECT_TRUE(player().OutroReached);
 }
 
 }  // namespace

@@ -141,8 +141,24 @@ void DrawnFrame::Paint(const std::vector<Platform::DrawCall>& calls, Platform::T
                 }
                 break;
             }
-            // Particles sparkle over what is there; they show nothing a player must read.
-            case Kind::Points:
+            // Particles sparkle over what is there; they show nothing a player
+            // must read, so only a frame asked to paints them: squares of the
+            // whole texture, as the OpenGL engine draws them.
+            case Kind::Points: {
+                if (!m_paintsParticles || intoTarget || clip.Empty()) break;
+                const Platform::BlendMode blend = Platform::ResolveBlend(call.blendSrc, call.blendDst);
+                const Platform::Image* image = textures.Get(call.texture);
+                for (const Platform::PointVertex& p : call.points) {
+                    const float h = p.size * 0.5f;
+                    const Platform::Vertex v[4] = {{p.x - h, p.y - h, 0, p.colour, 0, 0},
+                                                   {p.x + h, p.y - h, 0, p.colour, 1, 0},
+                                                   {p.x + h, p.y + h, 0, p.colour, 1, 1},
+                                                   {p.x - h, p.y + h, 0, p.colour, 0, 1}};
+                    PaintTriangle(v[0], v[1], v[2], image, blend.additive, blend.addColour, clip);
+                    PaintTriangle(v[0], v[2], v[3], image, blend.additive, blend.addColour, clip);
+                }
+                break;
+            }
             case Kind::Clear:
             case Kind::CopyRect: break;
         }

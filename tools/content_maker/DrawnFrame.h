@@ -44,6 +44,9 @@ public:
     void Paint(const std::vector<Platform::DrawCall>& calls, Platform::TextureStore& textures,
                const PixelBox& region = {0, 0, Width, Height});
     void Clear();
+    // Whether Paint paints particles too (not by default: they sparkle over
+    // what is there and carry nothing a player must read).
+    void SetPaintsParticles(bool paints) { m_paintsParticles = paints; }
 
     std::uint32_t At(int x, int y) const { return m_pixels[static_cast<std::size_t>(y) * Width + x]; }
 
@@ -67,6 +70,7 @@ private:
 
     std::vector<std::uint32_t> m_pixels;
     int m_addressU = 3, m_addressV = 3;  // 1 wraps, 2 mirrors, else clamps
+    bool m_paintsParticles = false;
 };
 
 // The share of the pixels of box `a` in frame `x` that differ clearly from

@@ -33,9 +33,11 @@ RgbaImage PaintBackground(const LevelPicture& picture) {
 
 RgbaImage PaintItem(const PlacedItem& placed, GlyphPainter& painter) {
     RgbaImage image(placed.size, placed.size);
-    const Colour colour = HueColour(placed.hue, 0.75f, 0.9f);
+    const Colour colour = placed.deep ? HueColour(placed.hue, 0.8f, 0.4f) : HueColour(placed.hue, 0.75f, 0.9f);
+    const Colour rim = placed.deep ? HueColour(0.13f, 0.7f, 0.95f) : Shade(colour, 0.5f);
+    const Colour ink = placed.deep ? Colour{255, 240, 200, 255} : Colour{20, 20, 30, 255};
     const float s = static_cast<float>(placed.size);
-    FillShape(image, Shade(colour, 0.5f), ShapeInBox(placed.shape, 0, 0, s, s));
+    FillShape(image, rim, ShapeInBox(placed.shape, 0, 0, s, s));
     FillShape(image, colour, ShapeInBox(placed.shape, 3, 3, s - 6, s - 6));
     const int size = painter.FitSize(placed.item.base, placed.size - 8, 7, 14);
     if (size <= 0) return image;
@@ -47,7 +49,7 @@ RgbaImage PaintItem(const PlacedItem& placed, GlyphPainter& painter) {
         const float w = (painter.Measure(placed.item.base, size) + 8) / 0.85f, h = (size + 6) / 0.85f;
         FillShape(image, Shade(colour, 1.25f), ShapeInBox(Shape::Square, (s - w) / 2, (s - h) / 2, w, h));
     }
-    painter.DrawCentred(image, placed.item.base, size, {20, 20, 30, 255}, placed.size / 2, placed.size / 2);
+    painter.DrawCentred(image, placed.item.base, size, ink, placed.size / 2, placed.size / 2);
     return image;
 }
 
@@ -267,7 +269,10 @@ std::vector<BonusObject> PlaceBonusObjects(const LevelPicture& picture, const Fr
         {"diamond", "gem", "DiamondObject", Shape::Diamond, 0.55f},
         {"lamp_off", "lamp", "InteractiveOFF", Shape::Square, 0.12f},
         {"lamp_on", "LAMP", "InteractiveON", Shape::Square, 0.16f},
-        {"catalog", "catalog", "CatalogObject", Shape::Square, 0.02f},
+        // The catalog page sparkles in its own shape: a star as large as a
+        // slot takes, deep blue with a golden rim, so that its sparkles
+        // spread wide and shine out for a player to notice it among the items.
+        {"catalog", "catalog", "CatalogObject", Shape::Star, 0.64f},
     };
     constexpr int FirstLayer = 60, Places = 4;
     const auto slots = SlotsFor(picture, area, Places);
@@ -284,6 +289,11 @@ std::vector<BonusObject> PlaceBonusObjects(const LevelPicture& picture, const Fr
             bonus.placed.left = lamp.left, bonus.placed.top = lamp.top, bonus.placed.size = lamp.size;
         } else {
             PutInSlot(bonus.placed, slots[place++]);
+        }
+        if (std::string(kind.kind) == "CatalogObject") {
+            const std::pair<int, int> slot = slots[place - 1];
+            bonus.placed.left = slot.first, bonus.placed.top = slot.second, bonus.placed.size = SlotSize;
+            bonus.placed.deep = true;
         }
         bonus.placed.layer = FirstLayer + static_cast<int>(objects.size());
         bonus.placed.shape = kind.shape;

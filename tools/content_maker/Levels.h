@@ -39,6 +39,9 @@ struct PlacedItem {
     int left = 0, top = 0, size = 0, layer = 0;
     Shape shape = Shape::Circle;
     float hue = 0;
+    // Drawn deep with a light name and a bright rim: light that sparkles
+    // over it (the catalog page's) stands out as it would not on a bright fill.
+    bool deep = false;
 };
 
 // A bonus object of a picture (a fairy, a diamond, one state of a

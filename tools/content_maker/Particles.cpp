@@ -61,6 +61,22 @@ Settings Sparkle() {
     return s;
 }
 
+// Stars that twinkle where they are born and fade slowly: emitted in a
+// picture's shape (the catalog page, the play button of the rooms map), they
+// keep that shape and show several at a time even at the few a second that
+// a small picture is given.
+Settings Twinkle() {
+    Settings s;
+    s.textureNumber = 2;
+    s.startVelocityX = 0, s.startVelocityY = -6;
+    s.velocitySpreadX = 8, s.velocitySpreadY = 8;
+    s.lifeMin = 2.4f, s.lifeMax = 4.0f;
+    s.startSizeA = 22, s.startSizeB = 34, s.endSize = 8;
+    SetColours(s, {255, 255, 235, 255}, {255, 215, 110, 0});
+    s.emissionRate = 4;
+    return s;
+}
+
 Settings Burst() {
     Settings s;
     s.textureNumber = 3;
@@ -107,8 +123,9 @@ const std::vector<ParticleTemplate>& ParticleTemplates() {
          {"AtticDust", "BackPorhDust", "BalconyDust", "BasementDust", "ChildQDust", "GeneralRoomDust", "GarageDust",
           "GardenShedDust", "KitchenDust", "LibraryDust", "PlayRoomDust", "TreehouseDust"},
          Dust()},
+        {"twinkle", {"catalogSparkle"}, Twinkle()},
         {"sparkle",
-         {"catalogSparkle", "CrystalBlinks", "UpgradeBecomeUnlocked", "castleUpgradeCrystal", "hintStars", "hintFull",
+         {"CrystalBlinks", "UpgradeBecomeUnlocked", "castleUpgradeCrystal", "hintStars", "hintFull",
           "starglow", "FindItemEffect"},
          Sparkle()},
         {"burst",

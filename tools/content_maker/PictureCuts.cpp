@@ -119,6 +119,19 @@ void CutThroughBands(const std::string& picture, int width, int height, std::vec
             else clear.push_back({b.left, std::max(c.top, b.top), b.right, std::min(c.bottom, b.bottom)});
         }
     }
+    // Two cuts of one band a sliver apart (a gem beside its count) become
+    // one: a post of band between them reads as debris too.
+    constexpr int Sliver = 12;
+    const std::size_t through = clear.size();
+    for (std::size_t i = cutsBefore; i < through; ++i) {
+        for (std::size_t j = cutsBefore; j < through; ++j) {
+            const PixelBox a = clear[i], b = clear[j];
+            const bool acrossRows = a.top == b.top && a.bottom == b.bottom && b.left > a.right && b.left - a.right < Sliver;
+            const bool acrossColumns = a.left == b.left && a.right == b.right && b.top > a.bottom && b.top - a.bottom < Sliver;
+            if (acrossRows) clear.push_back({a.right, a.top, b.left, a.bottom});
+            if (acrossColumns) clear.push_back({a.left, a.bottom, a.right, b.top});
+        }
+    }
 }
 
 // Where the target shows before the picture is drawn: the pictures of its

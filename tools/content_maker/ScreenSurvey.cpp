@@ -63,6 +63,7 @@
 #include "platform/ScreenSize.h"
 #include "registry/ResourceFolders.h"
 #include "registry/TextureCatalogue.h"
+#include "PictureLooks.h"
 #include "StoryFiles.h"
 #include "SurveyDevice.h"
 #include "platform/WideString.h"
@@ -577,6 +578,7 @@ private:
         auto* control = dynamic_cast<Core::UI::CControlBase*>(&node);
         auto* label = dynamic_cast<Core::CLabel*>(&node);
         if (label) Add(node, SurveyedTarget::Kind::Label, true);
+        else if (IsIcon(node)) Add(node, SurveyedTarget::Kind::Icon, true);
         else if (control && !HasChildControl(*control))
             Add(node, SurveyedTarget::Kind::Control, control->IsEnabled(), HasCaption(*control));
         else if (m_partsMatter && !root && !inPart && ClassName(node).rfind("Anims::", 0) == 0)
@@ -584,6 +586,27 @@ private:
         if (label) return;
         if (auto* container = dynamic_cast<Core::CContainer*>(&node))
             for (const auto& child : container->GetChildren()) Walk(*child, false, inPart);
+    }
+
+    // A sprite of a picture drawn as a symbol (SymbolPictures.h).
+    bool IsIcon(CComponent& node) const {
+        if (!dynamic_cast<Core::CSprite*>(&node)) return false;
+        for (std::size_t i = 0; i < m_nodes.size(); ++i) {
+            if (m_nodes[i] != &node) continue;
+            const PictureRule* rule = FindPictureRule(m_layout.drawables[i].picture);
+            if (!rule) return false;
+            switch (rule->look) {
+                case PictureLook::Coin:
+                case PictureLook::CoinPile:
+                case PictureLook::Gem:
+                case PictureLook::Gems:
+                case PictureLook::Present:
+                case PictureLook::RainbowFish:
+                case PictureLook::SeaStar: return true;
+                default: return false;
+            }
+        }
+        return false;
     }
 
     static bool HasChildControl(Core::CContainer& container) {

@@ -42,10 +42,12 @@ struct SurveyedDrawable {
     bool overlay = false;
 };
 
-// A control, a label, an item, or a part of the level screen (the outermost
-// scene class below the screen that is no control: a card, the clock).
+// A control, a label, an item, a part of the level screen (the outermost
+// scene class below the screen that is no control: a card, the clock), or
+// an icon: a picture that stands for a thing the player counts or wins (a
+// gem beside the gem count, a coin beside the money).
 struct SurveyedTarget {
-    enum class Kind { Control, Label, Item, Part };
+    enum class Kind { Control, Label, Item, Part, Icon };
     Kind kind = Kind::Control;
     std::string name;
     Core::Rect bounds{};

@@ -10,12 +10,20 @@
   the higher area fills; screens are opened through the navigation seam
   (game/Navigation.h), which the screens register with from above. Nothing
   in the areas includes tools/, tests/, bench/ or fuzz/.
-- An include is judged by the file the compiler takes, whatever its form:
-  "…" is looked for beside the including file, then in the include folders
-  the build uses (the source root, then the generated code's folder); <…>
-  in the include folders. So "./screens/X.h", "../screens/X.h" and
-  <screens/X.h> are all screens/X.h. A header from outside (the system's, a
-  library's) is not judged.
+- The includes judged are those the compiler takes, as the compiler itself
+  lists them: every translation unit of the build is preprocessed with its
+  own compile command (the build's compile_commands.json), and every other
+  source or header below the areas, whatever its suffix, on its own with
+  the flags of its area; the preprocessor writes out each include it
+  takes and the file it enters. So whatever form the compiler accepts is
+  judged: "…" or <…>, ./ and ../, comments or line continuations inside
+  the line, a macro naming the header, a header of any suffix (.h, .hpp,
+  .hh, .inl, .ipp, .cc, …); an include in a branch the compiler skips is
+  not taken. An include is judged by the file it reaches: a file below the
+  source root, or in an include folder of the build (the generated code's),
+  at its place there. A header from outside (the system's, a library's) is
+  not judged. A file the compiler cannot read (an include it does not find)
+  is a fault, as nothing after it would be judged.
 - The scene data (anims/<area>/*.scene) is code too: its generated header
   anims/<area>/<file>.h includes the headers of the bases and nested classes
   its classes name (an `include` clause, or a class of other scene data). A
@@ -30,15 +38,23 @@
   screen's header is included only by its own files and by the one place
   that registers the screens with the seam.
 
-Usage: check_includes.py [--include-dir DIR]... [source root]
---include-dir names a further include folder of the build (the generated
-code's). Prints each fault; exits 1 on any.
+Usage: check_includes.py [--compile-commands FILE] [--include-dir DIR]... [source root]
+--compile-commands names the build's compile_commands.json; without it
+every .cpp and .c file below the areas is a translation unit, preprocessed
+by $CXX (else c++) as C++20 with the source root and the --include-dir
+folders on the include path. --include-dir names a further include folder
+of the build (the generated code's). Prints each fault; exits 1 on any.
 """
 
 import argparse
+import concurrent.futures
+import json
 import os
 import re
+import shlex
+import subprocess
 import sys
+import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scene_generator"))
 from scene_data import read_data_file  # noqa: E402
@@ -58,7 +74,19 @@ SOURCE_FOLDERS = list(LAYERS)
 OUTSIDE_FOLDERS = ("tools", "tests", "bench", "fuzz", "scripts", "cmake", "docs")
 # The highest layer scene data may name: the areas linked as one group with anims/.
 SCENE_DATA_TOP = LAYERS["screens"]
-INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*([<"])([^">\n]+)[">]', re.MULTILINE)
+# What the preprocessor writes with -dI: each include it takes, as it took
+# it (comments gone, a macro expanded, "%:" written "#"), and the line
+# markers that say which file the text comes from; a marker ending in 1
+# enters a file.
+TAKEN_INCLUDE = re.compile(rb'^#(?:include|include_next|import) ([<"])(.*)[>"]$')
+LINE_MARKER = re.compile(rb'^# \d+ "((?:[^"\\]|\\.)*)"((?: \d+)*)\s*$')
+# The translation units the build makes of an area's files.
+UNIT_SUFFIXES = (".cpp", ".c")
+# The suffixes a C or C++ compiler takes for a source or a header, and those
+# commonly given to included code; such a file that no translation unit
+# reaches is preprocessed on its own.
+CODE_SUFFIXES = (".h", ".hh", ".hpp", ".hxx", ".h++", ".hp", ".H", ".HPP", ".tcc", ".inl", ".ipp", ".tpp",
+                 ".ixx", ".inc", ".c", ".cc", ".cp", ".cxx", ".cpp", ".CPP", ".c++", ".C", ".ii")
 
 # The screens the seam opens. What a part of a screen needs back from it
 # comes through a small interface or callback, never the screen's header.
@@ -90,11 +118,12 @@ def area_of(path):
     return path.split("/", 1)[0]
 
 
-def source_files(root):
+def code_files(root):
+    """Every file below the areas a compiler would take, root-relative."""
     for folder in SOURCE_FOLDERS:
         for base, _, names in os.walk(os.path.join(root, folder)):
             for name in names:
-                if name.endswith((".h", ".cpp")):
+                if name.endswith(CODE_SUFFIXES):
                     yield os.path.relpath(os.path.join(base, name), root).replace(os.sep, "/")
 
 
@@ -109,42 +138,224 @@ def generated_header_of(data_file):
     return data_file[: -len(".scene")] + ".h"
 
 
-class Resolver:
-    """Finds the file an include names as the compiler does: a path below
-    the source root (or its mirror in an include folder of the build), or
-    None for a header from outside the project."""
+def stem_of(path):
+    return path.rsplit(".", 1)[0] if "." in path.rsplit("/", 1)[-1] else path
 
-    def __init__(self, root, include_dirs=(), generated=()):
-        self.root = root
-        self.folders = [root] + [os.path.abspath(d) for d in include_dirs]
-        self.generated = set(generated)  # the scene data's headers, as the build writes them
 
-    def resolve(self, path, delimiter, text):
-        places = [os.path.join(self.root, os.path.dirname(path))] if delimiter == '"' else []
-        for place in places + self.folders:
-            full = os.path.normpath(os.path.join(place, text))
+def is_below(path, folder):
+    below = os.path.relpath(path, folder)
+    return below != ".." and not below.startswith(".." + os.sep)
+
+
+class Unit:
+    """One run of the preprocessor: a file and the command that compiles it."""
+
+    def __init__(self, path, command, directory):
+        self.path = path  # absolute
+        self.command = command  # without the input file
+        self.directory = directory
+
+    def search_folders(self):
+        """The include folders of the command, by option: -iquote, -I,
+        -isystem, -idirafter (the compiler's own folders come after them and
+        hold no file of the project)."""
+        options = ("-iquote", "-isystem", "-idirafter", "-I")
+        folders = {option: [] for option in options}
+        words = iter(self.command)
+        for word in words:
+            option = next((o for o in options if word.startswith(o)), None)
+            if option is None:
+                continue
+            folder = word[len(option):] or next(words, "")
+            if folder:
+                folders[option].append(os.path.realpath(os.path.join(self.directory, folder)))
+        return folders
+
+
+def preprocessing_command(command, source, directory):
+    """A compile command made to list what it includes: the object, the
+    dependency files, warnings and the input dropped (they are added back)."""
+    kept, words = [], iter(command)
+    for word in words:
+        if word in ("-o", "-MF", "-MT", "-MQ"):
+            next(words, None)
+        elif word in ("-c", "-MD", "-MMD", "-M", "-MM", "-MP", "-MG") or word.startswith("-Werror"):
+            continue
+        elif not word.startswith("-") and os.path.realpath(os.path.join(directory, word)) == source:
+            continue
+        else:
+            kept.append(word)
+    return kept
+
+
+def unescape(name):
+    """A line marker's file name (the preprocessor escapes \\ and " and
+    writes other odd bytes as octal)."""
+    return re.sub(rb"\\([0-7]{1,3}|.)", lambda m: bytes([int(m.group(1), 8)]) if m.group(1)[:1].isdigit()
+                  else m.group(1), name).decode("utf-8", "surrogateescape")
+
+
+def taken_includes(unit, extra_folders, root):
+    """(including file, delimiter, text, included file or None) of every
+    include the preprocessor takes in the unit, and an error line when it
+    cannot read the unit. An include of a file entered before (#pragma
+    once, include guards) is not entered again: it is found as the
+    compiler finds it, in the folders of the command (only for files below
+    the root: the rest are not judged). The one text taken for an include
+    is a line of a raw string literal written exactly as one (at the start
+    of the line, "#include" and a header): judged as one, it can only fail
+    the check, never let a fault pass."""
+    command = unit.command + [f"-I{folder}" for folder in extra_folders] + ["-E", "-dI", "-w", unit.path]
+    # The lines that matter, picked out of the preprocessed text by grep,
+    # which is much quicker at it than Python.
+    with tempfile.TemporaryFile() as errors:
+        try:
+            compiler = subprocess.Popen(command, cwd=unit.directory, stdout=subprocess.PIPE, stderr=errors)
+        except OSError as error:
+            return [], f"the compiler cannot be started ({command[0]}: {error.strerror})"
+        picked = subprocess.run(["grep", "-E", "^#( [0-9]|include|import)"], stdin=compiler.stdout,
+                                stdout=subprocess.PIPE)
+        compiler.stdout.close()
+        returncode = compiler.wait()
+        errors.seek(0)
+        stderr = errors.read()
+    error = None
+    if returncode != 0:
+        lines = stderr.decode("utf-8", "replace").splitlines()
+        error = next((line for line in lines if "error" in line), lines[0] if lines else "the preprocessor failed")
+        error = error.strip()
+
+    folders = unit.search_folders()
+    for folder in extra_folders:
+        folders["-I"].append(os.path.realpath(folder))
+
+    def found(includer, delimiter, text):
+        places = [os.path.dirname(includer)] + folders["-iquote"] if delimiter == '"' else []
+        for place in places + folders["-I"] + folders["-isystem"] + folders["-idirafter"]:
+            full = os.path.join(place, text)
             if os.path.isfile(full):
-                return self.relative(full)
-        # Not there: a header the build generates (the scene data's, when no
-        # build folder is given) stands where its include folder puts it.
-        plain = os.path.normpath(text).replace(os.sep, "/")
-        if plain in self.generated or (not plain.startswith("../") and not os.path.isabs(plain) and area_of(plain) in LAYERS):
-            return plain
+                return os.path.realpath(full)
         return None
 
-    def relative(self, full):
-        # The innermost folder first: the build's folder may lie below the root.
-        for folder in sorted(self.folders, key=len, reverse=True):
-            below = os.path.relpath(full, folder)
-            if not below.startswith(".." + os.sep) and below != "..":
-                return below.replace(os.sep, "/")
+    taken, current, pending = [], unit.path, None
+    files = {}  # a marker's name -> its real path
+
+    def settle(included):
+        includer, delimiter, text = pending
+        if included is None and is_below(includer, root):
+            included = found(includer, delimiter, text)
+        taken.append((includer, delimiter, text, included))
+
+    for line in picked.stdout.split(b"\n"):
+        marker = LINE_MARKER.match(line)
+        if marker:
+            name = marker.group(1)
+            file = files.get(name)
+            if file is None:
+                file = unescape(name)
+                if not file.startswith("<"):
+                    file = os.path.realpath(os.path.join(unit.directory, file))
+                files[name] = file
+            entering = b"1" in marker.group(2).split()
+            if pending and entering:
+                settle(file)
+                pending = None
+            elif pending and file != pending[0]:
+                settle(None)
+                pending = None
+            current = file
+            continue
+        include = TAKEN_INCLUDE.match(line)
+        if include:  # other directives (macros, pragmas) neither enter nor leave a file
+            if pending:
+                settle(None)
+            pending = (current, include.group(1).decode(), include.group(2).decode("utf-8", "surrogateescape"))
+    if pending:
+        settle(None)
+    return taken, error
+
+
+class Build:
+    """The translation units of the build and how it compiles them."""
+
+    def __init__(self, root, include_dirs=(), compile_commands=None):
+        self.root = root
+        self.include_dirs = [os.path.realpath(d) for d in include_dirs]
+        self.units = []
+        self.area_commands = {}
+        if compile_commands:
+            with open(compile_commands, encoding="utf-8") as f:
+                entries = json.load(f)
+            for entry in sorted(entries, key=lambda e: e["file"]):
+                directory = entry.get("directory", ".")
+                path = os.path.realpath(os.path.join(directory, entry["file"]))
+                relative = self.source_path(path)
+                if relative is None:
+                    continue
+                command = entry.get("arguments") or shlex.split(entry["command"])
+                unit = Unit(path, preprocessing_command(command, path, directory), directory)
+                self.units.append(unit)
+                self.area_commands.setdefault(area_of(relative), unit.command)
+            self.default_command = next(iter(self.area_commands.values()), None)
+        if not self.units:
+            self.default_command = [os.environ.get("CXX", "c++"), "-std=c++20", f"-I{root}"] + [
+                f"-I{d}" for d in self.include_dirs]
+            for relative in sorted(code_files(root)):
+                if relative.endswith(UNIT_SUFFIXES):
+                    language = "c" if relative.endswith(".c") else "c++"
+                    self.units.append(Unit(os.path.join(root, relative), self.default_command + ["-x", language], root))
+
+    def source_path(self, path):
+        """The root-relative path of a file of the areas, else None."""
+        if not is_below(path, self.root):
+            return None
+        relative = os.path.relpath(path, self.root).replace(os.sep, "/")
+        return relative if area_of(relative) in LAYERS else None
+
+    def lone_unit(self, relative):
+        """A file no translation unit reaches, preprocessed on its own with its area's flags."""
+        command = self.area_commands.get(area_of(relative), self.default_command)
+        return Unit(os.path.join(self.root, relative), command + ["-x", "c++"], self.root)
+
+
+def project_folders(build, units, extra_folders):
+    """The folders a project file is found in, the innermost first: the
+    source root and the build's include folders below it or given."""
+    folders = {build.root, *build.include_dirs, *extra_folders}
+    for unit in units:
+        for kind in ("-iquote", "-I"):
+            folders.update(f for f in unit.search_folders()[kind] if is_below(f, build.root))
+    return sorted(folders, key=len, reverse=True)
+
+
+def project_path(path, folders):
+    """A file's path as its include folder places it, or None for a file from outside."""
+    if path is None or path.startswith("<"):
         return None
+    for folder in folders:
+        if is_below(path, folder):
+            return os.path.relpath(path, folder).replace(os.sep, "/")
+    return None
 
 
-def includes_of(root, path):
-    """(delimiter, text) of every include of a file."""
-    with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
-        return INCLUDE.findall(f.read())
+def stand_in_headers(root, folders, generated, into):
+    """Writes an empty stand-in for each scene data header the build has not
+    generated (no build folder given), so that the files that include it
+    preprocess; the header is judged by its scene data."""
+    written = False
+    for header in generated:
+        if not any(os.path.isfile(os.path.join(f, header)) for f in folders):
+            os.makedirs(os.path.dirname(os.path.join(into, header)), exist_ok=True)
+            with open(os.path.join(into, header), "w", encoding="utf-8") as f:
+                f.write("#pragma once\n")
+            written = True
+    return written
+
+
+def run_all(units, extra_folders, root):
+    workers = min(len(units), os.cpu_count() or 1) or 1
+    with concurrent.futures.ThreadPoolExecutor(max_workers=workers) as pool:
+        return list(pool.map(lambda unit: taken_includes(unit, extra_folders, root), units))
 
 
 class SceneData:
@@ -228,10 +439,10 @@ def navigation_fault(path, included):
 
 def node_of(path, headers):
     """A file's node: its header's stem, or the longest header stem its name extends."""
-    stem = path.rsplit(".", 1)[0]
-    if stem + ".h" in headers:
-        return stem
+    stem = stem_of(path)
     folder, _, name = stem.rpartition("/")
+    if name in headers.get(folder, ()):
+        return stem
     best = None
     for header in headers.get(folder, ()):
         if name.startswith(header) and (best is None or len(header) > len(best)):
@@ -310,61 +521,86 @@ def shown(included, delimiter, text):
     return f"{included} (written {delimiter}{text}{'>' if delimiter == '<' else delimiter})"
 
 
-def check(root, include_dirs=()):
-    root = os.path.abspath(root)
+def check(root, include_dirs=(), compile_commands=None):
+    root = os.path.realpath(root)
     faults = []
-    files = sorted(source_files(root))
-    file_set = set(files)
-    headers = {}
-    for path in files:
-        if path.endswith(".h"):
-            folder, _, name = path[: -len(".h")].rpartition("/")
-            headers.setdefault(folder, set()).add(name)
-    header_paths = {f for f in files if f.endswith(".h")}
-
     scene = SceneData(root)
     faults += scene.errors + check_scene_data(scene)
     generated_layers = scene.layers()
-    resolver = Resolver(root, include_dirs, generated_layers)
+    build = Build(root, include_dirs, compile_commands)
+
+    with tempfile.TemporaryDirectory() as stand_ins:
+        searched = project_folders(build, build.units, [])
+        extra = [stand_ins] if stand_in_headers(root, searched, generated_layers, stand_ins) else []
+        results = run_all(build.units, extra, root)
+        units = list(build.units)
+        # Then every file of the areas no unit reached, on its own.
+        reached = {unit.path for unit in units}
+        for taken, _ in results:
+            reached.update(included for _, _, _, included in taken if included)
+        lone = [build.lone_unit(f) for f in sorted(code_files(root)) if os.path.join(root, f) not in reached]
+        results += run_all(lone, extra, root)
+        units += lone
+        folders = project_folders(build, units, [os.path.realpath(f) for f in extra])
+
+    includes = []  # (including file, delimiter, text, included file), each once
+    header_paths = {f for f in code_files(root) if not f.endswith(UNIT_SUFFIXES)}
+    for unit, (taken, error) in zip(units, results):
+        if error:
+            faults.append(f"{build.source_path(unit.path)}: the compiler cannot read it: {error}")
+        for includer, delimiter, text, included in taken:
+            path = build.source_path(includer)
+            if path is None:
+                continue  # generated code is judged by its scene data, outside code not at all
+            relative = project_path(included, folders)
+            if relative is not None:
+                includes.append((path, delimiter, text, relative))
+                if build.source_path(included) is not None:
+                    header_paths.add(relative)
+    includes = list(dict.fromkeys(includes))
+    headers = {}
+    for path in header_paths:
+        folder, _, name = stem_of(path).rpartition("/")
+        headers.setdefault(folder, set()).add(name)
+
     graph = {}
-    for path in files:
+    for path, delimiter, text, included in includes:
         node = node_of(path, headers)
         graph.setdefault(node, set())
-        for delimiter, text in includes_of(root, path):
-            included = resolver.resolve(path, delimiter, text)
-            if included is None:
-                continue
-            scene_layer = generated_layers.get(included)
-            fault = layer_fault(path, included, target_layer=scene_layer,
-                                why=", whose scene data names a base of a higher layer"
-                                if scene_layer is not None and scene_layer > LAYERS["anims"] else "")
-            if fault:
-                faults.append(fault.replace(f"includes {included}", f"includes {shown(included, delimiter, text)}", 1))
-            if included in header_paths:
-                target = included[: -len(".h")]
-                skip = node in WIRING or target in WIRING or target.startswith(CIRCLE_FREE_FROM)
-                if target != node and not skip and not node.startswith(CIRCLE_FREE_FROM):
-                    graph[node].add(target)
-            fault = navigation_fault(path, included)
-            if fault:
-                faults.append(fault)
+        scene_layer = generated_layers.get(included)
+        fault = layer_fault(path, included, target_layer=scene_layer,
+                            why=", whose scene data names a base of a higher layer"
+                            if scene_layer is not None and scene_layer > LAYERS["anims"] else "")
+        if fault:
+            faults.append(fault.replace(f"includes {included}", f"includes {shown(included, delimiter, text)}", 1))
+        if included in header_paths:
+            target = stem_of(included)
+            skip = node in WIRING or target in WIRING or target.startswith(CIRCLE_FREE_FROM)
+            if target != node and not skip and not node.startswith(CIRCLE_FREE_FROM):
+                graph[node].add(target)
+        fault = navigation_fault(path, included)
+        if fault:
+            faults.append(fault)
 
     for cycle in find_cycles(graph):
         faults.append("include circle: " + " -> ".join(cycle))
+    file_set = set(code_files(root))
     for screen in NAVIGATION_SCREENS:
         if screen not in file_set:
             faults.append(f"{screen}: listed as a navigation screen but missing")
-    return faults
+    return list(dict.fromkeys(faults))
 
 
 def main():
     parser = argparse.ArgumentParser(description="Checks the include directions of the game's sources.")
     parser.add_argument("--include-dir", action="append", default=[],
                         help="a further include folder of the build (the generated code's)")
+    parser.add_argument("--compile-commands",
+                        help="the build's compile_commands.json: its translation units and their commands")
     parser.add_argument("root", nargs="?",
                         default=os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
     arguments = parser.parse_args()
-    faults = check(arguments.root, arguments.include_dir)
+    faults = check(arguments.root, arguments.include_dir, arguments.compile_commands)
     for fault in faults:
         print(fault)
     if faults:

@@ -1,6 +1,8 @@
 """The include check on small trees: an include up the layers fails it,
-whatever form it is written in and wherever the scene data hides it; one
-down or across a layer does not."""
+whatever form the compiler takes it in, whatever the suffix of the file it
+is in, and wherever the scene data hides it; one down or across a layer
+does not. The trees are preprocessed by $CXX (else c++), as the build's
+own files are."""
 
 import os
 import tempfile
@@ -18,9 +20,12 @@ class TreeTest(unittest.TestCase):
     def setUp(self):
         self._dir = tempfile.TemporaryDirectory()
         self.root = self._dir.name
-        # The navigation screens must exist for the tree to pass.
+        # The navigation screens must exist for the tree to pass; the place
+        # that registers them reaches them all, so the compiler reads them in
+        # one run rather than one run each.
         for screen in check_includes.NAVIGATION_SCREENS:
             self.write(screen)
+        self.write(check_includes.SEAM_REGISTRATION, *check_includes.NAVIGATION_SCREENS)
 
     def tearDown(self):
         self._dir.cleanup()
@@ -62,6 +67,9 @@ class IncludeLayersTest(TreeTest):
         self.write("hub/RoomButtonBase.h", "game/Dragable.h")
         self.write_text("anims/map/Buttons.scene", HUB_BASE_DATA)
         self.write("hub/MapButtons.cpp", "anims/map/Buttons.h")
+        # An include the compiler does not take is not judged.
+        self.write_text("platform/Window.cpp", '#if 0\n#include "app/Application.cpp"\n#endif\n'
+                                               '/*\n#include "app/Application.cpp"\n*/\n')
         self.assertEqual(self.faults(), [])
 
     def test_every_include_up_the_layers_fails(self):
@@ -93,6 +101,14 @@ class IncludeLayersTest(TreeTest):
             ("game/Profile.cpp", '#include "game/../screens//PauseScreen.h"'),
             ("game/rules/Rule.cpp", '#include "../../screens/PauseScreen.h"'),
             ("game/Profile.cpp", '  #  include"screens/PauseScreen.h"'),
+            ("game/Profile.cpp", '#include /* a comment */ "screens/PauseScreen.h"'),
+            ("game/Profile.cpp", '#include /* a comment\n   over two lines */ <screens/PauseScreen.h>'),
+            ("game/Profile.cpp", '#include "screens/PauseScreen.h" // a comment'),
+            ("game/Profile.cpp", '#inc\\\nlude \\\n"screens/PauseScreen.h"'),
+            ("game/Profile.cpp", '#define PAUSE_SCREEN "screens/PauseScreen.h"\n#include PAUSE_SCREEN'),
+            ("game/Profile.cpp", '#define PAUSE(name) <screens/name##Screen.h>\n#include PAUSE(Pause)'),
+            ("game/Profile.cpp", '%:include "screens/PauseScreen.h"'),
+            ("game/Profile.cpp", '#if __has_include("screens/PauseScreen.h")\n#include "screens/PauseScreen.h"\n#endif'),
         ]
         for source, line in cases:
             with self.subTest(line=line):
@@ -116,9 +132,36 @@ class IncludeLayersTest(TreeTest):
                 self.write("app/Main.cpp", header)
                 self.assert_one_fault(f"app/Main.cpp: includes {header}, outside the game's code")
 
+    def test_an_include_in_a_file_of_any_suffix_is_judged(self):
+        # Every suffix a compiler takes for a header or a source, the usual
+        # ones for included code, and one it does not know: a file reached
+        # by an include is judged whatever it is called.
+        self.write("hub/Panel.h")
+        for suffix in (".h", ".hh", ".hpp", ".hxx", ".h++", ".H", ".tcc", ".inl", ".ipp", ".tpp", ".inc",
+                       ".cc", ".cxx", ".cpp", ".c++", ".C", ".c", ".def"):
+            with self.subTest(suffix=suffix):
+                self.write(f"platform/Helper{suffix}", "hub/Panel.h")
+                self.write("platform/Window.cpp", f"platform/Helper{suffix}")
+                self.assert_one_fault(f"platform/Helper{suffix}: includes hub/Panel.h, a higher layer")
+                os.remove(os.path.join(self.root, f"platform/Helper{suffix}"))
+
+    def test_a_file_no_source_includes_is_judged_on_its_own(self):
+        self.write("hub/Panel.h")
+        for suffix in (".h", ".hpp", ".inl", ".cc"):
+            with self.subTest(suffix=suffix):
+                self.write(f"platform/Helper{suffix}", "hub/Panel.h")
+                self.assert_one_fault(f"platform/Helper{suffix}: includes hub/Panel.h, a higher layer")
+                os.remove(os.path.join(self.root, f"platform/Helper{suffix}"))
+
+    def test_a_file_the_compiler_cannot_read_fails(self):
+        # Nothing after the missing header would be judged.
+        self.write_text("game/Profile.cpp", '#include "game/Missing.h"\n#include "screens/PauseScreen.h"\n')
+        self.assert_one_fault("game/Profile.cpp: the compiler cannot read it:")
+        self.assertIn("game/Missing.h", self.faults()[0])
+
     def test_headers_from_outside_the_project_are_not_judged(self):
-        self.write_text("game/Profile.cpp", '#include <vector>\n#include <SDL.h>\n#include "tinyxml2.h"\n'
-                                            '#include "support/TestSupport.h"\n#include "generated/Scene.h"\n')
+        # "…" falls back on the system's folders as <…> does.
+        self.write_text("game/Profile.cpp", '#include <vector>\n#include <sys/types.h>\n#include "stdio.h"\n')
         self.assertEqual(self.faults(), [])
 
 
