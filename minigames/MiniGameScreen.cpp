@@ -18,6 +18,8 @@
 #include "game/trophies/Trophies.h"
 #include "hub/dialogs/StoryDialogSelection.h"
 #include "minigames/MiniGameKinds.h"
+#include "minigames/difference/DifferenceMiniGameCore.h"
+#include "minigames/trivia/TriviaPuzzleMiniGameCore.h"
 #include "platform/DebugSink.h"
 #include "registry/ContainerRImplement.h"
 #include "screens/ConfirmScreen.h"
@@ -31,8 +33,6 @@ namespace {
 
 using Core::THolder;
 
-constexpr int32_t DifferenceGame = 3;
-constexpr int32_t TriviaGame = 18;
 constexpr int32_t MiniGameResultKind = 2;
 constexpr int32_t MusicKind = 2;
 constexpr float AutoplaySeconds = 2.0f;
@@ -92,8 +92,8 @@ void CMiniGameScreen::CreateGame(int32_t gameIndex, int32_t level, bool replay) 
         Refuse("no mini-game has the index " + std::to_string(gameIndex));
         return;
     }
-    if (gameIndex == TriviaGame) m_trivia = true;
-    if (gameIndex == DifferenceGame) GetFramePicture()->SetAlpha(0);
+    m_trivia = IsPlayedBy<CTriviaPuzzleMiniGameCore>(gameIndex);
+    if (IsPlayedBy<CDifferenceMiniGameCore>(gameIndex)) GetFramePicture()->SetAlpha(0);
 
     // The play area's bounds are window pixels; the core lays out around the centre.
     Core::Rect play = GetPlayArea()->GetBounds();

@@ -34,7 +34,6 @@ class CMiniGameScreen : public Anims::CMiniGameScreenParent {
 public:
     using Control = Core::THolder<Core::UI::CControlBase>;
 
-    static constexpr int32_t GameCount = 21;  // indices 0 to 20; 5 has no game
     static constexpr int CoreLayer = 30;
     static constexpr float HelpWrapWidth = 850;
     static constexpr float CelebrationSeconds = 4.0f;

@@ -9,6 +9,7 @@
 #include "core/text/Format.h"
 #include "core/text/StringUtils.h"
 #include "core/text/TextStore.h"
+#include "game/data/GameLists.h"
 #include "game/debug/CheatClass.h"
 #include "game/profile/ProfileManager.h"
 #include "game/transitions/FadeEffect.h"
@@ -41,7 +42,7 @@ void CPuzzlesScreen::Init() {
     GetMainMenuButton()->GetClickEvent().Add(Core::MakeDelegate(this, &CPuzzlesScreen::OnBack));
     GetMainMenuButton()->GetCaptionLabel()->SetText(Core::GetText(L"BtnBack", L"UI"));
     Anims::PartMap& buttons = GetButtonMap();
-    for (int32_t game = 0; game < GameCount; ++game) {
+    for (int32_t game = 0; game < MiniGameIndexCount; ++game) {
         const auto found = buttons.find(GameButtonName(game));
         if (found == buttons.end()) continue;
         const THolder<Core::UI::CControlBase> button = Core::HolderDynamicCast<Core::UI::CControlBase>(found->second);
@@ -117,7 +118,7 @@ void CPuzzlesScreen::OnBack(Control, const Core::Vector2&, Core::Input::Key) {
 void CPuzzlesScreen::OnChar(wchar_t c) {
     if (!CCheatClass::Instance().AcceptsDebugKey(c) || c != L'u') return;
     auto& results = CProfileManager::Instance().GetCurrentPlayer().LevelResults;
-    for (int32_t game = 0; game < GameCount; ++game) {
+    for (int32_t game = 0; game < MiniGameIndexCount; ++game) {
         // A game the mini-game list lacks has no name to file results under.
         if (CProfileManager::Instance().FindMiniGameByIndex(game).Name.empty()) continue;
         for (int level = 1; level <= LevelCount; ++level) {

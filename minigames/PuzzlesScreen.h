@@ -20,7 +20,6 @@ class CPuzzlesScreen : public Anims::CPuzzlesScreen {
 public:
     using Control = Core::THolder<Core::UI::CControlBase>;
 
-    static constexpr int32_t GameCount = 21;  // indices 0 to 20; 5 has no game
     static constexpr int LevelCount = 8;
     static constexpr float LockedAlpha = 0.3f;
     static constexpr float ChosenButtonProgress = 0.2f;

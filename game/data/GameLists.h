@@ -17,6 +17,10 @@ struct CLocationThreshold {
     bool operator==(const CLocationThreshold&) const = default;
 };
 
+// The mini-games' game indices run from 0 below this; index 5 has no game.
+// The mini-game table (minigames/MiniGameKinds) is checked against it.
+inline constexpr int32_t MiniGameIndexCount = 21;
+
 struct CMiniGameInfo {
     std::string Name;
     int32_t Index = 0;  // the mini-game's game index

@@ -7,6 +7,7 @@
 #include "core/render/Device.h"
 #include "core/text/StringUtils.h"
 #include "game/data/GameData.h"
+#include "game/data/GameLists.h"
 #include "game/profile/MansionRooms.h"
 #include "game/profile/ProfileManager.h"
 #include "game/trophies/TrophyNumbers.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr int32_t kMiniGameCount = 21;
 constexpr int32_t kMiniGameLevelCount = 8;
 // Price of changing an upgrade already bought to another variant.
 constexpr int32_t kVariantChangePrice = 50;
@@ -115,7 +115,7 @@ bool CProfileManager::IsMiniGameDone(int32_t index) {
 }
 
 bool CProfileManager::AllMiniGamesDone() {
-    for (int32_t index = 0; index < kMiniGameCount; ++index)
+    for (int32_t index = 0; index < MiniGameIndexCount; ++index)
         if (!IsMiniGameDone(index)) return false;
     return true;
 }

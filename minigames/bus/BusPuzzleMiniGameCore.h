@@ -1,5 +1,5 @@
 #pragma once
-// The bus lines game (game index 14): stops joined by lines over a map; the
+// The bus lines game: stops joined by lines over a map; the
 // player traces the whole figure in one stroke, clicking from stop to stop
 // so that every line is travelled once. Clicking the path's end takes the
 // last step back. A path that ends where no free line leads on while free

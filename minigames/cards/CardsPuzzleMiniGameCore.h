@@ -1,5 +1,5 @@
 #pragma once
-// The card puzzle (game index 19), a patience against a target score. Four
+// The card puzzle, a patience against a target score. Four
 // piles lie above, five face-up cards below. A lower card dragged onto a
 // pile whose top is one rank above or below it (2 and ace neighbours) joins
 // the pile, and the supply refills the row. Clicking a pile collects it: one

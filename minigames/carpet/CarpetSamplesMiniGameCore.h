@@ -1,5 +1,5 @@
 #pragma once
-// The carpet samples game (game index 13): samples of 32 patterns lie on a
+// The carpet samples game: samples of 32 patterns lie on a
 // board of cells, most patterns twice, some once. The player picks off the
 // single ones. Clicking a sample that has a partner lights one of three
 // lamps and adds a sample from the pattern pool; the third such click, or

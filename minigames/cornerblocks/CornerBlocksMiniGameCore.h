@@ -1,5 +1,5 @@
 #pragma once
-// The corner blocks game (game index 16): a 448-pixel board of blocks, each
+// The corner blocks game: a 448-pixel board of blocks, each
 // showing one of up to four jellyfish. The player presses on a block and
 // drags to another; a net stretches over the rectangle between them. When
 // the four corners of a rectangle at least 2 x 2 show one jellyfish they

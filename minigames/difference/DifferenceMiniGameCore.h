@@ -1,5 +1,5 @@
 #pragma once
-// The spot-the-difference game (game index 3): two copies of a picture side
+// The spot-the-difference game: two copies of a picture side
 // by side, ten overlays between them that make the differences. A click on
 // an overlay finds it: it swells, shrinks away and leaves a burst of
 // particles, and the counter shows "found/total". A ghost cursor mirrors the

@@ -1,5 +1,5 @@
 #pragma once
-// The gears game (game index 8): a clock with pins. The driving gear turns
+// The gears game: a clock with pins. The driving gear turns
 // on the first pin from the start; the target gears stand on the last pin.
 // The player drags loose gears onto free pins; a gear on a pin that meshes
 // with a turning gear turns the other way, and so on along the chain. The

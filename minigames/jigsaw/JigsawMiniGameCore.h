@@ -1,5 +1,5 @@
 #pragma once
-// The jigsaw game (game index 2): a torn object's pieces start scattered in
+// The jigsaw game: a torn object's pieces start scattered in
 // bands along the edges of the play rectangle. A piece released inside the
 // rectangle within the snap distance of its own place flies there and stays
 // for good; one released outside flies back to where its drag began; any

@@ -1,5 +1,5 @@
 #pragma once
-// The light puzzle (game index 17): a ray leaves a fixed start in a fixed
+// The light puzzle: a ray leaves a fixed start in a fixed
 // direction; mirrors stand at fixed places, each in one of four
 // orientations a quarter turn apart and reflecting on one side only. A
 // click turns a mirror a quarter turn clockwise and the ray is traced again

@@ -1,5 +1,5 @@
 #pragma once
-// The memory game (game index 0): cards lie face down on a grid of up to
+// The memory game: cards lie face down on a grid of up to
 // eight columns; the player turns two at a time. A pair with one picture
 // stays up, any other pair turns back. Once a pair has been found, each
 // wrong pair lights one of the board's three lamps; the third gives a

@@ -1,5 +1,5 @@
 #pragma once
-// The invisible painting (game index 10), a nonogram: the numbers above each
+// The invisible painting, a nonogram: the numbers above each
 // column and left of each row are the runs of painted cells of a hidden
 // picture. A press and release toggles a cell; dragging along the pressed
 // cell's row or column paints and never erases. A line's numbers turn red

@@ -1,5 +1,5 @@
 #pragma once
-// The party game (game index 9): a grid of slots on the table and square
+// The party game: a grid of slots on the table and square
 // chips in heaps around it, each edge white or black, wild chips fitting
 // anything. The player drags chips into the slots; two chips side by side
 // whose touching edges differ are both tinted red. Won when every slot

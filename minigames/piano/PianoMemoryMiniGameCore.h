@@ -1,5 +1,5 @@
 #pragma once
-// The piano memory game (game index 6): a keyboard under six candles. Six
+// The piano memory game: a keyboard under six candles. Six
 // keys, drawn when the level starts, each light one candle; any other key
 // puts every candle out. The numbering stays for the whole game, so what
 // the player learnt stays true. Six burning candles open the level's

@@ -1,5 +1,5 @@
 #pragma once
-// The pipes game (game index 7): a board of 76-pixel cells, each locked or a
+// The pipes game: a board of 76-pixel cells, each locked or a
 // slot of one pipe kind, with a start and an end marker. Every slot is
 // dealt a pipe of its kind turned wrongly; then, more the higher the level,
 // some slots are emptied and loose pieces lie along the play rectangle's

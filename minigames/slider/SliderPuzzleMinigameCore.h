@@ -1,5 +1,5 @@
 #pragma once
-// The slider puzzle (game index 4): blocks of one or more cells in a box;
+// The slider puzzle: blocks of one or more cells in a box;
 // dragging the mouse 50 pixels over a block pushes it one cell into free
 // cells. Solved when every block with a target stands on it; then the 2 x 2
 // key is dragged rightwards out of the box, which completes the game (at

@@ -1,5 +1,5 @@
 #pragma once
-// The squid tentacles game (game index 15): points joined by tentacle lines
+// The squid tentacles game: points joined by tentacle lines
 // over a squid. The player drags points about; every line at a dragged
 // point follows it, and lines that cross another are drawn dark. The game
 // is won the moment no two lines cross, even with a point still held. The

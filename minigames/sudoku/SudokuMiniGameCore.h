@@ -1,5 +1,5 @@
 #pragma once
-// The sudoku (game index 1), laid out as a newspaper page: an article whose
+// The sudoku, laid out as a newspaper page: an article whose
 // texts follow the level, and a 9 x 9 board of cells, some holding the
 // level's given digits. A click on a free cell opens the number picker over
 // it; after every change the whole board is examined: a digit repeated in

@@ -1,5 +1,5 @@
 #pragma once
-// The tangram (game index 20): five to seven flat pieces lie scattered in
+// The tangram: five to seven flat pieces lie scattered in
 // bands along the edges of the play rectangle, and the player drags them
 // into the square box in the middle. Pieces never turn. A piece dropped
 // wholly inside the box close to an edge of the square snaps flush with

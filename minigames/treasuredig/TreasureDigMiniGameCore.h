@@ -1,5 +1,5 @@
 #pragma once
-// The treasure-dig game (game index 11): a board of closed sand cells with
+// The treasure-dig game: a board of closed sand cells with
 // jellyfish under some of them, laid out at the first dig away from that
 // cell's row and column. The shovel opens a cell (its number counts the
 // jellyfish around it; a cell with none opens its neighbours in a chain),

@@ -1,5 +1,5 @@
 #pragma once
-// The trivia game (game index 18): three questions shown one at a time,
+// The trivia game: three questions shown one at a time,
 // each with a column of ticked-or-not answers. One answer at a time may be
 // ticked, and Next is enabled only while one is. Next marks the question
 // (right answers, a coin for a right tick, a cross for a wrong one); two

@@ -1,5 +1,5 @@
 #pragma once
-// The two-match game (game index 12): a board of 5 x 7 chips of three
+// The two-match game: a board of 5 x 7 chips of three
 // kinds and two orders beside it. Two neighbouring chips of the ordered
 // kinds complete an order and vanish; a row with all five chips gone is
 // removed, the rows above drop and new chips fall in from the top, and two

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "ProfileTestSupport.h"
+#include "game/data/GameLists.h"
 #include "platform/ContentReport.h"
 #include "platform/DebugSink.h"
 
@@ -174,8 +175,8 @@ TEST_F(ProgressionQueriesTest, NextMiniGameAdvancesOnceAnEntryIsDoneAndEndsBefor
 
 TEST_F(ProgressionQueriesTest, AMiniGameIsDoneWithAllEightLevelsAndAllGamesAreTheTwentyOneIndices) {
     auto& games = CGameData::Instance().Lists.MiniGameList;
-    for (int32_t i = 0; i < 21; ++i) games.push_back({"G" + std::to_string(i), i});
-    for (int32_t i = 0; i < 21; ++i)
+    for (int32_t i = 0; i < MiniGameIndexCount; ++i) games.push_back({"G" + std::to_string(i), i});
+    for (int32_t i = 0; i < MiniGameIndexCount; ++i)
         for (int level = 1; level <= 8; ++level)
             if (!(i == 20 && level == 8)) Won("G" + std::to_string(i) + "_" + std::to_string(level));
     EXPECT_TRUE(store().IsMiniGameDone(0));

@@ -169,7 +169,7 @@ TEST_F(MiniGameScreenTest, EveryGameIndexMakesItsOwnCore) {
         SCOPED_TRACE(kind.name);
         THolder<CMiniGameCoreBase> core = game->RealCore(kind.index, 0);
         ASSERT_TRUE(core);
-        EXPECT_EQ(std::type_index(typeid(*core)), kind.core);
+        EXPECT_EQ(std::type_index(typeid(*core)), std::type_index(*kind.core));
         EXPECT_EQ(core->GetGameIndex(), kind.index);
         core->GetRoot()->Destroy();  // never shown, so nothing else takes it apart
     }

@@ -21,6 +21,7 @@
 #include "game/data/GameData.h"
 #include "game/data/GameDataFile.h"
 #include "game/transitions/TransitionQueue.h"
+#include "minigames/MiniGameKinds.h"
 #include "minigames/MiniGameScreen.h"
 #include "minigames/cards/CardsPuzzleMiniGameCore.h"
 #include "minigames/carpet/CarpetSamplesMiniGameCore.h"
@@ -71,17 +72,6 @@ constexpr std::uint32_t CoveredAlpha = 64;
 // What is drawn over a pixel at this alpha hides it; a see-through band
 // leaves it in sight.
 constexpr std::uint32_t HidingAlpha = 192;
-
-struct GameName {
-    int index;
-    const char* name;
-};
-constexpr GameName kGames[] = {
-    {0, "Memory"},      {1, "Sudoku"},     {2, "Jigsaw"},  {3, "Spot the Difference"}, {4, "Slider"},
-    {6, "Piano"},       {7, "Pipes"},      {8, "Gears"},   {9, "Party"},               {10, "Invisible Painting"},
-    {11, "Treasure Dig"}, {12, "Two Match"}, {13, "Carpet Samples"}, {14, "Bus Lines"}, {15, "Squid"},
-    {16, "Corner Blocks"}, {17, "Light"},  {18, "Trivia"}, {19, "Cards"},              {20, "Tangram"},
-};
 
 // Where a game scatters its loose pieces: each piece's centre on the play
 // area, within the band height of its top or bottom edge or the band width
@@ -185,7 +175,7 @@ void Frames(Platform::HeadlessEngine& engine, float seconds) {
 
 class GameSurveyor {
 public:
-    GameSurveyor(CheckReport& report, Platform::HeadlessEngine& engine, const GameName& game)
+    GameSurveyor(CheckReport& report, Platform::HeadlessEngine& engine, const CMiniGameKind& game)
         : m_report(report), m_engine(engine), m_game(game) {}
 
     void Survey(const DrawnSurveyOptions& options) {
@@ -205,7 +195,7 @@ public:
         m_shots = options.shots;
         if (!options.shots.empty()) {
             PaintScene(m_engine, *m_scene, m_frame, {0, 0, DrawnFrame::Width, DrawnFrame::Height});
-            WriteShot(m_report, m_frame, options.shots, std::string("mini-game ") + m_game.name);
+            WriteShot(m_report, m_frame, options.shots, std::string("mini-game ") + m_game.caption);
         }
         const std::vector<Piece> pieces = PiecesOf(*core);
         CheckInsidePlayArea(*core->GetRoot(), pieces);
@@ -216,7 +206,7 @@ public:
     }
 
 private:
-    void Fail(const std::string& what) { m_report.Fail("the mini-game " + std::string(m_game.name), what); }
+    void Fail(const std::string& what) { m_report.Fail("the mini-game " + std::string(m_game.caption), what); }
 
     std::string PictureOf(Core::CDrawableBase& drawable) const {
         if (auto* sprite = dynamic_cast<Core::CSprite*>(&drawable))
@@ -409,7 +399,7 @@ private:
         for (int step = 1; step <= 4; ++step) MoveMouse(from + by * (static_cast<float>(step) / 4));
         if (!m_shots.empty()) {
             PaintScene(m_engine, *m_scene, m_frame, {0, 0, DrawnFrame::Width, DrawnFrame::Height});
-            WriteShot(m_report, m_frame, m_shots, "mini-game " + std::string(m_game.name) + " dragging " + std::to_string(++m_drags));
+            WriteShot(m_report, m_frame, m_shots, "mini-game " + std::string(m_game.caption) + " dragging " + std::to_string(++m_drags));
         }
         during();
         MoveMouse(from + by, false, true);
@@ -447,7 +437,7 @@ private:
 
     CheckReport& m_report;
     Platform::HeadlessEngine& m_engine;
-    GameName m_game;
+    CMiniGameKind m_game;
     Core::Rect m_play;
     THolder<Core::CScene> m_scene;
     DrawnFrame m_frame, m_without;
@@ -468,13 +458,13 @@ void SurveyDrawnMiniGames(CheckReport& report, const std::filesystem::path& root
         data = saved;
         return;
     }
-    for (const GameName& game : kGames) {
+    for (const CMiniGameKind& game : MiniGameKinds()) {
         if (!options.games.empty() && std::find(options.games.begin(), options.games.end(), game.index) == options.games.end())
             continue;
         try {
             GameSurveyor(report, device.Engine(), game).Survey(options);
         } catch (const std::exception& e) {
-            report.Fail("the mini-game " + std::string(game.name), std::string("cannot be surveyed: ") + e.what());
+            report.Fail("the mini-game " + std::string(game.caption), std::string("cannot be surveyed: ") + e.what());
         }
         CTransitionQueue::Instance().Clear();
         Core::UI::CScreenManager::Instance().CloseAll();

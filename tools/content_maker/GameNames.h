@@ -1,7 +1,8 @@
 #pragma once
 // Names the game's code relies on, shared by the texts, the levels and
-// "gamedata.bin": rooms, upgrade items, story characters and mini-games,
-// each with the caption the player reads.
+// "gamedata.bin": rooms, upgrade items and story characters, each with the
+// caption the player reads. The mini-games' are in the game's own table
+// (minigames/MiniGameKinds.h).
 
 #include <string>
 #include <vector>
@@ -26,14 +27,6 @@ const std::vector<UpgradeItem>& UpgradeItems();
 
 // The story characters, by the speaker names of the dialogs.
 const std::vector<NamedCaption>& Speakers();
-
-struct MiniGameKind {
-    int index = 0;  // the game index of the mini-game host
-    std::string caption;
-    std::string help;
-};
-// The twenty mini-games (index 5 is not used).
-const std::vector<MiniGameKind>& MiniGameKinds();
 
 bool IsRoomId(const std::string& name);
 

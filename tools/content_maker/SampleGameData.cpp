@@ -144,7 +144,7 @@ CGameData MakeSampleGameData() {
     std::int32_t number = 1;
     for (const LevelPicture& picture : LevelPictures())
         if (picture.stage > 0) data.Lists.LocationThresholds.push_back({number++, picture.location, picture.gems});
-    for (const CMiniGameKind& kind : ::MiniGameKinds()) data.Lists.MiniGameList.push_back({kind.name, kind.index});
+    for (const CMiniGameKind& kind : MiniGameKinds()) data.Lists.MiniGameList.push_back({kind.name, kind.index});
     data.MiniGameTables.Memory = MemoryLevels();
     data.MiniGameTables.Sudoku = SudokuLevels();
     data.MiniGameTables.Jigsaw = JigsawLevels();

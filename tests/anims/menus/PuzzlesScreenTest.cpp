@@ -8,6 +8,8 @@
 
 #include "anims/menus/PuzzlesScreen.h"
 #include "anims/panels/MainScreenPictures.h"
+#include "game/data/GameLists.h"
+#include "minigames/MiniGameKinds.h"
 #include "support/FakeSoundLibrary.h"
 #include "tests/anims/SceneTest.h"
 
@@ -87,10 +89,10 @@ TEST_F(PuzzlesScreenTest, PartsStandInBuildOrderWithTheButtonsInTheMap) {
             EXPECT_EQ(entry->second.Get(), part.Get());
         }
     }
-    // Every game's name finds the button of its number; game 5 has none.
-    for (int n = 0; n <= 20; ++n) {
+    // Every game's name finds the button of its number; an index without a game has none.
+    for (int32_t n = 0; n < MiniGameIndexCount; ++n) {
         const std::string name = "Minigame" + std::to_string(n) + "Btn";
-        EXPECT_EQ(map.count(name), n == 5 ? 0u : 1u) << name;
+        EXPECT_EQ(map.count(name), FindMiniGameKind(n) ? 1u : 0u) << name;
     }
 
     EXPECT_EQ(screen->GetMainMenuButton().Get(), children[20].Get());

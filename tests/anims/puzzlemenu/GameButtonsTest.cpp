@@ -11,6 +11,7 @@
 #include "core/fonts/Label.h"
 #include "core/sound/GameSound.h"
 #include "core/text/TextStore.h"
+#include "minigames/MiniGameKinds.h"
 #include "tests/anims/puzzlemenu/PuzzleMenuSceneTest.h"
 
 namespace {
@@ -153,10 +154,10 @@ TEST_F(GameButtonsTest, FacesShowTheGamesPictureUnderAHiddenCaptionWithTheGamesN
 }
 
 TEST_F(GameButtonsTest, EveryButtonGrowsItsFaceOnlyInItsHoverSegments) {
-    const int games[] = {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
     const float progress[] = {0, 0.1f, 0.2f, 0.4f, 0.6f, 0.7f, 0.8f, 1};
     const float scale[] = {0.9f, 0.95f, 1, 1, 1, 0.95f, 0.9f, 0.9f};
-    for (int n : games) {
+    for (const CMiniGameKind& kind : MiniGameKinds()) {
+        const int n = kind.index;
         SCOPED_TRACE(n);
         THolder<CButton> button = Make<CButton>("Minigame" + std::to_string(n) + "Btn");
         ASSERT_TRUE(button);

@@ -14,6 +14,7 @@
 #include "minigames/CarpetSamplePictures.h"
 #include "minigames/PuzzleTiles.h"
 #include "core/render/Sprite.h"
+#include "minigames/MiniGameKinds.h"
 #include "platform/PathResolver.h"
 #include "registry/ResourceFolders.h"
 #include "registry/TextureCatalogue.h"
@@ -81,8 +82,8 @@ TEST(PathAndCardPicturesTest, EveryCardFaceDiffersFromEveryOther) {
 class PuzzleTilesTest : public TestSupport::MiniGameHostTest {};
 
 TEST_F(PuzzleTilesTest, EachTileIsThePictureOfItsGamesButton) {
-    for (int game = 0; game <= 20; ++game) {
-        if (game == 5) continue;
+    for (const CMiniGameKind& kind : MiniGameKinds()) {
+        const int game = kind.index;
         SCOPED_TRACE(game);
         const std::string name = "Minigame" + std::to_string(game) + (game == 17 ? "_" : "") + "BtnBase";
         const Core::THolder<Core::CContainer> face = Anims::PuzzlesScreenVec::Get(name)->Create();

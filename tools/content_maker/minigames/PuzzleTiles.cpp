@@ -2,45 +2,32 @@
 
 #include <algorithm>
 
-#include "GameNames.h"
 #include "Shapes.h"
+#include "minigames/MiniGameKinds.h"
 #include "minigames/PieceDrawing.h"
 
 namespace ContentMaker {
 
 namespace {
 
-const struct {
-    const char* file;
-    int game;
-} kTiles[] = {
-    {"MemoryPuzzles .png", 0},       {"SudokuPuzzles.png", 1},     {"JigsawPuzzles .png", 2},
-    {"DifferencesPuzzle.png", 3},    {"BoxSliderPuzzle.png", 4},   {"PianoPuzzle.png", 6},
-    {"PipesPuzzles .png", 7},        {"GearsPuzzle.png", 8},       {"PartyPuzzle.png", 9},
-    {"InvisiblePainting.png", 10},   {"TreasureDigPuzzle.png", 11}, {"TwoMatchPuzzle.png", 12},
-    {"CarpetSamplesPuzzle.png", 13}, {"BusLinesPuzzle.png", 14},   {"SquidLegPuzzles .png", 15},
-    {"CornerBlockPuzzle.png", 16},   {"LightPuzzle.png", 17},      {"TriviaPuzzle.png", 18},
-    {"CardPuzzle.png", 19},          {"TangramPuzzle.png", 20},
-};
-
-std::string CaptionOf(int game) {
-    for (const MiniGameKind& kind : MiniGameKinds())
-        if (kind.index == game) return kind.caption;
-    return {};
+const CMiniGameKind* TileKind(const std::string& path) {
+    const std::string folder = "Images/MainMenu/PuzzlesScreen/";
+    if (path.compare(0, folder.size(), folder) != 0) return nullptr;
+    for (const CMiniGameKind& kind : MiniGameKinds())
+        if (path.compare(folder.size(), std::string::npos, kind.tile) == 0) return &kind;
+    return nullptr;
 }
 
 }  // namespace
 
 int PuzzleTileGame(const std::string& path) {
-    const std::string folder = "Images/MainMenu/PuzzlesScreen/";
-    if (path.compare(0, folder.size(), folder) != 0) return -1;
-    for (const auto& tile : kTiles)
-        if (path.compare(folder.size(), std::string::npos, tile.file) == 0) return tile.game;
-    return -1;
+    const CMiniGameKind* kind = TileKind(path);
+    return kind ? kind->index : -1;
 }
 
 RgbaImage PaintPuzzleTile(const std::string& path, int width, int height, GlyphPainter& painter) {
-    const int game = PuzzleTileGame(path);
+    const CMiniGameKind* kind = TileKind(path);
+    const int game = kind ? kind->index : -1;
     const Colour tint = HueColour(static_cast<float>(game % 10) / 10.0f + (game >= 10 ? 0.05f : 0), 0.45f, 0.85f);
     RgbaImage image(width, height);
     const float w = static_cast<float>(width), h = static_cast<float>(height);
@@ -49,7 +36,7 @@ RgbaImage PaintPuzzleTile(const std::string& path, int width, int height, GlyphP
     Paint(image, Shade(tint, 1.15f), InBox(static_cast<Shape>(game % ShapeCount), w / 2 - 26, 16, 52, 52));
 
     // The name, on one line if it fits large enough, else on two.
-    const std::string caption = CaptionOf(game);
+    const std::string caption = kind ? kind->caption : "";
     const Colour ink{30, 26, 34, 255};
     const int room = width - 20;
     if (const int size = painter.FitSize(caption, room, 19, 24); size > 0) {

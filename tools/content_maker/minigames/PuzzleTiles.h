@@ -11,7 +11,8 @@
 namespace ContentMaker {
 
 // The mini-game whose tile the picture is, -1 for the menu's other
-// pictures. The files are transcribed from the puzzles menu's game buttons
+// pictures. The files are the mini-game table's tiles (minigames/MiniGameKinds.h),
+// transcribed from the puzzles menu's game buttons
 // (anims/puzzlemenu/GameButtons.scene); a tools test holds them.
 int PuzzleTileGame(const std::string& path);
 

@@ -1,8 +1,8 @@
 // Document "Help": the tutorial hints ("tutorial_<n>": level hints 1-10,
 // 23 and 25-29, mansion hints 11-22, 24 and 30-38), the hint scroll's own
 // captions and the help of every mini-game.
-#include "GameNames.h"
 #include "TextDocuments.h"
+#include "minigames/MiniGameKinds.h"
 
 namespace ContentMaker {
 
@@ -54,7 +54,7 @@ TextDocument HelpTexts() {
                               {"dontShowTutorials2", "tips again"},
                               {"Conversation1_Three", "Bill has something to tell you"},
                           }};
-    for (const MiniGameKind& game : MiniGameKinds())
+    for (const CMiniGameKind& game : MiniGameKinds())
         document.entries.push_back({"minigame_" + std::to_string(game.index) + "_help", game.help});
     return document;
 }

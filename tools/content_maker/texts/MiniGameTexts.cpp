@@ -1,14 +1,14 @@
 // Document "Minigames": the name of every mini-game and the texts of the
 // trivia, sudoku and other puzzles.
-#include "GameNames.h"
 #include "TextDocuments.h"
 #include "levels/MatchDigTriviaLevels.h"
+#include "minigames/MiniGameKinds.h"
 
 namespace ContentMaker {
 
 TextDocument MiniGameTexts() {
     TextDocument document{"Minigames", {}};
-    for (const MiniGameKind& game : MiniGameKinds())
+    for (const CMiniGameKind& game : MiniGameKinds())
         document.entries.push_back({"minigame_" + std::to_string(game.index) + "_name", game.caption});
     const TextEntry puzzleTexts[] = {
         {"Trivia_button", "Check"},
