@@ -44,6 +44,8 @@ public:
     void Paint(const std::vector<Platform::DrawCall>& calls, Platform::TextureStore& textures,
                const PixelBox& region = {0, 0, Width, Height});
     void Clear();
+    // Clears the pixels of the box alone.
+    void Clear(const PixelBox& box);
 
     std::uint32_t At(int x, int y) const { return m_pixels[static_cast<std::size_t>(y) * Width + x]; }
 
@@ -53,6 +55,11 @@ public:
     PixelBox CoveredBounds(const PixelBox& box) const;
     // The frame as a PNG file over black, for a person to look at; false with a reason.
     bool WritePng(const std::filesystem::path& path, std::string& error) const;
+    // The frame as a display of that size shows it full screen: enlarged
+    // and placed as the engine places it, filtered between pixels as the
+    // engine's textures are.
+    bool WriteFullScreenPng(const std::filesystem::path& path, int displayWidth, int displayHeight,
+                            std::string& error) const;
 
     // Whether the covered pixels of the box show more than one colour: at
     // least `share` of them lie farther than a clear step from their mean.
