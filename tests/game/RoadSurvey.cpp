@@ -24,6 +24,7 @@
 #include "ispy/LevelStatsScreen.h"
 #include "minigames/MiniGameKinds.h"
 #include "minigames/MiniGameScreen.h"
+#include "minigames/sudoku/SudokuNumbersScreen.h"
 #include "screens/CatalogUnlockScreen.h"
 #include "screens/ConfirmScreen.h"
 #include "screens/IntroScreen.h"
@@ -148,6 +149,7 @@ std::string ScreenState(Core::UI::CScreenBase& screen) {
     if (dynamic_cast<CIntroScreen*>(&screen)) return "the intro";
     if (dynamic_cast<CNewPlayerScreen*>(&screen)) return "the name dialog";
     if (dynamic_cast<CConfirmScreen*>(&screen)) return "a question";
+    if (dynamic_cast<CSudokuNumbersScreen*>(&screen)) return "the sudoku's numbers";
     return ContentMaker::NodeName(screen);
 }
 
@@ -272,10 +274,7 @@ void RoadSurvey::WatchPopUps() {
             if (auto* bonus = dynamic_cast<Anims::CbonusAnim*>(popup)) text = bonus->GetLabel()->GetText();
             if (auto* end = dynamic_cast<Anims::CEndLevelBonusAnim*>(popup)) text = end->GetLabel()->GetText();
             if (auto* room = dynamic_cast<Anims::CNewRoomUnlockedAnim*>(popup)) text = room->GetLabel()->GetText();
-            // A level's pop-ups are alike in every room: each kind once.
-            const std::string where =
-                dynamic_cast<ISpy::CGameScreen*>(screen.Get()) ? std::string("a level") : ScreenState(*screen);
-            Defer(where + " with the pop-up \"" + Words(text) + "\"");
+            Defer(ScreenState(*screen) + " with the pop-up \"" + Words(text) + "\"");
         }
     }
 }

@@ -27,7 +27,6 @@
 #include "core/UI/Button.h"
 #include "core/UI/ScreenBase.h"
 #include "core/UI/ScreenManager.h"
-#include "anims/hud/TutorialScroll.h"
 #include "game/objects/ISpyGameObject.h"
 #include "game/profile/ProfileManager.h"
 #include "hub/MapScreen.h"
@@ -554,11 +553,6 @@ private:
     void CheckHiddenObjects() {
         const float largest = LargestControlShare * Platform::ScreenWidth * Platform::ScreenHeight;
         for (const auto& screen : m_screens) {
-            // A tip over a level holds it until it is closed: what it covers waits.
-            std::vector<Anims::CtutorialScrollAnim*> tips;
-            Collect(*screen, tips);
-            if (std::any_of(tips.begin(), tips.end(), [](Anims::CtutorialScrollAnim* tip) { return tip->GetWorldAlpha() >= 0.5f; }))
-                continue;
             std::vector<CISpyGameObject*> objects;
             Collect(*screen, objects);
             for (CISpyGameObject* object : objects) {
