@@ -261,6 +261,14 @@ bool DrawnFrame::WriteFullScreenPng(const std::filesystem::path& path, int displ
     return ImageFiles::EncodePng(image, bytes, error) && ImageFiles::WriteFileBytes(path, bytes, error);
 }
 
+void DrawnFrame::Copy(const DrawnFrame& other, const PixelBox& box) {
+    for (int y = std::max(box.top, 0); y < std::min(box.bottom, Height); ++y) {
+        const std::ptrdiff_t row = static_cast<std::ptrdiff_t>(y) * Width;
+        std::copy(other.m_pixels.begin() + row + std::max(box.left, 0), other.m_pixels.begin() + row + std::min(box.right, Width),
+                  m_pixels.begin() + row + std::max(box.left, 0));
+    }
+}
+
 int DrawnFrame::CoveredPixels(const PixelBox& box) const {
     int count = 0;
     for (int y = box.top; y < box.bottom; ++y)

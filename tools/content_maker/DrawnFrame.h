@@ -46,6 +46,8 @@ public:
     void Clear();
     // Clears the pixels of the box alone.
     void Clear(const PixelBox& box);
+    // The pixels of the box as `other` has them.
+    void Copy(const DrawnFrame& other, const PixelBox& box);
 
     std::uint32_t At(int x, int y) const { return m_pixels[static_cast<std::size_t>(y) * Width + x]; }
 

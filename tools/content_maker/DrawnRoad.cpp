@@ -300,6 +300,12 @@ private:
 
     void CheckText(const Text& text) {
         CheckInWindow(text);
+        // What lies beneath the text (for its contrast), then the text drawn
+        // on it (for what covers it afterwards).
+        const std::size_t first = text.glyphs.front(), last = text.glyphs.back();
+        m_frame.Paint(m_ground, text.box, [&](std::size_t i) { return i < first && !m_cursor.count(i); });
+        m_scratch.Copy(m_ground, text.box);
+        m_frame.PaintOver(m_scratch, text.box, [&](std::size_t i) { return i >= first && i <= last && !m_cursor.count(i); });
         const float covered = CheckUncovered(text);
         CheckSize(text);
         if (covered <= CoveredShare) CheckContrast(text);
@@ -316,11 +322,11 @@ private:
         if (out > GlyphSlack) Fail(Name(text) + " runs off the window (by " + Pixels(out - GlyphSlack) + ")");
     }
 
-    // The share of the text's ink that pictures drawn after it change; the
-    // picture that changes the most of it is named.
+    // The share of the text's ink that pictures drawn after it change (the
+    // text as drawn is in the scratch frame); the picture that changes the
+    // most of it is named.
     float CheckUncovered(const Text& text) {
         const std::size_t last = text.glyphs.back();
-        m_frame.Paint(m_scratch, text.box, [&](std::size_t i) { return i <= last && !m_cursor.count(i); });
         const DrawnFrame& over = Over(last);
         int changed = 0;
         text.ink.ForEach([&](int x, int y) {
@@ -397,11 +403,9 @@ private:
     // its pixels' contrast ratios, the better of the two.
     void CheckContrast(const Text& text) {
         if (text.fill.count == 0) return;
-        const std::set<std::size_t> mine(text.glyphs.begin(), text.glyphs.end());
-        m_frame.Paint(m_scratch, text.box, [&](std::size_t i) { return !mine.count(i) && !m_cursor.count(i); });
         std::vector<float> fill, rim;
         text.ink.ForEach([&](int x, int y) {
-            const float ratio = ContrastRatio(ShownLuminance(m_whole.At(x, y)), ShownLuminance(m_scratch.At(x, y)));
+            const float ratio = ContrastRatio(ShownLuminance(m_whole.At(x, y)), ShownLuminance(m_ground.At(x, y)));
             (text.fill.At(x, y) ? fill : rim).push_back(ratio);
         });
         const auto median = [](std::vector<float>& ratios) {
@@ -623,7 +627,7 @@ private:
     RecordedFrame m_frame;
     // The whole frame, and the frame without the notices over every screen
     // (a trophy won), which stay a few seconds: what they cover is not hidden.
-    DrawnFrame m_whole, m_underNotices, m_scratch;
+    DrawnFrame m_whole, m_underNotices, m_scratch, m_ground;
     // The cursor and what the options pass over.
     std::set<std::size_t> m_cursor;
     std::size_t m_setBack = 0;

@@ -85,6 +85,10 @@ void RecordedFrame::Record(const Core::THolder<Core::CScene>& scene) {
 
 void RecordedFrame::Paint(DrawnFrame& frame, const PixelBox& region, const std::function<bool(std::size_t)>& keep) const {
     frame.Clear(region);
+    PaintOver(frame, region, keep);
+}
+
+void RecordedFrame::PaintOver(DrawnFrame& frame, const PixelBox& region, const std::function<bool(std::size_t)>& keep) const {
     for (std::size_t i = 0; i < m_entries.size(); ++i) {
         const Entry& entry = m_entries[i];
         if (entry.box.Empty() || !Meet(entry.box, region) || (keep && !keep(i))) continue;

@@ -39,6 +39,8 @@ public:
     // Clears the region of the frame and paints there the entries `keep`
     // accepts (all without it), in drawing order.
     void Paint(DrawnFrame& frame, const PixelBox& region, const std::function<bool(std::size_t)>& keep = {}) const;
+    // The same over what the region shows already.
+    void PaintOver(DrawnFrame& frame, const PixelBox& region, const std::function<bool(std::size_t)>& keep = {}) const;
 
 private:
     void Record(const Core::THolder<Core::CScene>& scene);
