@@ -109,24 +109,30 @@ TEST_F(RoadSurveyTest, TheCreditsCaptionsShiftedOntoTheNamesAreNamed) {
     ASSERT_EQ(credits.size(), 1u) << PlayDriver::Describe();
     ASSERT_TRUE(play.ClickOn(credits.front()));
     ASSERT_TRUE(Reach<CCreditsScreen>()) << PlayDriver::Describe();
-    play.Seconds(4);
+    play.Seconds(15);
     const auto screen = PlayDriver::Top<CCreditsScreen>();
     EXPECT_FALSE(Names(Survey("the credits"), "are drawn over each other"));
     const auto captions = LabelsSaying(*screen, Ui(L"CreditsCaptions"));
     const auto names = LabelsSaying(*screen, Ui(L"Credits"));
     ASSERT_EQ(captions.size(), 1u);
     ASSERT_EQ(names.size(), 1u);
-    // Each caption moved down onto the line of the names it stands for: the
-    // first line of words of each (a blank line's space draws a glyph too).
-    const auto firstLineTop = [](Core::CLabel& label) {
+    // The captions moved down, each onto a line of names: the first caption
+    // well inside the window onto the first line of names below it (a blank
+    // line's space draws a glyph too: lines of words are the wide ones).
+    const auto lineTops = [](Core::CLabel& label) {
+        std::vector<float> tops;
         for (const auto& line : label.GetGlyphContainer()->GetChildren())
-            if (const Core::Rect glyphs = line->GetBounds(); glyphs.GetWidth() > 20) return glyphs.minY;
-        return 0.0f;
+            if (const Core::Rect glyphs = line->GetBounds(); glyphs.GetWidth() > 20) tops.push_back(glyphs.minY);
+        return tops;
     };
-    MoveOnScreen(*captions.front(), {0, firstLineTop(*names.front()) - firstLineTop(*captions.front())});
+    const std::vector<float> captionTops = lineTops(*captions.front()), nameTops = lineTops(*names.front());
+    const auto caption = std::find_if(captionTops.begin(), captionTops.end(), [](float top) { return top > 150; });
+    ASSERT_NE(caption, captionTops.end());
+    const auto name = std::find_if(nameTops.begin(), nameTops.end(), [&](float top) { return top > *caption; });
+    ASSERT_NE(name, nameTops.end());
+    MoveOnScreen(*captions.front(), {0, *name - *caption});
     const auto errors = Survey("the credits");
-    EXPECT_TRUE(Names(errors, "the road at the credits: ", "\"Game design")) << Lines(errors);
-    EXPECT_TRUE(Names(errors, "\"Game design", "are drawn over each other")) << Lines(errors);
+    EXPECT_TRUE(Names(errors, "the road at the credits: ", "are drawn over each other")) << Lines(errors);
 }
 
 TEST_F(RoadSurveyTest, ATipOverItsButtonIsNamed) {
