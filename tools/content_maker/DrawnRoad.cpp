@@ -151,13 +151,13 @@ public:
         const THolder<CComponent> cursor = Core::CInputManager::Instance().GetCursor();
         for (std::size_t i = 0; i < entries.size(); ++i)
             if ((cursor && IsUnder(*entries[i].drawable, *cursor)) || (options.passOver && options.passOver(*entries[i].drawable)))
-                m_cursor.insert(i);
+                m_passedOver.insert(i);
         if (!options.shots.empty()) WriteShots(options.shots);
         m_paths = CataloguePaths();
-        m_frame.Paint(m_whole, screen, [&](std::size_t i) { return !m_cursor.count(i); });
+        m_frame.Paint(m_whole, screen, [&](std::size_t i) { return !m_passedOver.count(i); });
         const Core::CScene* notices = Core::CDevice::Instance().GetRootScene().Get();
         m_frame.Paint(m_underNotices, screen,
-                      [&](std::size_t i) { return !m_cursor.count(i) && entries[i].scene.Get() != notices; });
+                      [&](std::size_t i) { return !m_passedOver.count(i) && entries[i].scene.Get() != notices; });
         FindSetBack();
         FindScreensInUse();
         FindTexts();
@@ -195,7 +195,7 @@ private:
         const PixelBox screen{0, 0, DrawnFrame::Width, DrawnFrame::Height};
         const float whole = WholeWindowShare * DrawnFrame::Width * DrawnFrame::Height;
         for (std::size_t i = entries.size(); i-- > 0;) {
-            if (m_cursor.count(i) || static_cast<float>(entries[i].box.Width() * entries[i].box.Height()) < whole) continue;
+            if (m_passedOver.count(i) || static_cast<float>(entries[i].box.Width() * entries[i].box.Height()) < whole) continue;
             m_frame.Paint(m_scratch, screen, [&](std::size_t j) { return j == i; });
             if (static_cast<float>(m_scratch.CoveredPixels(screen)) < whole) continue;
             m_setBack = i;
@@ -239,7 +239,7 @@ private:
         std::map<Core::CLabel*, std::map<const CComponent*, std::size_t>> lineIndex;
         for (std::size_t i = 0; i < entries.size(); ++i) {
             Core::CLabel* label = LabelOf(*entries[i].drawable);
-            if (!label || entries[i].box.Empty() || m_cursor.count(i)) continue;
+            if (!label || entries[i].box.Empty() || m_passedOver.count(i)) continue;
             auto [at, added] = index.emplace(label, m_texts.size());
             if (added) {
                 m_texts.emplace_back();
@@ -303,9 +303,9 @@ private:
         // What lies beneath the text (for its contrast), then the text drawn
         // on it (for what covers it afterwards).
         const std::size_t first = text.glyphs.front(), last = text.glyphs.back();
-        m_frame.Paint(m_ground, text.box, [&](std::size_t i) { return i < first && !m_cursor.count(i); });
+        m_frame.Paint(m_ground, text.box, [&](std::size_t i) { return i < first && !m_passedOver.count(i); });
         m_scratch.Copy(m_ground, text.box);
-        m_frame.PaintOver(m_scratch, text.box, [&](std::size_t i) { return i >= first && i <= last && !m_cursor.count(i); });
+        m_frame.PaintOver(m_scratch, text.box, [&](std::size_t i) { return i >= first && i <= last && !m_passedOver.count(i); });
         const float covered = CheckUncovered(text);
         CheckSize(text);
         if (covered <= CoveredShare) CheckContrast(text);
@@ -345,7 +345,7 @@ private:
         int most = 0;
         const bool notices = &Over(after) == &m_underNotices;
         for (std::size_t i = after + 1; i < entries.size(); ++i) {
-            if (m_cursor.count(i) || Meet(entries[i].box, mask.box).Empty() ||
+            if (m_passedOver.count(i) || Meet(entries[i].box, mask.box).Empty() ||
                 (notices && entries[i].scene == Core::CDevice::Instance().GetRootScene()))
                 continue;
             m_frame.Paint(m_scratch, mask.box, [&](std::size_t j) { return j == i; });
@@ -472,7 +472,7 @@ private:
         part.name = std::move(name);
         const auto& entries = m_frame.Entries();
         for (std::size_t i = 0; i < entries.size(); ++i) {
-            if (m_cursor.count(i) || entries[i].box.Empty() || !IsUnder(*entries[i].drawable, node)) continue;
+            if (m_passedOver.count(i) || entries[i].box.Empty() || !IsUnder(*entries[i].drawable, node)) continue;
             part.entries.push_back(i);
             part.box = Join(part.box, entries[i].box);
         }
@@ -487,7 +487,7 @@ private:
         own = MaskOf(m_scratch, within, ShownAlpha);
         if (own.count == 0) return 0;
         const std::size_t last = part.entries.back();
-        m_frame.Paint(m_scratch, within, [&](std::size_t i) { return i <= last && !m_cursor.count(i); });
+        m_frame.Paint(m_scratch, within, [&](std::size_t i) { return i <= last && !m_passedOver.count(i); });
         const DrawnFrame& over = Over(last);
         int changed = 0;
         own.ForEach([&](int x, int y) {
@@ -536,7 +536,7 @@ private:
         const auto& entries = m_frame.Entries();
         for (std::size_t i = 0; i < entries.size(); ++i) {
             auto* sprite = dynamic_cast<Core::CSprite*>(entries[i].drawable.Get());
-            if (!sprite || !InUse(i) || m_cursor.count(i) || entries[i].box.Empty() || sprite->GetWorldAlpha() < 0.5f)
+            if (!sprite || !InUse(i) || m_passedOver.count(i) || entries[i].box.Empty() || sprite->GetWorldAlpha() < 0.5f)
                 continue;
             const auto found = m_paths.find(sprite->GetTexture().Get());
             if (found == m_paths.end() || !StandsForSomething(found->second)) continue;
@@ -586,12 +586,14 @@ private:
             const bool inFront = map && std::any_of(entries.begin() + static_cast<std::ptrdiff_t>(m_setBack), entries.end(),
                                                     [&](const RecordedFrame::Entry& e) { return e.scene == map->GetScene(); });
             if (!inFront) continue;
+            const std::vector<std::string>& opened = CProfileManager::Instance().GetCurrentPlayer().OpenedRooms;
             std::set<std::string> rooms;
-            for (const std::string& scene : CProfileManager::Instance().GetCurrentPlayer().OpenedRooms)
-                rooms.insert(CProfileManager::RoomOf(scene));
+            for (const std::string& scene : opened) rooms.insert(CProfileManager::RoomOf(scene));
+            // The room the map is opening shows its open look once its padlock has fallen.
+            if (!map->IsPlayReady() && !opened.empty()) rooms.erase(CProfileManager::RoomOf(opened.back()));
             for (const std::string& room : rooms) {
                 const THolder<CRoomButtonBase> button = map->FindRoomButton(room);
-                if (!button) continue;
+                if (!button || InMotion(*button)) continue;  // fading in: judged at rest
                 const auto label = Core::HolderDynamicCast<Core::CLabel>(button->GetNameLabel());
                 const Text* name = nullptr;
                 for (const Text& text : m_texts)
@@ -603,10 +605,17 @@ private:
         }
     }
 
+    // Whether something drawn under the node is passed over as in motion.
+    bool InMotion(const CComponent& node) const {
+        const auto& entries = m_frame.Entries();
+        return std::any_of(m_passedOver.begin(), m_passedOver.end(),
+                           [&](std::size_t i) { return IsUnder(*entries[i].drawable, node); });
+    }
+
     // The share of the text's ink whose pixels the text changes in the frame.
     float ShareShown(const Text& text) {
         const std::set<std::size_t> mine(text.glyphs.begin(), text.glyphs.end());
-        m_frame.Paint(m_scratch, text.box, [&](std::size_t i) { return !mine.count(i) && !m_cursor.count(i); });
+        m_frame.Paint(m_scratch, text.box, [&](std::size_t i) { return !mine.count(i) && !m_passedOver.count(i); });
         int shown = 0;
         text.ink.ForEach([&](int x, int y) {
             if (Differs(m_scratch.At(x, y), m_whole.At(x, y))) ++shown;
@@ -628,8 +637,8 @@ private:
     // The whole frame, and the frame without the notices over every screen
     // (a trophy won), which stay a few seconds: what they cover is not hidden.
     DrawnFrame m_whole, m_underNotices, m_scratch, m_ground;
-    // The cursor and what the options pass over.
-    std::set<std::size_t> m_cursor;
+    // The mouse cursor and what the options pass over.
+    std::set<std::size_t> m_passedOver;
     std::size_t m_setBack = 0;
     std::set<const Core::CScene*> m_inUse;
     std::vector<THolder<Core::UI::CScreenBase>> m_screens;
