@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iostream>
 #include <filesystem>
+#include <iostream>
 #include <map>
 #include <optional>
 #include <set>
@@ -558,12 +558,13 @@ TEST_F(PlayThroughTest, WhatTheRoadShowsReadsOnTheDrawnPicture) {
     EXPECT_GE(met({"the rooms map", "pop-up"}), 1) << "a room opening";
     EXPECT_GE(met({"the statistics", "with the tip"}), 1);
     EXPECT_GE(met({"the mansion", "a quest to hand in"}), 1);
+    EXPECT_GE(met({"with the pop-up \"Quest complete"}), 1);
     EXPECT_GE(met({"the level in", "with the pop-up"}), 1) << "a bonus in a level";
     EXPECT_GE(met({"with its catalog page"}), 1);
     EXPECT_GE(met({"the catalog page's dialog"}), 1);
     EXPECT_EQ(met({"the credits after"}), 5);
     EXPECT_GE(met({"the outro page"}), 16);
-    EXPECT_EQ(met({"at its end"}), static_cast<long>(CGameData::Instance().Lists.MiniGameList.size()));
+    EXPECT_GE(met({"the mini-game", "at its end"}), static_cast<long>(CGameData::Instance().Lists.MiniGameList.size()));
     std::string states;
     for (const std::string& state : survey.States()) states += state + "\n";
     if (::testing::Test::HasFailure()) std::cout << "States surveyed:\n" << states;

@@ -27,11 +27,11 @@
 #include "minigames/sudoku/SudokuNumbersScreen.h"
 #include "screens/CatalogUnlockScreen.h"
 #include "screens/ConfirmScreen.h"
+#include "screens/CreditsScreen.h"
+#include "screens/FitzScreen.h"
 #include "screens/IntroScreen.h"
 #include "screens/MainMenuScreen.h"
 #include "screens/NewPlayerScreen.h"
-#include "screens/CreditsScreen.h"
-#include "screens/FitzScreen.h"
 #include "screens/OutroScreen.h"
 #include "screens/RewardScreen.h"
 
@@ -40,7 +40,7 @@ namespace {
 // Moments of the credits' run to survey, in seconds from their first frame.
 constexpr float CreditsMoments[] = {3, 12, 24, 36, 45};
 // The part of a pop-up's timeline where it stands at its fullest; it is
-// surveyed in the middle of it, and passed over while it grows or shrinks.
+// surveyed in the middle of it.
 struct Fullest {
     float from, to;
 };

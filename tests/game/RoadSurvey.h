@@ -2,15 +2,16 @@
 // The survey of the drawn picture (tools/content_maker/DrawnRoad.h) taken
 // along the road as it is played, an onlooker of the PlayDriver: before a
 // press, on the frame the player sees, whenever the screens show a state
-// not surveyed yet (each kind once: a level in each room, each mini-game
-// and its end, the rooms map at each count of open rooms, each tip, each
-// dialog), and, as frames pass, at what the road only watches: a pop-up at
-// its fullest, a new room's notice, each outro page halfway, the credits at
-// several moments. It surveys whichever headless engine the device draws
-// with, so it can follow the game into a second start. VT_ROAD_SHOTS=<folder> keeps every state surveyed as
-// the survey saw it, in the window and full screen. What grows, shrinks
-// or fades from one frame to the next as a state is surveyed (a pop-up
-// rising, a card dealt) is passed over: it is judged at rest.
+// not surveyed yet (a level in each room, each mini-game and its end, the
+// rooms map at each count of open rooms, each tip, each dialog), and, as
+// frames pass, at what the road only watches: a pop-up at its fullest (a
+// bonus, a completed quest, a new room), each outro page halfway, the
+// credits at several moments. What grows, shrinks or fades from one frame
+// to the next as a state is surveyed (a pop-up rising, a card dealt) is
+// passed over: it is judged at rest. It surveys whichever headless engine
+// the device draws with, so it follows the game into a second start.
+// VT_ROAD_SHOTS=<folder> keeps every state surveyed as the survey saw it,
+// in the window and full screen.
 
 #include <filesystem>
 #include <map>

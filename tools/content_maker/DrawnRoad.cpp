@@ -261,7 +261,6 @@ private:
         }
     }
 
-    // The ink of the glyphs painted alone, and their letters' fill when asked.
     // A text of letters or digits; a leader of dots between a list's
     // columns is read as a line, not as words.
     static bool HasWords(const Core::CLabel& label) {
@@ -269,6 +268,7 @@ private:
         return std::any_of(text.begin(), text.end(), [](wchar_t c) { return std::iswalnum(c) != 0; });
     }
 
+    // The ink of the glyphs painted alone, and their letters' fill when asked.
     Mask InkOf(const std::vector<std::size_t>& glyphs, const PixelBox& box, Mask* fill = nullptr) {
         const std::set<std::size_t> mine(glyphs.begin(), glyphs.end());
         m_frame.Paint(m_scratch, box, [&](std::size_t i) { return mine.count(i) != 0; });
@@ -422,7 +422,7 @@ private:
         }
     }
 
-    // No text drawn over another, nor a line of a text over its next.
+    // No text drawn over another, nor a line of a text touching its next.
     void CheckTextsApart() {
         for (std::size_t a = 0; a < m_texts.size(); ++a) {
             const Text& first = m_texts[a];

@@ -5,11 +5,12 @@
 // screen alone, this one looks at a state the road has reached, with every
 // screen, dialog, tip and pop-up the game has opened over one another.
 //
-// The texts a player must read are those drawn at half alpha or more on a
-// screen that takes input now (or among the notices above every screen),
-// unless a picture over the whole window (a dialog's shade, a screen's
-// backdrop) is drawn after them: a player is not meant to read what lies
-// under it.
+// The texts a player must read are those of letters or digits drawn at
+// half alpha or more on a screen that takes input now (or among the notices
+// above every screen), unless a picture over the whole window (a dialog's
+// shade, a screen's backdrop) is drawn after them: a player is not meant to
+// read what lies under it. A notice (a trophy won) passes in a few seconds:
+// what it lies over is not judged covered by it.
 // On the pixels it checks that
 // - no text runs outside the window;
 // - no text is drawn over another text, nor one line of a text touching
@@ -20,9 +21,9 @@
 //   stand out from what lies beneath them by ReadableContrast, the fixed
 //   yardsticks of LegibleText.h;
 // - every enabled control and every icon of those screens shows (not
-//   hidden under pictures drawn over it), a control with its caption or a
-//   symbol of more than one colour; on the rooms map every open room shows
-//   its name.
+//   hidden under pictures drawn over it), a control with its caption (its
+//   own, or a text of no control on or beside it) or a symbol of more than
+//   one colour; on the rooms map every open room shows its name.
 // Each offence names the state and what is at fault.
 
 #include <filesystem>
