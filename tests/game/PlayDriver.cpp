@@ -127,6 +127,7 @@ bool PlayDriver::Frame() {
     // The engine records every draw for tests that read them; a whole game's worth would fill the memory.
     m_engine.ClearCalls();
     EndOneShotSounds();
+    if (m_onlooker) m_onlooker->AfterFrame();
     return ran && Core::UI::CScreenManager::Instance().GetScreenCount() > 0;
 }
 
@@ -168,6 +169,7 @@ void PlayDriver::Press(Core::Vector2 point, const Core::THolder<Core::UI::CContr
     // Judged as the press is made, on the frame the player sees.
     const std::string obstructed = ObstructedPress(point, control);
     if (!obstructed.empty()) ADD_FAILURE() << obstructed << "\n" << Describe();
+    if (m_onlooker) m_onlooker->BeforePress();
     m_engine.Script().Press(1);
     Frame();
 }
@@ -184,6 +186,7 @@ void PlayDriver::MoveTo(Core::Vector2 point) {
 
 void PlayDriver::Click(Core::Vector2 point) {
     ++m_actions;
+    if (m_onlooker) m_onlooker->BeforeAction();
     const Core::THolder<Core::UI::CControlBase> aimedAt = std::move(m_aimedAt);
     Move(point);
     Press(point, aimedAt);
@@ -195,6 +198,7 @@ void PlayDriver::Click(Core::Vector2 point) {
 
 void PlayDriver::Drag(Core::Vector2 from, Core::Vector2 to, int steps) {
     ++m_actions;
+    if (m_onlooker) m_onlooker->BeforeAction();
     Move(from);
     Press(from, nullptr);
     for (int i = 1; i <= steps; ++i) Move(from + (to - from) * (static_cast<float>(i) / steps));

@@ -132,6 +132,17 @@ public:
     // What the player has done so far: clicks, drags, keys and typed characters.
     int Actions() const { return m_actions; }
 
+    // Someone looking over the player's shoulder: called after every frame,
+    // as a click or drag begins (before the pointer moves there), and before
+    // every press with the frame the player sees as they press.
+    struct Onlooker {
+        virtual ~Onlooker() = default;
+        virtual void AfterFrame() {}
+        virtual void BeforeAction() {}
+        virtual void BeforePress() {}
+    };
+    void SetOnlooker(Onlooker* onlooker) { m_onlooker = onlooker; }
+
 private:
     // The pointer moves without a check; the public actions check once they are done.
     void Move(Core::Vector2 point);
@@ -155,4 +166,5 @@ private:
     std::uint32_t m_sequence;
     // The control that ClickOn aims at, for the press check of Click.
     Core::THolder<Core::UI::CControlBase> m_aimedAt;
+    Onlooker* m_onlooker = nullptr;
 };

@@ -8,12 +8,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iostream>
 #include <map>
 #include <optional>
 #include <set>
 #include <vector>
 
 #include "MansionByInput.h"
+#include "RoadSurvey.h"
 #include "SampleGameTest.h"
 #include "anims/hud/Buttons.h"
 #include "anims/hud/TutorialScroll.h"
@@ -296,12 +298,17 @@ protected:
     std::vector<int> stagedItems;
     bool rewardTaken = false, secondStageAfterReward = false, eyeViewBetweenDone = false;
 
+    // Looks over the player's shoulder on both starts; the outro and the
+    // credits then run to their ends unclicked, as for a player who reads them.
+    PlayDriver::Onlooker* onlooker = nullptr;
+
     // A new player's road to the outro, its credits, and a second start that finds it all.
     void PlayTheRoad();
 
 };
 
 void PlayThroughTest::PlayTheRoad() {
+    play.SetOnlooker(onlooker);
     // First start: the intro skipped, the welcome's name taken, the mansion.
     ASSERT_NO_FATAL_FAILURE(StartNewPlayer());
     EXPECT_EQ(Player().Name, PlayerName);
@@ -453,19 +460,25 @@ void PlayThroughTest::PlayTheRoad() {
     EXPECT_GE(conversations, 3);
     EXPECT_GT(Player().OpenedRooms.size(), 1u);
 
-    // The outro's pictures, clicked on; the credits, clicked away, lead to the mansion.
-    ASSERT_TRUE(play.Until(
-        [&] {
-            if (PlayDriver::Top<CCreditsScreen>()) return true;
-            play.Click({512, 384});
-            play.Seconds(0.5f);
-            return false;
-        },
-        120))
-        << PlayDriver::Describe();
-    play.Seconds(2);
-    play.Click({512, 384});
-    ASSERT_TRUE(Reach<CMainScreen>(20)) << PlayDriver::Describe();
+    if (onlooker) {
+        // The outro's pictures and the credits, each to its end: then the mansion.
+        ASSERT_TRUE(Reach<CCreditsScreen>(300)) << PlayDriver::Describe();
+        ASSERT_TRUE(Reach<CMainScreen>(120)) << PlayDriver::Describe();
+    } else {
+        // The outro's pictures, clicked on; the credits, clicked away, lead to the mansion.
+        ASSERT_TRUE(play.Until(
+            [&] {
+                if (PlayDriver::Top<CCreditsScreen>()) return true;
+                play.Click({512, 384});
+                play.Seconds(0.5f);
+                return false;
+            },
+            120))
+            << PlayDriver::Describe();
+        play.Seconds(2);
+        play.Click({512, 384});
+        ASSERT_TRUE(Reach<CMainScreen>(20)) << PlayDriver::Describe();
+    }
     ReadTalks();
 
     // The window's close button asks first; Yes ends the game, which saves.
@@ -486,6 +499,7 @@ void PlayThroughTest::PlayTheRoad() {
     ResetShell();
     Platform::HeadlessEngine second;
     PlayDriver again{second, sound, play.GetPace()};
+    again.SetOnlooker(onlooker);
     SetEngineStates(second);
     ASSERT_TRUE(App().Init(&second));
     ASSERT_TRUE(again.Until([] { return bool(PlayDriver::Top<CMainMenuScreen>()); }, 20)) << PlayDriver::Describe();
@@ -521,6 +535,40 @@ void PlayThroughTest::PlayTheRoad() {
 }
 
 TEST_F(PlayThroughTest, ANewPlayerPlaysTheRoadAndFindsItAgainOnTheSecondStart) { PlayTheRoad(); }
+
+// The drawn survey taken along the road (RoadSurvey.h): at every state of
+// the screens the player presses on and at those the road watches, what a
+// player must read and use shows readably on the drawn pixels.
+TEST_F(PlayThroughTest, WhatTheRoadShowsReadsOnTheDrawnPicture) {
+    RoadSurvey survey;
+    onlooker = &survey;
+    PlayTheRoad();
+    RecordProperty("States", static_cast<int>(survey.States().size()));
+    std::string offences;
+    for (const std::string& offence : survey.Offences()) offences += offence + "\n";
+    EXPECT_TRUE(survey.Offences().empty()) << survey.Offences().size() << " offences:\n" << offences;
+    // The states the road meets later, each surveyed.
+    const auto met = [&](std::initializer_list<const char*> words) {
+        return std::count_if(survey.States().begin(), survey.States().end(), [&](const std::string& state) {
+            return std::all_of(words.begin(), words.end(),
+                               [&](const char* word) { return state.find(word) != std::string::npos; });
+        });
+    };
+    EXPECT_GE(met({"the rooms map with 3 rooms open"}), 1);
+    EXPECT_GE(met({"the rooms map", "pop-up"}), 1) << "a room opening";
+    EXPECT_GE(met({"the statistics", "with the tip"}), 1);
+    EXPECT_GE(met({"the mansion", "a quest to hand in"}), 1);
+    EXPECT_GE(met({"with the pop-up \"Quest complete"}), 1);
+    EXPECT_GE(met({"the level in", "with the pop-up"}), 1) << "a bonus in a level";
+    EXPECT_GE(met({"with its catalog page"}), 1);
+    EXPECT_GE(met({"the catalog page's dialog"}), 1);
+    EXPECT_EQ(met({"the credits after"}), 5);
+    EXPECT_GE(met({"the outro page"}), 16);
+    EXPECT_GE(met({"the mini-game", "at its end"}), static_cast<long>(CGameData::Instance().Lists.MiniGameList.size()));
+    std::string states;
+    for (const std::string& state : survey.States()) states += state + "\n";
+    if (::testing::Test::HasFailure()) std::cout << "States surveyed:\n" << states;
+}
 
 // Frames of 0.3 s, as a slow renderer under load draws them: every panel
 // and dialog is still whole before it takes input.

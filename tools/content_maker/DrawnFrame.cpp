@@ -6,6 +6,7 @@
 
 #include "ImageFiles.h"
 #include "platform/BlendPair.h"
+#include "platform/ScreenLayout.h"
 
 namespace ContentMaker {
 
@@ -88,6 +89,13 @@ PixelBox PixelBox::Of(const Core::Rect& r) {
 DrawnFrame::DrawnFrame() : m_pixels(static_cast<std::size_t>(Width) * Height, 0) {}
 
 void DrawnFrame::Clear() { std::fill(m_pixels.begin(), m_pixels.end(), 0); }
+
+void DrawnFrame::Clear(const PixelBox& box) {
+    for (int y = std::max(box.top, 0); y < std::min(box.bottom, Height); ++y) {
+        const auto row = m_pixels.begin() + static_cast<std::ptrdiff_t>(y) * Width;
+        std::fill(row + std::max(box.left, 0), row + std::min(box.right, Width), 0u);
+    }
+}
 
 void DrawnFrame::Paint(const std::vector<Platform::DrawCall>& calls, Platform::TextureStore& textures,
                        const PixelBox& region) {
@@ -235,6 +243,46 @@ bool DrawnFrame::WritePng(const std::filesystem::path& path, std::string& error)
     }
     ImageFiles::Bytes bytes;
     return ImageFiles::EncodePng(image, bytes, error) && ImageFiles::WriteFileBytes(path, bytes, error);
+}
+
+bool DrawnFrame::WriteFullScreenPng(const std::filesystem::path& path, int displayWidth, int displayHeight,
+                                    std::string& error) const {
+    const Platform::ScreenLayout layout =
+        Platform::ComputeScreenLayout(displayWidth, displayHeight, Width, Height, true, false);
+    ImageFiles::RgbaImage image(displayWidth, displayHeight);
+    // Over black, as the window's bars are.
+    const auto over = [&](int x, int y, int shift) {
+        const std::uint32_t p = At(std::clamp(x, 0, Width - 1), std::clamp(y, 0, Height - 1));
+        return static_cast<float>(Channel(p, shift) * Channel(p, 24) / 255);
+    };
+    for (int y = 0; y < displayHeight; ++y)
+        for (int x = 0; x < displayWidth; ++x) {
+            std::uint8_t* out = image.At(x, y);
+            out[3] = 255;
+            if (x < layout.viewX || y < layout.viewY || x >= layout.viewX + layout.viewWidth ||
+                y >= layout.viewY + layout.viewHeight)
+                continue;
+            const float fx = (static_cast<float>(x - layout.viewX) + 0.5f) * Width / layout.viewWidth - 0.5f;
+            const float fy = (static_cast<float>(y - layout.viewY) + 0.5f) * Height / layout.viewHeight - 0.5f;
+            const int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
+            const float tx = fx - static_cast<float>(x0), ty = fy - static_cast<float>(y0);
+            for (int c = 0; c < 3; ++c) {
+                const int shift = 16 - 8 * c;
+                const float top = over(x0, y0, shift) * (1 - tx) + over(x0 + 1, y0, shift) * tx;
+                const float bottom = over(x0, y0 + 1, shift) * (1 - tx) + over(x0 + 1, y0 + 1, shift) * tx;
+                out[c] = static_cast<std::uint8_t>(std::clamp(top * (1 - ty) + bottom * ty + 0.5f, 0.0f, 255.0f));
+            }
+        }
+    ImageFiles::Bytes bytes;
+    return ImageFiles::EncodePng(image, bytes, error) && ImageFiles::WriteFileBytes(path, bytes, error);
+}
+
+void DrawnFrame::Copy(const DrawnFrame& other, const PixelBox& box) {
+    for (int y = std::max(box.top, 0); y < std::min(box.bottom, Height); ++y) {
+        const std::ptrdiff_t row = static_cast<std::ptrdiff_t>(y) * Width;
+        std::copy(other.m_pixels.begin() + row + std::max(box.left, 0), other.m_pixels.begin() + row + std::min(box.right, Width),
+                  m_pixels.begin() + row + std::max(box.left, 0));
+    }
 }
 
 int DrawnFrame::CoveredPixels(const PixelBox& box) const {

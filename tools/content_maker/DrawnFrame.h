@@ -47,6 +47,10 @@ public:
     // Whether Paint paints particles too (not by default: they sparkle over
     // what is there and carry nothing a player must read).
     void SetPaintsParticles(bool paints) { m_paintsParticles = paints; }
+    // Clears the pixels of the box alone.
+    void Clear(const PixelBox& box);
+    // The pixels of the box as `other` has them.
+    void Copy(const DrawnFrame& other, const PixelBox& box);
 
     std::uint32_t At(int x, int y) const { return m_pixels[static_cast<std::size_t>(y) * Width + x]; }
 
@@ -56,6 +60,11 @@ public:
     PixelBox CoveredBounds(const PixelBox& box) const;
     // The frame as a PNG file over black, for a person to look at; false with a reason.
     bool WritePng(const std::filesystem::path& path, std::string& error) const;
+    // The frame as a display of that size shows it full screen: enlarged
+    // and placed as the engine places it, filtered between pixels as the
+    // engine's textures are.
+    bool WriteFullScreenPng(const std::filesystem::path& path, int displayWidth, int displayHeight,
+                            std::string& error) const;
 
     // Whether the covered pixels of the box show more than one colour: at
     // least `share` of them lie farther than a clear step from their mean.

@@ -2,6 +2,8 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <memory>
 #include <typeinfo>
@@ -11,6 +13,7 @@
 #include "SelfCheck.h"
 #include "core/render/ClipRect.h"
 #include "core/tree/Container.h"
+#include "registry/TextureCatalogue.h"
 
 namespace ContentMaker {
 
@@ -77,6 +80,31 @@ Core::Rect DrawnBounds(Core::CComponent& node) {
         bounds.Extend(b.maxX, b.maxY);
     }
     return bounds;
+}
+
+std::map<const Core::CTextureResource*, std::string> CataloguePaths() {
+    std::map<const Core::CTextureResource*, std::string> paths;
+    for (const Textures::CatalogueEntry& entry : Textures::CatalogueEntries())
+        if (*entry.holder) paths[entry.holder->Get()] = entry.path;
+    return paths;
+}
+
+bool StandsForSomething(const std::string& path) {
+    std::string lower(path);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::string file = lower.substr(lower.find_last_of("\\/") + 1);
+    if (lower.find("\\help\\") != std::string::npos) return file.rfind("scroll", 0) != 0 && file.rfind("arrow", 0) != 0;
+    if (file.find("icon") != std::string::npos) return true;
+    // The gem and the coin beside a count say what it counts; a mini-game's are its pieces.
+    if (lower.find("\\minigames\\") == std::string::npos && (file.rfind("gem", 0) == 0 || file.rfind("coin", 0) == 0))
+        return true;
+    return file.rfind("trophy", 0) == 0 && file.find("back") == std::string::npos && file.find("fill") == std::string::npos;
+}
+
+std::string Narrow(const std::wstring& text) {
+    std::string out;
+    for (wchar_t c : text) out += c == L'\n' ? ' ' : c < 128 ? static_cast<char>(c) : '?';
+    return out.size() > 40 ? out.substr(0, 37) + "..." : out;
 }
 
 }  // namespace ContentMaker

@@ -4,9 +4,11 @@
 // bounds and kinds its reports use.
 
 #include <functional>
+#include <map>
 #include <string>
 
 #include "DrawnFrame.h"
+#include "core/render/TextureResource.h"
 #include "core/tree/Component.h"
 #include "core/tree/DrawableBase.h"
 #include "core/tree/Rect.h"
@@ -32,5 +34,14 @@ void PaintNode(Platform::HeadlessEngine& engine, Core::CComponent& node, DrawnFr
 
 // The screen box of the node's visible drawables; empty when it draws nothing.
 Core::Rect DrawnBounds(Core::CComponent& node);
+
+// The catalogue path of each catalogue picture loaded, by its resource.
+std::map<const Core::CTextureResource*, std::string> CataloguePaths();
+// Whether the catalogue picture stands for something a player must tell
+// (icons, rewards, trophies, tips' pictures, the gems and coins beside
+// their counts, by their names).
+bool StandsForSomething(const std::string& cataloguePath);
+// A text for a report: ASCII, cut at 40 characters.
+std::string Narrow(const std::wstring& text);
 
 }  // namespace ContentMaker

@@ -10,6 +10,8 @@
 
 #include "DrawnScene.h"
 #include "DrawnSurvey.h"
+#include "DrawnText.h"
+#include "LegibleText.h"
 #include "ScreenSurvey.h"
 #include "SelfCheck.h"
 #include "SurveyDevice.h"
@@ -166,8 +168,7 @@ void StartLook(Core::UI::CButton& button, Look look) {
 
 class ScreenSurveyor {
 public:
-    ScreenSurveyor(CheckReport& report, Platform::HeadlessEngine& engine, float legible)
-        : m_report(report), m_engine(engine), m_legible(legible) {}
+    ScreenSurveyor(CheckReport& report, Platform::HeadlessEngine& engine) : m_report(report), m_engine(engine) {}
 
     void Survey(const std::string& name, const std::function<THolder<CComponent>()>& build,
                 const std::function<void(CComponent&)>& onScene, const DrawnSurveyOptions& options) {
@@ -339,9 +340,17 @@ private:
             if (!m_scrolls && (text.minX < -Slack || text.minY < -Slack || text.maxX > window.maxX + Slack ||
                                text.maxY > window.maxY + Slack))
                 Fail(name + " runs off the window");
-            const float size = TextSize(*label);
-            if (size > 0 && size + 0.5f < m_legible && !SmallByItsScene(*label))
-                Fail(name + " is drawn " + Pixels(size) + " high, below the legible " + Pixels(m_legible));
+            if (SmallByItsScene(*label)) continue;
+            std::vector<Core::CSprite*> glyphs;
+            Collect(*label, glyphs);
+            const int height = TallStrokeHeight(*label, glyphs, m_other, [&](Core::CSprite& glyph, DrawnFrame& frame) {
+                const PixelBox box = PixelBox::Of(glyph.GetBounds());
+                PaintNode(m_engine, glyph, frame, box);
+                return box;
+            });
+            if (height >= 0 && height < ReadableCapHeight)
+                Fail(name + " is drawn " + std::to_string(height) + " px high, below the readable " +
+                     std::to_string(ReadableCapHeight) + " px");
         }
     }
 
@@ -351,16 +360,10 @@ private:
         return false;
     }
 
-    static std::string Pixels(float size) {
-        char text[24];
-        std::snprintf(text, sizeof text, "%.1f px", size);
-        return text;
-    }
-
     // ---- Pictures that stand for something ------------------------------------
 
     void CheckEmblems(Core::CScene& scene) {
-        const auto paths = PicturePaths();
+        const auto paths = CataloguePaths();
         struct Emblem {
             std::string picture;
             Core::CSprite* sprite;
@@ -392,26 +395,8 @@ private:
             }
     }
 
-    static std::map<const Core::CTextureResource*, std::string> PicturePaths() {
-        std::map<const Core::CTextureResource*, std::string> paths;
-        for (const Textures::CatalogueEntry& entry : Textures::CatalogueEntries())
-            if (*entry.holder) paths[entry.holder->Get()] = entry.path;
-        return paths;
-    }
-
-    // Icons, rewards, trophies and tips' pictures, by their catalogue names.
-    static bool StandsForSomething(const std::string& path) {
-        std::string lower(path);
-        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-        const std::string file = lower.substr(lower.find_last_of("\\/") + 1);
-        if (lower.find("\\help\\") != std::string::npos) return file.rfind("scroll", 0) != 0 && file.rfind("arrow", 0) != 0;
-        if (file.find("icon") != std::string::npos) return true;
-        return file.rfind("trophy", 0) == 0 && file.find("back") == std::string::npos && file.find("fill") == std::string::npos;
-    }
-
     CheckReport& m_report;
     Platform::HeadlessEngine& m_engine;
-    float m_legible;
     std::string m_screen;
     std::function<void(CComponent&)> m_onScene;
     bool m_scrolls = false;
@@ -420,27 +405,6 @@ private:
 
 public:
     void SetScrolls(bool scrolls) { m_scrolls = scrolls; }
-    static std::string Narrow(const std::wstring& text) {
-        std::string out;
-        for (wchar_t c : text) out += c < 128 ? static_cast<char>(c) : '?';
-        return out.size() > 40 ? out.substr(0, 37) + "..." : out;
-    }
-    // The drawn height of a line of the label's font.
-    // Texts their scenes draw at 0.7 of the HUD counter's font, below the
-    // counter's 0.8: the quest panel's mark of a new quest, which its colour
-    // and place tell more than its words, and the options' version line.
-    static bool SmallByItsScene(const Core::CLabel& label) {
-        return label.GetText() == Core::GetText(L"NewQuest", L"UI") || label.GetText() == Core::GetText(L"ID", L"Version");
-    }
-
-    static float TextSize(Core::CLabel& label) {
-        const THolder<Core::CFontBase> font = label.GetFont();
-        if (!font) return 0;
-        const Core::Matrix3& m = label.GetWorldMatrix();
-        const Core::Vector2 a = m.Transform({0, 0}), b = m.Transform({0, 1});
-        const float scale = std::hypot(b.x - a.x, b.y - a.y);
-        return font->GetTextHeight(L"X") * scale;
-    }
 };
 
 // ---- Extra screens: pictures only the drawn survey looks at ----------------------
@@ -630,34 +594,11 @@ void CheckUpgradeStages(CheckReport& report, Platform::HeadlessEngine& engine, c
     }
 }
 
-// The level screen's HUD: the line height of its smallest caption, a text
-// its normal look shows (the items counter); a text that fades in only on
-// hover is a tip, as for the controls' captions.
-float SmallestHudCaption(Platform::HeadlessEngine&) {
-    BuiltScreen level([] { return THolder<CComponent>(Anims::CGameScreen::Create()); });
-    std::vector<Core::CLabel*> labels;
-    Collect(*level.root, labels);
-    float smallest = 0;
-    for (Core::CLabel* label : labels) {
-        if (label->GetText().empty() || !ShownInTree(*label) || label->GetWorldAlpha() < 0.5f) continue;
-        const float size = ScreenSurveyor::TextSize(*label);
-        if (size > 0 && (smallest == 0 || size < smallest)) smallest = size;
-    }
-    return smallest;
-}
-
 }  // namespace
-
-float LegibleTextSize(const std::filesystem::path& root) {
-    SurveyDevice device(root);
-    return SmallestHudCaption(device.Engine());
-}
 
 void SurveyDrawnScreens(CheckReport& report, const std::filesystem::path& root, const DrawnSurveyOptions& options) {
     SurveyDevice device(root);
-    const float legible = SmallestHudCaption(device.Engine());
-    if (legible <= 0) report.Fail(ScreenFile("level"), "the HUD shows no caption to measure the legible size by");
-    ScreenSurveyor surveyor(report, device.Engine(), legible);
+    ScreenSurveyor surveyor(report, device.Engine());
     std::vector<SurveyScreenRecipe> recipes = SurveyScreenRecipes();
     for (SurveyScreenRecipe& extra : DrawnOnlyScreens()) recipes.push_back(std::move(extra));
     for (const SurveyScreenRecipe& recipe : recipes) {

@@ -12,8 +12,8 @@
 // - a picture that stands for something (an icon, a reward, a trophy, a
 //   tip's picture) is not one flat colour nor drawn as its neighbour is; two
 //   stages of one upgrade item differ on the mansion where shown;
-// - no label's text runs outside the window or is drawn smaller than the
-//   smallest caption of the level's HUD;
+// - no label's text runs outside the window, and every label's capitals
+//   are drawn at least ReadableCapHeight high (LegibleText.h);
 // - in each mini-game every piece and panel lies wholly inside the play
 //   area, but for the pieces a game scatters by their centres (jigsaw,
 //   tangram, the pipes' loose pieces): each of those has its centre on the
@@ -60,10 +60,6 @@ struct DrawnSurveyOptions {
     // ("<name>.png"), for a person to look at.
     std::filesystem::path shots;
 };
-
-// The smallest text a player must read, in pixels of the game's plane: the
-// line height of the smallest caption of the level's HUD.
-float LegibleTextSize(const std::filesystem::path& root);
 
 void SurveyDrawnScreens(CheckReport& report, const std::filesystem::path& root, const DrawnSurveyOptions& options);
 void SurveyDrawnMiniGames(CheckReport& report, const std::filesystem::path& root, const DrawnSurveyOptions& options);

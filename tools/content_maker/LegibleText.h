@@ -1,12 +1,20 @@
 #pragma once
-// The smallest text a player must read, as drawn in the 1024 x 768 window:
-// the height of a line of it (its font's glyph cell times the label's
-// drawn scale, at the label's full size). It is the size of the smallest
-// caption of the level's HUD, the items counter (Boris_11, 14 pixels a
-// line, at 0.8): every text a player must read is drawn at least this tall.
+// What the drawn-picture surveys hold every text a player must read to, in
+// pixels of the game's 1024 x 768 plane, which a window of that size shows
+// one to one (full screen only enlarges it). Both are fixed: no text of the
+// game is the yardstick, so none can shrink and take the yardstick with it.
 
 namespace ContentMaker {
 
-constexpr float LegibleLineHeight = 11;
+// The height of a capital letter's fill (or a digit's, or the tall strokes
+// of b, d, h, k and l), within the dark rim round every letter of the
+// sample's fonts.
+constexpr int ReadableCapHeight = 8;
+
+// The luminance contrast ratio between a text's letters and what lies
+// beneath them, as the web's accessibility guidelines ask of text. They
+// count a narrow border round a letter as the letter: the better of the
+// letters' fill and their rim is what stands out.
+constexpr float ReadableContrast = 4.5f;
 
 }  // namespace ContentMaker

@@ -1,0 +1,157 @@
+// The survey of the drawn picture along the road (tools/content_maker/
+// DrawnRoad.h), on states a new player reaches by input, with one fault of
+// each kind planted by the test (never in the content): the survey names
+// it, and does not name it on the same state unplanted.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "DrawnRoad.h"
+#include "SampleGameTest.h"
+#include "SelfCheck.h"
+#include "anims/hud/TutorialScroll.h"
+#include "anims/menus/Telegraph.h"
+#include "core/fonts/Label.h"
+#include "core/tree/Container.h"
+#include "hub/MainScreen.h"
+#include "hub/MainScreenUIController.h"
+#include "hub/MapScreen.h"
+#include "screens/CreditsScreen.h"
+#include "screens/MainMenuScreen.h"
+
+namespace {
+
+class RoadSurveyTest : public SampleGameTest {
+protected:
+    std::vector<std::string> Survey(const std::string& state) {
+        ContentMaker::CheckReport report;
+        ContentMaker::SurveyDrawnRoadState(report, engine, state);
+        return report.Errors();
+    }
+
+    static bool Names(const std::vector<std::string>& errors, const std::string& what, const std::string& more = {}) {
+        return std::any_of(errors.begin(), errors.end(), [&](const std::string& line) {
+            return line.find(what) != std::string::npos && line.find(more) != std::string::npos;
+        });
+    }
+
+    static std::string Lines(const std::vector<std::string>& lines) {
+        std::string text;
+        for (const std::string& line : lines) text += line + "\n";
+        return text;
+    }
+
+    // A new player's first look at the rooms map, its tip closed.
+    void ReachTheRoomsMap() {
+        ASSERT_NO_FATAL_FAILURE(StartNewPlayer());
+        play.Seconds(1);
+        CloseTips();
+        ASSERT_TRUE(play.ClickCaption(Ui(L"BtnPlay"))) << PlayDriver::Describe();
+        ASSERT_TRUE(Reach<CMapScreen>()) << PlayDriver::Describe();
+        play.Seconds(2);
+        CloseTips();
+        play.Seconds(1);
+    }
+
+    // The labels under the node whose text is `text`.
+    static std::vector<Core::CLabel*> LabelsSaying(Core::CComponent& node, const std::wstring& text) {
+        std::vector<Core::CLabel*> found;
+        if (auto* label = dynamic_cast<Core::CLabel*>(&node); label && label->GetText() == text) found.push_back(label);
+        if (auto* container = dynamic_cast<Core::CContainer*>(&node))
+            for (const auto& child : container->GetChildren())
+                for (Core::CLabel* each : LabelsSaying(*child, text)) found.push_back(each);
+        return found;
+    }
+
+    // Moves the node by a distance of the window.
+    static void MoveOnScreen(Core::CComponent& node, Core::Vector2 by) {
+        const Core::THolder<Core::CContainer> parent = node.GetParent();
+        const Core::Vector2 at = node.GetWorldMatrix().Transform({0, 0});
+        const Core::Vector2 to = parent->WorldToLocal(at + by);
+        node.SetPosition(to.x, to.y);
+    }
+};
+
+TEST_F(RoadSurveyTest, ARoomsOpenLookWithoutItsNameIsNamed) {
+    ASSERT_NO_FATAL_FAILURE(ReachTheRoomsMap());
+    const auto map = PlayDriver::Top<CMapScreen>();
+    const std::string room = map->GetCurrentRoom();
+    EXPECT_FALSE(Names(Survey("the rooms map"), "the open room " + room));
+    // The room stays in its open look; its name is not drawn.
+    map->FindRoomButton(room)->GetNameLabel()->SetVisible(false);
+    const auto errors = Survey("the rooms map");
+    EXPECT_TRUE(Names(errors, "the road at the rooms map: the open room " + room + " does not show its name"))
+        << Lines(errors);
+}
+
+TEST_F(RoadSurveyTest, ALabelPushedPastTheRightEdgeIsNamed) {
+    ASSERT_NO_FATAL_FAILURE(ReachTheRoomsMap());
+    const auto map = PlayDriver::Top<CMapScreen>();
+    EXPECT_FALSE(Names(Survey("the rooms map"), "runs off the window"));
+    const auto back = LabelsSaying(*map, Ui(L"BtnBack"));
+    ASSERT_EQ(back.size(), 1u);
+    // From the top left corner to where half of it lies past the right edge.
+    MoveOnScreen(*back.front(), {Platform::ScreenWidth - 60.0f, 0});
+    const auto errors = Survey("the rooms map");
+    EXPECT_TRUE(Names(errors, "the road at the rooms map: the text \"Back\" runs off the window")) << Lines(errors);
+}
+
+TEST_F(RoadSurveyTest, TheCreditsCaptionsShiftedOntoTheNamesAreNamed) {
+    ASSERT_NO_FATAL_FAILURE(StartNewPlayer());
+    play.Seconds(1);
+    CloseTips();
+    ASSERT_TRUE(play.ClickCaption(Ui(L"BtnMenu"))) << PlayDriver::Describe();
+    ASSERT_TRUE(Reach<CMainMenuScreen>()) << PlayDriver::Describe();
+    play.Seconds(2);
+    const auto credits = PlayDriver::ControlsOf<Anims::CTelegraphButton5>(PlayDriver::Top<CMainMenuScreen>());
+    ASSERT_EQ(credits.size(), 1u) << PlayDriver::Describe();
+    ASSERT_TRUE(play.ClickOn(credits.front()));
+    ASSERT_TRUE(Reach<CCreditsScreen>()) << PlayDriver::Describe();
+    play.Seconds(15);
+    const auto screen = PlayDriver::Top<CCreditsScreen>();
+    EXPECT_FALSE(Names(Survey("the credits"), "are drawn over each other"));
+    const auto captions = LabelsSaying(*screen, Ui(L"CreditsCaptions"));
+    const auto names = LabelsSaying(*screen, Ui(L"Credits"));
+    ASSERT_EQ(captions.size(), 1u);
+    ASSERT_EQ(names.size(), 1u);
+    // The captions moved down, each onto a line of names: the first caption
+    // well inside the window onto the first line of names below it (a blank
+    // line's space draws a glyph too: lines of words are the wide ones).
+    const auto lineTops = [](Core::CLabel& label) {
+        std::vector<float> tops;
+        for (const auto& line : label.GetGlyphContainer()->GetChildren())
+            if (const Core::Rect glyphs = line->GetBounds(); glyphs.GetWidth() > 20) tops.push_back(glyphs.minY);
+        return tops;
+    };
+    const std::vector<float> captionTops = lineTops(*captions.front()), nameTops = lineTops(*names.front());
+    const auto caption = std::find_if(captionTops.begin(), captionTops.end(), [](float top) { return top > 150; });
+    ASSERT_NE(caption, captionTops.end());
+    const auto name = std::find_if(nameTops.begin(), nameTops.end(), [&](float top) { return top > *caption; });
+    ASSERT_NE(name, nameTops.end());
+    MoveOnScreen(*captions.front(), {0, *name - *caption});
+    const auto errors = Survey("the credits");
+    EXPECT_TRUE(Names(errors, "the road at the credits: ", "are drawn over each other")) << Lines(errors);
+}
+
+TEST_F(RoadSurveyTest, ATipOverItsButtonIsNamed) {
+    ASSERT_NO_FATAL_FAILURE(StartNewPlayer());
+    play.Seconds(1);
+    const auto mansion = PlayDriver::Top<CMainScreen>();
+    std::vector<Core::THolder<Anims::CtutorialScrollAnim>> tips =
+        PlayDriver::ControlsOf<Anims::CtutorialScrollAnim>(mansion);
+    ASSERT_EQ(tips.size(), 1u) << PlayDriver::Describe();
+    EXPECT_FALSE(Names(Survey("the mansion with a tip"), "Scroll.dds of CtutorialScrollAnim"));
+    // The tip laid over the play button.
+    const Core::Rect button = mansion->GetUIController()->GetPlayButton()->GetBounds();
+    const Core::Rect tip = tips.front()->GetBounds();
+    MoveOnScreen(*tips.front(), {(button.minX + button.maxX - tip.minX - tip.maxX) / 2,
+                                 (button.minY + button.maxY - tip.minY - tip.maxY) / 2});
+    const auto errors = Survey("the mansion with a tip");
+    EXPECT_TRUE(Names(errors, "the road at the mansion with a tip: the text \"Play\" is covered by",
+                      "Scroll.dds of CtutorialScrollAnim"))
+        << Lines(errors);
+}
+
+}  // namespace

@@ -1,0 +1,657 @@
+// The drawn-picture survey of a state of the road: texts, controls, icons
+// and the rooms map's open rooms, judged on the frame's pixels.
+#include "DrawnRoad.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cwctype>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "DrawnScene.h"
+#include "DrawnText.h"
+#include "LegibleText.h"
+#include "RecordedFrame.h"
+#include "SelfCheck.h"
+#include "core/fonts/BitmapFont.h"
+#include "core/fonts/Label.h"
+#include "core/input/InputManager.h"
+#include "core/render/Device.h"
+#include "core/render/Sprite.h"
+#include "core/text/TextStore.h"
+#include "core/tree/Container.h"
+#include "core/UI/Button.h"
+#include "core/UI/ScreenBase.h"
+#include "core/UI/ScreenManager.h"
+#include "game/objects/ISpyGameObject.h"
+#include "game/profile/ProfileManager.h"
+#include "hub/MapScreen.h"
+#include "hub/ScrollableMapParent.h"
+#include "platform/ScreenSize.h"
+#include "platform/WideString.h"
+
+namespace ContentMaker {
+
+namespace {
+
+using Core::CComponent;
+using Core::THolder;
+
+// A glyph's quad reaches this far past its letter's ink (its rim and padding).
+constexpr float GlyphSlack = 3;
+// A picture's pixel of this alpha or more is part of what it shows.
+constexpr int ShownAlpha = 64;
+// A text is covered when pictures drawn after it change this share of its ink.
+constexpr float CoveredShare = 0.05f;
+// Texts overlap when this many of their ink pixels fall together.
+constexpr int OverlapPixels = 3;
+// A text drawn again within this many pixels with the same words is its shadow or glow.
+constexpr float ShadowReach = 4;
+// A control or icon is hidden when pictures drawn after it change this share of its pixels.
+constexpr float HiddenShare = 0.5f;
+// Controls larger than this share of the screen are panels and hit boxes.
+constexpr float LargestControlShare = 0.25f;
+// An open room's name shows when it changes this share of the pixels of its ink.
+constexpr float NameShownShare = 0.5f;
+// A hidden object's name is painted across the middle of its picture: this
+// share of the picture's height around its centre.
+constexpr float ObjectNameBand = 0.3f;
+// A picture covering this share of the window sets back what is drawn before it.
+constexpr float WholeWindowShare = 0.9f;
+
+// ---- Pixels -----------------------------------------------------------------
+
+int Channel(std::uint32_t c, int shift) { return static_cast<int>((c >> shift) & 0xFF); }
+
+// The luminance a pixel of the frame shows over the black the window is cleared to.
+float ShownLuminance(std::uint32_t c) {
+    const int a = Channel(c, 24);
+    const auto over = [&](int shift) { return static_cast<std::uint32_t>(Channel(c, shift) * a / 255); };
+    return Luminance(over(16) << 16 | over(8) << 8 | over(0));
+}
+
+bool Differs(std::uint32_t p, std::uint32_t q) {
+    constexpr int ClearStep = 48;
+    const bool pc = Channel(p, 24) >= ShownAlpha, qc = Channel(q, 24) >= ShownAlpha;
+    if (pc != qc) return true;
+    if (!pc) return false;
+    for (int shift : {16, 8, 0})
+        if (std::abs(Channel(p, shift) - Channel(q, shift)) > ClearStep) return true;
+    return false;
+}
+
+std::string Percent(float share) { return std::to_string(static_cast<int>(std::lround(share * 100))) + "%"; }
+
+std::string Pixels(float size) {
+    char text[24];
+    std::snprintf(text, sizeof text, "%.1f px", size);
+    return text;
+}
+
+PixelBox Meet(const PixelBox& a, const PixelBox& b) {
+    PixelBox m{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+    return m.Empty() ? PixelBox{} : m;
+}
+
+PixelBox Join(const PixelBox& a, const PixelBox& b) {
+    if (a.Empty()) return b;
+    if (b.Empty()) return a;
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+int Overlap(const Mask& a, const Mask& b) {
+    const PixelBox both = Meet(a.box, b.box);
+    int count = 0;
+    for (int y = both.top; y < both.bottom; ++y)
+        for (int x = both.left; x < both.right; ++x)
+            if (a.At(x, y) && b.At(x, y)) ++count;
+    return count;
+}
+
+// Whether some ink of `a` lies on or next to (left, right, above, below) ink of `b`.
+bool Touch(const Mask& a, const Mask& b) {
+    bool touch = false;
+    a.ForEach([&](int x, int y) {
+        touch = touch || b.At(x, y) || b.At(x - 1, y) || b.At(x + 1, y) || b.At(x, y - 1) || b.At(x, y + 1);
+    });
+    return touch;
+}
+
+// ---- What the frame shows ----------------------------------------------------
+
+// One text of the frame: a label's glyphs as drawn.
+struct Text {
+    Core::CLabel* label = nullptr;
+    std::vector<std::size_t> glyphs;               // entries, in drawing order
+    std::vector<std::vector<std::size_t>> lines;   // the glyphs of each line, in order
+    PixelBox box;
+    bool mustRead = false;
+    Mask ink, fill;
+};
+
+// A control, an icon or a hidden object: a part of the frame that must show.
+struct Shown {
+    std::string name;
+    std::vector<std::size_t> entries;
+    PixelBox box;
+};
+
+class RoadSurveyor {
+public:
+    RoadSurveyor(CheckReport& report, Platform::HeadlessEngine& engine, const std::string& state)
+        : m_report(report), m_state(state), m_frame(engine) {}
+
+    void Survey(const RoadSurveyOptions& options) {
+        const PixelBox screen{0, 0, DrawnFrame::Width, DrawnFrame::Height};
+        const auto& entries = m_frame.Entries();
+        const THolder<CComponent> cursor = Core::CInputManager::Instance().GetCursor();
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            if ((cursor && IsUnder(*entries[i].drawable, *cursor)) || (options.passOver && options.passOver(*entries[i].drawable)))
+                m_passedOver.insert(i);
+        if (!options.shots.empty()) WriteShots(options.shots);
+        m_paths = CataloguePaths();
+        m_frame.Paint(m_whole, screen, [&](std::size_t i) { return !m_passedOver.count(i); });
+        const Core::CScene* notices = Core::CDevice::Instance().GetRootScene().Get();
+        m_frame.Paint(m_underNotices, screen,
+                      [&](std::size_t i) { return !m_passedOver.count(i) && entries[i].scene.Get() != notices; });
+        FindSetBack();
+        FindScreensInUse();
+        FindTexts();
+        for (Text& text : m_texts)
+            if (text.mustRead) CheckText(text);
+        CheckTextsApart();
+        CheckControlsAndIcons();
+        CheckHiddenObjects();
+        CheckOpenRooms();
+    }
+
+private:
+    void Fail(const std::string& what) {
+        if (m_said.insert(what).second) m_report.Fail("the road at " + m_state, what);
+    }
+
+    void WriteShots(const std::filesystem::path& folder) {
+        DrawnFrame frame;
+        m_frame.Paint(frame, {0, 0, DrawnFrame::Width, DrawnFrame::Height});
+        std::string file = m_state;
+        for (char& c : file)
+            if (c == '/' || c == '\\' || c == '\'' || c == ':') c = '_';
+        std::string error;
+        std::filesystem::create_directories(folder);
+        if (!frame.WritePng(folder / (file + ".png"), error) ||
+            !frame.WriteFullScreenPng(folder / (file + ", full screen.png"), 1280, 1024, error))
+            m_report.Fail((folder / file).string(), error);
+    }
+
+    // ---- Which screens a player is using ---------------------------------------
+
+    // The last picture that covers the whole window: what is drawn before it is set back.
+    void FindSetBack() {
+        const auto& entries = m_frame.Entries();
+        const PixelBox screen{0, 0, DrawnFrame::Width, DrawnFrame::Height};
+        const float whole = WholeWindowShare * DrawnFrame::Width * DrawnFrame::Height;
+        for (std::size_t i = entries.size(); i-- > 0;) {
+            if (m_passedOver.count(i) || static_cast<float>(entries[i].box.Width() * entries[i].box.Height()) < whole) continue;
+            m_frame.Paint(m_scratch, screen, [&](std::size_t j) { return j == i; });
+            if (static_cast<float>(m_scratch.CoveredPixels(screen)) < whole) continue;
+            m_setBack = i;
+            return;
+        }
+    }
+
+    // The screens that take input now; the root scene's notices stand over them all.
+    void FindScreensInUse() {
+        m_inUse.insert(Core::CDevice::Instance().GetRootScene().Get());
+        for (const auto& screen : Core::UI::CScreenManager::Instance().GetScreens()) {
+            if (!screen->IsEnabled() || screen->IsClosing() || !ShownInTree(*screen) || !screen->GetScene()) continue;
+            m_inUse.insert(screen->GetScene().Get());
+            m_screens.push_back(screen);
+        }
+    }
+
+    // Drawn on a screen in use, and not set back.
+    bool InUse(std::size_t entry) const {
+        return entry >= m_setBack && m_inUse.count(m_frame.Entries()[entry].scene.Get()) != 0;
+    }
+
+    // The frame to judge what covers the entry by.
+    const DrawnFrame& Over(std::size_t entry) const {
+        return m_frame.Entries()[entry].scene == Core::CDevice::Instance().GetRootScene() ? m_whole : m_underNotices;
+    }
+
+    // ---- Texts ------------------------------------------------------------------
+
+    static Core::CLabel* LabelOf(Core::CDrawableBase& drawable) {
+        if (!dynamic_cast<Core::CSprite*>(&drawable)) return nullptr;
+        const THolder<Core::CContainer> line = drawable.GetParent();
+        const THolder<Core::CContainer> glyphs = line ? line->GetParent() : nullptr;
+        auto* label = glyphs ? dynamic_cast<Core::CLabel*>(glyphs->GetParent().Get()) : nullptr;
+        return label && label->GetGlyphContainer().Get() == glyphs.Get() ? label : nullptr;
+    }
+
+    void FindTexts() {
+        const auto& entries = m_frame.Entries();
+        std::map<Core::CLabel*, std::size_t> index;
+        std::map<Core::CLabel*, std::map<const CComponent*, std::size_t>> lineIndex;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            Core::CLabel* label = LabelOf(*entries[i].drawable);
+            if (!label || entries[i].box.Empty() || m_passedOver.count(i)) continue;
+            auto [at, added] = index.emplace(label, m_texts.size());
+            if (added) {
+                m_texts.emplace_back();
+                m_texts.back().label = label;
+            }
+            Text& text = m_texts[at->second];
+            text.glyphs.push_back(i);
+            text.box = Join(text.box, entries[i].box);
+            const CComponent* line = entries[i].drawable->GetParent().Get();
+            auto [lineAt, newLine] = lineIndex[label].emplace(line, text.lines.size());
+            if (newLine) text.lines.emplace_back();
+            text.lines[lineAt->second].push_back(i);
+        }
+        for (Text& text : m_texts) {
+            float alpha = 0;
+            for (std::size_t g : text.glyphs) alpha = std::max(alpha, entries[g].drawable->GetWorldAlpha());
+            text.ink = InkOf(text.glyphs, text.box, &text.fill);
+            text.mustRead = alpha >= 0.5f && InUse(text.glyphs.front()) && text.ink.count > 0 && HasWords(*text.label);
+        }
+    }
+
+    // A text of letters or digits; a leader of dots between a list's
+    // columns is read as a line, not as words.
+    static bool HasWords(const Core::CLabel& label) {
+        const std::wstring text = label.GetText();
+        return std::any_of(text.begin(), text.end(), [](wchar_t c) { return std::iswalnum(c) != 0; });
+    }
+
+    // The ink of the glyphs painted alone, and their letters' fill when asked.
+    Mask InkOf(const std::vector<std::size_t>& glyphs, const PixelBox& box, Mask* fill = nullptr) {
+        const std::set<std::size_t> mine(glyphs.begin(), glyphs.end());
+        m_frame.Paint(m_scratch, box, [&](std::size_t i) { return mine.count(i) != 0; });
+        Mask ink = MaskOf(m_scratch, box, InkAlpha);
+        if (fill) *fill = FillOf(ink, m_scratch);
+        return ink;
+    }
+
+    std::string Name(const Text& text) const { return "the text \"" + Narrow(text.label->GetText()) + "\""; }
+
+    // The box where the entry's calls reach, cut by the clipping it is drawn with.
+    Core::Rect ClippedReach(std::size_t i) const {
+        const RecordedFrame::Entry& entry = m_frame.Entries()[i];
+        const Platform::DrawCall& clip = entry.calls.front();
+        Core::Rect r = entry.reach;
+        if (clip.width > 0 && clip.height > 0) {
+            r = Core::Rect(std::max(r.minX, static_cast<float>(clip.x)), std::max(r.minY, static_cast<float>(clip.y)),
+                           std::min(r.maxX, static_cast<float>(clip.x + clip.width)),
+                           std::min(r.maxY, static_cast<float>(clip.y + clip.height)));
+        }
+        return r;
+    }
+
+    static bool InScrollingLayer(const CComponent& node) {
+        for (THolder<Core::CContainer> parent = node.GetParent(); parent; parent = parent->GetParent())
+            if (dynamic_cast<CScrollableMapParent*>(parent.Get())) return true;
+        return false;
+    }
+
+    void CheckText(const Text& text) {
+        CheckInWindow(text);
+        // What lies beneath the text (for its contrast), then the text drawn
+        // on it (for what covers it afterwards).
+        const std::size_t first = text.glyphs.front(), last = text.glyphs.back();
+        m_frame.Paint(m_ground, text.box, [&](std::size_t i) { return i < first && !m_passedOver.count(i); });
+        m_scratch.Copy(m_ground, text.box);
+        m_frame.PaintOver(m_scratch, text.box, [&](std::size_t i) { return i >= first && i <= last && !m_passedOver.count(i); });
+        const float covered = CheckUncovered(text);
+        CheckSize(text);
+        if (covered <= CoveredShare) CheckContrast(text);
+    }
+
+    void CheckInWindow(const Text& text) {
+        if (InScrollingLayer(*text.label)) return;  // a scroll brings it in
+        float out = 0;
+        for (std::size_t g : text.glyphs) {
+            const Core::Rect r = ClippedReach(g);
+            if (r.IsEmpty()) continue;
+            out = std::max({out, -r.minX, -r.minY, r.maxX - Platform::ScreenWidth, r.maxY - Platform::ScreenHeight});
+        }
+        if (out > GlyphSlack) Fail(Name(text) + " runs off the window (by " + Pixels(out - GlyphSlack) + ")");
+    }
+
+    // The share of the text's ink that pictures drawn after it change (the
+    // text as drawn is in the scratch frame); the picture that changes the
+    // most of it is named.
+    float CheckUncovered(const Text& text) {
+        const std::size_t last = text.glyphs.back();
+        const DrawnFrame& over = Over(last);
+        int changed = 0;
+        text.ink.ForEach([&](int x, int y) {
+            if (Differs(m_scratch.At(x, y), over.At(x, y))) ++changed;
+        });
+        const float share = static_cast<float>(changed) / static_cast<float>(text.ink.count);
+        if (share > CoveredShare)
+            Fail(Name(text) + " is covered by " + Coverer(last, text.ink) + " (" + Percent(share) + " of its ink)");
+        return share;
+    }
+
+    // The entry drawn after `after` that paints over most of the mask.
+    std::string Coverer(std::size_t after, const Mask& mask) {
+        const auto& entries = m_frame.Entries();
+        std::size_t best = entries.size();
+        int most = 0;
+        const bool notices = &Over(after) == &m_underNotices;
+        for (std::size_t i = after + 1; i < entries.size(); ++i) {
+            if (m_passedOver.count(i) || Meet(entries[i].box, mask.box).Empty() ||
+                (notices && entries[i].scene == Core::CDevice::Instance().GetRootScene()))
+                continue;
+            m_frame.Paint(m_scratch, mask.box, [&](std::size_t j) { return j == i; });
+            int over = 0;
+            mask.ForEach([&](int x, int y) {
+                if (Channel(m_scratch.At(x, y), 24) >= ShownAlpha) ++over;
+            });
+            if (over > most) most = over, best = i;
+        }
+        return best == entries.size() ? "what is drawn after it" : Describe(best);
+    }
+
+    std::string Describe(std::size_t i) const {
+        const CComponent& drawable = *m_frame.Entries()[i].drawable;
+        if (Core::CLabel* label = LabelOf(const_cast<Core::CDrawableBase&>(*m_frame.Entries()[i].drawable)))
+            return "the text \"" + Narrow(label->GetText()) + "\"";
+        std::string what;
+        if (const auto* sprite = dynamic_cast<const Core::CSprite*>(&drawable)) {
+            const auto found = m_paths.find(sprite->GetTexture().Get());
+            if (found != m_paths.end()) what = found->second;
+        }
+        // The scene class it belongs to, past the framework's plain containers.
+        for (THolder<Core::CContainer> parent = drawable.GetParent(); parent; parent = parent->GetParent()) {
+            const std::string name = NodeName(*parent);
+            if (name.rfind("Core::", 0) == 0) continue;
+            return (what.empty() ? "a drawing" : what) + " of " + name;
+        }
+        return what.empty() ? NodeName(drawable) : what;
+    }
+
+    // The height of the tall strokes: the fill of each of its capitals,
+    // digits and tall lower-case letters, the median of them.
+    void CheckSize(const Text& text) {
+        if (SmallByItsScene(*text.label)) return;
+        std::vector<Core::CSprite*> glyphs;
+        std::map<const Core::CSprite*, std::size_t> entryOf;
+        for (std::size_t g : text.glyphs)
+            if (auto* sprite = dynamic_cast<Core::CSprite*>(m_frame.Entries()[g].drawable.Get())) {
+                glyphs.push_back(sprite);
+                entryOf[sprite] = g;
+            }
+        const int height = TallStrokeHeight(*text.label, glyphs, m_scratch, [&](Core::CSprite& glyph, DrawnFrame& frame) {
+            const std::size_t entry = entryOf.at(&glyph);
+            const PixelBox box = m_frame.Entries()[entry].box;
+            m_frame.Paint(frame, box, [&](std::size_t i) { return i == entry; });
+            return box;
+        });
+        if (height >= 0 && height < ReadableCapHeight)
+            Fail(Name(text) + " is drawn " + std::to_string(height) + " px high, below the readable " +
+                 std::to_string(ReadableCapHeight) + " px");
+    }
+
+    // The letters against what lies beneath them: their fill and, as a
+    // narrow border counts as the letter, their rim; each by the median of
+    // its pixels' contrast ratios, the better of the two.
+    void CheckContrast(const Text& text) {
+        if (text.fill.count == 0) return;
+        std::vector<float> fill, rim;
+        text.ink.ForEach([&](int x, int y) {
+            const float ratio = ContrastRatio(ShownLuminance(m_whole.At(x, y)), ShownLuminance(m_ground.At(x, y)));
+            (text.fill.At(x, y) ? fill : rim).push_back(ratio);
+        });
+        const auto median = [](std::vector<float>& ratios) {
+            if (ratios.empty()) return 0.0f;
+            std::nth_element(ratios.begin(), ratios.begin() + ratios.size() / 2, ratios.end());
+            return ratios[ratios.size() / 2];
+        };
+        const float fillRatio = median(fill), rimRatio = median(rim);
+        const float ratio = std::max(fillRatio, rimRatio);
+        if (ratio < ReadableContrast) {
+            char value[64];
+            std::snprintf(value, sizeof value, "a contrast of %.1f, below %.1f", ratio, ReadableContrast);
+            Fail(Name(text) + " stands out from what lies beneath it by " + value);
+        }
+    }
+
+    // No text drawn over another, nor a line of a text touching its next.
+    void CheckTextsApart() {
+        for (std::size_t a = 0; a < m_texts.size(); ++a) {
+            const Text& first = m_texts[a];
+            if (!first.mustRead) continue;
+            for (std::size_t b = 0; b < m_texts.size(); ++b) {
+                const Text& second = m_texts[b];
+                // A notice over every screen passes in a few seconds: what it lies over waits.
+                if (b == a || (second.mustRead && b < a) || Meet(first.box, second.box).Empty() ||
+                    InNotice(first) != InNotice(second))
+                    continue;
+                if (IsShadow(first, second) || Overlap(first.ink, second.ink) < OverlapPixels) continue;
+                Fail(Name(first) + " and " + Name(second) + " are drawn over each other");
+            }
+            for (std::size_t line = 0; line + 1 < first.lines.size(); ++line) {
+                const Mask upper = LineInk(first.lines[line]), lower = LineInk(first.lines[line + 1]);
+                if (Touch(upper, lower)) Fail("the lines of " + Name(first) + " touch each other");
+            }
+        }
+    }
+
+    bool InNotice(const Text& text) const {
+        return m_frame.Entries()[text.glyphs.front()].scene == Core::CDevice::Instance().GetRootScene();
+    }
+
+    Mask LineInk(const std::vector<std::size_t>& glyphs) {
+        PixelBox box;
+        for (std::size_t g : glyphs) box = Join(box, m_frame.Entries()[g].box);
+        return InkOf(glyphs, box);
+    }
+
+    static bool IsShadow(const Text& a, const Text& b) {
+        return a.label->GetText() == b.label->GetText() && std::abs(a.box.left - b.box.left) <= ShadowReach &&
+               std::abs(a.box.top - b.box.top) <= ShadowReach;
+    }
+
+    // ---- Controls, icons, hidden objects ---------------------------------------------
+
+    static bool OfControl(const CComponent& node) {
+        for (THolder<Core::CContainer> parent = node.GetParent(); parent; parent = parent->GetParent())
+            if (dynamic_cast<Core::UI::CButton*>(parent.Get())) return true;
+        return false;
+    }
+
+    // The entries drawn under the node on a screen in use.
+    Shown PartOf(CComponent& node, std::string name) const {
+        Shown part;
+        part.name = std::move(name);
+        const auto& entries = m_frame.Entries();
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (m_passedOver.count(i) || entries[i].box.Empty() || !IsUnder(*entries[i].drawable, node)) continue;
+            part.entries.push_back(i);
+            part.box = Join(part.box, entries[i].box);
+        }
+        return part;
+    }
+
+    // The share of the part's own pixels (within `within`) that pictures
+    // drawn after it change; the mask of its own pixels comes back too.
+    float HiddenShareOf(const Shown& part, const PixelBox& within, Mask& own) {
+        const std::set<std::size_t> mine(part.entries.begin(), part.entries.end());
+        m_frame.Paint(m_scratch, within, [&](std::size_t i) { return mine.count(i) != 0; });
+        own = MaskOf(m_scratch, within, ShownAlpha);
+        if (own.count == 0) return 0;
+        const std::size_t last = part.entries.back();
+        m_frame.Paint(m_scratch, within, [&](std::size_t i) { return i <= last && !m_passedOver.count(i); });
+        const DrawnFrame& over = Over(last);
+        int changed = 0;
+        own.ForEach([&](int x, int y) {
+            if (Differs(m_scratch.At(x, y), over.At(x, y))) ++changed;
+        });
+        return static_cast<float>(changed) / static_cast<float>(own.count);
+    }
+
+    void CheckControlsAndIcons() {
+        const float largest = LargestControlShare * Platform::ScreenWidth * Platform::ScreenHeight;
+        for (const auto& screen : m_screens) {
+            std::vector<Core::UI::CButton*> buttons;
+            Collect(*screen, buttons);
+            for (Core::UI::CButton* button : buttons) {
+                if (!button->IsEnabled() || !ShownInTree(*button) || button->GetWorldAlpha() < 0.5f) continue;
+                const Shown part = PartOf(*button, NodeName(*button));
+                // One on a map that scrolls is brought out from under the frame by a scroll.
+                if (part.entries.empty() || !InUse(part.entries.back()) || InScrollingLayer(*button) ||
+                    part.box.Width() * part.box.Height() > largest)
+                    continue;
+                Mask own;
+                const float hidden = HiddenShareOf(part, part.box, own);
+                if (own.count == 0) continue;
+                if (hidden > HiddenShare) {
+                    Fail("the control " + part.name + " is hidden under " + Coverer(part.entries.back(), own) + " (" +
+                         Percent(hidden) + " of it)");
+                    continue;
+                }
+                // Its caption is a text of its own, or a text of no control
+                // drawn on or beside it (the telegraph's along its rays).
+                const float reach = static_cast<float>(std::max(part.box.Width(), part.box.Height()));
+                const PixelBox near{part.box.left - static_cast<int>(reach), part.box.top - static_cast<int>(reach),
+                                    part.box.right + static_cast<int>(reach), part.box.bottom + static_cast<int>(reach)};
+                const bool captioned = std::any_of(m_texts.begin(), m_texts.end(), [&](const Text& text) {
+                    return text.mustRead && (IsUnder(*text.label, *button) ||
+                                             (!OfControl(*text.label) && !Meet(text.box, near).Empty()));
+                });
+                m_frame.Paint(m_scratch, part.box, [&](std::size_t i) {
+                    return std::find(part.entries.begin(), part.entries.end(), i) != part.entries.end();
+                });
+                if (!captioned && !m_scratch.ShowsMoreThanOneColour(part.box))
+                    Fail("the control " + part.name + " is one flat colour: it shows no caption and no symbol");
+            }
+        }
+        // Icons: the pictures that stand for something.
+        const auto& entries = m_frame.Entries();
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            auto* sprite = dynamic_cast<Core::CSprite*>(entries[i].drawable.Get());
+            if (!sprite || !InUse(i) || m_passedOver.count(i) || entries[i].box.Empty() || sprite->GetWorldAlpha() < 0.5f)
+                continue;
+            const auto found = m_paths.find(sprite->GetTexture().Get());
+            if (found == m_paths.end() || !StandsForSomething(found->second)) continue;
+            Shown part;
+            part.name = found->second;
+            part.entries = {i};
+            part.box = entries[i].box;
+            Mask own;
+            const float hidden = HiddenShareOf(part, part.box, own);
+            if (own.count == 0) continue;
+            if (hidden > HiddenShare)
+                Fail("the icon " + part.name + " is hidden under " + Coverer(i, own) + " (" + Percent(hidden) + " of it)");
+        }
+    }
+
+    // The name painted across the middle of each hidden object shown: no
+    // picture drawn after the object covers it.
+    void CheckHiddenObjects() {
+        const float largest = LargestControlShare * Platform::ScreenWidth * Platform::ScreenHeight;
+        for (const auto& screen : m_screens) {
+            std::vector<CISpyGameObject*> objects;
+            Collect(*screen, objects);
+            for (CISpyGameObject* object : objects) {
+                if (!ShownInTree(*object) || object->GetWorldAlpha() < 0.5f) continue;
+                const Shown part = PartOf(*object, "the hidden object " + object->GetObjectName());
+                // The level's picture is an object too, behind the others.
+                if (part.entries.empty() || !InUse(part.entries.back()) || part.box.Width() * part.box.Height() > largest)
+                    continue;
+                const int middle = (part.box.top + part.box.bottom) / 2;
+                const int half = static_cast<int>(std::ceil(part.box.Height() * ObjectNameBand / 2));
+                const PixelBox band = Meet(part.box, {part.box.left, middle - half, part.box.right, middle + half});
+                if (band.Empty()) continue;
+                Mask own;
+                const float covered = HiddenShareOf(part, band, own);
+                if (own.count > 0 && covered > CoveredShare)
+                    Fail("the name on " + part.name + " is covered by " + Coverer(part.entries.back(), own) + " (" +
+                         Percent(covered) + " of it)");
+            }
+        }
+    }
+
+    // On the rooms map in use, each room the player has opened shows its name.
+    void CheckOpenRooms() {
+        const auto& entries = m_frame.Entries();
+        for (const auto& screen : m_screens) {
+            auto* map = dynamic_cast<CMapScreen*>(screen.Get());
+            const bool inFront = map && std::any_of(entries.begin() + static_cast<std::ptrdiff_t>(m_setBack), entries.end(),
+                                                    [&](const RecordedFrame::Entry& e) { return e.scene == map->GetScene(); });
+            if (!inFront) continue;
+            const std::vector<std::string>& opened = CProfileManager::Instance().GetCurrentPlayer().OpenedRooms;
+            std::set<std::string> rooms;
+            for (const std::string& scene : opened) rooms.insert(CProfileManager::RoomOf(scene));
+            // The room the map is opening shows its open look once its padlock has fallen.
+            if (!map->IsPlayReady() && !opened.empty()) rooms.erase(CProfileManager::RoomOf(opened.back()));
+            for (const std::string& room : rooms) {
+                const THolder<CRoomButtonBase> button = map->FindRoomButton(room);
+                if (!button || InMotion(*button)) continue;  // fading in: judged at rest
+                const auto label = Core::HolderDynamicCast<Core::CLabel>(button->GetNameLabel());
+                const Text* name = nullptr;
+                for (const Text& text : m_texts)
+                    if (label && text.label == label.Get()) name = &text;
+                if (!name || !name->mustRead || ShareShown(*name) < NameShownShare)
+                    Fail("the open room " + room + " does not show its name \"" +
+                         Narrow(Core::GetText(Platform::Utf8ToWide(room), L"Rooms")) + "\"");
+            }
+        }
+    }
+
+    // Whether something drawn under the node is passed over as in motion.
+    bool InMotion(const CComponent& node) const {
+        const auto& entries = m_frame.Entries();
+        return std::any_of(m_passedOver.begin(), m_passedOver.end(),
+                           [&](std::size_t i) { return IsUnder(*entries[i].drawable, node); });
+    }
+
+    // The share of the text's ink whose pixels the text changes in the frame.
+    float ShareShown(const Text& text) {
+        const std::set<std::size_t> mine(text.glyphs.begin(), text.glyphs.end());
+        m_frame.Paint(m_scratch, text.box, [&](std::size_t i) { return !mine.count(i) && !m_passedOver.count(i); });
+        int shown = 0;
+        text.ink.ForEach([&](int x, int y) {
+            if (Differs(m_scratch.At(x, y), m_whole.At(x, y))) ++shown;
+        });
+        return text.ink.count == 0 ? 0 : static_cast<float>(shown) / static_cast<float>(text.ink.count);
+    }
+
+    template <class T>
+    static void Collect(CComponent& node, std::vector<T*>& found) {
+        if (!node.IsVisible()) return;
+        if (auto* t = dynamic_cast<T*>(&node)) found.push_back(t);
+        if (auto* container = dynamic_cast<Core::CContainer*>(&node))
+            for (const auto& child : container->GetChildren()) Collect(*child, found);
+    }
+
+    CheckReport& m_report;
+    std::string m_state;
+    RecordedFrame m_frame;
+    // The whole frame, and the frame without the notices over every screen
+    // (a trophy won), which stay a few seconds: what they cover is not hidden.
+    DrawnFrame m_whole, m_underNotices, m_scratch, m_ground;
+    // The mouse cursor and what the options pass over.
+    std::set<std::size_t> m_passedOver;
+    std::size_t m_setBack = 0;
+    std::set<const Core::CScene*> m_inUse;
+    std::vector<THolder<Core::UI::CScreenBase>> m_screens;
+    std::vector<Text> m_texts;
+    std::map<const Core::CTextureResource*, std::string> m_paths;
+    std::set<std::string> m_said;
+};
+
+}  // namespace
+
+void SurveyDrawnRoadState(CheckReport& report, Platform::HeadlessEngine& engine, const std::string& state,
+                          const RoadSurveyOptions& options) {
+    RoadSurveyor(report, engine, state).Survey(options);
+}
+
+}  // namespace ContentMaker
