@@ -612,15 +612,18 @@ private:
                            [&](std::size_t i) { return IsUnder(*entries[i].drawable, node); });
     }
 
-    // The share of the text's ink whose pixels the text changes in the frame.
+    // The share of the text's letters whose pixels the text changes in the
+    // frame: their fill, where it can be told, as a dark rim vanishes on a
+    // dark ground and a thin letter's rim is most of its ink.
     float ShareShown(const Text& text) {
         const std::set<std::size_t> mine(text.glyphs.begin(), text.glyphs.end());
         m_frame.Paint(m_scratch, text.box, [&](std::size_t i) { return !mine.count(i) && !m_passedOver.count(i); });
+        const Mask& letters = text.fill.count > 0 ? text.fill : text.ink;
         int shown = 0;
-        text.ink.ForEach([&](int x, int y) {
+        letters.ForEach([&](int x, int y) {
             if (Differs(m_scratch.At(x, y), m_whole.At(x, y))) ++shown;
         });
-        return text.ink.count == 0 ? 0 : static_cast<float>(shown) / static_cast<float>(text.ink.count);
+        return letters.count == 0 ? 0 : static_cast<float>(shown) / static_cast<float>(letters.count);
     }
 
     template <class T>

@@ -32,28 +32,6 @@ RgbaImage PaintBackground(const LevelPicture& picture) {
     return image;
 }
 
-RgbaImage PaintItem(const PlacedItem& placed, GlyphPainter& painter) {
-    RgbaImage image(placed.size, placed.size);
-    const Colour colour = placed.deep ? HueColour(placed.hue, 0.8f, 0.4f) : HueColour(placed.hue, 0.75f, 0.9f);
-    const Colour rim = placed.deep ? HueColour(0.13f, 0.7f, 0.95f) : Shade(colour, 0.5f);
-    const Colour ink = placed.deep ? Colour{255, 240, 200, 255} : Colour{20, 20, 30, 255};
-    const float s = static_cast<float>(placed.size);
-    FillShape(image, rim, ShapeInBox(placed.shape, 0, 0, s, s));
-    FillShape(image, colour, ShapeInBox(placed.shape, 3, 3, s - 6, s - 6));
-    const int size = painter.FitSize(placed.item.base, placed.size - 8, 7, 14);
-    if (size <= 0) return image;
-    // The board picks an item by its pixels' alpha and the player clicks
-    // its name: a shape open in the middle (a ring, a crescent) carries the
-    // name on an opaque tag.
-    if (!ShapeInBox(placed.shape, 0, 0, s, s)(s / 2, s / 2)) {
-        // The square shape fills 0.85 of its box.
-        const float w = (painter.Measure(placed.item.base, size) + 8) / 0.85f, h = (size + 6) / 0.85f;
-        FillShape(image, Shade(colour, 1.25f), ShapeInBox(Shape::Square, (s - w) / 2, (s - h) / 2, w, h));
-    }
-    painter.DrawCentred(image, placed.item.base, size, ink, placed.size / 2, placed.size / 2);
-    return image;
-}
-
 // The cut log of a layer picture: the picture is one piece, the whole of it.
 std::string CutLogText(const std::string& layer, int width, int height) {
     XmlWriter xml;
@@ -173,6 +151,43 @@ const std::vector<LevelItem>& SampleItems() {
 }
 
 }  // namespace
+
+RgbaImage PaintItem(const PlacedItem& placed, GlyphPainter& painter) {
+    RgbaImage image(placed.size, placed.size);
+    const Colour colour = placed.deep ? HueColour(placed.hue, 0.8f, 0.4f) : HueColour(placed.hue, 0.75f, 0.9f);
+    const Colour rim = placed.deep ? HueColour(0.13f, 0.7f, 0.95f) : Shade(colour, 0.5f);
+    const Colour ink = placed.deep ? Colour{255, 240, 200, 255} : Colour{20, 20, 30, 255};
+    const float s = static_cast<float>(placed.size);
+    FillShape(image, rim, ShapeInBox(placed.shape, 0, 0, s, s));
+    FillShape(image, colour, ShapeInBox(placed.shape, 3, 3, s - 6, s - 6));
+    const int size = painter.FitSize(placed.item.base, placed.size - 8, 7, 14);
+    if (size <= 0) return image;
+    // The board picks an item by its pixels' alpha and the player clicks
+    // its name: a shape open in the middle (a ring, a crescent) carries the
+    // name on an opaque tag.
+    if (!ShapeInBox(placed.shape, 0, 0, s, s)(s / 2, s / 2)) {
+        // The square shape fills 0.85 of its box.
+        const float w = (painter.Measure(placed.item.base, size) + 8) / 0.85f, h = (size + 6) / 0.85f;
+        FillShape(image, Shade(colour, 1.25f), ShapeInBox(Shape::Square, (s - w) / 2, (s - h) / 2, w, h));
+    }
+    painter.DrawCentred(image, placed.item.base, size, ink, placed.size / 2, placed.size / 2);
+    return image;
+}
+
+RgbaImage PaintCatalogPage(int width, int height, GlyphPainter& painter) {
+    PlacedItem page;
+    page.item.base = CatalogPageLabel;
+    page.shape = Shape::Star;
+    page.hue = CatalogPageHue;
+    page.deep = true;
+    page.size = std::min(width, height);
+    const RgbaImage star = PaintItem(page, painter);
+    RgbaImage image(width, height);
+    const int left = (width - page.size) / 2, top = (height - page.size) / 2;
+    for (int y = 0; y < page.size; ++y)
+        std::copy(star.At(0, y), star.At(0, y) + page.size * 4, image.At(left, top + y));
+    return image;
+}
 
 // The third stage's rooms open from this many gems up, in steps: a level
 // and its puzzle bring about ten gems, so the next room is always a level
@@ -294,7 +309,7 @@ std::vector<BonusObject> PlaceBonusObjects(const LevelPicture& picture, const Fr
         // The catalog page sparkles in its own shape: a star as large as a
         // slot takes, deep blue with a golden rim, so that its sparkles
         // spread wide and shine out for a player to notice it among the items.
-        {"catalog", "catalog", "CatalogObject", Shape::Star, 0.64f},
+        {"catalog", CatalogPageLabel, "CatalogObject", Shape::Star, CatalogPageHue},
     };
     constexpr int FirstLayer = 60, Places = 4;
     const auto slots = SlotsFor(picture, area, Places);

@@ -16,7 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "GlyphPainter.h"
 #include "MakeContext.h"
+#include "PicturePainter.h"
 #include "core/tree/Rect.h"
 #include "Shapes.h"
 
@@ -97,6 +99,16 @@ std::vector<PlacedItem> PlaceItems(const LevelPicture& picture, const FreeArea& 
 // items, layers from 60 up.
 std::vector<BonusObject> PlaceBonusObjects(const LevelPicture& picture, const FreeArea& area);
 std::string ItemObjectName(const LevelItem& item);
+
+// An item's picture as the level shows it: its shape in its hue, rimmed,
+// its name on it.
+RgbaImage PaintItem(const PlacedItem& placed, GlyphPainter& painter);
+// The catalog page's label and hue on every level, and its picture (a deep
+// star, rimmed in gold) centred in a box of that size, clear around it: the
+// dialog that tells of a found page shows the page the player clicked.
+constexpr const char* CatalogPageLabel = "catalog";
+constexpr float CatalogPageHue = 0.64f;
+RgbaImage PaintCatalogPage(int width, int height, GlyphPainter& painter);
 std::string ItemCaption(const LevelItem& item);
 
 // The scene project's stages, each a list of scene names; the first stage

@@ -11,6 +11,7 @@
 #include "ControlSymbols.h"
 #include "CornerPanel.h"
 #include "DesignColours.h"
+#include "Levels.h"
 #include "MansionPictures.h"
 #include "PointerPictures.h"
 #include "Shapes.h"
@@ -115,6 +116,7 @@ const PictureRule kPictureRules[] = {
     // Sampled with wrapping through sliding windows: any size works, 512 tiles.
     {"Images/Effects/caust01.png", PictureLook::Caustic, 512, 512},
     {"Images/Effects/star.png", PictureLook::Star, 32, 32},
+    {"Images/Ui/Catalog.png", PictureLook::CatalogPage},
     // The mansion's parts lie over one another on the main screen's map:
     // each is drawn as its part of one house, clear elsewhere.
     {"Images/MainScreen/UpdateAnims/Building*", PictureLook::Mansion},
@@ -505,6 +507,7 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
             FillShape(image, {255, 250, 210, 255}, ShapeInBox(Shape::Star, 0, 0, static_cast<float>(width), static_cast<float>(height)));
             return image;
         }
+        case PictureLook::CatalogPage: return PaintCatalogPage(width, height, painter);
         case PictureLook::Frame:
         case PictureLook::Outline:
         case PictureLook::FrameWithBottomBand:

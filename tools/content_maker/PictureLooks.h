@@ -28,6 +28,7 @@ enum class PictureLook {
     Black,                // opaque black (the fader)
     Caustic,              // a tileable light pattern
     Star,                 // a small star on transparent ground
+    CatalogPage,          // the levels' catalog page (Levels.h), clear around it
     Item,                 // a panel cut to an ellipse, clear around it
     Knob,                 // a panel cut to a small disc at its centre and to its own caption, clear around them
     TangramPiece,         // a panel cut to the piece's share of the tangram square (TangramPieces.h)

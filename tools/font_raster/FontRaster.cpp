@@ -37,7 +37,7 @@ struct Page {
 // pixel's rim is the strongest coverage of its neighbours, drawn under the
 // white glyph.
 void AddHalo(Page& page, int x, int y, int w, int h) {
-    constexpr float kRimAlpha = 0.85f, kRimGrey = 30;
+    constexpr float kRimAlpha = 1.0f, kRimGrey = 0;
     std::vector<std::uint8_t> coverage(static_cast<std::size_t>(w) * h);
     for (int cy = 0; cy < h; ++cy)
         for (int cx = 0; cx < w; ++cx) coverage[static_cast<std::size_t>(cy) * w + cx] = page.Alpha(x + cx, y + cy);

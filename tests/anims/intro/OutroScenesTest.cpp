@@ -162,11 +162,11 @@ TEST_F(OutroScenesTest, StillPhotosShowTheirPictureAndCaptionsAndNeverMove) {
     };
     const std::vector<Caption> captions[] = {
         {{L"The mansion shines again", 148, -117, 2}},
-        {{L"Visitors come from all along the coast", 156, -120, 0}},
+        {{L"Visitors come from all\nalong the coast", 156, -120, 0}},
         {{L"The garden is in full bloom", -24, -196, 2}, {L"Children play by the fountain", -66, -124, 2}},
         {{L"Every room has its story", 200, -143, 2}, {L"And every story has been heard", 209, 66, 2}},
         {{L"Bill smiles from the porch", -185, -35, 2}},
-        {{L"Thank you, {0}, for bringing the mansion back to life!", -186, -57, 2}}};
+        {{L"Thank you, {0},\nfor bringing the mansion\nback to life!", -186, -57, 2}}};
     const THolder<Core::CTextureResource>* pictures[] = {
         &Textures::Intro_Outro_outro_01, &Textures::Intro_Outro_outro_02, &Textures::Intro_Outro_outro_03,
         &Textures::Intro_Outro_outro_04, &Textures::Intro_Outro_outro_05, &Textures::Intro_Outro_outro_06};

@@ -9,12 +9,16 @@
 
 #include "DrawnFrame.h"
 #include "DrawnScene.h"
+#include "DrawnScreenFixture.h"
+#include "anims/gamehud/CatalogFoundDialog.h"
+#include "core/render/Sprite.h"
 #include "core/particles/Particle2.h"
 #include "game/data/GameDataFile.h"
 #include "ispy/BoardEvent.h"
 #include "ispy/GameScreen.h"
 #include "ispy/strategies/BoardHelpStrategy.h"
 #include "ispy/strategies/CatalogStrategy.h"
+#include "registry/ResourceFolders.h"
 #include "tests/screens/ScreenTest.h"
 
 namespace {
@@ -95,6 +99,36 @@ TEST_F(CatalogPageLooksTest, ThePageSparklesInItsOwnShapeWithSeveralSparklesAtAT
     EXPECT_GT(onPage / samples, 120) << "too few sparkles to notice";
     EXPECT_GT(fewest, 40) << "a moment without sparkles";
     EXPECT_GT(onPage, everywhere * 9 / 10) << "the sparkles leave the page's shape";
+}
+
+// The dialog that tells of a found page shows the page the player clicked:
+// its middle in the page's colour, clear round its points.
+TEST_F(CatalogPageLooksTest, TheFoundDialogShowsThePageAsTheLevelDrawsIt) {
+    const THolder<ISpy::CGameScreen> game = Core::UI::CreateScreen<ISpy::CGameScreen>();
+    ASSERT_TRUE(game->GetBoard());
+    const THolder<CISpyGameObject> page = Strategy<ISpy::CCatalogStrategy>(game)->GetCatalogObject();
+    ASSERT_TRUE(page);
+    DrawnFrame onLevel;
+    Paint(*page->GetView(), onLevel);
+    const PixelBox level = onLevel.CoveredBounds(Window);
+    ASSERT_FALSE(level.Empty());
+
+    DrawnTest::DrawnScreen dialog([] { return THolder<Core::CComponent>(Anims::CCatalogFoundDialog::Create()); });
+    Core::CSprite* picture = nullptr;
+    for (Core::CSprite* sprite : DrawnTest::All<Core::CSprite>(dialog.Root()))
+        if (sprite->GetTexture() == Textures::Ui_Catalog) picture = sprite;
+    ASSERT_TRUE(picture);
+    const DrawnFrame& inDialog = dialog.Paint(*picture);
+    const PixelBox box = PixelBox::Of(picture->GetBounds()), drawn = inDialog.CoveredBounds(Window);
+    ASSERT_FALSE(drawn.Empty());
+
+    // Above the label, on the way to the top point.
+    const auto fill = [](const DrawnFrame& frame, const PixelBox& star) {
+        return frame.At(star.left + star.Width() / 2, star.top + star.Height() * 35 / 100) & 0xFFFFFFu;
+    };
+    EXPECT_EQ(fill(inDialog, drawn), fill(onLevel, level)) << "the page's colour";
+    EXPECT_LT(inDialog.At(box.left + 2, box.top + 2) >> 24, 32u) << "a flat card, not the page's star";
+    EXPECT_LT(inDialog.At(box.right - 3, box.bottom - 3) >> 24, 32u) << "a flat card, not the page's star";
 }
 
 TEST_F(CatalogPageLooksTest, TheTenthFindPointsTheTutorialsArrowAtThePage) {
