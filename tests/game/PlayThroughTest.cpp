@@ -86,9 +86,28 @@ protected:
         play.Seconds(2);
         CloseTips();
         AwaitInput(screen);
-        const Core::THolder<CMiniGameCoreBase> core = screen->GetCore();
+        Core::THolder<CMiniGameScreen> current = screen;
+        Core::THolder<CMiniGameCoreBase> core = current->GetCore();
         const int actionsBefore = play.Actions();
-        ASSERT_TRUE(MiniGameWins::Win(play, core)) << "game " << core->GetGameIndex() << " has no winner";
+        // A game that deals at random can deal a table the winner loses
+        // (the cards); a new screen then starts the level again, and the
+        // player plays it again.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            ASSERT_TRUE(MiniGameWins::Win(play, core)) << "game " << core->GetGameIndex() << " has no winner";
+            if (core->GetState() != CMiniGameCoreBase::Lost) break;
+            ASSERT_TRUE(play.Until(
+                [&] {
+                    const auto top = PlayDriver::OnTop<CMiniGameScreen>();
+                    return top && top != current;
+                },
+                10))
+                << PlayDriver::Describe();
+            current = PlayDriver::OnTop<CMiniGameScreen>();
+            play.Seconds(2);
+            CloseTips();
+            AwaitInput(current);
+            core = current->GetCore();
+        }
         miniGameMoves += play.Actions() - actionsBefore;
         ASSERT_EQ(core->GetState(), CMiniGameCoreBase::Won) << "game " << core->GetGameIndex() << "\n" << PlayDriver::Describe();
         gamesWon.insert(core->GetGameIndex());

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "../PlayDriver.h"
 #include "MiniGameWins.h"
 #include "minigames/cards/CardsPuzzleMiniGameCore.h"
@@ -6,9 +8,9 @@ namespace MiniGameWins {
 
 // Reads the table as a player does: the rank on each pile's top card and
 // on each card of the lower row, the score and the record. Collects the
-// longest pile once it alone beats the record; else lays a lower card on a
-// pile one rank above or below it; with no such card, collects the longest
-// pile (which deals a new one from the stock).
+// longest pile once it alone beats the record; else lays a lower card on
+// the longest pile whose top is one rank above or below it; with no such
+// card, collects the longest pile (which deals a new one from the stock).
 bool WinCards(PlayDriver& play, const Core_& core) {
     const auto cards = Core::HolderDynamicCast<CCardsPuzzleMiniGameCore>(core);
     if (!cards) return false;
@@ -31,20 +33,29 @@ bool WinCards(PlayDriver& play, const Core_& core) {
             collect(longest);
             continue;
         }
-        bool laid = false;
-        for (std::size_t k = 0; k < cards->GetRow().size() && !laid; ++k) {
+        // The move that grows the longest pile: long piles score most.
+        std::size_t bestCard = 0, bestPile = piles.size();
+        for (std::size_t k = 0; k < cards->GetRow().size(); ++k) {
             const Card card = cards->GetRow()[k];
             if (!card->GetScene()->IsVisible() || !card->GetScene()->IsDragEnabled()) continue;
-            for (std::size_t p = 0; p < piles.size() && !laid; ++p) {
+            for (std::size_t p = 0; p < piles.size(); ++p) {
                 if (piles[p].empty() || !CCardsPuzzleMiniGameCore::CanStack(card, piles[p].back())) continue;
-                const std::size_t before = piles[p].size();
-                play.Drag(centre(card), centre(piles[p].back()));
-                play.Until([&] { return piles[p].size() != before && idle(); }, 3);
-                laid = true;
+                if (bestPile == piles.size() || piles[p].size() > piles[bestPile].size()) bestCard = k, bestPile = p;
             }
         }
+        const bool laid = bestPile < piles.size();
+        if (laid) {
+            const std::size_t before = piles[bestPile].size();
+            play.Drag(centre(cards->GetRow()[bestCard]), centre(piles[bestPile].back()));
+            play.Until([&] { return piles[bestPile].size() != before && idle(); }, 3);
+        }
         if (!laid && !piles[longest].empty()) collect(longest);
-        if (!laid && piles[longest].empty()) break;
+        // Every pile collected: the next is dealt from the stock a moment
+        // later (longer than a frame when frames are long).
+        const auto anyDealt = [&] {
+            return std::any_of(piles.begin(), piles.end(), [](const auto& pile) { return !pile.empty(); });
+        };
+        if (!laid && piles[longest].empty() && !play.Until(anyDealt, 2)) break;
     }
     play.Until([&] { return cards->GetState() == CMiniGameCoreBase::Won && idle(); }, 5);
     return true;
