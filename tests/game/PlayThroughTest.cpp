@@ -577,7 +577,7 @@ TEST_F(PlayThroughTest, WhatTheRoadShowsReadsOnTheDrawnPicture) {
     EXPECT_GE(met({"the rooms map", "pop-up"}), 1) << "a room opening";
     EXPECT_GE(met({"the statistics", "with the tip"}), 1);
     EXPECT_GE(met({"the mansion", "a quest to hand in"}), 1);
-    EXPECT_GE(met({"with the pop-up \"Quest complete"}), 1);
+    EXPECT_GE(met({"the mansion with its quests with the pop-up \"+"}), 1) << "a quest handed in, its reward rising";
     EXPECT_GE(met({"the level in", "with the pop-up"}), 1) << "a bonus in a level";
     EXPECT_GE(met({"with its catalog page"}), 1);
     EXPECT_GE(met({"the catalog page's dialog"}), 1);
