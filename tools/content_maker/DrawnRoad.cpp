@@ -433,7 +433,9 @@ private:
                 if (b == a || (second.mustRead && b < a) || Meet(first.box, second.box).Empty() ||
                     InNotice(first) != InNotice(second))
                     continue;
-                if (IsShadow(first, second) || Overlap(first.ink, second.ink) < OverlapPixels) continue;
+                if (IsShadow(first, second) || Overlap(first.ink, second.ink) < OverlapPixels ||
+                    ShownOverlap(first, second) < OverlapPixels)
+                    continue;
                 Fail(Name(first) + " and " + Name(second) + " are drawn over each other");
             }
             for (std::size_t line = 0; line + 1 < first.lines.size(); ++line) {
@@ -441,6 +443,26 @@ private:
                 if (Touch(upper, lower)) Fail("the lines of " + Name(first) + " touch each other");
             }
         }
+    }
+
+    // The pixels where both texts' ink falls and the one drawn first still
+    // shows when the other is drawn: a picture between them (a button's
+    // face, a scroll) hides the lower text there, and no one sees the two
+    // together.
+    int ShownOverlap(const Text& a, const Text& b) {
+        const bool aFirst = a.glyphs.front() < b.glyphs.front();
+        const Text& under = aFirst ? a : b;
+        const std::size_t over = (aFirst ? b : a).glyphs.front();
+        const PixelBox both = Meet(a.ink.box, b.ink.box);
+        if (both.Empty()) return 0;
+        const std::set<std::size_t> mine(under.glyphs.begin(), under.glyphs.end());
+        m_frame.Paint(m_scratch, both, [&](std::size_t i) { return (i < over || mine.count(i)) && !m_passedOver.count(i); });
+        m_frame.Paint(m_ground, both, [&](std::size_t i) { return i < over && !mine.count(i) && !m_passedOver.count(i); });
+        int count = 0;
+        for (int y = both.top; y < both.bottom; ++y)
+            for (int x = both.left; x < both.right; ++x)
+                if (a.ink.At(x, y) && b.ink.At(x, y) && Differs(m_scratch.At(x, y), m_ground.At(x, y))) ++count;
+        return count;
     }
 
     bool InNotice(const Text& text) const {

@@ -638,7 +638,7 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
         case PictureLook::GlowBack: {
             // The folder's tint at a value that keeps a white caption clear
             // of it in every look of its button.
-            const float value = look == PictureLook::GlowBack ? 0.34f : look == PictureLook::ButtonFill ? 0.45f : 0.6f;
+            const float value = look == PictureLook::GlowBack ? 0.34f : look == PictureLook::ButtonFill ? 0.4f : 0.6f;
             RgbaImage image(width, height);
             const Colour base = HueColour(static_cast<float>(NameHash(FolderOf(path)) % 360) / 360.0f, 0.45f, value);
             Fill(image, base);
