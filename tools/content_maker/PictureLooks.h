@@ -83,6 +83,9 @@ enum class PictureLook {
     ButtonFill,
     ButtonGlow,
     GlowBack,
+    // A glow back that also carries a small coloured caption (the market's
+    // sale notice, the sold item's name in light orange): deeper still.
+    DeepGlowBack,
     // The parts of the mansion on the main screen's map (MansionPictures.h).
     Mansion,
     // Pictures that stand for a thing (SymbolPictures.h).
