@@ -180,8 +180,10 @@ const PictureRule kPictureRules[] = {
     // are white.
     {"Images/Dialogs/TextBox.png", PictureLook::TextBack},
     // The quest panel's blackboard: its list, the chosen quest's lines and
-    // the green "New!" over its top edge are all light.
-    {"Images/MainScreen/Blackboard.png", PictureLook::TextBack},
+    // the green "New!" bobbing over its top edge are small letters in white,
+    // yellow, orange and green, too thin to stand out by their own colour
+    // on any ground: their dark rims carry them, on a pale board.
+    {"Images/MainScreen/Blackboard.png", PictureLook::PaleBack},
     // The outro's photos carry its white captions, high and low.
     {"Images/Intro/Outro/*", PictureLook::TextBack},
     // Memory, sudoku, jigsaw, spot-the-difference, slider and piano: the
@@ -711,6 +713,14 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
             const RgbaImage panel = PaintLook(path, width, rows, hitMode, PictureLook::Panel, painter, captions);
             RgbaImage image(width, height);
             std::copy(panel.pixels.begin(), panel.pixels.end(), image.pixels.begin());
+            return image;
+        }
+        case PictureLook::PaleBack: {
+            // The folder's tint, pale, in a darker rim.
+            RgbaImage image(width, height);
+            const Colour base = HueColour(static_cast<float>(NameHash(FolderOf(path)) % 360) / 360.0f, 0.15f, 0.95f);
+            Fill(image, base);
+            DrawBorder(image, std::max(2, shorter / 60), Shade(base, 0.6f));
             return image;
         }
         case PictureLook::HungPanel:
