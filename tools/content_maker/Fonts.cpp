@@ -17,7 +17,10 @@ const std::vector<FontEntry>& FontTable() {
         {"Fonts\\Boris_17W.bin", "Sans", 19},
         {"Fonts\\Boris_18.bin", "Sans", 18},
         {"Fonts\\Boris_20B.bin", "Sans-Bold", 20},
-        {"Fonts\\Boris_27W.bin", "Sans", 27},
+        // The big captions: the mini-games' "Puzzle complete!" grows over
+        // boards of every brightness with a white glow copy beneath it; a
+        // broad rim keeps its letters apart from both.
+        {"Fonts\\Boris_27W.bin", "Sans", 27, true, 0, 0, 2},
         {"Fonts\\Boris_34.bin", "Sans", 34},
         {"Fonts\\garamond_16_regular.bin", "Serif", 16},
         {"Fonts\\garamond_16_italic.bin", "Serif-Italic", 16},
@@ -41,6 +44,7 @@ void AddFontJobs(const MakeContext& context, std::vector<Job>& jobs) {
                     options.halo = font.halo;
                     options.cellMargin = font.cellMargin;
                     options.leading = font.leading;
+                    options.haloWidth = font.haloWidth;
                     std::string error;
                     if (!FontRaster::Rasterise(options, error)) return font.file + ": " + error;
                     return std::string();

@@ -20,6 +20,8 @@ struct FontEntry {
     // Room round each glyph and between lines (FontRaster::Options).
     int cellMargin = 0;
     int leading = 0;
+    // The dark rim's width in pixels (FontRaster::Options).
+    int haloWidth = 1;
 };
 
 const std::vector<FontEntry>& FontTable();

@@ -176,6 +176,16 @@ const PictureRule kPictureRules[] = {
     // The scroll of the tips, the hint's tool tip, the quest pop-up, the
     // reward and the catalog: their texts are white, yellow and orange.
     {"Images/Help/Scroll.dds", PictureLook::TextBack},
+    // The story dialogs' balloon: the spoken line and the click hint on it
+    // are white.
+    {"Images/Dialogs/TextBox.png", PictureLook::TextBack},
+    // The quest panel's blackboard: its list, the chosen quest's lines and
+    // the green "New!" bobbing over its top edge are small letters in white,
+    // yellow, orange and green, too thin to stand out by their own colour
+    // on any ground: their dark rims carry them, on a pale board.
+    {"Images/MainScreen/Blackboard.png", PictureLook::PaleBack},
+    // The outro's photos carry its white captions, high and low.
+    {"Images/Intro/Outro/*", PictureLook::TextBack},
     // Memory, sudoku, jigsaw, spot-the-difference, slider and piano: the
     // pictures their players read the game from.
     {"Images/Minigames/Memory/*", PictureLook::MemoryPicture},
@@ -197,7 +207,7 @@ const PictureRule kPictureRules[] = {
     {"Images/MainScreen/PBBack.png", PictureLook::GlowBack},
     {"Images/MainScreen/TBFill.png", PictureLook::GlowBack},
     {"Images/MainScreen/MCBack.png", PictureLook::GlowBack},
-    {"Images/MainScreen/MBBack.png", PictureLook::GlowBack},
+    {"Images/MainScreen/MBBack.png", PictureLook::DeepGlowBack},
     {"Images/MainScreen/QBack.png", PictureLook::GlowBack},
     {"Images/MainMenu/button_fill_g.png", PictureLook::GlowBack},
     {"Images/Ui/ISpyScreen/CopperPlate.png", PictureLook::GlowBack},
@@ -518,9 +528,15 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
             if (look == PictureLook::MiniGameFrame) {
                 // The band under the help line darkens what lies beneath it,
                 // for the line to read, and lets it show: a piece at the play
-                // area's bottom edge reaches under it.
+                // area's bottom edge reaches under it. It is a deep shade of
+                // the frame's colour: a light one would leave the ground of
+                // a light game (sand, paper) too light for the white line.
                 for (int y = opening.bottom; y < height - opening.top; ++y)
-                    for (int x = opening.left; x < opening.right; ++x) image.At(x, y)[3] = MiniGameHelpBandAlpha;
+                    for (int x = opening.left; x < opening.right; ++x) {
+                        std::uint8_t* pixel = image.At(x, y);
+                        for (int c = 0; c < 3; ++c) pixel[c] = static_cast<std::uint8_t>(pixel[c] / 5);
+                        pixel[3] = MiniGameHelpBandAlpha;
+                    }
             }
             return image;
         }
@@ -635,10 +651,14 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
         case PictureLook::Pointer: return PaintPointerPicture(path, width, height);
         case PictureLook::ButtonFill:
         case PictureLook::ButtonGlow:
-        case PictureLook::GlowBack: {
+        case PictureLook::GlowBack:
+        case PictureLook::DeepGlowBack: {
             // The folder's tint at a value that keeps a white caption clear
             // of it in every look of its button.
-            const float value = look == PictureLook::GlowBack ? 0.34f : look == PictureLook::ButtonFill ? 0.4f : 0.6f;
+            const float value = look == PictureLook::DeepGlowBack ? 0.22f
+                                : look == PictureLook::GlowBack   ? 0.34f
+                                : look == PictureLook::ButtonFill ? 0.4f
+                                                                  : 0.6f;
             RgbaImage image(width, height);
             const Colour base = HueColour(static_cast<float>(NameHash(FolderOf(path)) % 360) / 360.0f, 0.45f, value);
             Fill(image, base);
@@ -693,6 +713,14 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
             const RgbaImage panel = PaintLook(path, width, rows, hitMode, PictureLook::Panel, painter, captions);
             RgbaImage image(width, height);
             std::copy(panel.pixels.begin(), panel.pixels.end(), image.pixels.begin());
+            return image;
+        }
+        case PictureLook::PaleBack: {
+            // The folder's tint, pale, in a darker rim.
+            RgbaImage image(width, height);
+            const Colour base = HueColour(static_cast<float>(NameHash(FolderOf(path)) % 360) / 360.0f, 0.15f, 0.95f);
+            Fill(image, base);
+            DrawBorder(image, std::max(2, shorter / 60), Shade(base, 0.6f));
             return image;
         }
         case PictureLook::HungPanel:

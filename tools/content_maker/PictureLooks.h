@@ -35,6 +35,7 @@ enum class PictureLook {
     HungPanel,            // a tips panel hung below a board: clear over the top rows the board takes, dark below them
     CornerPanel,          // the menu button's corner panel, clear below the rows CornerPanel.h gives
     TextBack,             // a panel under light text (tips, their scroll): dark enough for it
+    PaleBack,             // a panel under small coloured text whose dark rim must carry it: light enough for the rim
     Silhouette,           // near black, no name: a picture's dark double that fades to show it
     Arrow,                // a slim arrow pointing left, clear around it, its tip short of the left edge
     ClockDial,            // the level clock's pictures (ClockLooks.h)
@@ -83,6 +84,9 @@ enum class PictureLook {
     ButtonFill,
     ButtonGlow,
     GlowBack,
+    // A glow back that also carries a small coloured caption (the market's
+    // sale notice, the sold item's name in light orange): deeper still.
+    DeepGlowBack,
     // The parts of the mansion on the main screen's map (MansionPictures.h).
     Mansion,
     // Pictures that stand for a thing (SymbolPictures.h).

@@ -34,9 +34,9 @@ struct Page {
 };
 
 // Lays a dark rim round the glyph in the cell [x, x + w) x [y, y + h): each
-// pixel's rim is the strongest coverage of its neighbours, drawn under the
-// white glyph.
-void AddHalo(Page& page, int x, int y, int w, int h) {
+// pixel's rim is the strongest coverage of its neighbours within the rim's
+// width, drawn under the white glyph.
+void AddHalo(Page& page, int x, int y, int w, int h, int width) {
     constexpr float kRimAlpha = 1.0f, kRimGrey = 0;
     std::vector<std::uint8_t> coverage(static_cast<std::size_t>(w) * h);
     for (int cy = 0; cy < h; ++cy)
@@ -44,8 +44,8 @@ void AddHalo(Page& page, int x, int y, int w, int h) {
     for (int cy = 0; cy < h; ++cy) {
         for (int cx = 0; cx < w; ++cx) {
             int rim = 0;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -width; dy <= width; ++dy)
+                for (int dx = -width; dx <= width; ++dx) {
                     const int nx = cx + dx, ny = cy + dy;
                     if (nx >= 0 && nx < w && ny >= 0 && ny < h)
                         rim = std::max(rim, static_cast<int>(coverage[static_cast<std::size_t>(ny) * w + nx]));
@@ -177,7 +177,7 @@ bool Rasterise(const Options& options, std::string& error) {
                 target.SetAlpha(x + cx, y + cy, bitmap.buffer[row * bitmap.pitch + col]);
             }
         }
-        if (options.halo) AddHalo(target, x, y, advance, lineHeight);
+        if (options.halo) AddHalo(target, x, y, advance, lineHeight, std::max(1, options.haloWidth));
         Core::CFontGlyphRecord record;
         record.character = static_cast<std::int32_t>(c);
         record.page = page;

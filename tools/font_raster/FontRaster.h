@@ -24,6 +24,9 @@ struct Options {
     // A dark rim one pixel round every glyph, so that light text reads on
     // light ground too.
     bool halo = false;
+    // The rim's width in pixels: a font drawn large over busy pictures
+    // (a big caption over a game's board) needs a broader one to stand out.
+    int haloWidth = 1;
     // Empty rows above and below every glyph in its cell, taken back from
     // the line spacing so that lines step as they would without them: a
     // screen that sets a tighter line spacing on its own copy of the font

@@ -82,7 +82,7 @@ TEST_F(ButtonsTest, EveryBodyHasItsTimelineSegmentsCaptionAndHitTarget) {
         Make<CInventoryTabButton>(
             "CInventoryTabButton", L"Auftragsobjekte", 4, 1, 0.4f,
             {{0, 0.09985976f}, {0.09985974f, 0.2f}, {0.1997195f, 0.3f}, {0.3001402f, 0.344f}, {0.344f, 0.4f}}),
-        Make<CBtnCompleteQuest>("CBtnCompleteQuest", L"You have everything this quest asks for!", 5, -1, 1,
+        Make<CBtnCompleteQuest>("CBtnCompleteQuest", L"Quest ready!", 5, -1, 1,
                                 {{0, 0.25f}, {0.25f, 0.5f}, {0.5f, 0.75f}, {0.75f, 1}, {0, 0}}),
         Make<CBtnSendToMarket>("CBtnSendToMarket", L"Send", 4, -1, 1,
                                {{0, 0.25f}, {0.25f, 0.5f}, {0.5f, 0.75f}, {0.75f, 1}, {0, 0}}),

@@ -1,5 +1,6 @@
 // Light text must read on light pictures: with the halo every glyph gets a
-// dark rim just outside its ink, and the ink itself stays white.
+// dark rim just outside its ink, as wide as asked, and the ink itself stays
+// white.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -16,17 +17,20 @@ struct Pixel {
     int grey = 0, alpha = 0;
 };
 
-// The page of a font of the single letter "I", rasterised with or without the halo.
-Platform::Image RasteriseI(const std::filesystem::path& folder, bool halo) {
+// The page of a font of the single letter "I", rasterised with or without
+// the halo (of the given width).
+Platform::Image RasteriseI(const std::filesystem::path& folder, bool halo, int width = 1) {
     FontRaster::Options options;
     options.fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     options.pixelSize = 20;
-    options.outputPath = (folder / (halo ? "halo.bin" : "plain.bin")).string();
+    const std::string name = halo ? "halo" + std::to_string(width) : "plain";
+    options.outputPath = (folder / (name + ".bin")).string();
     options.characters = {'I'};
     options.halo = halo;
+    options.haloWidth = width;
     std::string error;
     EXPECT_TRUE(FontRaster::Rasterise(options, error)) << error;
-    std::ifstream file(folder / (halo ? "halo_0.png" : "plain_0.png"), std::ios::binary);
+    std::ifstream file(folder / (name + "_0.png"), std::ios::binary);
     const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
     Platform::Image image;
     EXPECT_TRUE(Platform::DecodeImage(bytes, image, error)) << error;
@@ -40,29 +44,33 @@ Pixel At(const Platform::Image& image, int x, int y) {
 
 TEST(FontRasterHaloTest, TheHaloDarkensTheRimOutsideTheInkAndLeavesTheInkWhite) {
     TestSupport::TempDir dir;
-    const Platform::Image plain = RasteriseI(dir.Path(), false), halo = RasteriseI(dir.Path(), true);
-    ASSERT_EQ(plain.width, halo.width);
-    ASSERT_EQ(plain.height, halo.height);
-    int ink = 0, rim = 0;
-    for (int y = 1; y + 1 < plain.height; ++y) {
-        for (int x = 1; x + 1 < plain.width; ++x) {
-            if (At(plain, x, y).alpha == 255) {
-                ++ink;
-                EXPECT_EQ(At(halo, x, y).alpha, 255);
-                EXPECT_EQ(At(halo, x, y).grey, 255);
-                continue;
+    const Platform::Image plain = RasteriseI(dir.Path(), false);
+    for (int width : {1, 2}) {
+        SCOPED_TRACE(width);
+        const Platform::Image halo = RasteriseI(dir.Path(), true, width);
+        ASSERT_EQ(plain.width, halo.width);
+        ASSERT_EQ(plain.height, halo.height);
+        int ink = 0, rim = 0;
+        for (int y = width; y + width < plain.height; ++y) {
+            for (int x = width; x + width < plain.width; ++x) {
+                if (At(plain, x, y).alpha == 255) {
+                    ++ink;
+                    EXPECT_EQ(At(halo, x, y).alpha, 255);
+                    EXPECT_EQ(At(halo, x, y).grey, 255);
+                    continue;
+                }
+                bool nearInk = false;
+                for (int dy = -width; dy <= width; ++dy)
+                    for (int dx = -width; dx <= width; ++dx) nearInk = nearInk || At(plain, x + dx, y + dy).alpha == 255;
+                if (At(plain, x, y).alpha != 0 || !nearInk) continue;
+                ++rim;
+                EXPECT_GT(At(halo, x, y).alpha, 200) << x << ", " << y;
+                EXPECT_LT(At(halo, x, y).grey, 60) << x << ", " << y;
             }
-            bool besideInk = false;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) besideInk = besideInk || At(plain, x + dx, y + dy).alpha == 255;
-            if (At(plain, x, y).alpha != 0 || !besideInk) continue;
-            ++rim;
-            EXPECT_GT(At(halo, x, y).alpha, 200) << x << ", " << y;
-            EXPECT_LT(At(halo, x, y).grey, 60) << x << ", " << y;
         }
+        EXPECT_GT(ink, 10);
+        EXPECT_GT(rim, 3 * width);
     }
-    EXPECT_GT(ink, 10);
-    EXPECT_GT(rim, 3);
 }
 
 }  // namespace

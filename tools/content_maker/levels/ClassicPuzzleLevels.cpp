@@ -33,19 +33,27 @@ std::vector<CMemoryLevelInfo> MemoryLevels() {
 
 // Sudoku: a solved grid of the classic shifted pattern with its digits
 // relabelled per level; 12 free cells at the first level and 5 more at
-// each further one, spread over the board.
+// each further one, spread over the board. The first four cells of the top
+// row stay given: the digit picker opens over the cell clicked, and over
+// them it would hide the newspaper's "Daily Sudoku" title above the grid.
 std::vector<CSudokuLevelInfo> SudokuLevels() {
     const int relabel[8] = {1, 2, 4, 5, 7, 8, 1, 5};  // each coprime to 9
+    constexpr int UnderTitle = 4;
     std::vector<CSudokuLevelInfo> levels;
     for (int level = 0; level < 8; ++level) {
         CSudokuLevelInfo info;
         const int freeCells = 12 + 5 * level;
+        // 37 is prime to 81: the cells in this order are each cell once;
+        // the first freeCells of them, past those under the title, are free.
+        const auto order = [level](int k) { return (k * 37 + level * 11) % 81; };
+        int skipped = 0;
+        for (int k = 0; k < UnderTitle; ++k)
+            if (order(k) < freeCells) ++skipped;
         for (int k = 0; k < 81; ++k) {
             const int row = k / 9, column = k % 9;
             const int pattern = (row * 3 + row / 3 + column) % 9;
             const int digit = (pattern * relabel[level] + level) % 9 + 1;
-            // 37 is prime to 81: the cells in this order are each cell once.
-            const bool given = (k * 37 + level * 11) % 81 >= freeCells;
+            const bool given = k < UnderTitle || order(k) >= freeCells + skipped;
             info.GivenCells.push_back(given ? 1 : 0);
             if (given) info.GivenDigits.push_back(digit);
         }

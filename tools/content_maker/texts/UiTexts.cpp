@@ -142,8 +142,9 @@ TextDocument UiTexts() {
                 {"ClickForInventory", "Click to see your inventory"},
                 {"ClickToContinue", "Click to continue"},
                 {"CompleteQuest", "Complete"},
-                {"CompleteQuestPanelText1", "You have everything this quest asks for!"},
-                {"CompleteQuestPanelText2", "Hand the items over and collect your reward"},
+                // Two short lines inside the quest's hand-in button, 115 pixels wide.
+                {"CompleteQuestPanelText1", "Quest ready!"},
+                {"CompleteQuestPanelText2", "Hand it in"},
                 {"NewTrophy", "New trophy!"},
                 {"Trophies", "Trophies"},
                 {"TrophyProgres", "{0}/{1}"},
