@@ -12,9 +12,11 @@
 #include "SampleGameTest.h"
 #include "SelfCheck.h"
 #include "anims/hud/TutorialScroll.h"
+#include "anims/map/GemsInterface.h"
 #include "anims/menus/Telegraph.h"
 #include "core/fonts/Label.h"
 #include "core/tree/Container.h"
+#include "game/trophies/Trophies.h"
 #include "hub/MainScreen.h"
 #include "hub/MainScreenUIController.h"
 #include "hub/MapScreen.h"
@@ -152,6 +154,27 @@ TEST_F(RoadSurveyTest, ATipOverItsButtonIsNamed) {
     EXPECT_TRUE(Names(errors, "the road at the mansion with a tip: the text \"Play\" is covered by",
                       "Scroll.dds of CtutorialScrollAnim"))
         << Lines(errors);
+}
+
+TEST_F(RoadSurveyTest, ATextUnderANoticeIsReadByItsOwnLettersAndNamedWhenFaint) {
+    ASSERT_NO_FATAL_FAILURE(ReachTheRoomsMap());
+    const auto map = PlayDriver::Top<CMapScreen>();
+    const Core::THolder<Core::CLabel> count = map->GetGemsInterface()->GetGemsLabel();
+    const std::wstring digits = count->GetText();
+    const std::string name = "the text \"" + std::string(digits.begin(), digits.end()) + "\" stands out";
+    // A trophy's notice comes to rest over the gem count, in the window's top right corner.
+    CTrophies::Instance().ShowUnlocked(Trophy::RoomUnlocked, 1, 10);
+    play.Seconds(1.5f);
+    const Core::THolder<Core::CAnimation> notice = CTrophies::Instance().GetLastNotice();
+    ASSERT_TRUE(notice);
+    const Core::Rect over = notice->GetBounds(), under = count->GetBounds();
+    ASSERT_TRUE(over.minX < under.minX && over.maxX > under.maxX && over.minY < under.minY && over.maxY > under.maxY);
+    // The notice passes in a few seconds: the count is not read through it.
+    EXPECT_FALSE(Names(Survey("the rooms map"), name));
+    // Half faded (still a text to read), the count is faint whatever lies over it.
+    count->SetAlpha(0.6f);
+    const auto errors = Survey("the rooms map");
+    EXPECT_TRUE(Names(errors, "the road at the rooms map: " + name)) << Lines(errors);
 }
 
 }  // namespace

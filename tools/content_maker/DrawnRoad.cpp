@@ -400,12 +400,15 @@ private:
 
     // The letters against what lies beneath them: their fill and, as a
     // narrow border counts as the letter, their rim; each by the median of
-    // its pixels' contrast ratios, the better of the two.
+    // its pixels' contrast ratios, the better of the two. The letters are
+    // read in the frame their cover is judged in: a notice passing over
+    // them is not their ink.
     void CheckContrast(const Text& text) {
         if (text.fill.count == 0) return;
+        const DrawnFrame& drawn = Over(text.glyphs.back());
         std::vector<float> fill, rim;
         text.ink.ForEach([&](int x, int y) {
-            const float ratio = ContrastRatio(ShownLuminance(m_whole.At(x, y)), ShownLuminance(m_ground.At(x, y)));
+            const float ratio = ContrastRatio(ShownLuminance(drawn.At(x, y)), ShownLuminance(m_ground.At(x, y)));
             (text.fill.At(x, y) ? fill : rim).push_back(ratio);
         });
         const auto median = [](std::vector<float>& ratios) {

@@ -135,9 +135,16 @@ const PictureRule kPictureRules[] = {
     {"Images/MainScreen/Porthole.png", PictureLook::Frame},
     // The tips' arrow stands with its left end on what it points at.
     {"Images/Help/Arrow.png", PictureLook::Arrow},
+    // The rooms map's ground: the closed rooms' prices and the text that
+    // greets a new room are light and lie straight on it.
+    {"Images/Map/Map.dds", PictureLook::TextBack},
     // The rooms' dark doubles on the rooms map: the room's name fades in
     // over them as they fade out.
     {"Images/Map/Rooms/*Black.png", PictureLook::Silhouette},
+    // The rooms' frames: the light names, and the texts that rise or grow
+    // over the map, lie on them too. The pictures within show plain.
+    {"Images/Map/Rooms/*Pic.png", PictureLook::Panel},
+    {"Images/Map/Rooms/*", PictureLook::TextBack},
     // The telegraph's buttons lie about 63 pixels apart on the dial, closer
     // than their pictures are wide, and each takes the mouse by pixel alpha.
     {"Images/MainMenu/TelegraphButtons/*", PictureLook::Knob},

@@ -148,8 +148,9 @@ TextDocument UiTexts() {
                 {"NewTrophy", "New trophy!"},
                 {"Trophies", "Trophies"},
                 {"TrophyProgres", "{0}/{1}"},
-                // The rooms map.
-                {"NewRoomUnlocked", "A new room is open!"},
+                // The rooms map. The new room's greeting is short: it rises
+                // from the lock between rooms standing close by their names.
+                {"NewRoomUnlocked", "New room!"},
                 {"AllRoomsOpened", "Every room is open!"},
                 {"BuyGems", "Buy gems"},
                 {"Requires", "Requires"},
