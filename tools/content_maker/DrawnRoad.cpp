@@ -29,8 +29,10 @@
 #include "core/UI/ScreenManager.h"
 #include "game/objects/ISpyGameObject.h"
 #include "game/profile/ProfileManager.h"
+#include "anims/hud/TutorialScroll.h"
 #include "hub/MapScreen.h"
 #include "hub/ScrollableMapParent.h"
+#include "ispy/LevelStatsScreen.h"
 #include "platform/ScreenSize.h"
 #include "platform/WideString.h"
 
@@ -333,13 +335,17 @@ private:
             if (Differs(m_scratch.At(x, y), over.At(x, y))) ++changed;
         });
         const float share = static_cast<float>(changed) / static_cast<float>(text.ink.count);
-        if (share > CoveredShare)
-            Fail(Name(text) + " is covered by " + Coverer(last, text.ink) + " (" + Percent(share) + " of its ink)");
+        if (share > CoveredShare) {
+            const std::size_t by = CovererOf(last, text.ink);
+            if (!UnderItsOwnTip(last, by))
+                Fail(Name(text) + " is covered by " + Described(by) + " (" + Percent(share) + " of its ink)");
+        }
         return share;
     }
 
-    // The entry drawn after `after` that paints over most of the mask.
-    std::string Coverer(std::size_t after, const Mask& mask) {
+    // The entry drawn after `after` that paints over most of the mask; the
+    // count of entries when none does.
+    std::size_t CovererOf(std::size_t after, const Mask& mask) {
         const auto& entries = m_frame.Entries();
         std::size_t best = entries.size();
         int most = 0;
@@ -355,7 +361,29 @@ private:
             });
             if (over > most) most = over, best = i;
         }
-        return best == entries.size() ? "what is drawn after it" : Describe(best);
+        return best;
+    }
+
+    std::string Coverer(std::size_t after, const Mask& mask) { return Described(CovererOf(after, mask)); }
+    std::string Described(std::size_t entry) {
+        return entry == m_frame.Entries().size() ? "what is drawn after it" : Describe(entry);
+    }
+
+    // The statistics screen's tutorial tips lie where their layout places
+    // them, beside their arrow, over the board; the board waits under them
+    // (its Send button disabled) until the tip is closed, and the state
+    // without the tip judges it. Elsewhere a tip over what a player must
+    // read is a fault.
+    bool UnderItsOwnTip(std::size_t covered, std::size_t by) const {
+        const auto& entries = m_frame.Entries();
+        if (by >= entries.size()) return false;
+        CComponent* tip = nullptr;
+        for (CComponent* node = entries[by].drawable.Get(); node && !tip; node = node->GetParent().Get())
+            if (dynamic_cast<Anims::CtutorialScrollAnim*>(node) || dynamic_cast<Anims::CtutorialArrowAnim*>(node)) tip = node;
+        if (!tip) return false;
+        for (CComponent* node = tip->GetParent().Get(); node; node = node->GetParent().Get())
+            if (dynamic_cast<CLevelStatsScreen*>(node)) return IsUnder(*entries[covered].drawable, *node);
+        return false;
     }
 
     std::string Describe(std::size_t i) const {
@@ -537,8 +565,10 @@ private:
                 const float hidden = HiddenShareOf(part, part.box, own);
                 if (own.count == 0) continue;
                 if (hidden > HiddenShare) {
-                    Fail("the control " + part.name + " is hidden under " + Coverer(part.entries.back(), own) + " (" +
-                         Percent(hidden) + " of it)");
+                    const std::size_t by = CovererOf(part.entries.back(), own);
+                    if (!UnderItsOwnTip(part.entries.back(), by))
+                        Fail("the control " + part.name + " is hidden under " + Described(by) + " (" + Percent(hidden) +
+                             " of it)");
                     continue;
                 }
                 // Its caption is a text of its own, or a text of no control
@@ -572,7 +602,7 @@ private:
             Mask own;
             const float hidden = HiddenShareOf(part, part.box, own);
             if (own.count == 0) continue;
-            if (hidden > HiddenShare)
+            if (hidden > HiddenShare && !UnderItsOwnTip(i, CovererOf(i, own)))
                 Fail("the icon " + part.name + " is hidden under " + Coverer(i, own) + " (" + Percent(hidden) + " of it)");
         }
     }
