@@ -403,9 +403,11 @@ private:
     // its pixels' contrast ratios, the better of the two.
     void CheckContrast(const Text& text) {
         if (text.fill.count == 0) return;
+        // As drawn, less a notice passing over it: what it lies over waits.
+        const DrawnFrame& shown = Over(text.glyphs.back());
         std::vector<float> fill, rim;
         text.ink.ForEach([&](int x, int y) {
-            const float ratio = ContrastRatio(ShownLuminance(m_whole.At(x, y)), ShownLuminance(m_ground.At(x, y)));
+            const float ratio = ContrastRatio(ShownLuminance(shown.At(x, y)), ShownLuminance(m_ground.At(x, y)));
             (text.fill.At(x, y) ? fill : rim).push_back(ratio);
         });
         const auto median = [](std::vector<float>& ratios) {
