@@ -25,7 +25,6 @@ namespace ISpy {
 
 namespace {
 
-const Core::Vector2 CornerPoint(256, 192);  // where the zone steps show
 constexpr int RegularLevel = 0;
 constexpr int LeftButton = 1;
 
@@ -129,23 +128,34 @@ bool CBoardHelpStrategy::ShowStep(int step, Core::Vector2 position, bool withArr
 
     const auto& scene = board->GetScene();
     if (withArrow) {
-        const float sx = p.x > Core::ScreenCentre.x ? -1.0f : 1.0f;
-        const float sy = p.y > Core::ScreenCentre.y ? -1.0f : 1.0f;
-        const int quadrant = sx > 0 ? (sy > 0 ? 0 : 3) : (sy > 0 ? 1 : 2);
-        m_arrow->SetAngle(static_cast<float>(2 * quadrant + 1) * ArrowAngleStep);
+        m_arrow->SetAngle(ArrowAngleAt(p));
         const Core::Rect arrow = m_arrow->GetBounds();
         const Core::Rect scroll = m_scroll->GetBounds();
-        m_scroll->SetPosition(std::floor(p.x + sx * arrow.GetWidth() + sx * scroll.GetWidth() / 2.7f),
-                              std::floor(p.y + sy * arrow.GetHeight() + sy * scroll.GetHeight() / 4));
+        m_scroll->SetPosition(ScrollBesideArrow(p, {arrow.GetWidth(), arrow.GetHeight()},
+                                                {scroll.GetWidth(), scroll.GetHeight()}));
         if (scene) scene->AddChild(m_arrow);
     } else {
-        m_scroll->SetPosition(step == 26 || step == 27 ? CornerPoint : Core::ScreenCentre);
+        m_scroll->SetPosition(step == 26 || step == 27 ? ZoneStepPlace() : Core::ScreenCentre);
     }
 
     if (scene) scene->AddChild(m_scroll);
     if (m_screen) m_screen->AddControl(m_scroll);
     return true;
 }
+
+float CBoardHelpStrategy::ArrowAngleAt(Core::Vector2 p) {
+    const bool right = p.x > Core::ScreenCentre.x, below = p.y > Core::ScreenCentre.y;
+    const int quadrant = !right ? (!below ? 0 : 3) : (!below ? 1 : 2);
+    return static_cast<float>(2 * quadrant + 1) * ArrowAngleStep;
+}
+
+Core::Vector2 CBoardHelpStrategy::ScrollBesideArrow(Core::Vector2 p, Core::Vector2 arrow, Core::Vector2 scroll) {
+    const float sx = p.x > Core::ScreenCentre.x ? -1.0f : 1.0f;
+    const float sy = p.y > Core::ScreenCentre.y ? -1.0f : 1.0f;
+    return {std::floor(p.x + sx * arrow.x + sx * scroll.x / 2.7f), std::floor(p.y + sy * arrow.y + sy * scroll.y / 4)};
+}
+
+Core::Vector2 CBoardHelpStrategy::ZoneStepPlace() { return {256, 192}; }
 
 void CBoardHelpStrategy::CloseStep() {
     ReleaseFish();

@@ -65,6 +65,16 @@ public:
     void ShowStepAtFirstCatalogObject(int step);
     void ShowStepAtClosedZone(int step);
 
+    // Where the scroll of a step with an arrow stands (screen points): the
+    // arrow slants from the point towards the screen's middle and the
+    // scroll lies beyond its head. The sizes are the slanted arrow's and
+    // the scroll's bounds.
+    static Core::Vector2 ScrollBesideArrow(Core::Vector2 point, Core::Vector2 arrowSize, Core::Vector2 scrollSize);
+    // The arrow's angle for a step pointing at the point (screen points).
+    static float ArrowAngleAt(Core::Vector2 point);
+    // Where the scroll of the zone steps without an arrow stands.
+    static Core::Vector2 ZoneStepPlace();
+
     int GetCurrentStep() const { return m_currentStep; }
     bool IsReady() const { return m_ready; }
     int GetItemsCounted() const { return m_itemsCounted; }

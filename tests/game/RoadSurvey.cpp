@@ -178,10 +178,22 @@ std::string RoadSurvey::StateOfScreens() {
     return state + tips;
 }
 
+namespace {
+
+// The scenes drawn: the screens' layers, then the root scene's notices.
+std::vector<Core::CScene*> DrawnScenes() {
+    std::vector<Core::CScene*> scenes;
+    for (const Core::CDevice::Layer& layer : Core::CDevice::Instance().GetLayers()) scenes.push_back(layer.scene.Get());
+    if (const auto& root = Core::CDevice::Instance().GetRootScene()) scenes.push_back(root.Get());
+    return scenes;
+}
+
+}  // namespace
+
 void RoadSurvey::RememberPoses() {
     m_poses.clear();
-    for (const Core::CDevice::Layer& layer : Core::CDevice::Instance().GetLayers())
-        for (const auto& drawable : layer.scene->GetDrawables()) {
+    for (Core::CScene* scene : DrawnScenes())
+        for (const auto& drawable : scene->GetDrawables()) {
             const Core::Matrix3& m = drawable->GetWorldMatrix();
             const Core::Vector2 o = m.Transform({0, 0}), x = m.Transform({1, 0}), y = m.Transform({0, 1});
             m_poses[drawable.Get()] = {std::hypot(x.x - o.x, x.y - o.y), std::hypot(y.x - o.x, y.y - o.y),
@@ -196,8 +208,8 @@ std::set<const Core::CComponent*> RoadSurvey::Moving() {
     const auto changed = [](float before, float now) {
         return std::fabs(now - before) > MotionStep * std::max(std::fabs(before), 1e-3f);
     };
-    for (const Core::CDevice::Layer& layer : Core::CDevice::Instance().GetLayers())
-        for (const auto& drawable : layer.scene->GetDrawables()) {
+    for (Core::CScene* scene : DrawnScenes())
+        for (const auto& drawable : scene->GetDrawables()) {
             const auto before = m_poses.find(drawable.Get());
             if (before == m_poses.end()) continue;  // new this frame: at rest as far as is known
             const Core::Matrix3& m = drawable->GetWorldMatrix();

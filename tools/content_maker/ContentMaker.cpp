@@ -56,7 +56,7 @@ std::vector<std::string> WriteContent(const MakeContext& context, int threads) {
     if (!errors.empty()) return errors;
     FreeArea area;
     for (const ScreenLayout& layout : layouts)
-        if (!layout.freeCells.empty()) area.cells = layout.freeCells;
+        if (!layout.freeCells.empty()) area.cells = layout.freeCells, area.tips = layout.tips;
     if (area.cells.empty()) return {"the level screen: its free area cannot be read"};
     jobs.clear();
     try {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include "GameNames.h"
@@ -221,7 +222,7 @@ const std::vector<LevelPicture>& LevelPictures() {
 
 namespace {
 
-constexpr int SlotSize = 90, MinItemSize = 56;
+constexpr int SlotSize = 80, MinItemSize = 56;
 
 // The top-left corners of the free area's slots, in reading order: a grid of
 // SlotSize squares from the free area's top-left corner.
@@ -249,14 +250,115 @@ void PutInSlot(PlacedItem& placed, std::pair<int, int> slot) {
     placed.top = slot.second + static_cast<int>((hash >> 16) % (SlotSize - placed.size + 1));
 }
 
-// The slots the picture's objects take: its items' and then its bonus objects'.
-std::vector<std::pair<int, int>> SlotsFor(const LevelPicture& picture, const FreeArea& area, std::size_t bonusPlaces) {
-    auto slots = FreeSlots(area);
-    const std::size_t needed = picture.items.size() + bonusPlaces;
-    if (slots.size() < needed)
+bool Meets(const Core::Rect& a, const Core::Rect& b) {
+    return a.minX < b.maxX && b.minX < a.maxX && a.minY < b.maxY && b.minY < a.maxY;
+}
+
+Core::Vector2 SlotCentre(std::pair<int, int> slot) {
+    return {slot.first + SlotSize / 2.0f, slot.second + SlotSize / 2.0f};
+}
+
+// Whether an object in the slot lies under the box.
+bool UnderBox(std::pair<int, int> slot, const Core::Rect& box) {
+    const float left = static_cast<float>(slot.first), top = static_cast<float>(slot.second);
+    return Meets(Core::Rect(left, top, left + SlotSize, top + SlotSize), box);
+}
+
+// The places of the bonus objects (PlaceBonusObjects' kinds less the second
+// lamp), and those of them a tip points at: the diamond, the closed zone,
+// the catalog page.
+constexpr std::size_t BonusPlaces = 4;
+struct PointedAtPlace {
+    std::size_t place;
+    const char* name;  // the object's, which sets its size and place in the slot
+    bool wholeSlot;    // the catalog page takes its whole slot
+};
+constexpr PointedAtPlace PointedAtPlaces[] = {{1, "diamond", false}, {2, "lamp_off", false}, {3, "catalog", true}};
+
+// Where the object's middle stands in the slot, which its tip points at.
+Core::Vector2 MiddleInSlot(const PointedAtPlace& object, std::pair<int, int> slot) {
+    if (object.wholeSlot) return SlotCentre(slot);
+    PlacedItem placed;
+    placed.objectName = object.name;
+    PutInSlot(placed, slot);
+    return {placed.left + placed.size / 2.0f, placed.top + placed.size / 2.0f};
+}
+
+struct SlotPlan {
+    std::vector<std::pair<int, int>> items, bonus;
+};
+
+// The bonus objects the tips point at go first, each where its tip's
+// scroll and arrow hide the fewest slots still clear of the tips; the items
+// then take the clear slots in reading order, the fairy the next. None when
+// the clear slots are too few.
+std::optional<SlotPlan> TrySlots(const LevelPicture& picture, const FreeArea& area,
+                                 const std::vector<std::pair<int, int>>& slots, const std::vector<Core::Rect>& fixedTips) {
+    struct Hider {
+        Core::Rect box;
+        std::size_t owner;  // the slot it points from, or none
+    };
+    constexpr std::size_t None = static_cast<std::size_t>(-1);
+    std::vector<Hider> hiders;
+    for (const Core::Rect& box : fixedTips) hiders.push_back({box, None});
+    const auto clearOf = [&](std::size_t slot, const std::vector<Hider>& boxes) {
+        return std::none_of(boxes.begin(), boxes.end(),
+                            [&](const Hider& h) { return h.owner != slot && UnderBox(slots[slot], h.box); });
+    };
+    std::vector<bool> taken(slots.size(), false);
+    SlotPlan plan;
+    plan.bonus.resize(BonusPlaces);
+    std::vector<std::size_t> chosen;
+    for (const PointedAtPlace& object : PointedAtPlaces) {
+        std::size_t best = None, bestCost = 0;
+        std::vector<Hider> bestBoxes;
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+            if (taken[i] || !clearOf(i, hiders)) continue;
+            const Core::Vector2 target = MiddleInSlot(object, slots[i]);
+            const std::vector<Hider> added = {{area.tips.ScrollPointingAt(target), i}, {area.tips.ArrowAt(target), i}};
+            if (!std::all_of(chosen.begin(), chosen.end(), [&](std::size_t c) { return clearOf(c, added); })) continue;
+            std::size_t cost = 0;
+            for (std::size_t j = 0; j < slots.size(); ++j)
+                if (j != i && !taken[j] && clearOf(j, hiders) && !clearOf(j, added)) ++cost;
+            if (best == None || cost < bestCost) best = i, bestCost = cost, bestBoxes = added;
+        }
+        if (best == None) return std::nullopt;
+        taken[best] = true;
+        chosen.push_back(best);
+        plan.bonus[object.place] = slots[best];
+        hiders.insert(hiders.end(), bestBoxes.begin(), bestBoxes.end());
+    }
+    std::vector<std::pair<int, int>> clear;
+    for (std::size_t i = 0; i < slots.size(); ++i)
+        if (!taken[i] && clearOf(i, hiders)) clear.push_back(slots[i]);
+    if (clear.size() < picture.items.size() + 1) return std::nullopt;
+    plan.items.assign(clear.begin(), clear.begin() + static_cast<std::ptrdiff_t>(picture.items.size()));
+    plan.bonus[0] = clear[picture.items.size()];
+    return plan;
+}
+
+// The fixed tips' scrolls, the most seen first: the arrowless tips' in the
+// middle, the first level's opening tip, the hint button's, the opened
+// zones'. The objects keep out of each that leaves them room.
+SlotPlan PlanSlots(const LevelPicture& picture, const FreeArea& area) {
+    const auto slots = FreeSlots(area);
+    std::vector<Core::Rect> candidates;
+    const LevelTips& tips = area.tips;
+    if (!tips.standAt.empty()) candidates.push_back(tips.ScrollAt(tips.standAt.front()));
+    for (Core::Vector2 at : tips.pointedAt) candidates.push_back(tips.ScrollPointingAt(at));
+    for (std::size_t i = 1; i < tips.standAt.size(); ++i) candidates.push_back(tips.ScrollAt(tips.standAt[i]));
+    std::vector<Core::Rect> kept;
+    std::optional<SlotPlan> plan = TrySlots(picture, area, slots, kept);
+    if (!plan)
         throw std::runtime_error(picture.SceneFile() + ": the level screen leaves room for " + std::to_string(slots.size()) +
-                                 " objects, not " + std::to_string(needed));
-    return slots;
+                                 " objects, too few for " + std::to_string(picture.items.size() + BonusPlaces) +
+                                 " with their tips clear of them");
+    for (const Core::Rect& box : candidates) {
+        kept.push_back(box);
+        if (auto tighter = TrySlots(picture, area, slots, kept)) plan = std::move(tighter);
+        else kept.pop_back();
+    }
+    return *plan;
 }
 
 }  // namespace
@@ -311,9 +413,9 @@ std::vector<BonusObject> PlaceBonusObjects(const LevelPicture& picture, const Fr
         // spread wide and shine out for a player to notice it among the items.
         {"catalog", CatalogPageLabel, "CatalogObject", Shape::Star, CatalogPageHue},
     };
-    constexpr int FirstLayer = 60, Places = 4;
-    const auto slots = SlotsFor(picture, area, Places);
-    std::size_t place = picture.items.size();
+    constexpr int FirstLayer = 60;
+    const auto slots = PlanSlots(picture, area).bonus;
+    std::size_t place = 0;
     std::vector<BonusObject> objects;
     for (const Kind& kind : kinds) {
         BonusObject bonus;
@@ -350,7 +452,7 @@ std::string ItemCaption(const LevelItem& item) {
 }
 
 std::vector<PlacedItem> PlaceItems(const LevelPicture& picture, const FreeArea& area) {
-    const auto slots = SlotsFor(picture, area, 0);
+    const auto slots = PlanSlots(picture, area).items;
     std::vector<PlacedItem> placed;
     for (std::size_t i = 0; i < picture.items.size(); ++i) {
         PlacedItem p;

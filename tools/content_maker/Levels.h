@@ -19,6 +19,7 @@
 #include "GlyphPainter.h"
 #include "MakeContext.h"
 #include "PicturePainter.h"
+#include "ScreenSurvey.h"
 #include "core/tree/Rect.h"
 #include "Shapes.h"
 
@@ -84,6 +85,8 @@ const std::vector<LevelPicture>& LevelPictures();
 // or control lies (read from the level screen's scene, ScreenSurvey.h).
 struct FreeArea {
     std::vector<bool> cells;
+    // Where the level's tips show: the objects keep out of their scrolls.
+    LevelTips tips;
     // Whether every cell the box [left, left + size) x [top, top + size) touches is free.
     bool IsFree(int left, int top, int size) const;
     // The area less every cell the rectangles (screen pixels) touch.
@@ -91,8 +94,11 @@ struct FreeArea {
 };
 
 // The items of a picture, then its bonus objects, each in a square slot of
-// the free area's grid (reading order, none overlapping), each 56-90
-// pixels, jittered in its slot. Throws when the free area has too few slots.
+// the free area's grid (none overlapping), each 56-80 pixels, jittered in
+// its slot. The tips' scrolls hide what lies beneath them: those of the
+// bonus objects the tips point at stand where the fixed tips' stand, and
+// the items keep out of them all, in reading order in the slots left.
+// Throws when the free area has too few slots.
 std::vector<PlacedItem> PlaceItems(const LevelPicture& picture, const FreeArea& area);
 // Every picture's fairy, diamond, switchable zone ("InteractiveOFF" and
 // "InteractiveON" at one place) and catalog page, in the slots after the

@@ -193,6 +193,9 @@ const PictureRule kPictureRules[] = {
     {"Images/MainScreen/Blackboard.png", PictureLook::PaleBack},
     // The outro's photos carry its white captions, high and low.
     {"Images/Intro/Outro/*", PictureLook::TextBack},
+    // The trophy notice: a white title and name, a green "Reward", an
+    // orange sum, over whatever screen it slides onto.
+    {"Images/TrophyScreen/PopUp1.png", PictureLook::TextBack},
     // Memory, sudoku, jigsaw, spot-the-difference, slider and piano: the
     // pictures their players read the game from.
     {"Images/Minigames/Memory/*", PictureLook::MemoryPicture},
@@ -218,6 +221,8 @@ const PictureRule kPictureRules[] = {
     {"Images/MainScreen/QBack.png", PictureLook::GlowBack},
     {"Images/MainMenu/button_fill_g.png", PictureLook::GlowBack},
     {"Images/Ui/ISpyScreen/CopperPlate.png", PictureLook::GlowBack},
+    // The items counter's small white line.
+    {"Images/Ui/ISpyScreen/ICBack.png", PictureLook::GlowBack},
     {"Images/MainMenu/button_fill_y.png", PictureLook::ButtonFill},
     {"Images/MainMenu/long_fill_y.png", PictureLook::ButtonFill},
     {"Images/MainMenu/long_fill_g.png", PictureLook::ButtonFill},
@@ -648,9 +653,10 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
             return image;
         }
         case PictureLook::GaugeFill: {
-            // Far from the panels' pale tints, and dark enough for a white caption.
+            // Far from the panels' pale tints, and dark enough for a white
+            // caption drawn small, whose letters blur into their rim.
             RgbaImage image(width, height);
-            const Colour colour{20, 105, 55, 255};
+            const Colour colour{12, 72, 38, 255};
             Fill(image, colour);
             DrawBorder(image, 2, Shade(colour, 0.6f));
             return image;
@@ -734,8 +740,10 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
         case PictureLook::TextBack: {
             // The folder's tint, dark enough that light text reads on it
             // whatever its colour, in a lighter rim.
+            // The trophy notice's orange sum is small: darker under it.
+            const float value = path == "Images/TrophyScreen/PopUp1.png" ? 0.2f : 0.3f;
             RgbaImage image(width, height);
-            const Colour base = HueColour(static_cast<float>(NameHash(FolderOf(path)) % 360) / 360.0f, 0.45f, 0.3f);
+            const Colour base = HueColour(static_cast<float>(NameHash(FolderOf(path)) % 360) / 360.0f, 0.45f, value);
             Fill(image, base);
             DrawBorder(image, std::max(2, shorter / 60), Shade(base, 1.9f));
             return image;

@@ -56,6 +56,8 @@
 #include "hub/QuestPanelParent.h"
 #include "hub/ScrollableMapParent.h"
 #include "hub/dialogs/DialogsViewer.h"
+#include "ispy/strategies/BoardHelpStrategy.h"
+#include "core/tree/ScreenCentre.h"
 #include "screens/MessageScreen.h"
 #include "screens/TrophyScreen.h"
 #include "platform/HeadlessEngine.h"
@@ -101,6 +103,29 @@ std::function<THolder<CComponent>()> Build() {
 }
 
 // The level screen with a shopper card at each card place, as a level deals them.
+// The tips of the level's tutorial: a scroll with a long tip's text, the
+// arrow slanted as every arrowed tip slants it, the HUD's places the
+// arrowed tips point at, and where the arrowless ones stand.
+LevelTips MeasureLevelTips(CComponent& screen) {
+    using Help = ISpy::CBoardHelpStrategy;
+    LevelTips tips;
+    const THolder<Anims::CtutorialArrowAnim> arrow = Anims::CtutorialArrowAnim::Create();
+    arrow->SetAngle(Help::ArrowAngleAt({0, 0}));
+    const Core::Rect a = arrow->GetBounds();
+    tips.arrow = {a.GetWidth(), a.GetHeight()};
+    const THolder<Anims::CtutorialScrollAnim> scroll = Anims::CtutorialScrollAnim::Create();
+    scroll->GetTextLabel()->SetWrapWidth(300);
+    scroll->GetTextLabel()->SetText(Core::GetText(L"tutorial_1", L"Help"));
+    tips.scroll = scroll->GetBounds();
+    if (auto* level = dynamic_cast<Anims::CGameScreen*>(&screen)) {
+        const THolder<Anims::CGameScreenAnim> hud = level->GetHud();
+        tips.pointedAt = {hud->GetCentrePlace()->GetPosition() + Core::ScreenCentre,
+                          hud->GetHintButton()->GetPosition() + Core::ScreenCentre};
+    }
+    tips.standAt = {Core::ScreenCentre, Help::ZoneStepPlace()};
+    return tips;
+}
+
 THolder<CComponent> BuildLevelScreen() {
     THolder<Anims::CGameScreen> screen = Anims::CGameScreen::Create();
     THolder<Anims::CGameScreenAnim> hud = screen->GetHud();
@@ -737,6 +762,7 @@ std::vector<ScreenLayout> SurveyScreens(const std::filesystem::path& root, const
                         }
                         layout.freeCells[row * FreeCellColumns + column] = free;
                     }
+                layout.tips = MeasureLevelTips(*screen);
             }
             holder->Destroy();
         } catch (const std::exception& error) {
@@ -746,6 +772,23 @@ std::vector<ScreenLayout> SurveyScreens(const std::filesystem::path& root, const
         layouts.push_back(std::move(layout));
     }
     return layouts;
+}
+
+Core::Rect LevelTips::ScrollAt(Core::Vector2 position) const {
+    return Core::Rect(scroll.minX + position.x, scroll.minY + position.y, scroll.maxX + position.x,
+                      scroll.maxY + position.y);
+}
+
+Core::Rect LevelTips::ScrollPointingAt(Core::Vector2 point) const {
+    return ScrollAt(ISpy::CBoardHelpStrategy::ScrollBesideArrow(point, arrow, {scroll.GetWidth(), scroll.GetHeight()}));
+}
+
+Core::Rect LevelTips::ArrowAt(Core::Vector2 point) const {
+    // It slants from the point towards the screen's middle.
+    const float dx = point.x > Core::ScreenCentre.x ? -arrow.x : arrow.x;
+    const float dy = point.y > Core::ScreenCentre.y ? -arrow.y : arrow.y;
+    return Core::Rect(std::min(point.x, point.x + dx), std::min(point.y, point.y + dy), std::max(point.x, point.x + dx),
+                      std::max(point.y, point.y + dy));
 }
 
 }  // namespace ContentMaker

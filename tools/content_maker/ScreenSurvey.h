@@ -14,6 +14,7 @@
 
 #include "core/tree/Holder.h"
 #include "core/tree/Rect.h"
+#include "core/tree/Vector2.h"
 #include "platform/ScreenSize.h"
 
 namespace Core {
@@ -67,6 +68,20 @@ struct SurveyedTarget {
     std::vector<std::size_t> coveredBy{};
 };
 
+// The level screen only: how its tutorial's tips stand, the help rules'
+// placement read from their scenes, so that the items keep out of them.
+struct LevelTips {
+    Core::Vector2 arrow;                   // the slanted arrow's size
+    Core::Rect scroll;                     // the scroll's bounds about its position
+    std::vector<Core::Vector2> pointedAt;  // the HUD's places arrowed tips point at
+    std::vector<Core::Vector2> standAt;    // where the arrowless tips' scrolls stand
+    // The scroll of a tip pointing at the point, and the arrow's bounds
+    // (screen points).
+    Core::Rect ScrollPointingAt(Core::Vector2 point) const;
+    Core::Rect ArrowAt(Core::Vector2 point) const;
+    Core::Rect ScrollAt(Core::Vector2 position) const;
+};
+
 struct ScreenLayout {
     std::string screen;     // what the player calls it
     bool scrolls = false;   // its labels roll past the screen's edges (the credits)
@@ -75,6 +90,7 @@ struct ScreenLayout {
     // The level screen only: whether each 8 x 8 cell of the screen (128 per
     // row) is clear of every opaque picture and target of the HUD.
     std::vector<bool> freeCells;
+    LevelTips tips;
 };
 
 constexpr int FreeCellSize = 8, FreeCellColumns = Platform::ScreenWidth / FreeCellSize,
