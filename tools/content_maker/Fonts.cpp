@@ -12,10 +12,8 @@ const std::vector<FontEntry>& FontTable() {
         // The tips' font: the level statistics narrow its lines by 6
         // pixels and the quest descriptions by 4 on copies of their own;
         // the room in its cells keeps those lines apart, and its leading
-        // keeps the tips' own lines from touching. Bold: the statistics
-        // draw their item names at 0.8 of it, where a thin stroke would
-        // fall between the pixels.
-        {"Fonts\\Boris_15.bin", "Sans-Bold", 15, true, 4, 4},
+        // keeps the tips' own lines from touching.
+        {"Fonts\\Boris_15.bin", "Sans", 15, true, 4, 4},
         {"Fonts\\Boris_17W.bin", "Sans", 19},
         {"Fonts\\Boris_18.bin", "Sans", 18},
         {"Fonts\\Boris_20B.bin", "Sans-Bold", 20},
