@@ -179,8 +179,9 @@ TEST(PictureNamesTest, TheTreesPanelsCarryNoNameAndTheTrophyButtonShowsItsCup) {
                                 "Scenes/Entryway/Entryway_1/background.png", "Images/Dialogs/TextBox.png",
                                 "Images/TrophyScreen/PopUp1.png", "Images/MainMenu/TelegraphButtons/TelegraphButton3.png",
                                 "Images/Map/Rooms/EntrywayBlack.png"}) {
+        // Inside the border, which a dark text panel draws a few pixels wide.
         const ContentMaker::RgbaImage image = read(picture);
-        EXPECT_TRUE(NoInk(image, {3, 3, image.width - 3, image.height - 3})) << picture;
+        EXPECT_TRUE(NoInk(image, {6, 6, image.width - 6, image.height - 6})) << picture;
     }
     const ContentMaker::RgbaImage cup = read("Images/MainScreen/TBPicture.png");
     EXPECT_FALSE(NoInk(cup, {0, 0, cup.width, cup.height}));
