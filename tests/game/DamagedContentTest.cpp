@@ -153,6 +153,10 @@ TEST_F(DamagedContentTest, EveryKindOfFileDamagedEveryWayIsNamedOnceOnItsOwnLine
         std::filesystem::path source{}, target{};  // not a sample file: where it comes from and goes
         bool deletedIsNamed = true;  // false: the file is optional, or its absence ends a series
         std::vector<std::string> beside{};  // sample files the reader needs whole
+        // A format with no signature: random bytes may read as a file whole
+        // (the picture they name is then what is missing), so they are named
+        // at most once.
+        bool hasSignature = true;
     };
     const std::vector<Kind> kinds = {
         {"Texts/UI.xml", [] { Core::GetText(L"BtnOk", L"UI"); }},
@@ -182,7 +186,7 @@ TEST_F(DamagedContentTest, EveryKindOfFileDamagedEveryWayIsNamedOnceOnItsOwnLine
          [] { Core::CDevice::Instance().GetSheet("Images/Intro/Outro/outro_01.dds")->GetTexture(); }},
         {"Images/Wallpapers/Attic.jpg",
          [] { Core::CDevice::Instance().GetSheet("Images/Wallpapers/Attic.jpg")->GetTexture(); }},
-        {"Particles/bubblesUp.fgp2", [] { Core::CParticle2::Create("bubblesUp", 1.0f); }},
+        {"Particles/bubblesUp.fgp2", [] { Core::CParticle2::Create("bubblesUp", 1.0f); }, {}, {}, true, {}, false},
         {"Images/Particles/0.png", [] { Core::CParticle2::Create("bubblesUp", 1.0f); }, {}, {}, true,
          {"Particles/bubblesUp.fgp2"}},
         // A series ends at its first missing frame.
@@ -234,10 +238,17 @@ TEST_F(DamagedContentTest, EveryKindOfFileDamagedEveryWayIsNamedOnceOnItsOwnLine
             Core::UI::CScreenManager::Instance().CloseAll();
 
             const int expected = damage != Damage::Deleted || kind.deletedIsNamed ? 1 : 0;
-            EXPECT_EQ(LinesNaming(debug.Messages(), base, kind.file), expected) << debug.Joined();
-            EXPECT_EQ(LinesNaming({engine.LogLines().begin() + static_cast<std::ptrdiff_t>(logStart), engine.LogLines().end()},
-                                  base, kind.file),
-                      expected);
+            const int onScreen = LinesNaming(debug.Messages(), base, kind.file);
+            const int inLog = LinesNaming(
+                {engine.LogLines().begin() + static_cast<std::ptrdiff_t>(logStart), engine.LogLines().end()}, base,
+                kind.file);
+            if (damage == Damage::Random && !kind.hasSignature) {
+                EXPECT_LE(onScreen, 1) << debug.Joined();
+                EXPECT_EQ(inLog, onScreen);
+            } else {
+                EXPECT_EQ(onScreen, expected) << debug.Joined();
+                EXPECT_EQ(inLog, expected);
+            }
         }
     }
 }
