@@ -602,8 +602,10 @@ private:
             Mask own;
             const float hidden = HiddenShareOf(part, part.box, own);
             if (own.count == 0) continue;
-            if (hidden > HiddenShare && !UnderItsOwnTip(i, CovererOf(i, own)))
-                Fail("the icon " + part.name + " is hidden under " + Coverer(i, own) + " (" + Percent(hidden) + " of it)");
+            if (hidden <= HiddenShare) continue;
+            const std::size_t by = CovererOf(i, own);
+            if (!UnderItsOwnTip(i, by))
+                Fail("the icon " + part.name + " is hidden under " + Described(by) + " (" + Percent(hidden) + " of it)");
         }
     }
 
