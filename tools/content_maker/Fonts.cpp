@@ -12,8 +12,11 @@ const std::vector<FontEntry>& FontTable() {
         // The tips' font: the level statistics narrow its lines by 6
         // pixels and the quest descriptions by 4 on copies of their own;
         // the room in its cells keeps those lines apart, and its leading
-        // keeps the tips' own lines from touching.
-        {"Fonts\\Boris_15.bin", "Sans", 15, true, 4, 4},
+        // keeps the tips' own lines from touching. The statistics draw
+        // their item names at 0.8 of it: its upright strokes are two pixels
+        // wide, so they keep their light fill there; its advances stay, so
+        // no text of it grows wider.
+        {"Fonts\\Boris_15.bin", "Sans", 15, true, 4, 4, 1, 1},
         {"Fonts\\Boris_17W.bin", "Sans", 19},
         {"Fonts\\Boris_18.bin", "Sans", 18},
         {"Fonts\\Boris_20B.bin", "Sans-Bold", 20},
@@ -45,6 +48,7 @@ void AddFontJobs(const MakeContext& context, std::vector<Job>& jobs) {
                     options.cellMargin = font.cellMargin;
                     options.leading = font.leading;
                     options.haloWidth = font.haloWidth;
+                    options.strokeWidening = font.strokeWidening;
                     std::string error;
                     if (!FontRaster::Rasterise(options, error)) return font.file + ": " + error;
                     return std::string();

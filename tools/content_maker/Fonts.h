@@ -22,6 +22,8 @@ struct FontEntry {
     int leading = 0;
     // The dark rim's width in pixels (FontRaster::Options).
     int haloWidth = 1;
+    // Pixels the upright strokes are widened by (FontRaster::Options).
+    int strokeWidening = 0;
 };
 
 const std::vector<FontEntry>& FontTable();

@@ -740,8 +740,10 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
         case PictureLook::TextBack: {
             // The folder's tint, dark enough that light text reads on it
             // whatever its colour, in a lighter rim.
-            // The trophy notice's orange sum is small: darker under it.
-            const float value = path == "Images/TrophyScreen/PopUp1.png" ? 0.2f : 0.3f;
+            // Darker under orange texts: the trophy notice's small sum, and
+            // the rooms map's "Every room is open!" over its own light glow.
+            const bool underOrange = path == "Images/TrophyScreen/PopUp1.png" || path == "Images/Map/Map.dds";
+            const float value = underOrange ? 0.2f : 0.3f;
             RgbaImage image(width, height);
             const Colour base = HueColour(static_cast<float>(NameHash(FolderOf(path)) % 360) / 360.0f, 0.45f, value);
             Fill(image, base);

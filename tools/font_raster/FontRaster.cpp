@@ -33,6 +33,29 @@ struct Page {
     std::uint8_t Alpha(int x, int y) const { return image.At(x, y)[3]; }
 };
 
+// Widens the upright strokes in the cell [x, x + w) x [y, y + h) leftwards
+// by `pixels`: a run of solid pixels at least kUprightRun tall in a column
+// lends its coverage to that many pixels on its left. Curves and bars keep
+// their lines, and a text's right end stays where it was, so a price set
+// just left of a picture stays clear of it.
+void WidenStrokes(Page& page, int x, int y, int w, int h, int pixels) {
+    constexpr int kSolid = 192, kUprightRun = 3;
+    std::vector<std::uint8_t> coverage(static_cast<std::size_t>(w) * h);
+    for (int cy = 0; cy < h; ++cy)
+        for (int cx = 0; cx < w; ++cx) coverage[static_cast<std::size_t>(cy) * w + cx] = page.Alpha(x + cx, y + cy);
+    const auto at = [&](int cx, int cy) { return coverage[static_cast<std::size_t>(cy) * w + cx]; };
+    for (int cx = 0; cx < w; ++cx)
+        for (int cy = 0; cy < h;) {
+            int end = cy;
+            while (end < h && at(cx, end) >= kSolid) ++end;
+            if (end - cy >= kUprightRun)
+                for (int ry = cy; ry < end; ++ry)
+                    for (int dx = 1; dx <= pixels && cx - dx >= 0; ++dx)
+                        page.SetAlpha(x + cx - dx, y + ry, std::max(page.Alpha(x + cx - dx, y + ry), at(cx, ry)));
+            cy = std::max(end, cy + 1);
+        }
+}
+
 // Lays a dark rim round the glyph in the cell [x, x + w) x [y, y + h): each
 // pixel's rim is the strongest coverage of its neighbours within the rim's
 // width, drawn under the white glyph.
@@ -177,6 +200,7 @@ bool Rasterise(const Options& options, std::string& error) {
                 target.SetAlpha(x + cx, y + cy, bitmap.buffer[row * bitmap.pitch + col]);
             }
         }
+        if (options.strokeWidening > 0) WidenStrokes(target, x, y, advance, lineHeight, options.strokeWidening);
         if (options.halo) AddHalo(target, x, y, advance, lineHeight, std::max(1, options.haloWidth));
         Core::CFontGlyphRecord record;
         record.character = static_cast<std::int32_t>(c);

@@ -34,6 +34,11 @@ struct Options {
     int cellMargin = 0;
     // Pixels added between lines beyond the font's own line gap.
     int leading = 0;
+    // Pixels every glyph's upright strokes are widened by, to the left,
+    // within the glyph's advance (which stays as it is, so texts keep their
+    // width): a one-pixel stem drawn smaller than the font's size falls
+    // between the pixels and greys out, a stem of two keeps its light fill.
+    int strokeWidening = 0;
 };
 
 // The default character set.
