@@ -22,8 +22,10 @@ struct FontEntry {
     int leading = 0;
     // The dark rim's width in pixels (FontRaster::Options).
     int haloWidth = 1;
-    // Pixels the upright strokes are widened by (FontRaster::Options).
+    // Pixels the upright strokes are widened by, and the rim's height
+    // above and below the strokes (FontRaster::Options).
     int strokeWidening = 0;
+    int haloHeight = 0;
 };
 
 const std::vector<FontEntry>& FontTable();

@@ -34,32 +34,37 @@ struct Page {
 };
 
 // Widens the upright strokes in the cell [x, x + w) x [y, y + h) leftwards
-// by `pixels`: a run of solid pixels at least kUprightRun tall in a column
-// lends its coverage to that many pixels on its left. Curves and bars keep
-// their lines, and a text's right end stays where it was, so a price set
-// just left of a picture stays clear of it.
+// by `pixels`: a pixel of a run at least kUprightRun tall of pixels covered
+// half or more in a column adds its coverage to the pixels that many on its
+// left, as the stroke's outline moved left would cover them. A stem spread
+// over two columns so gets a solid one. Curves and bars keep their lines,
+// and a text's right end stays where it was, so a price set just left of a
+// picture stays clear of it.
 void WidenStrokes(Page& page, int x, int y, int w, int h, int pixels) {
-    constexpr int kSolid = 192, kUprightRun = 3;
+    constexpr int kHalf = 128, kUprightRun = 3;
     std::vector<std::uint8_t> coverage(static_cast<std::size_t>(w) * h);
     for (int cy = 0; cy < h; ++cy)
         for (int cx = 0; cx < w; ++cx) coverage[static_cast<std::size_t>(cy) * w + cx] = page.Alpha(x + cx, y + cy);
-    const auto at = [&](int cx, int cy) { return coverage[static_cast<std::size_t>(cy) * w + cx]; };
+    const auto at = [&](int cx, int cy) { return static_cast<int>(coverage[static_cast<std::size_t>(cy) * w + cx]); };
     for (int cx = 0; cx < w; ++cx)
         for (int cy = 0; cy < h;) {
             int end = cy;
-            while (end < h && at(cx, end) >= kSolid) ++end;
+            while (end < h && at(cx, end) >= kHalf) ++end;
             if (end - cy >= kUprightRun)
                 for (int ry = cy; ry < end; ++ry)
-                    for (int dx = 1; dx <= pixels && cx - dx >= 0; ++dx)
-                        page.SetAlpha(x + cx - dx, y + ry, std::max(page.Alpha(x + cx - dx, y + ry), at(cx, ry)));
+                    for (int dx = 1; dx <= pixels && cx - dx >= 0; ++dx) {
+                        const int moved = std::min(255, at(cx - dx, ry) + at(cx, ry));
+                        if (moved > page.Alpha(x + cx - dx, y + ry))
+                            page.SetAlpha(x + cx - dx, y + ry, static_cast<std::uint8_t>(moved));
+                    }
             cy = std::max(end, cy + 1);
         }
 }
 
 // Lays a dark rim round the glyph in the cell [x, x + w) x [y, y + h): each
 // pixel's rim is the strongest coverage of its neighbours within the rim's
-// width, drawn under the white glyph.
-void AddHalo(Page& page, int x, int y, int w, int h, int width) {
+// width (across) and height (above and below), drawn under the white glyph.
+void AddHalo(Page& page, int x, int y, int w, int h, int width, int height) {
     constexpr float kRimAlpha = 1.0f, kRimGrey = 0;
     std::vector<std::uint8_t> coverage(static_cast<std::size_t>(w) * h);
     for (int cy = 0; cy < h; ++cy)
@@ -67,7 +72,7 @@ void AddHalo(Page& page, int x, int y, int w, int h, int width) {
     for (int cy = 0; cy < h; ++cy) {
         for (int cx = 0; cx < w; ++cx) {
             int rim = 0;
-            for (int dy = -width; dy <= width; ++dy)
+            for (int dy = -height; dy <= height; ++dy)
                 for (int dx = -width; dx <= width; ++dx) {
                     const int nx = cx + dx, ny = cy + dy;
                     if (nx >= 0 && nx < w && ny >= 0 && ny < h)
@@ -201,7 +206,10 @@ bool Rasterise(const Options& options, std::string& error) {
             }
         }
         if (options.strokeWidening > 0) WidenStrokes(target, x, y, advance, lineHeight, options.strokeWidening);
-        if (options.halo) AddHalo(target, x, y, advance, lineHeight, std::max(1, options.haloWidth));
+        if (options.halo) {
+            const int rimWidth = std::max(1, options.haloWidth);
+            AddHalo(target, x, y, advance, lineHeight, rimWidth, std::max(rimWidth, options.haloHeight));
+        }
         Core::CFontGlyphRecord record;
         record.character = static_cast<std::int32_t>(c);
         record.page = page;

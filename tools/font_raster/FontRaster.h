@@ -27,6 +27,10 @@ struct Options {
     // The rim's width in pixels: a font drawn large over busy pictures
     // (a big caption over a game's board) needs a broader one to stand out.
     int haloWidth = 1;
+    // The rim's height above and below the strokes, when more than its
+    // width: a font whose upright strokes are widened keeps dark rim
+    // enough round its letters without growing sideways.
+    int haloHeight = 0;
     // Empty rows above and below every glyph in its cell, taken back from
     // the line spacing so that lines step as they would without them: a
     // screen that sets a tighter line spacing on its own copy of the font
