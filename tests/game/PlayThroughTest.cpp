@@ -576,11 +576,8 @@ constexpr const char* StillOpenOffences[] = {
     "the level in MusicRoom with *: the name on the hidden object  is covered by .\\Images\\Ui\\ISpyScreen\\MainFrame.png *",
     // The statistics' item names, a thin font drawn at 0.8.
     "the statistics*: the text \"*\" is drawn # px high, below the readable # px",
-    // Captions over their own glow on dark boards, and the cards' score line.
-    "the mini-game Minigame_* at its end: the text \"Puzzle complete!\" stands out from what lies beneath it by *",
-    "the mini-game Minigame_Trivia at its end: the text \"You answered # of # questions right\" stands out *",
+    // The cards' score caption slides left under the last pile at the end.
     "the mini-game Minigame_Cards at its end: the text \"Your score\" is covered by .\\Images\\Minigames\\CardPuzzle\\*",
-    "the mini-game Minigame_Cards at its end: the text \"#\" stands out from what lies beneath it by *",
     "the rooms map with # rooms open, opening a room with *: the text \"Every room is open!\" stands out *",
 };
 
