@@ -574,11 +574,8 @@ constexpr const char* StillOpenOffences[] = {
     "the level in * with the tip *: the text \"Items: #/#\" is covered by .\\Images\\Help\\*",
     "the level in * with the tip *: the name on the hidden object fairy is covered by .\\Images\\Help\\Scroll.dds *",
     "the level in MusicRoom with *: the name on the hidden object  is covered by .\\Images\\Ui\\ISpyScreen\\MainFrame.png *",
-    // Captions over their own glow on dark boards, and the cards' score line.
-    "the mini-game Minigame_* at its end: the text \"Puzzle complete!\" stands out from what lies beneath it by *",
-    "the mini-game Minigame_Trivia at its end: the text \"You answered # of # questions right\" stands out *",
+    // The cards' score caption slides left under the last pile at the end.
     "the mini-game Minigame_Cards at its end: the text \"Your score\" is covered by .\\Images\\Minigames\\CardPuzzle\\*",
-    "the mini-game Minigame_Cards at its end: the text \"#\" stands out from what lies beneath it by *",
 };
 
 bool StillOpen(const std::string& offence) {

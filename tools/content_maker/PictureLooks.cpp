@@ -191,6 +191,8 @@ const PictureRule kPictureRules[] = {
     // yellow, orange and green, too thin to stand out by their own colour
     // on any ground: their dark rims carry them, on a pale board.
     {"Images/MainScreen/Blackboard.png", PictureLook::PaleBack},
+    // The table the card puzzle's record and score lie on, white with dark rims.
+    {"Images/Minigames/MinigameScreen/MinigamesBackground.dds", PictureLook::Table},
     // The outro's photos carry its white captions, high and low.
     {"Images/Intro/Outro/*", PictureLook::TextBack},
     // The trophy notice: a white title and name, a green "Reward", an
@@ -726,6 +728,15 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
             const RgbaImage panel = PaintLook(path, width, rows, hitMode, PictureLook::Panel, painter, captions);
             RgbaImage image(width, height);
             std::copy(panel.pixels.begin(), panel.pixels.end(), image.pixels.begin());
+            return image;
+        }
+        case PictureLook::Table: {
+            // The folder's tint as a background panel has it, a shade lighter
+            // and less dark below.
+            RgbaImage image(width, height);
+            const Colour base = HueColour(static_cast<float>(NameHash(FolderOf(path)) % 360) / 360.0f, 0.35f, 0.8f);
+            FillVerticalGradient(image, Shade(base, 1.25f), Shade(base, 0.85f));
+            DrawBorder(image, 2, Shade(base, 0.55f));
             return image;
         }
         case PictureLook::PaleBack: {

@@ -6,17 +6,19 @@ namespace ContentMaker {
 
 namespace {
 
-// Blocks of houses between streets, a park here and there.
+// Blocks of houses between streets, a park here and there, in mid tones:
+// "Puzzle complete!" grows over the map on a white glow copy, and its
+// letters' dark rim must stand out from the map lit by that glow.
 RgbaImage PaintMap(int width, int height) {
     RgbaImage image(width, height);
-    Fill(image, {46, 58, 56, 255});
+    Fill(image, {92, 106, 104, 255});
     constexpr int Block = 72, Street = 10;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             const int bx = x / Block, by = y / Block;
             if (x % Block < Street || y % Block < Street) continue;
             const bool park = (bx * 7 + by * 3) % 11 == 0;
-            BlendPixel(image.At(x, y), park ? Colour{52, 84, 58, 255} : Colour{62, 70, 74, 255}, 255);
+            BlendPixel(image.At(x, y), park ? Colour{96, 136, 104, 255} : Colour{112, 122, 126, 255}, 255);
         }
     return image;
 }

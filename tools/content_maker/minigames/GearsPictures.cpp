@@ -104,12 +104,15 @@ RgbaImage PaintPin(int width, int height) {
     return image;
 }
 
-// The works' plate: dark wood, lighter to the top, with a faint dial ring.
+// The works' plate: greyish wood, lighter to the top, with a faint dial
+// ring. Mid tones, not near-black: "Puzzle complete!" grows over it on a
+// white glow copy, and its letters' dark rim must stand out from the plate
+// lit by that glow; grey keeps the copper gears apart from it.
 RgbaImage PaintClockPlate(int width, int height) {
     RgbaImage image(width, height);
-    FillVerticalGradient(image, {96, 66, 44, 255}, {54, 36, 26, 255});
+    FillVerticalGradient(image, {150, 120, 96, 255}, {108, 86, 70, 255});
     const float cx = width / 2.0f, cy = height / 2.0f, r = std::min(width, height) * 0.46f;
-    FillShape(image, {120, 88, 60, 255}, [&](float x, float y) {
+    FillShape(image, {172, 142, 116, 255}, [&](float x, float y) {
         const float d = std::hypot(x - cx, y - cy);
         return d <= r && d >= r - 3;
     });

@@ -11,8 +11,12 @@ namespace ContentMaker {
 
 namespace {
 
-constexpr Colour Wood{104, 44, 30, 255};
-constexpr Colour DarkWood{56, 24, 18, 255};
+// A mid-brown wood: "Puzzle complete!" grows over the front on a white glow
+// copy, and its letters' dark rim must stand out from the wood both lit by
+// the glow and bare; a near-black wood, lit, reads against neither the
+// orange fill nor the rim.
+constexpr Colour Wood{164, 104, 66, 255};
+constexpr Colour DarkWood{110, 66, 44, 255};
 constexpr Colour Brass{214, 172, 80, 255};
 constexpr Colour Ivory{246, 240, 222, 255};
 constexpr Colour Wax{244, 238, 224, 255};

@@ -90,13 +90,14 @@ RgbaImage PaintEnd(int width, int height) {
     return image;
 }
 
-// A locked cell: a dark slab crossed out.
+// A locked cell: a grey slab crossed out, in mid tones like the board the
+// end caption grows over.
 RgbaImage PaintLocked(int width, int height) {
     RgbaImage image(width, height);
     const float w = static_cast<float>(width), h = static_cast<float>(height);
-    Paint(image, {34, 32, 38, 255}, RoundedBox(1, 1, w - 1, h - 1, 6));
-    Paint(image, {58, 56, 64, 255}, RoundedBox(4, 4, w - 4, h - 4, 5));
-    const Colour cross{96, 62, 60};
+    Paint(image, {62, 60, 68, 255}, RoundedBox(1, 1, w - 1, h - 1, 6));
+    Paint(image, {106, 104, 114, 255}, RoundedBox(4, 4, w - 4, h - 4, 5));
+    const Colour cross{156, 78, 72};
     Paint(image, cross, Bar(16, 16, w - 16, h - 16, 5));
     Paint(image, cross, Bar(w - 16, 16, 16, h - 16, 5));
     return image;
@@ -105,7 +106,10 @@ RgbaImage PaintLocked(int width, int height) {
 // The board: a plate with every cell of the levels' board as a sunken slot.
 RgbaImage PaintBack(int width, int height) {
     RgbaImage image(width, height);
-    FillVerticalGradient(image, {56, 78, 86, 255}, {26, 36, 44, 255});
+    // Mid tones, not near-black: "Puzzle complete!" grows over the board on
+    // a white glow copy, and its letters' dark rim must stand out from the
+    // board lit by that glow.
+    FillVerticalGradient(image, {104, 124, 132, 255}, {70, 88, 98, 255});
     const float half = PipeCellSize / 2;
     const float left = width / 2.0f + PipeGridX - half, top = height / 2.0f + PipeGridY - half;
     const float right = left + PipeBoardColumns * PipeCellSize, bottom = top + PipeBoardRows * PipeCellSize;
@@ -115,7 +119,7 @@ RgbaImage PaintBack(int width, int height) {
         for (int column = 0; column < PipeBoardColumns; ++column) {
             const float x = left + column * PipeCellSize, y = top + row * PipeCellSize;
             Paint(image, {188, 198, 206, 255}, RoundedBox(x + 2, y + 2, x + PipeCellSize - 2, y + PipeCellSize - 2, 6));
-            Paint(image, {70, 80, 90, 255}, RoundedBox(x + 5, y + 5, x + PipeCellSize - 5, y + PipeCellSize - 5, 4));
+            Paint(image, {100, 110, 120, 255}, RoundedBox(x + 5, y + 5, x + PipeCellSize - 5, y + PipeCellSize - 5, 4));
         }
     return image;
 }

@@ -17,7 +17,10 @@ void DrawChalkboard(RgbaImage& image) {
     Fill(image, {132, 88, 48, 255});
     DrawBorder(image, 3, {86, 54, 26, 255});
     RgbaImage board(image.width - 2 * frame, image.height - 2 * frame);
-    FillVerticalGradient(board, {40, 82, 60, 255}, {28, 64, 46, 255});
+    // A mid green, not a near-black one: the final score's orange letters
+    // grow over it on a white glow copy, and their dark rim must stand out
+    // from the board lit by that glow as much as from the board alone.
+    FillVerticalGradient(board, {74, 126, 94, 255}, {58, 106, 78, 255});
     for (int y = 0; y < board.height; ++y)
         std::copy_n(board.At(0, y), board.width * 4, image.At(frame, frame + y));
     ClearRoundedCorners(image, 10);

@@ -12,9 +12,12 @@ namespace ContentMaker {
 
 namespace {
 
-constexpr Colour kTray{96, 68, 44, 255};
+// The trays in mid tones: "Puzzle complete!" grows over the board on a
+// white glow copy, and its letters' dark rim must stand out from the tray
+// lit by that glow.
+constexpr Colour kTray{140, 104, 70, 255};
 constexpr Colour kTrayEdge{60, 40, 24, 255};
-constexpr Colour kSlot{128, 98, 68, 255};
+constexpr Colour kSlot{172, 136, 98, 255};
 constexpr int kChipPictures = CTwoMachMinigameCore::kKinds;
 
 // The board's chips are drawn this much smaller than their pictures at
