@@ -574,8 +574,6 @@ constexpr const char* StillOpenOffences[] = {
     "the level in * with the tip *: the text \"Items: #/#\" is covered by .\\Images\\Help\\*",
     "the level in * with the tip *: the name on the hidden object fairy is covered by .\\Images\\Help\\Scroll.dds *",
     "the level in MusicRoom with *: the name on the hidden object  is covered by .\\Images\\Ui\\ISpyScreen\\MainFrame.png *",
-    // The cards' score caption slides left under the last pile at the end.
-    "the mini-game Minigame_Cards at its end: the text \"Your score\" is covered by .\\Images\\Minigames\\CardPuzzle\\*",
 };
 
 bool StillOpen(const std::string& offence) {
