@@ -377,10 +377,11 @@ struct SlotPlan {
     std::vector<PlacedItem> items, bonus;
 };
 
-// The bonus objects the tips point at go first, each where its tip's
-// scroll and arrow hide the fewest slots still clear of the tips; the items
-// then take the clear slots in reading order, the fairy the next. None when
-// the clear slots are too few.
+// The bonus objects the tips point at go first, together where their tips'
+// scrolls and arrows hide the fewest slots still clear of the fixed tips;
+// the items then take the slots clear of every tip in reading order, the
+// fairy the next, each name clear of the pop-ups of the finds shown with it.
+// None when the clear slots are too few.
 std::optional<SlotPlan> TrySlots(const LevelPicture& picture, const FreeArea& area,
                                  const std::vector<std::pair<int, int>>& slots, const std::vector<Core::Rect>& fixedTips) {
     using Slots = std::bitset<MaxSlots>;
