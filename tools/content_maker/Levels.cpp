@@ -26,7 +26,9 @@ constexpr int BackgroundWidth = Platform::ScreenWidth, BackgroundHeight = Platfo
 RgbaImage PaintBackground(const LevelPicture& picture) {
     RgbaImage image(BackgroundWidth, BackgroundHeight);
     const float hue = static_cast<float>(NameHash(picture.location) % 360) / 360.0f;
-    FillVerticalGradient(image, HueColour(hue, 0.25f, 0.85f), HueColour(hue, 0.35f, 0.55f));
+    // Light all the way down to the floor: the finds' pop-ups, light letters
+    // with a dark rim, stand out by their rim wherever they rise.
+    FillVerticalGradient(image, HueColour(hue, 0.15f, 0.95f), HueColour(hue, 0.25f, 0.8f));
     // A floor in the strip the level screen shows between the board and its
     // bottom panels (the top of the picture lies under the screen's top bar).
     RgbaImage floor(BackgroundWidth, BackgroundHeight - 560);
