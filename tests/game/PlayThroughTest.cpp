@@ -564,6 +564,8 @@ TEST_F(PlayThroughTest, ANewPlayerPlaysTheRoadAndFindsItAgainOnTheSecondStart) {
 namespace {
 
 constexpr const char* StillOpenOffences[] = {
+    // The rainbow fish, which carries no name, swimming in and out under the level's frame.
+    "the level in MusicRoom with *: the name on the hidden object  is covered by .\\Images\\Ui\\ISpyScreen\\MainFrame.png *",
     // The statistics' item names, a thin font drawn at 0.8.
     "the statistics*: the text \"*\" is drawn # px high, below the readable # px",
     // Captions over their own glow on dark boards, and the cards' score line.

@@ -122,13 +122,10 @@ CGameData MakeSampleGameData() {
             Swimmer("marketCustomer" + std::to_string(k), "Images\\MarketWindow\\Customers\\customer_", 5,
                     Range(160, 10), Range(-160, 10), 0, 1, Range(1, 1), 1, 3);
     }
-    // The levels' fish swims from side to side inside the level's frame
-    // (16 pixels wide), its picture (128 wide) whole all the way: a player
-    // sees all of it from the moment it shows and can click it anywhere.
     data.RainbowFish["FullScreen_Rainbow1"] = Swimmer("FullScreen_Rainbow1", "Images\\Effects\\RainbowFish\\Rainbow_", 60,
-                                                      Range(84, 360), Range(940, 360), 250, 1, Range(40, 80), 1, 20);
+                                                      Range(-120, 360), Range(1144, 360), 250, 1, Range(40, 80), 1, 20);
     data.RainbowFish["Entryway_Rainbow"] = Swimmer("Entryway_Rainbow", "Images\\Effects\\RainbowFish\\Rainbow_", 60,
-                                                   Range(84, 360), Range(940, 360), 250, 1, Range(40, 80), -0.6f, 20);
+                                                   Range(-120, 360), Range(1144, 360), 250, 1, Range(40, 80), -0.6f, 20);
 
     data.Gameplay.ComboStep = 10;
     data.Gameplay.ComboWindow = 4;
