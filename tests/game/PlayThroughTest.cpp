@@ -564,15 +564,7 @@ TEST_F(PlayThroughTest, ANewPlayerPlaysTheRoadAndFindsItAgainOnTheSecondStart) {
 namespace {
 
 constexpr const char* StillOpenOffences[] = {
-    // A find's bonus pop-ups rise over a neighbour's name, or over each other.
-    "the level in * with *: the name on the hidden object * is covered by the text \"* bonus: #\" (#% of it)",
-    "the level in * with the pop-up \"Chain bonus: \": the text \"Skill bonus: #\" and the text \"Chain bonus: #\" are "
-    "drawn over each other",
-    // "Level complete!" over an object of the finished level.
-    "the level in * with the pop-up \"Time bonus: \": the name on the hidden object * is covered by *",
-    // The level's tips over its items counter and over the fairy.
-    "the level in * with the tip *: the text \"Items: #/#\" is covered by .\\Images\\Help\\*",
-    "the level in * with the tip *: the name on the hidden object fairy is covered by .\\Images\\Help\\Scroll.dds *",
+    // The rainbow fish, which carries no name, swimming in and out under the level's frame.
     "the level in MusicRoom with *: the name on the hidden object  is covered by .\\Images\\Ui\\ISpyScreen\\MainFrame.png *",
 };
 

@@ -1,6 +1,8 @@
 #include "Levels.h"
 
 #include <algorithm>
+#include <array>
+#include <bitset>
 #include <cctype>
 #include <cmath>
 #include <optional>
@@ -12,6 +14,7 @@
 #include "platform/ScreenSize.h"
 #include "ScreenSurvey.h"
 #include "XmlWriter.h"
+#include "ispy/strategies/PlacementGroupStrategy.h"
 
 namespace ContentMaker {
 
@@ -23,7 +26,9 @@ constexpr int BackgroundWidth = Platform::ScreenWidth, BackgroundHeight = Platfo
 RgbaImage PaintBackground(const LevelPicture& picture) {
     RgbaImage image(BackgroundWidth, BackgroundHeight);
     const float hue = static_cast<float>(NameHash(picture.location) % 360) / 360.0f;
-    FillVerticalGradient(image, HueColour(hue, 0.25f, 0.85f), HueColour(hue, 0.35f, 0.55f));
+    // Light all the way down to the floor: the finds' pop-ups, light letters
+    // with a dark rim, stand out by their rim wherever they rise.
+    FillVerticalGradient(image, HueColour(hue, 0.15f, 0.95f), HueColour(hue, 0.25f, 0.8f));
     // A floor in the strip the level screen shows between the board and its
     // bottom panels (the top of the picture lies under the screen's top bar).
     RgbaImage floor(BackgroundWidth, BackgroundHeight - 560);
@@ -223,9 +228,14 @@ const std::vector<LevelPicture>& LevelPictures() {
 namespace {
 
 constexpr int SlotSize = 80, MinItemSize = 56;
+// More than the screen holds.
+constexpr std::size_t MaxSlots = 256;
 
-// The top-left corners of the free area's slots, in reading order: a grid of
-// SlotSize squares from the free area's top-left corner.
+// The top-left corners of the free area's slots, in reading order: columns
+// of SlotSize squares from the free area's top-left corner, every other
+// column half a slot lower. A find's bonus pop-ups are wider than a slot and
+// rise beside its neighbours' names: staggered, no neighbour's name stands
+// level with the find.
 std::vector<std::pair<int, int>> FreeSlots(const FreeArea& area) {
     int firstColumn = FreeCellColumns, firstRow = FreeCellRows;
     for (int row = 0; row < FreeCellRows; ++row)
@@ -235,27 +245,28 @@ std::vector<std::pair<int, int>> FreeSlots(const FreeArea& area) {
                 firstRow = std::min(firstRow, row);
             }
     std::vector<std::pair<int, int>> slots;
-    for (int top = firstRow * FreeCellSize; top + SlotSize <= FreeCellRows * FreeCellSize; top += SlotSize)
-        for (int left = firstColumn * FreeCellSize; left + SlotSize <= FreeCellColumns * FreeCellSize; left += SlotSize)
+    int column = 0;
+    for (int left = firstColumn * FreeCellSize; left + SlotSize <= FreeCellColumns * FreeCellSize;
+         left += SlotSize, ++column)
+        for (int top = firstRow * FreeCellSize + column % 2 * SlotSize / 2; top + SlotSize <= FreeCellRows * FreeCellSize;
+             top += SlotSize)
             if (area.IsFree(left, top, SlotSize)) slots.emplace_back(left, top);
+    std::sort(slots.begin(), slots.end(), [](auto a, auto b) { return std::pair(a.second, a.first) < std::pair(b.second, b.first); });
     return slots;
 }
 
-// Puts the object in the slot: its size and jitter from its name, so every
-// run places alike.
+// Puts the object in the slot: its size and sideways jitter from its name,
+// so every run places alike; its middle at the slot's, which keeps its name
+// half a slot above or below its staggered neighbours'.
 void PutInSlot(PlacedItem& placed, std::pair<int, int> slot) {
     const std::uint32_t hash = NameHash(placed.objectName);
     placed.size = MinItemSize + static_cast<int>(hash % (SlotSize - MinItemSize + 1));
     placed.left = slot.first + static_cast<int>((hash >> 8) % (SlotSize - placed.size + 1));
-    placed.top = slot.second + static_cast<int>((hash >> 16) % (SlotSize - placed.size + 1));
+    placed.top = slot.second + (SlotSize - placed.size) / 2;
 }
 
 bool Meets(const Core::Rect& a, const Core::Rect& b) {
     return a.minX < b.maxX && b.minX < a.maxX && a.minY < b.maxY && b.minY < a.maxY;
-}
-
-Core::Vector2 SlotCentre(std::pair<int, int> slot) {
-    return {slot.first + SlotSize / 2.0f, slot.second + SlotSize / 2.0f};
 }
 
 // Whether an object in the slot lies under the box.
@@ -273,67 +284,213 @@ struct PointedAtPlace {
     const char* name;  // the object's, which sets its size and place in the slot
     bool wholeSlot;    // the catalog page takes its whole slot
 };
+constexpr const char* FairyName = "fairy";
 constexpr PointedAtPlace PointedAtPlaces[] = {{1, "diamond", false}, {2, "lamp_off", false}, {3, "catalog", true}};
 
-// Where the object's middle stands in the slot, which its tip points at.
-Core::Vector2 MiddleInSlot(const PointedAtPlace& object, std::pair<int, int> slot) {
-    if (object.wholeSlot) return SlotCentre(slot);
+// The object of that name put in the slot, or filling it.
+PlacedItem PlacedIn(const std::string& name, std::pair<int, int> slot, bool wholeSlot = false) {
     PlacedItem placed;
-    placed.objectName = object.name;
-    PutInSlot(placed, slot);
+    placed.objectName = name;
+    if (wholeSlot) placed.left = slot.first, placed.top = slot.second, placed.size = SlotSize;
+    else PutInSlot(placed, slot);
+    return placed;
+}
+
+Core::Vector2 Middle(const PlacedItem& placed) {
     return {placed.left + placed.size / 2.0f, placed.top + placed.size / 2.0f};
 }
 
-struct SlotPlan {
-    std::vector<std::pair<int, int>> items, bonus;
+// Where the object's middle stands in the slot, which its tip points at.
+Core::Vector2 MiddleInSlot(const PointedAtPlace& object, std::pair<int, int> slot) {
+    return Middle(PlacedIn(object.name, slot, object.wholeSlot));
+}
+
+// The band across the object's middle that its name is painted in.
+Core::Rect NameBand(const PlacedItem& placed) {
+    const Core::Vector2 middle = Middle(placed);
+    const float half = std::ceil(placed.size * 0.15f);
+    return Core::Rect(static_cast<float>(placed.left), middle.y - half, static_cast<float>(placed.left + placed.size),
+                      middle.y + half);
+}
+
+// Where the bonus pop-ups of a find of the item pass, held inside the
+// screen as the level holds them.
+std::vector<Core::Rect> BonusSweeps(const PlacedItem& placed, const LevelTips& tips) {
+    const Core::Vector2 middle = Middle(placed);
+    std::vector<Core::Rect> sweeps;
+    for (const LevelTips::BonusSweep& sweep : tips.bonusSweeps) {
+        const float x = std::clamp(middle.x - Platform::ScreenCentreX, -sweep.reach, sweep.reach) + Platform::ScreenCentreX;
+        sweeps.emplace_back(sweep.box.minX + x, sweep.box.minY + middle.y, sweep.box.maxX + x, sweep.box.maxY + middle.y);
+    }
+    return sweeps;
+}
+
+// Whether some layout keeps both objects in the room, as the level's
+// placement rule keeps items by the groups in their names; the bonus objects
+// stay under every layout.
+bool ShownTogether(const std::string& a, const std::string& b) {
+    using Groups = ISpy::CPlacementGroupStrategy;
+    const auto kept = [](const std::string& name, const std::vector<std::string>& layout) {
+        return name.rfind("i_", 0) != 0 || std::any_of(layout.begin(), layout.end(), [&](const std::string& group) {
+                   return name.find(group) != std::string::npos;
+               });
+    };
+    for (int index = 0; index < Groups::LayoutCount; ++index) {
+        const std::vector<std::string> layout = Groups::Layout(index);
+        if (kept(a, layout) && kept(b, layout)) return true;
+    }
+    return false;
+}
+
+// The objects placed so far, with where their finds' pop-ups pass (none for
+// the bonus objects, which pay no bonus): a further object's name keeps out
+// of those, and its pop-ups out of their names; every name keeps out of the
+// won level's caption.
+struct NameKeeper {
+    struct Placed {
+        std::string object;
+        Core::Rect name;
+        std::vector<Core::Rect> passes;
+    };
+    const LevelTips& tips;
+    std::vector<Placed> placed;
+
+    bool Fits(const PlacedItem& object, bool paysBonus) const {
+        const Core::Rect band = NameBand(object);
+        if (Meets(band, tips.wonCaption)) return false;
+        const std::vector<Core::Rect> sweeps = paysBonus ? BonusSweeps(object, tips) : std::vector<Core::Rect>{};
+        for (const auto& [other, name, passes] : placed) {
+            if (!ShownTogether(other, object.objectName)) continue;
+            for (const Core::Rect& pass : passes)
+                if (Meets(pass, band)) return false;
+            for (const Core::Rect& pass : sweeps)
+                if (Meets(pass, name)) return false;
+        }
+        return true;
+    }
+    void Add(const PlacedItem& object, bool paysBonus) {
+        placed.push_back({object.objectName, NameBand(object),
+                          paysBonus ? BonusSweeps(object, tips) : std::vector<Core::Rect>{}});
+    }
 };
 
-// The bonus objects the tips point at go first, each where its tip's
-// scroll and arrow hide the fewest slots still clear of the tips; the items
-// then take the clear slots in reading order, the fairy the next. None when
-// the clear slots are too few.
+// Where each object stands (its left, top and size).
+struct SlotPlan {
+    std::vector<PlacedItem> items, bonus;
+};
+
+// The bonus objects the tips point at go first, together where their tips'
+// scrolls and arrows hide the fewest slots still clear of the fixed tips;
+// the items then take the slots clear of every tip in reading order, the
+// fairy the next, each name clear of the pop-ups of the finds shown with it.
+// None when the clear slots are too few.
 std::optional<SlotPlan> TrySlots(const LevelPicture& picture, const FreeArea& area,
                                  const std::vector<std::pair<int, int>>& slots, const std::vector<Core::Rect>& fixedTips) {
-    struct Hider {
-        Core::Rect box;
-        std::size_t owner;  // the slot it points from, or none
+    using Slots = std::bitset<MaxSlots>;
+    const auto under = [&](const std::vector<Core::Rect>& boxes, std::size_t except) {
+        Slots hidden;
+        for (std::size_t j = 0; j < slots.size(); ++j)
+            if (j != except && std::any_of(boxes.begin(), boxes.end(), [&](const Core::Rect& b) { return UnderBox(slots[j], b); }))
+                hidden.set(j);
+        return hidden;
     };
-    constexpr std::size_t None = static_cast<std::size_t>(-1);
-    std::vector<Hider> hiders;
-    for (const Core::Rect& box : fixedTips) hiders.push_back({box, None});
-    const auto clearOf = [&](std::size_t slot, const std::vector<Hider>& boxes) {
-        return std::none_of(boxes.begin(), boxes.end(),
-                            [&](const Hider& h) { return h.owner != slot && UnderBox(slots[slot], h.box); });
+    const Slots fixedHidden = under(fixedTips, slots.size());
+    NameKeeper keeper{area.tips, {}};
+    // Each tipped object's slots, with what its tip hides there: never a
+    // slot under a fixed tip, under the won caption, or whose tip hides a HUD text.
+    struct Choice {
+        std::size_t slot;
+        Slots hides;
     };
-    std::vector<bool> taken(slots.size(), false);
+    std::vector<std::vector<Choice>> choices;
+    for (const PointedAtPlace& object : PointedAtPlaces) {
+        std::vector<Choice>& list = choices.emplace_back();
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+            if (fixedHidden[i] || !keeper.Fits(PlacedIn(object.name, slots[i], object.wholeSlot), false)) continue;
+            const Core::Vector2 target = MiddleInSlot(object, slots[i]);
+            const std::vector<Core::Rect> tip = {area.tips.ScrollPointingAt(target), area.tips.ArrowAt(target)};
+            if (std::any_of(area.tips.keepClear.begin(), area.tips.keepClear.end(), [&](const Core::Rect& text) {
+                    return std::any_of(tip.begin(), tip.end(), [&](const Core::Rect& b) { return Meets(b, text); });
+                }))
+                continue;
+            list.push_back({i, under(tip, i)});
+        }
+    }
+    // The three together where they leave the most slots clear, none under
+    // another's tip.
+    static_assert(std::size(PointedAtPlaces) == 3);
+    std::size_t bestCount = MaxSlots + 1;
+    std::array<const Choice*, 3> best{};
+    for (const Choice& a : choices[0])
+        for (const Choice& b : choices[1]) {
+            if (b.slot == a.slot || a.hides[b.slot] || b.hides[a.slot]) continue;
+            const Slots ab = fixedHidden | a.hides | b.hides;
+            for (const Choice& c : choices[2]) {
+                if (c.slot == a.slot || c.slot == b.slot || ab[c.slot] || c.hides[a.slot] || c.hides[b.slot]) continue;
+                const std::size_t count = (ab | c.hides).count();
+                if (count < bestCount) bestCount = count, best = {&a, &b, &c};
+            }
+        }
+    if (!best[0]) return std::nullopt;
     SlotPlan plan;
     plan.bonus.resize(BonusPlaces);
-    std::vector<std::size_t> chosen;
-    for (const PointedAtPlace& object : PointedAtPlaces) {
-        std::size_t best = None, bestCost = 0;
-        std::vector<Hider> bestBoxes;
-        for (std::size_t i = 0; i < slots.size(); ++i) {
-            if (taken[i] || !clearOf(i, hiders)) continue;
-            const Core::Vector2 target = MiddleInSlot(object, slots[i]);
-            const std::vector<Hider> added = {{area.tips.ScrollPointingAt(target), i}, {area.tips.ArrowAt(target), i}};
-            if (!std::all_of(chosen.begin(), chosen.end(), [&](std::size_t c) { return clearOf(c, added); })) continue;
-            std::size_t cost = 0;
-            for (std::size_t j = 0; j < slots.size(); ++j)
-                if (j != i && !taken[j] && clearOf(j, hiders) && !clearOf(j, added)) ++cost;
-            if (best == None || cost < bestCost) best = i, bestCost = cost, bestBoxes = added;
-        }
-        if (best == None) return std::nullopt;
-        taken[best] = true;
-        chosen.push_back(best);
-        plan.bonus[object.place] = slots[best];
-        hiders.insert(hiders.end(), bestBoxes.begin(), bestBoxes.end());
+    for (std::size_t k = 0; k < best.size(); ++k) {
+        const PointedAtPlace& object = PointedAtPlaces[k];
+        plan.bonus[object.place] = PlacedIn(object.name, slots[best[k]->slot], object.wholeSlot);
+        keeper.Add(plan.bonus[object.place], false);
+    }
+    // The tips' boxes: an object whose own square lies clear of them all
+    // may stand in a slot they touch.
+    std::vector<Core::Rect> tips = fixedTips;
+    for (std::size_t k = 0; k < best.size(); ++k) {
+        const Core::Vector2 target = MiddleInSlot(PointedAtPlaces[k], slots[best[k]->slot]);
+        tips.push_back(area.tips.ScrollPointingAt(target));
+        tips.push_back(area.tips.ArrowAt(target));
     }
     std::vector<std::pair<int, int>> clear;
     for (std::size_t i = 0; i < slots.size(); ++i)
-        if (!taken[i] && clearOf(i, hiders)) clear.push_back(slots[i]);
-    if (clear.size() < picture.items.size() + 1) return std::nullopt;
-    plan.items.assign(clear.begin(), clear.begin() + static_cast<std::ptrdiff_t>(picture.items.size()));
-    plan.bonus[0] = clear[picture.items.size()];
+        if (std::none_of(best.begin(), best.end(), [&](const Choice* c) { return c->slot == i; })) clear.push_back(slots[i]);
+    // Each item in the first clear slot where its name and pop-ups keep
+    // clear of those placed before, the fairy after them: where its name
+    // puts it in the slot, else at a side or an end of the slot.
+    // An item no layout shows with the one placed in a slot may share it.
+    std::vector<bool> used(clear.size(), false);
+    std::vector<std::vector<std::string>> sharers(clear.size());
+    const auto put = [&](const std::string& name, bool paysBonus) -> std::optional<PlacedItem> {
+        for (int pass = 0; pass < 2; ++pass)
+        for (std::size_t i = 0; i < clear.size(); ++i) {
+            if (pass == 0 && (!used[i] || std::any_of(sharers[i].begin(), sharers[i].end(), [&](const std::string& other) {
+                                  return ShownTogether(other, name);
+                              })))
+                continue;
+            if (pass == 1 && used[i]) continue;
+            const PlacedItem named = PlacedIn(name, clear[i]);
+            const int far = SlotSize - named.size;
+            for (const auto& [left, top] : {std::pair{named.left, named.top}, std::pair{clear[i].first, named.top},
+                                            std::pair{clear[i].first + far, named.top}, std::pair{named.left, clear[i].second},
+                                            std::pair{named.left, clear[i].second + far}}) {
+                PlacedItem placed = named;
+                placed.left = left, placed.top = top;
+                const Core::Rect square(static_cast<float>(left), static_cast<float>(top), static_cast<float>(left + placed.size),
+                                        static_cast<float>(top + placed.size));
+                if (std::any_of(tips.begin(), tips.end(), [&](const Core::Rect& tip) { return Meets(square, tip); })) continue;
+                if (!keeper.Fits(placed, paysBonus)) continue;
+                used[i] = true;
+                sharers[i].push_back(name);
+                keeper.Add(placed, paysBonus);
+                return placed;
+            }
+        }
+        return std::nullopt;
+    };
+    for (const LevelItem& item : picture.items) {
+        const auto slot = put(ItemObjectName(item), true);
+        if (!slot) return std::nullopt;
+        plan.items.push_back(*slot);
+    }
+    const auto fairy = put(FairyName, false);
+    if (!fairy) return std::nullopt;
+    plan.bonus[0] = *fairy;
     return plan;
 }
 
@@ -342,6 +499,7 @@ std::optional<SlotPlan> TrySlots(const LevelPicture& picture, const FreeArea& ar
 // zones'. The objects keep out of each that leaves them room.
 SlotPlan PlanSlots(const LevelPicture& picture, const FreeArea& area) {
     const auto slots = FreeSlots(area);
+    if (slots.size() > MaxSlots) throw std::runtime_error("the level screen's free area holds more slots than planned for");
     std::vector<Core::Rect> candidates;
     const LevelTips& tips = area.tips;
     if (!tips.standAt.empty()) candidates.push_back(tips.ScrollAt(tips.standAt.front()));
@@ -414,7 +572,7 @@ std::vector<BonusObject> PlaceBonusObjects(const LevelPicture& picture, const Fr
         {"catalog", CatalogPageLabel, "CatalogObject", Shape::Star, CatalogPageHue},
     };
     constexpr int FirstLayer = 60;
-    const auto slots = PlanSlots(picture, area).bonus;
+    const auto places = PlanSlots(picture, area).bonus;
     std::size_t place = 0;
     std::vector<BonusObject> objects;
     for (const Kind& kind : kinds) {
@@ -427,13 +585,10 @@ std::vector<BonusObject> PlaceBonusObjects(const LevelPicture& picture, const Fr
             const PlacedItem& lamp = objects.back().placed;
             bonus.placed.left = lamp.left, bonus.placed.top = lamp.top, bonus.placed.size = lamp.size;
         } else {
-            PutInSlot(bonus.placed, slots[place++]);
+            const PlacedItem& at = places[place++];
+            bonus.placed.left = at.left, bonus.placed.top = at.top, bonus.placed.size = at.size;
         }
-        if (std::string(kind.kind) == "CatalogObject") {
-            const std::pair<int, int> slot = slots[place - 1];
-            bonus.placed.left = slot.first, bonus.placed.top = slot.second, bonus.placed.size = SlotSize;
-            bonus.placed.deep = true;
-        }
+        if (std::string(kind.kind) == "CatalogObject") bonus.placed.deep = true;
         bonus.placed.layer = FirstLayer + static_cast<int>(objects.size());
         bonus.placed.shape = kind.shape;
         bonus.placed.hue = kind.hue;
@@ -452,13 +607,13 @@ std::string ItemCaption(const LevelItem& item) {
 }
 
 std::vector<PlacedItem> PlaceItems(const LevelPicture& picture, const FreeArea& area) {
-    const auto slots = PlanSlots(picture, area).items;
+    const auto places = PlanSlots(picture, area).items;
     std::vector<PlacedItem> placed;
     for (std::size_t i = 0; i < picture.items.size(); ++i) {
         PlacedItem p;
         p.item = picture.items[i];
         p.objectName = ItemObjectName(p.item);
-        PutInSlot(p, slots[i]);
+        p.left = places[i].left, p.top = places[i].top, p.size = places[i].size;
         p.layer = FirstItemLayer + static_cast<int>(i);
         p.shape = static_cast<Shape>(i % ShapeCount);
         p.hue = static_cast<float>(i) * 0.618034f;

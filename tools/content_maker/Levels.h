@@ -94,10 +94,13 @@ struct FreeArea {
 };
 
 // The items of a picture, then its bonus objects, each in a square slot of
-// the free area's grid (none overlapping), each 56-80 pixels, jittered in
-// its slot. The tips' scrolls hide what lies beneath them: those of the
-// bonus objects the tips point at stand where the fixed tips' stand, and
-// the items keep out of them all, in reading order in the slots left.
+// the free area's staggered grid, each 56-80 pixels, jittered sideways in
+// its slot; items that no layout keeps together may share a slot. The
+// tips' scrolls hide what lies beneath them: those of the bonus objects the
+// tips point at stand where the fixed tips' stand and leave the items
+// counter readable, and the items keep out of them all, in reading order in
+// the slots left. No object's name lies where the pop-ups of a find shown
+// with it pass, nor under the won level's caption.
 // Throws when the free area has too few slots.
 std::vector<PlacedItem> PlaceItems(const LevelPicture& picture, const FreeArea& area);
 // Every picture's fairy, diamond, switchable zone ("InteractiveOFF" and

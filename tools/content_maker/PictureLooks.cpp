@@ -564,14 +564,16 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
         case PictureLook::TangramPiece: return PaintTangramPiece(path, width, height);
         case PictureLook::Arrow: {
             // A head and a slim shaft, and no name: a panel there would hide
-            // the control or caption the tip is about.
+            // the control or caption the tip is about. The head short and
+            // narrower than the picture, so that beside a control its wings
+            // leave the texts next to it (the level's items counter) readable.
             RgbaImage image(width, height);
             const float w = static_cast<float>(width), h = static_cast<float>(height);
-            const float tip = 0.18f * w, neck = tip + 0.3f * w, shaft = 0.18f * h;
+            const float tip = 0.18f * w, neck = tip + 0.2f * w, shaft = 0.12f * h, wing = 0.36f * h;
             FillShape(image, {240, 196, 70, 255}, [=](float x, float y) {
                 const float dy = std::fabs(y - h / 2);
                 if (x < tip) return false;
-                if (x < neck) return dy <= (x - tip) / (neck - tip) * (h / 2 - 1);
+                if (x < neck) return dy <= (x - tip) / (neck - tip) * wing;
                 return dy <= shaft && x <= w - 1;
             });
             return image;

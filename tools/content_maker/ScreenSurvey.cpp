@@ -13,9 +13,11 @@
 
 #include "anims/gamehud/CatalogFoundDialog.h"
 #include "anims/gamehud/GameScreen.h"
+#include "anims/gamehud/LevelWon.h"
 #include "anims/gamehud/ShopperCards.h"
 #include "anims/gamehud/TrophyPopUp.h"
 #include "anims/gamehud/TrophyScreen.h"
+#include "anims/hud/BonusPopups.h"
 #include "anims/hud/TutorialScroll.h"
 #include "anims/map/MapScreen.h"
 #include "anims/map/MapToolTips.h"
@@ -43,6 +45,7 @@
 #include "core/render/ClipRect.h"
 #include "core/render/Device.h"
 #include "core/render/Sprite.h"
+#include "core/text/Format.h"
 #include "core/text/TextStore.h"
 #include "core/tree/Scene.h"
 #include "core/UI/Button.h"
@@ -57,6 +60,7 @@
 #include "hub/ScrollableMapParent.h"
 #include "hub/dialogs/DialogsViewer.h"
 #include "ispy/strategies/BoardHelpStrategy.h"
+#include "ispy/strategies/BonusStrategy.h"
 #include "core/tree/ScreenCentre.h"
 #include "screens/MessageScreen.h"
 #include "screens/TrophyScreen.h"
@@ -123,6 +127,37 @@ LevelTips MeasureLevelTips(CComponent& screen) {
                           hud->GetHintButton()->GetPosition() + Core::ScreenCentre};
     }
     tips.standAt = {Core::ScreenCentre, Help::ZoneStepPlace()};
+    if (auto* level = dynamic_cast<Anims::CGameScreen*>(&screen))
+        tips.keepClear.push_back(level->GetHud()->GetItemsCount()->GetBounds());
+    // The pop-ups' and the caption's scenes played through, their labels' bounds gathered.
+    const auto sweep = [](Core::CAnimation& animation, Core::CComponent& label) {
+        Core::Rect box = Core::Rect::EmptyBounds();
+        constexpr int Steps = 100;
+        for (int step = 0; step <= Steps; ++step) {
+            animation.SetProgress(static_cast<float>(step) / Steps);
+            const Core::Rect b = label.GetBounds();
+            box.Extend(b.minX, b.minY);
+            box.Extend(b.maxX, b.maxY);
+        }
+        return box;
+    };
+    // The widest amount the sample's levels pay: two figures.
+    constexpr int WidestAmount = 99;
+    using Bonus = ISpy::CBonusStrategy;
+    for (const auto& [id, drop] : {std::pair{L"SkillBonus", 0.0f}, std::pair{L"ChainBonus", Bonus::ChainPopupDrop}}) {
+        const THolder<Anims::CbonusAnim> popup = Anims::CbonusAnim::Create();
+        const std::wstring text = Core::Format(Core::GetText(id, L"UI"), WidestAmount);
+        popup->GetLabel()->SetText(text);
+        Core::Rect box = sweep(*popup, *popup->GetLabel());
+        box.minY += drop, box.maxY += drop;
+        float reach = Bonus::PopupMaxX;
+        if (const THolder<Core::CFontBase> font = popup->GetLabel()->GetFont())
+            reach = std::min(reach, std::max(0.0f, Platform::ScreenCentreX - font->GetTextWidth(text) / 2 - Bonus::PopupEdgeGap));
+        tips.bonusSweeps.push_back({box, reach});
+    }
+    const THolder<Anims::CIspyWinAnim> won = Anims::CIspyWinAnim::Create();
+    won->SetPosition(Core::ScreenCentre);
+    tips.wonCaption = sweep(*won, *won->GetCaptionLabel());
     return tips;
 }
 

@@ -75,6 +75,18 @@ struct LevelTips {
     Core::Rect scroll;                     // the scroll's bounds about its position
     std::vector<Core::Vector2> pointedAt;  // the HUD's places arrowed tips point at
     std::vector<Core::Vector2> standAt;    // where the arrowless tips' scrolls stand
+    // The HUD texts the arrowed tips must leave readable: the items counter.
+    std::vector<Core::Rect> keepClear;
+    // Where a find's bonus pop-ups pass, each about the point it shows at
+    // (the chain's below the skill's), the widest amount along the whole
+    // rise, and how far from the screen's middle that point may stand.
+    struct BonusSweep {
+        Core::Rect box;
+        float reach = 0;
+    };
+    std::vector<BonusSweep> bonusSweeps;
+    // The won level's caption at its largest (screen points).
+    Core::Rect wonCaption;
     // The scroll of a tip pointing at the point, and the arrow's bounds
     // (screen points).
     Core::Rect ScrollPointingAt(Core::Vector2 point) const;
