@@ -6,10 +6,7 @@
 // action is a scripted mouse move, click, key or typed character.
 #include <gtest/gtest.h>
 
-#include <fnmatch.h>
-
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -558,30 +555,6 @@ void PlayThroughTest::PlayTheRoad() {
 
 TEST_F(PlayThroughTest, ANewPlayerPlaysTheRoadAndFindsItAgainOnTheSecondStart) { PlayTheRoad(); }
 
-// What the survey still finds along the road and is not mended yet, each
-// a fault of its own: a new offence fails the test, one of these is listed.
-// Their figures (digits) are left out of the match.
-namespace {
-
-constexpr const char* StillOpenOffences[] = {
-    // The rainbow fish, which carries no name, swimming in and out under the level's frame.
-    "the level in MusicRoom with *: the name on the hidden object  is covered by .\\Images\\Ui\\ISpyScreen\\MainFrame.png *",
-};
-
-bool StillOpen(const std::string& offence) {
-    std::string figureless;
-    for (char c : offence)
-        if (!std::isdigit(static_cast<unsigned char>(c)) || figureless.empty() || figureless.back() != '#')
-            figureless += std::isdigit(static_cast<unsigned char>(c)) ? '#' : c;
-    const std::string road = "the road at ";
-    if (figureless.rfind(road, 0) == 0) figureless.erase(0, road.size());
-    return std::any_of(std::begin(StillOpenOffences), std::end(StillOpenOffences), [&](const char* pattern) {
-        return fnmatch(pattern, figureless.c_str(), FNM_NOESCAPE) == 0;
-    });
-}
-
-}  // namespace
-
 // The drawn survey taken along the road (RoadSurvey.h): at every state of
 // the screens the player presses on and at those the road watches, what a
 // player must read and use shows readably on the drawn pixels.
@@ -590,18 +563,9 @@ TEST_F(PlayThroughTest, WhatTheRoadShowsReadsOnTheDrawnPicture) {
     onlooker = &survey;
     PlayTheRoad();
     RecordProperty("States", static_cast<int>(survey.States().size()));
-    std::string offences, open;
-    int newOffences = 0;
-    for (const std::string& offence : survey.Offences()) {
-        if (StillOpen(offence)) {
-            open += offence + "\n";
-        } else {
-            offences += offence + "\n";
-            ++newOffences;
-        }
-    }
-    EXPECT_EQ(newOffences, 0) << newOffences << " offences:\n" << offences;
-    if (!open.empty()) std::cout << "Offences still open:\n" << open;
+    std::string offences;
+    for (const std::string& offence : survey.Offences()) offences += offence + "\n";
+    EXPECT_TRUE(survey.Offences().empty()) << survey.Offences().size() << " offences:\n" << offences;
     // The states the road meets later, each surveyed.
     const auto met = [&](std::initializer_list<const char*> words) {
         return std::count_if(survey.States().begin(), survey.States().end(), [&](const std::string& state) {

@@ -20,6 +20,7 @@
 #include "hub/MainScreen.h"
 #include "hub/MainScreenUIController.h"
 #include "hub/MapScreen.h"
+#include "ispy/GameScreen.h"
 #include "screens/CreditsScreen.h"
 #include "screens/MainMenuScreen.h"
 
@@ -175,6 +176,32 @@ TEST_F(RoadSurveyTest, ATextUnderANoticeIsReadByItsOwnLettersAndNamedWhenFaint) 
     count->SetAlpha(0.6f);
     const auto errors = Survey("the rooms map");
     EXPECT_TRUE(Names(errors, "the road at the rooms map: " + name)) << Lines(errors);
+}
+
+TEST_F(RoadSurveyTest, AnItemsNameUnderTheHudIsNamedAndANamelessSwimmerIsNot) {
+    ASSERT_NO_FATAL_FAILURE(ReachTheRoomsMap());
+    ASSERT_TRUE(play.ClickCaption(Ui(L"BtnPlay"))) << PlayDriver::Describe();
+    ASSERT_TRUE(Reach<ISpy::CGameScreen>()) << PlayDriver::Describe();
+    play.Seconds(2);
+    CloseTips();
+    play.Seconds(1);
+    Core::THolder<CISpyGameObject> item;
+    for (const auto& object : Board()->GetScene()->GetObjects())
+        if (!item && object->GetObjectName().rfind("i_", 0) == 0 &&
+            PlayDriver::PointOn(Core::THolder<Core::CComponent>(object)))
+            item = object;
+    ASSERT_TRUE(item) << PlayDriver::Describe();
+    const std::string covered = "the name on the hidden object " + item->GetObjectName() + " is covered by";
+    EXPECT_FALSE(Names(Survey("the level"), covered));
+    // The item moved down under the panel of cards at the window's foot.
+    const Core::Rect bounds = item->GetBounds();
+    MoveOnScreen(*item, {Platform::ScreenWidth / 2.0f - (bounds.minX + bounds.maxX) / 2,
+                         Platform::ScreenHeight - 100.0f - (bounds.minY + bounds.maxY) / 2});
+    const auto errors = Survey("the level");
+    EXPECT_TRUE(Names(errors, "the road at the level: " + covered)) << Lines(errors);
+    // A swimmer has no name painted on it: under the panel, nothing of it is to be read.
+    item->SetObjectName("");
+    EXPECT_FALSE(Names(Survey("the level"), "the name on the hidden object  is covered by"));
 }
 
 }  // namespace

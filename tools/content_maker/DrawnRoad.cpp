@@ -618,6 +618,9 @@ private:
             Collect(*screen, objects);
             for (CISpyGameObject* object : objects) {
                 if (!ShownInTree(*object) || object->GetWorldAlpha() < 0.5f) continue;
+                // An object without a name has none painted on it: the
+                // rainbow fish, which swims in and out under the frame.
+                if (object->GetObjectName().empty()) continue;
                 const Shown part = PartOf(*object, "the hidden object " + object->GetObjectName());
                 // The level's picture is an object too, behind the others.
                 if (part.entries.empty() || !InUse(part.entries.back()) || part.box.Width() * part.box.Height() > largest)
