@@ -638,7 +638,10 @@ private:
         }
     }
 
-    // On the rooms map in use, each room the player has opened shows its name.
+    // On the rooms map in use, each room the player has opened shows its
+    // name where its look shows it (under the mouse, or lit as the room of
+    // the next level); at rest its dark double covers it and its name is
+    // hidden.
     void CheckOpenRooms() {
         const auto& entries = m_frame.Entries();
         for (const auto& screen : m_screens) {
@@ -653,7 +656,7 @@ private:
             if (!map->IsPlayReady() && !opened.empty()) rooms.erase(CProfileManager::RoomOf(opened.back()));
             for (const std::string& room : rooms) {
                 const THolder<CRoomButtonBase> button = map->FindRoomButton(room);
-                if (!button || InMotion(*button)) continue;  // fading in: judged at rest
+                if (!button || InMotion(*button) || !ShowsItsName(*button)) continue;  // fading: judged at rest
                 const auto label = Core::HolderDynamicCast<Core::CLabel>(button->GetNameLabel());
                 const Text* name = nullptr;
                 for (const Text& text : m_texts)
@@ -663,6 +666,12 @@ private:
                          Narrow(Core::GetText(Platform::Utf8ToWide(room), L"Rooms")) + "\"");
             }
         }
+    }
+
+    // A room's look shows its name under the mouse and lit as the next
+    // level's room; its idle look hides it.
+    static bool ShowsItsName(const CRoomButtonBase& button) {
+        return (button.IsMouseOver() && button.IsEnabled()) || button.GetProgress() == CMapScreen::LitProgress;
     }
 
     // Whether something drawn under the node is passed over as in motion.

@@ -23,7 +23,8 @@
 // - every enabled control and every icon of those screens shows (not
 //   hidden under pictures drawn over it), a control with its caption (its
 //   own, or a text of no control on or beside it) or a symbol of more than
-//   one colour; on the rooms map every open room shows its name.
+//   one colour; on the rooms map every open room whose look shows its
+//   name (under the mouse, or lit as the next level's room) shows it.
 // Each offence names the state and what is at fault.
 
 #include <filesystem>

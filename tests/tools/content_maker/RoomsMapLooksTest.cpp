@@ -1,9 +1,12 @@
 // The rooms map as a player sees it on the sample content, judged on the
-// drawn pixels: the rooms already played keep their names, the text that
-// greets a new room stays clear of the screen's frame at the window's edge,
-// and the gem beside the gem count is not hidden under the frame's top bar.
+// drawn pixels: an open room at rest shows its dark double over its picture
+// and no name; under the mouse or lit it shows its picture and its name.
+// The text that greets a new room stays clear of the screen's frame at the
+// window's edge, and the gem beside the gem count is not hidden under the
+// frame's top bar.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -32,12 +35,13 @@ protected:
     }
     static CPlayerProfile& Player() { return CProfileManager::Instance().GetCurrentPlayer(); }
 
-    // The map after the entryway and the library were played, a third room
-    // opened and chosen next; no gems to open more.
-    THolder<CMapScreen> OpenAfterTwoRooms() {
-        Player().OpenedRooms = {"Entryway_1_1", "Library_1_1", "BackPorch_1_1"};
-        Player().PlayedScenes = {"Entryway_1_1", "Library_1_1"};
-        Player().LevelsPlayed = Player().RegularLevelsCompleted = 2;
+    // The map with the rooms open, the first of them played and the next
+    // level chosen; no gems to open more.
+    THolder<CMapScreen> OpenWith(const std::vector<std::string>& rooms) {
+        Player().OpenedRooms.clear();
+        for (const std::string& room : rooms) Player().OpenedRooms.push_back(room + "_1_1");
+        Player().PlayedScenes = {Player().OpenedRooms.front()};
+        Player().LevelsPlayed = Player().RegularLevelsCompleted = 1;
         Player().Gems = 0;
         THolder<CMapScreen> map = Core::UI::CreateScreen<CMapScreen>();
         RunSeconds(1.0f);
@@ -50,10 +54,38 @@ protected:
     void PaintAlone(Core::CComponent& node, DrawnFrame& frame) {
         ContentMaker::PaintNode(engine, node, frame, {0, 0, DrawnFrame::Width, DrawnFrame::Height});
     }
+
+    // The room's frame, picture and dark double, told by their pictures' names.
+    struct Parts {
+        Core::CSprite *frame = nullptr, *picture = nullptr, *silhouette = nullptr;
+    };
+    static Parts PartsOf(CRoomButtonBase& button) {
+        Parts parts;
+        for (const auto& child : button.GetChildren()) {
+            auto* sprite = dynamic_cast<Core::CSprite*>(child.Get());
+            if (!sprite) continue;
+            for (const Textures::CatalogueEntry& entry : Textures::CatalogueEntries()) {
+                if (entry.holder->Get() != sprite->GetTexture().Get()) continue;
+                const std::string path = entry.path;
+                if (path.ends_with("Black.png")) parts.silhouette = sprite;
+                else if (path.ends_with("Pic.png")) parts.picture = sprite;
+                else parts.frame = sprite;
+            }
+        }
+        return parts;
+    }
 };
 
+bool Solid(std::uint32_t argb) { return (argb >> 24) >= 250; }
 // Whether the pixel is drawn with some cover (alpha above a quarter).
 bool Covered(std::uint32_t argb) { return (argb >> 24) > 64; }
+int Channel(std::uint32_t c, int shift) { return static_cast<int>((c >> shift) & 0xFF); }
+
+bool SameColour(std::uint32_t a, std::uint32_t b) {
+    for (int shift : {0, 8, 16})
+        if (std::abs(Channel(a, shift) - Channel(b, shift)) > 8) return false;
+    return true;
+}
 
 // Of the pixels that `alone` paints solid, the share that `screen` shows in
 // the same colour: what the whole screen draws later leaves them be.
@@ -62,47 +94,57 @@ float ShareShown(const DrawnFrame& screen, const DrawnFrame& alone, int& solid) 
     int shown = 0;
     for (int y = 0; y < DrawnFrame::Height; ++y)
         for (int x = 0; x < DrawnFrame::Width; ++x) {
-            const std::uint32_t a = alone.At(x, y), s = screen.At(x, y);
-            if ((a >> 24) < 250) continue;
+            if (!Solid(alone.At(x, y))) continue;
             ++solid;
-            bool same = true;
-            for (int shift : {0, 8, 16}) {
-                const int d = static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((s >> shift) & 0xFF);
-                if (d > 8 || d < -8) same = false;
-            }
-            if (same) ++shown;
+            if (SameColour(alone.At(x, y), screen.At(x, y))) ++shown;
         }
     return solid ? static_cast<float>(shown) / static_cast<float>(solid) : 0.0f;
 }
 
-TEST_F(RoomsMapLooksTest, RoomsPlayedBeforeShowTheirNamesInEveryPose) {
-    const THolder<CMapScreen> map = OpenAfterTwoRooms();
-    ASSERT_EQ(map->GetCurrentRoom(), "BackPorch");
-    for (const char* room : {"Entryway", "Library"}) {
-        SCOPED_TRACE(room);
-        const THolder<CRoomButtonBase> button = map->FindRoomButton(room);
-        ASSERT_TRUE(button);
-        const THolder<Core::CComponent> name = button->GetNameLabel();
-        // The pose at rest, and again after the mouse came and went.
-        for (const bool hovered : {false, true}) {
-            if (hovered) {
-                button->OnMouseEnter();
-                RunSeconds(0.5f);
-                button->OnMouseLeave();
-                RunSeconds(0.5f);
-            }
-            DrawnFrame screen, text;
-            Paint(*map, screen);
-            PaintAlone(*name, text);
-            int solid = 0;
-            EXPECT_GT(ShareShown(screen, text, solid), 0.9f) << "hovered " << hovered;
-            EXPECT_GT(solid, 40) << "the name is not drawn";
+TEST_F(RoomsMapLooksTest, AnOpenRoomRestsUnderItsDarkDoubleAndShowsItsColoursAndNameUnderTheMouseOrLit) {
+    const THolder<CMapScreen> map = OpenWith({"Entryway", "Library", "Kitchen"});
+    const std::string lit = map->GetCurrentRoom(), resting = lit == "Kitchen" ? "Library" : "Kitchen";
+    ASSERT_TRUE(lit == "Kitchen" || lit == "Library") << lit;
+    // What the screen shows of the room: its double, its picture, its name.
+    const auto shows = [&](CRoomButtonBase& button) {
+        const Parts parts = PartsOf(button);
+        EXPECT_TRUE(parts.picture && parts.silhouette);
+        std::map<std::string, float> share;
+        DrawnFrame screen, alone;
+        Paint(*map, screen);
+        int solid = 0;
+        for (const auto& [what, node] : std::map<std::string, Core::CComponent*>{
+                 {"double", parts.silhouette}, {"picture", parts.picture}, {"name", button.GetNameLabel().Get()}}) {
+            if (!node) continue;
+            PaintAlone(*node, alone);
+            share[what] = ShareShown(screen, alone, solid);
+            if (solid < 40) share[what] = 0;  // not drawn
         }
-    }
+        return share;
+    };
+    const THolder<CRoomButtonBase> room = map->FindRoomButton(resting), current = map->FindRoomButton(lit);
+    auto looks = shows(*room);
+    EXPECT_GT(looks["double"], 0.95f) << "at rest the dark double lies over the picture";
+    EXPECT_EQ(looks["name"], 0) << "at rest the name is hidden";
+
+    room->OnMouseEnter();
+    RunSeconds(0.5f);
+    looks = shows(*room);
+    EXPECT_EQ(looks["double"], 0);
+    EXPECT_GT(looks["picture"], 0.8f) << "under the mouse the picture shows, the name over it";
+    EXPECT_GT(looks["name"], 0.9f);
+    room->OnMouseLeave();
+    RunSeconds(0.5f);
+    EXPECT_EQ(shows(*room)["name"], 0);
+
+    looks = shows(*current);
+    EXPECT_EQ(looks["double"], 0) << "the room of the next level is lit";
+    EXPECT_GT(looks["picture"], 0.6f) << "the picture shows, the play button on its place";
+    EXPECT_GT(looks["name"], 0.9f);
 }
 
 TEST_F(RoomsMapLooksTest, TheNewRoomTextByTheWindowsEdgeStaysClearOfTheFrame) {
-    const THolder<CMapScreen> map = OpenAfterTwoRooms();
+    const THolder<CMapScreen> map = OpenWith({"Entryway", "Library", "BackPorch"});
     // The frame alone: the screen's top layer.
     DrawnFrame frame;
     Core::CSprite* frameSprite = nullptr;
@@ -138,7 +180,7 @@ TEST_F(RoomsMapLooksTest, TheNewRoomTextByTheWindowsEdgeStaysClearOfTheFrame) {
 }
 
 TEST_F(RoomsMapLooksTest, TheGemBesideTheGemCountShowsWhole) {
-    const THolder<CMapScreen> map = OpenAfterTwoRooms();
+    const THolder<CMapScreen> map = OpenWith({"Entryway", "Library", "BackPorch"});
     Core::CSprite* gem = nullptr;
     for (const auto& child : map->GetGemsInterface()->GetChildren()) {
         auto* sprite = dynamic_cast<Core::CSprite*>(child.Get());
