@@ -14,6 +14,7 @@
 #include "Levels.h"
 #include "MansionPictures.h"
 #include "PointerPictures.h"
+#include "RoomPlans.h"
 #include "Shapes.h"
 #include "SymbolPictures.h"
 #include "TangramPieces.h"
@@ -135,16 +136,14 @@ const PictureRule kPictureRules[] = {
     {"Images/MainScreen/Porthole.png", PictureLook::Frame},
     // The tips' arrow stands with its left end on what it points at.
     {"Images/Help/Arrow.png", PictureLook::Arrow},
-    // The rooms map's ground: the closed rooms' prices and the text that
-    // greets a new room are light and lie straight on it.
-    {"Images/Map/Map.dds", PictureLook::TextBack},
-    // The rooms' dark doubles on the rooms map: the room's name fades in
-    // over them as they fade out.
-    {"Images/Map/Rooms/*Black.png", PictureLook::Silhouette},
-    // The rooms' frames: the light names, and the texts that rise or grow
-    // over the map, lie on them too. The pictures within show plain.
-    {"Images/Map/Rooms/*Pic.png", PictureLook::Panel},
-    {"Images/Map/Rooms/*", PictureLook::TextBack},
+    // The rooms map's ground: pale, for the rooms' dark doubles to stand out
+    // on. The locks' prices, the text that greets a new room and the orange
+    // "Every room is open!" lie straight on it, over the rooms too: their
+    // dark rims carry them.
+    {"Images/Map/Map.dds", PictureLook::PaleBack},
+    // The rooms, each drawn as its plan (RoomPlans.h): its frame, its
+    // coloured picture and the dark double over it.
+    {"Images/Map/Rooms/*", PictureLook::RoomPlan},
     // The telegraph's buttons lie about 63 pixels apart on the dial, closer
     // than their pictures are wide, and each takes the mouse by pixel alpha.
     {"Images/MainMenu/TelegraphButtons/*", PictureLook::Knob},
@@ -578,13 +577,7 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
             });
             return image;
         }
-        case PictureLook::Silhouette: {
-            RgbaImage image(width, height);
-            Fill(image, {38, 36, 44, 255});
-            DrawBorder(image, 2, {20, 18, 24, 255});
-            if (hitMode == 2 && shorter >= 8) ClearRoundedCorners(image, std::min(16, shorter / 6));
-            return image;
-        }
+        case PictureLook::RoomPlan: return PaintRoomPlanPicture(path, width, height, hitMode);
         case PictureLook::CheckMark: return PaintCheckMark(path, width, height);
         case PictureLook::Padlock: return PaintPadlock(width, height);
         case PictureLook::ClockDial: return PaintClockDial(width, height);
@@ -753,9 +746,8 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
         case PictureLook::TextBack: {
             // The folder's tint, dark enough that light text reads on it
             // whatever its colour, in a lighter rim.
-            // Darker under orange texts: the trophy notice's small sum, and
-            // the rooms map's "Every room is open!" over its own light glow.
-            const bool underOrange = path == "Images/TrophyScreen/PopUp1.png" || path == "Images/Map/Map.dds";
+            // Darker under orange texts: the trophy notice's small sum.
+            const bool underOrange = path == "Images/TrophyScreen/PopUp1.png";
             const float value = underOrange ? 0.2f : 0.3f;
             RgbaImage image(width, height);
             const Colour base = HueColour(static_cast<float>(NameHash(FolderOf(path)) % 360) / 360.0f, 0.45f, value);

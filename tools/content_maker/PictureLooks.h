@@ -37,7 +37,7 @@ enum class PictureLook {
     TextBack,             // a panel under light text (tips, their scroll): dark enough for it
     PaleBack,             // a panel under small coloured text whose dark rim must carry it: light enough for the rim
     Table,                // the mini-games' table: a background panel lighter than most, for the dark rims of the white texts on it
-    Silhouette,           // near black, no name: a picture's dark double that fades to show it
+    RoomPlan,             // a room of the rooms map: its pale frame, its picture and its dark double (RoomPlans.h)
     Arrow,                // a slim arrow pointing left, clear around it, its tip short of the left edge
     ClockDial,            // the level clock's pictures (ClockLooks.h)
     ClockMask,

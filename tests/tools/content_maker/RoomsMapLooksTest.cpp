@@ -1,17 +1,20 @@
 // The rooms map as a player sees it on the sample content, judged on the
 // drawn pixels: an open room at rest shows its dark double over its picture
-// and no name; under the mouse or lit it shows its picture and its name.
-// The text that greets a new room stays clear of the screen's frame at the
-// window's edge, and the gem beside the gem count is not hidden under the
-// frame's top bar.
+// and no name, and reads as a room of its own (its outline, its mark,
+// standing out from its card and from the map's ground); under the mouse
+// or lit it shows its colours and its name. The text that greets a new
+// room stays clear of the screen's frame at the window's edge, and the gem
+// beside the gem count is not hidden under the frame's top bar.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "DrawnFrame.h"
 #include "DrawnScene.h"
+#include "DrawnText.h"
 #include "anims/map/MapScreen.h"
 #include "game/data/GameDataFile.h"
 #include "hub/MapScreen.h"
@@ -22,6 +25,11 @@ namespace {
 using ContentMaker::DrawnFrame;
 using ContentMaker::PixelBox;
 using Core::THolder;
+
+// The rooms' ids on the map.
+const char* const kRooms[] = {"BackPorch", "Attic",   "Treehouse",   "Pergola",    "Basement",          "Balcony",  "PlayRoom",
+                              "ChildrensQuarters", "Garage", "Library", "Kitchen", "DinningRoom", "LivingRoom", "MusicRoom",
+                              "Office",    "Gallery", "Stairway",    "Entryway",   "RuvudazeesBedroom", "GardenShed"};
 
 class RoomsMapLooksTest : public ScreensTest::ScreenTest {
 protected:
@@ -47,6 +55,7 @@ protected:
         RunSeconds(1.0f);
         return map;
     }
+    THolder<CMapScreen> OpenWithEveryRoom() { return OpenWith({std::begin(kRooms), std::end(kRooms)}); }
 
     void Paint(Core::CComponent& screen, DrawnFrame& frame) {
         ContentMaker::PaintScene(engine, *screen.GetScene(), frame, {0, 0, DrawnFrame::Width, DrawnFrame::Height});
@@ -101,6 +110,12 @@ float ShareShown(const DrawnFrame& screen, const DrawnFrame& alone, int& solid) 
     return solid ? static_cast<float>(shown) / static_cast<float>(solid) : 0.0f;
 }
 
+float Median(std::vector<float> values) {
+    if (values.empty()) return 0;
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
 TEST_F(RoomsMapLooksTest, AnOpenRoomRestsUnderItsDarkDoubleAndShowsItsColoursAndNameUnderTheMouseOrLit) {
     const THolder<CMapScreen> map = OpenWith({"Entryway", "Library", "Kitchen"});
     const std::string lit = map->GetCurrentRoom(), resting = lit == "Kitchen" ? "Library" : "Kitchen";
@@ -141,6 +156,81 @@ TEST_F(RoomsMapLooksTest, AnOpenRoomRestsUnderItsDarkDoubleAndShowsItsColoursAnd
     EXPECT_EQ(looks["double"], 0) << "the room of the next level is lit";
     EXPECT_GT(looks["picture"], 0.6f) << "the picture shows, the play button on its place";
     EXPECT_GT(looks["name"], 0.9f);
+}
+
+TEST_F(RoomsMapLooksTest, EveryRoomAtRestReadsAsARoomOfItsOwn) {
+    const THolder<CMapScreen> map = OpenWithEveryRoom();
+    // Every room at rest.
+    for (const char* room : kRooms) map->FindRoomButton(room)->SetProgress(0);
+    DrawnFrame screen, alone, ground;
+    Paint(*map, screen);
+    Core::CSprite* groundSprite = nullptr;
+    for (const auto& child : map->GetMapAnim()->GetChildren())
+        if (auto* sprite = dynamic_cast<Core::CSprite*>(child.Get()); sprite && sprite->GetTexture() == Textures::Map_Map)
+            groundSprite = sprite;
+    ASSERT_TRUE(groundSprite);
+    PaintAlone(*groundSprite, ground);
+    // Each double on a grid of cells: clear, its body or its mark.
+    constexpr int Cells = 24;
+    std::map<std::string, std::vector<int>> signatures;
+    for (const char* room : kRooms) {
+        SCOPED_TRACE(room);
+        const THolder<CRoomButtonBase> button = map->FindRoomButton(room);
+        const Parts parts = PartsOf(*button);
+        ASSERT_TRUE(parts.frame && parts.picture && parts.silhouette);
+        EXPECT_EQ(parts.silhouette->GetScale(), parts.picture->GetScale()) << "the double is the picture's size";
+        EXPECT_EQ(parts.silhouette->GetPosition(), parts.picture->GetPosition());
+        PaintAlone(*parts.silhouette, alone);
+        const PixelBox box = alone.CoveredBounds({0, 0, DrawnFrame::Width, DrawnFrame::Height});
+        ASSERT_FALSE(box.Empty());
+
+        // Its outline is the room's, not its box: it leaves corners or bays clear.
+        std::vector<float> inked;
+        int solid = 0;
+        for (int y = box.top; y < box.bottom; ++y)
+            for (int x = box.left; x < box.right; ++x)
+                if (Solid(alone.At(x, y))) ++solid, inked.push_back(ContentMaker::Luminance(alone.At(x, y)));
+        const float filled = static_cast<float>(solid) / static_cast<float>(box.Width() * box.Height());
+        EXPECT_GT(filled, 0.5f);
+        EXPECT_LT(filled, 0.93f) << "a box, not a room";
+        // Dark, with a mark of its own in a lighter dark tone.
+        const float body = Median(inked);
+        EXPECT_LT(body, 0.05f);
+        int mark = 0;
+        for (float l : inked)
+            if (ContentMaker::ContrastRatio(l, body) > 1.6f && l < 0.25f) ++mark;
+        EXPECT_GT(mark, solid / 20) << "no mark";
+
+        // It stands out from its card around it, and the card from the map's ground.
+        PaintAlone(*parts.frame, alone);
+        const PixelBox card = alone.CoveredBounds({0, 0, DrawnFrame::Width, DrawnFrame::Height});
+        std::vector<float> around, beneath;
+        for (int y = card.top; y < card.bottom; ++y)
+            for (int x = card.left; x < card.right; ++x) {
+                const bool inBox = x >= box.left && x < box.right && y >= box.top && y < box.bottom;
+                if (!inBox && Solid(alone.At(x, y))) around.push_back(ContentMaker::Luminance(screen.At(x, y)));
+                beneath.push_back(ContentMaker::Luminance(ground.At(x, y)));
+            }
+        EXPECT_GT(ContentMaker::ContrastRatio(body, Median(around)), 4.0f) << "the double on its card";
+        EXPECT_GT(ContentMaker::ContrastRatio(body, Median(beneath)), 4.0f) << "the double on the map's ground";
+
+        PaintAlone(*parts.silhouette, alone);
+        std::vector<int>& cells = signatures[room];
+        for (int cy = 0; cy < Cells; ++cy)
+            for (int cx = 0; cx < Cells; ++cx) {
+                const int x = box.left + (2 * cx + 1) * box.Width() / (2 * Cells);
+                const int y = box.top + (2 * cy + 1) * box.Height() / (2 * Cells);
+                const std::uint32_t p = alone.At(x, y);
+                cells.push_back(!Solid(p) ? 0 : ContentMaker::ContrastRatio(ContentMaker::Luminance(p), body) > 1.6f ? 2 : 1);
+            }
+    }
+    // No two alike.
+    for (auto a = signatures.begin(); a != signatures.end(); ++a)
+        for (auto b = std::next(a); b != signatures.end(); ++b) {
+            int differ = 0;
+            for (std::size_t i = 0; i < a->second.size(); ++i) differ += a->second[i] != b->second[i] ? 1 : 0;
+            EXPECT_GE(differ, Cells * Cells / 20) << a->first << " and " << b->first << " look alike";
+        }
 }
 
 TEST_F(RoomsMapLooksTest, TheNewRoomTextByTheWindowsEdgeStaysClearOfTheFrame) {
