@@ -67,7 +67,11 @@ const PictureRule kPictureRules[] = {
     // the band along the bottom backs the panels, cut over the cards, the
     // counters and the buttons the scenes put beneath it (PictureCuts.h).
     {"Images/Ui/ISpyScreen/MainFrame.png", PictureLook::FrameWithBottomBand},
-    {"Images/MainScreen/MainFrame.png", PictureLook::Frame},
+    // Over the mansion and the rooms map. The text that greets a new room
+    // rises 50 pixels over the room's lock: over the attic's and the tree
+    // house's, by the window's top edge, it comes within 30 pixels of the
+    // edge, and the band is narrower than that.
+    {"Images/MainScreen/MainFrame.png", PictureLook::ScreenFrame},
     {"Images/MainScreen/TopPanel.png", PictureLook::CornerPanel},
     // Over the mini-games: a thin edge, see-through under the help line, so
     // a piece scattered onto the play area's edge shows past it. The second
@@ -366,7 +370,10 @@ PixelBox FrameOpening(PictureLook look, int width, int height) {
     // 80 pixels from the window's edge shows its whole text inside it.
     // A button's outline is a few pixels larger than its fill all round:
     // its band reaches the fill, so the outline reads as the button's edge.
-    const float share = look == PictureLook::FrameWithBottomBand ? 0.02f : look == PictureLook::Outline ? 0.1f : 0.06f;
+    const float share = look == PictureLook::FrameWithBottomBand ? 0.02f
+                        : look == PictureLook::Outline           ? 0.1f
+                        : look == PictureLook::ScreenFrame       ? 0.035f
+                                                                 : 0.06f;
     const int band = std::max(1, static_cast<int>(std::lround(std::min(width, height) * share)));
     const int bottom = look == PictureLook::FrameWithBottomBand ? std::max(band, 150) : band;
     return {band, band, width - band, height - bottom};
@@ -532,6 +539,7 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
         }
         case PictureLook::CatalogPage: return PaintCatalogPage(width, height, painter);
         case PictureLook::Frame:
+        case PictureLook::ScreenFrame:
         case PictureLook::Outline:
         case PictureLook::FrameWithBottomBand:
         case PictureLook::MiniGameFrame: {

@@ -20,6 +20,7 @@ namespace ContentMaker {
 enum class PictureLook {
     Panel,                // the default
     Frame,                // alpha 0 inside an opaque band along the edges
+    ScreenFrame,          // a frame over the whole window with a narrower band (the mansion's and the rooms map's)
     Outline,              // a frame round a button's fill, its band wide enough to meet the fill
     FrameWithBottomBand,  // a frame that is also opaque 150 pixels up from the bottom
     MiniGameFrame,        // the mini-game frame: thin, with a see-through band under its help line (MiniGameFrameOpening)

@@ -14,7 +14,7 @@ bool Cleared(const ContentMaker::PictureCut& cut, int x, int y) {
 }
 
 TEST(FrameCutsTest, ACutInAFramesBandReachesThroughTheBandButNoFurther) {
-    constexpr const char* Frame = "Images/MainScreen/MainFrame.png";  // a frame look, band 46 pixels
+    constexpr const char* Frame = "Images/MainMenu/Glass.png";  // a frame look, band 46 pixels
     ContentMaker::ScreenLayout layout;
     ContentMaker::SurveyedDrawable strip{"Images/Test/Strip.png", Core::Rect(200, 730, 800, 760), 600, 30};
     ContentMaker::SurveyedDrawable frame{Frame, Core::Rect(0, 0, 1024, 768), 1024, 768};

@@ -3,8 +3,9 @@
 // and no name, and reads as a room of its own (its outline, its mark,
 // standing out from its card and from the map's ground); under the mouse
 // or lit it shows its colours and its name. The text that greets a new
-// room stays clear of the screen's frame at the window's edge, and the gem
-// beside the gem count is not hidden under the frame's top bar.
+// room stays in the window, clear of the screen's frame, at every lock of
+// the map; the gem beside the gem count is not hidden under the frame's
+// top bar.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -233,9 +234,9 @@ TEST_F(RoomsMapLooksTest, EveryRoomAtRestReadsAsARoomOfItsOwn) {
         }
 }
 
-TEST_F(RoomsMapLooksTest, TheNewRoomTextByTheWindowsEdgeStaysClearOfTheFrame) {
-    const THolder<CMapScreen> map = OpenWith({"Entryway", "Library", "BackPorch"});
-    // The frame alone: the screen's top layer.
+TEST_F(RoomsMapLooksTest, TheNewRoomTextAtEveryLockStaysInTheWindowClearOfTheFrame) {
+    // A new player's map: every room of a later stage has its lock.
+    const THolder<CMapScreen> map = OpenWith({"Entryway"});
     DrawnFrame frame;
     Core::CSprite* frameSprite = nullptr;
     for (const auto& drawable : map->GetScene()->GetDrawables())
@@ -246,18 +247,29 @@ TEST_F(RoomsMapLooksTest, TheNewRoomTextByTheWindowsEdgeStaysClearOfTheFrame) {
     PaintAlone(*frameSprite, frame);
     ASSERT_GT(frame.CoveredPixels({0, 0, DrawnFrame::Width, DrawnFrame::Height}), 10000);
 
-    // The rooms nearest the window's right, top and left edges.
-    for (const char* room : {"GardenShed", "Pergola", "Attic", "BackPorch"}) {
-        SCOPED_TRACE(room);
-        const THolder<CRoomButtonBase> button = map->FindRoomButton(room);
-        map->ShowNewRoomLabel(button->GetPosition() + button->GetPicture()->GetPosition());
-        const auto& children = map->GetMapAnim()->GetChildren();
-        const THolder<Anims::CNewRoomUnlockedAnim> text = Core::HolderDynamicCast<Anims::CNewRoomUnlockedAnim>(children.back());
+    std::vector<Core::Vector2> locks;
+    for (const auto& [group, list] : map->GetLockGroups())
+        for (const auto& lock : list)
+            if (std::find(locks.begin(), locks.end(), lock->GetPosition()) == locks.end()) locks.push_back(lock->GetPosition());
+    ASSERT_EQ(locks.size(), std::size(kRooms) - 1);
+    for (const Core::Vector2& c : locks) {
+        SCOPED_TRACE(testing::Message() << "the lock at " << c.x << ", " << c.y);
+        map->ShowNewRoomLabel(c);
+        const auto text = Core::HolderDynamicCast<Anims::CNewRoomUnlockedAnim>(map->GetMapAnim()->GetChildren().back());
         ASSERT_TRUE(text);
+        ASSERT_EQ(text->GetPosition(), c);
         int frames = 0;
         for (; frames < 200 && text->GetParent(); ++frames) {
             DrawnFrame ink;
             PaintAlone(*text, ink);
+            // A glyph's quad reaches a few pixels past its letter's ink.
+            constexpr float GlyphSlack = 3;
+            const Core::Rect reach = ContentMaker::DrawnBounds(*text);
+            if (!reach.IsEmpty()) {
+                ASSERT_TRUE(reach.minX >= -GlyphSlack && reach.minY >= -GlyphSlack &&
+                            reach.maxX <= DrawnFrame::Width + GlyphSlack && reach.maxY <= DrawnFrame::Height + GlyphSlack)
+                    << "the text runs off the window after " << frames << " frames";
+            }
             for (int y = 0; y < DrawnFrame::Height; ++y)
                 for (int x = 0; x < DrawnFrame::Width; ++x)
                     if (Covered(ink.At(x, y)) && Covered(frame.At(x, y)))
