@@ -105,6 +105,24 @@ TEST_F(RoadSurveyTest, AnOpenRoomWithoutItsNameWhereItsLookShowsItIsNamed) {
     EXPECT_TRUE(Names(errors, named)) << Lines(errors);
 }
 
+// The back porch's name, lit, on one line as the sample first had it: it
+// ran past the porch's frame onto the ground and the play room's frame.
+TEST_F(RoadSurveyTest, ARoomsNamePastItsFrameIsNamed) {
+    ASSERT_NO_FATAL_FAILURE(ReachTheRoomsMap());
+    const auto map = PlayDriver::Top<CMapScreen>();
+    // The porch opened while the map is shown: it is lit as the next room.
+    CProfileManager::Instance().GetCurrentPlayer().OpenedRooms.push_back("BackPorch_1_1");
+    map->OpenRoomButton("BackPorch");
+    play.Seconds(1);
+    const auto porch = map->FindRoomButton("BackPorch");
+    ASSERT_EQ(porch->GetProgress(), CMapScreen::LitProgress);
+    EXPECT_FALSE(Names(Survey("the rooms map"), "runs past its frame"));
+    Core::HolderDynamicCast<Core::CLabel>(porch->GetNameLabel())->SetText(L"Back Porch");
+    const auto errors = Survey("the rooms map");
+    EXPECT_TRUE(Names(errors, "the road at the rooms map: the name \"Back Porch\" of the open room BackPorch runs past its frame"))
+        << Lines(errors);
+}
+
 TEST_F(RoadSurveyTest, ALabelPushedPastTheRightEdgeIsNamed) {
     ASSERT_NO_FATAL_FAILURE(ReachTheRoomsMap());
     const auto map = PlayDriver::Top<CMapScreen>();

@@ -24,7 +24,8 @@
 //   hidden under pictures drawn over it), a control with its caption (its
 //   own, or a text of no control on or beside it) or a symbol of more than
 //   one colour; on the rooms map every open room whose look shows its
-//   name (under the mouse, or lit as the next level's room) shows it.
+//   name (under the mouse, or lit as the next level's room) shows it,
+//   inside the room's frame.
 // Each offence names the state and what is at fault.
 
 #include <filesystem>

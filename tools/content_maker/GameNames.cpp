@@ -6,8 +6,11 @@
 namespace ContentMaker {
 
 const std::vector<NamedCaption>& Rooms() {
+    // The rooms map writes a room's name from its frame's top left corner:
+    // where the frame leaves less room than the name takes on one line (the
+    // back porch, the garden shed), the name takes two.
     static const std::vector<NamedCaption> rooms = {
-        {"BackPorch", "Back Porch"},      {"Attic", "Attic"},
+        {"BackPorch", "Back\nPorch"},     {"Attic", "Attic"},
         {"Treehouse", "Treehouse"},       {"Pergola", "Pergola"},
         {"Basement", "Basement"},         {"Balcony", "Balcony"},
         {"PlayRoom", "Play Room"},        {"ChildrensQuarters", "Children's Quarters"},
@@ -16,7 +19,7 @@ const std::vector<NamedCaption>& Rooms() {
         {"LivingRoom", "Living Room"},    {"MusicRoom", "Music Room"},
         {"Office", "Office"},             {"Gallery", "Gallery"},
         {"Stairway", "Stairway"},         {"Entryway", "Entryway"},
-        {"RuvudazeesBedroom", "Ruvudazee's Bedroom"}, {"GardenShed", "Garden Shed"},
+        {"RuvudazeesBedroom", "Ruvudazee's Bedroom"}, {"GardenShed", "Garden\nShed"},
     };
     return rooms;
 }

@@ -1,11 +1,11 @@
 // The rooms map as a player sees it on the sample content, judged on the
 // drawn pixels: an open room at rest shows its dark double over its picture
 // and no name, and reads as a room of its own (its outline, its mark,
-// standing out from its card and from the map's ground); under the mouse
-// or lit it shows its colours and its name. The text that greets a new
-// room stays in the window, clear of the screen's frame, at every lock of
-// the map; the gem beside the gem count is not hidden under the frame's
-// top bar.
+// standing out from its card and from the map's ground); under
+// the mouse or lit it shows its colours and its name, inside its frame. The
+// text that greets a new room stays in the window, clear of the screen's
+// frame, at every lock of the map; the gem beside the gem count is not
+// hidden under the frame's top bar.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -232,6 +232,25 @@ TEST_F(RoomsMapLooksTest, EveryRoomAtRestReadsAsARoomOfItsOwn) {
             for (std::size_t i = 0; i < a->second.size(); ++i) differ += a->second[i] != b->second[i] ? 1 : 0;
             EXPECT_GE(differ, Cells * Cells / 20) << a->first << " and " << b->first << " look alike";
         }
+}
+
+TEST_F(RoomsMapLooksTest, EveryRoomsNameLitStaysInsideItsFrame) {
+    const THolder<CMapScreen> map = OpenWithEveryRoom();
+    for (const char* room : kRooms) {
+        SCOPED_TRACE(room);
+        const THolder<CRoomButtonBase> button = map->FindRoomButton(room);
+        button->SetProgress(CMapScreen::LitProgress);
+        DrawnFrame name, frame;
+        PaintAlone(*button->GetNameLabel(), name);
+        PaintAlone(*PartsOf(*button).frame, frame);
+        const PixelBox screen{0, 0, DrawnFrame::Width, DrawnFrame::Height};
+        const PixelBox ink = name.CoveredBounds(screen), card = frame.CoveredBounds(screen);
+        ASSERT_FALSE(ink.Empty());
+        EXPECT_TRUE(ink.left >= card.left && ink.top >= card.top && ink.right <= card.right && ink.bottom <= card.bottom)
+            << "the name spans " << ink.left << ".." << ink.right << " x " << ink.top << ".." << ink.bottom
+            << ", the frame " << card.left << ".." << card.right << " x " << card.top << ".." << card.bottom;
+        button->SetProgress(0);
+    }
 }
 
 TEST_F(RoomsMapLooksTest, TheNewRoomTextAtEveryLockStaysInTheWindowClearOfTheFrame) {
