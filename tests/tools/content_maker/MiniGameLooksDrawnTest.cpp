@@ -1,8 +1,9 @@
 // What some mini-games and the puzzles gallery draw, painted from the
 // engine's record of a frame over the sample content: the squid's eyes
 // round their pupils wherever they look, the slider's box no larger than its
-// rim, the trivia's final score drawn over no question or answer, and the
-// gallery's corner panel clear of its game buttons.
+// rim, the trivia's final score drawn over no question or answer (the last
+// question stays on show), and the gallery's corner panel clear of its game
+// buttons.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -121,6 +122,9 @@ TEST_F(MiniGameLooksDrawnTest, TheTriviasFinalScoreIsDrawnOverNoQuestionOrAnswer
     }
     const auto score = FindRootChild<Anims::CIspyWinAnim>();
     ASSERT_TRUE(score);
+    // The last question and its answers stay on show under it.
+    EXPECT_GT(Alone(*core->GetQuestions().back(), second).CoveredPixels(Window), 0);
+    for (const auto& answer : core->GetAnswers().back()) EXPECT_GT(Alone(*answer, second).CoveredPixels(Window), 0);
     // Through its growth, while it can be read.
     for (float t = 0; t < 4; t += 0.5f) {
         const auto caption = score->GetCaptionLabel();
