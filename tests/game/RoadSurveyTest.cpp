@@ -14,14 +14,22 @@
 #include "anims/hud/TutorialScroll.h"
 #include "anims/map/GemsInterface.h"
 #include "anims/menus/Telegraph.h"
+#include "anims/minigames1/Trivia.h"
 #include "core/fonts/Label.h"
+#include "core/text/TextStore.h"
 #include "core/tree/Container.h"
+#include "game/Navigation.h"
+#include "game/transitions/FadeEffect.h"
+#include "game/transitions/TransitionQueue.h"
 #include "game/trophies/Trophies.h"
 #include "hub/MainScreen.h"
 #include "hub/MainScreenUIController.h"
 #include "hub/MapScreen.h"
 #include "ispy/GameScreen.h"
+#include "minigames/MiniGameScreen.h"
+#include "minigames/trivia/TriviaPuzzleMiniGameCore.h"
 #include "screens/CreditsScreen.h"
+#include "screens/FitzScreen.h"
 #include "screens/MainMenuScreen.h"
 
 namespace {
@@ -54,6 +62,21 @@ protected:
         ASSERT_TRUE(play.ClickCaption(Ui(L"BtnPlay"))) << PlayDriver::Describe();
         ASSERT_TRUE(Reach<CMapScreen>()) << PlayDriver::Describe();
         play.Seconds(2);
+        CloseTips();
+        play.Seconds(1);
+    }
+
+    // The first level of a mini-game, opened over the mansion as a won level opens it.
+    void OpenMiniGame(const std::string& name) {
+        const Core::THolder<CMainScreen> mansion = PlayDriver::Top<CMainScreen>();
+        ASSERT_TRUE(mansion) << PlayDriver::Describe();
+        const Core::THolder<Core::UI::CScreenBase> game = Navigation::Open(Navigation::Screen::MiniGame, name + "_0");
+        ASSERT_TRUE(game);
+        CTransitionQueue::Instance().SwitchTo(Core::THolder<Core::UI::CScreenBase>(mansion), game,
+                                              CFadeEffect::Create(), true, true);
+        ASSERT_TRUE(Reach<CMiniGameScreen>()) << PlayDriver::Describe();
+        play.Seconds(2);
+        while (PlayDriver::Top<CFitzScreen>()) ReadStoryDialog();
         CloseTips();
         play.Seconds(1);
     }
@@ -202,6 +225,35 @@ TEST_F(RoadSurveyTest, AnItemsNameUnderTheHudIsNamedAndANamelessSwimmerIsNot) {
     // A swimmer has no name painted on it: under the panel, nothing of it is to be read.
     item->SetObjectName("");
     EXPECT_FALSE(Names(Survey("the level"), "the name on the hidden object  is covered by"));
+}
+
+TEST_F(RoadSurveyTest, TriviasCheckButtonWithoutItsCaptionIsNamedEnabledOrNot) {
+    ASSERT_NO_FATAL_FAILURE(StartNewPlayer());
+    play.Seconds(1);
+    CloseTips();
+    ASSERT_NO_FATAL_FAILURE(OpenMiniGame("Minigame_Trivia"));
+    const auto trivia = Core::HolderDynamicCast<CTriviaPuzzleMiniGameCore>(PlayDriver::Top<CMiniGameScreen>()->GetCore());
+    ASSERT_TRUE(trivia) << PlayDriver::Describe();
+    const auto next = trivia->GetPuzzleScene()->GetNextButton();
+    const std::wstring words = Core::GetText(L"Trivia_button", L"Minigames");
+    const auto captions = LabelsSaying(*next, words);
+    ASSERT_EQ(captions.size(), 1u);
+    const std::string blank = "the road at the mini-game: the control ";
+    for (const bool enabled : {false, true}) {
+        SCOPED_TRACE(enabled ? "enabled" : "disabled");
+        // An answer ticked enables the button.
+        if (enabled) {
+            ASSERT_TRUE(play.ClickOn(trivia->GetAnswers().front().front()->GetCheckBox())) << PlayDriver::Describe();
+            play.Seconds(1);
+        }
+        ASSERT_EQ(next->IsEnabled(), enabled);
+        EXPECT_FALSE(Names(Survey("the mini-game"), blank, "does not show its caption"));
+        // The button drawn as it is, its caption's words gone.
+        captions.front()->SetText(L"");
+        const auto errors = Survey("the mini-game");
+        EXPECT_TRUE(Names(errors, blank + "CTriviaButtonAnim does not show its caption")) << Lines(errors);
+        captions.front()->SetText(words);
+    }
 }
 
 }  // namespace

@@ -554,8 +554,9 @@ private:
         for (const auto& screen : m_screens) {
             std::vector<Core::UI::CButton*> buttons;
             Collect(*screen, buttons);
+            // Enabled or not: a disabled control still shows what it is.
             for (Core::UI::CButton* button : buttons) {
-                if (!button->IsEnabled() || !ShownInTree(*button) || button->GetWorldAlpha() < 0.5f) continue;
+                if (!ShownInTree(*button) || button->GetWorldAlpha() < 0.5f) continue;
                 const Shown part = PartOf(*button, NodeName(*button));
                 // One on a map that scrolls is brought out from under the frame by a scroll.
                 if (part.entries.empty() || !InUse(part.entries.back()) || InScrollingLayer(*button) ||
@@ -569,6 +570,11 @@ private:
                     if (!UnderItsOwnTip(part.entries.back(), by))
                         Fail("the control " + part.name + " is hidden under " + Described(by) + " (" + Percent(hidden) +
                              " of it)");
+                    continue;
+                }
+                // A caption its look shows reads as words.
+                if (ShowsAWordlessCaption(*button)) {
+                    Fail("the control " + part.name + " does not show its caption");
                     continue;
                 }
                 // Its caption is a text of its own, or a text of no control
@@ -607,6 +613,27 @@ private:
             if (!UnderItsOwnTip(i, by))
                 Fail("the icon " + part.name + " is hidden under " + Described(by) + " (" + Percent(hidden) + " of it)");
         }
+    }
+
+    // The control's look shows labels of its own (a caption, a count) and
+    // none of them is drawn as a text of words: the caption is blank.
+    bool ShowsAWordlessCaption(Core::UI::CButton& button) const {
+        std::vector<Core::CLabel*> labels;
+        Collect(button, labels);
+        bool shown = false;
+        const auto& entries = m_frame.Entries();
+        for (Core::CLabel* label : labels) {
+            if (label->GetWorldAlpha() < 0.5f) continue;
+            // One in motion is judged at rest.
+            if (std::any_of(m_passedOver.begin(), m_passedOver.end(),
+                            [&](std::size_t i) { return IsUnder(*entries[i].drawable, *label); }))
+                return false;
+            shown = true;
+            if (std::any_of(m_texts.begin(), m_texts.end(),
+                            [&](const Text& text) { return text.label == label && text.mustRead; }))
+                return false;
+        }
+        return shown;
     }
 
     // The name painted across the middle of each hidden object shown: no
