@@ -35,7 +35,6 @@ enum class PictureLook {
     HungPanel,            // a tips panel hung below a board: clear over the top rows the board takes, dark below them
     CornerPanel,          // the menu button's corner panel, clear below the rows CornerPanel.h gives
     TextBack,             // a panel under light text (tips, their scroll): dark enough for it
-    PaleBack,             // a panel under small coloured text whose dark rim must carry it: light enough for the rim
     Table,                // the mini-games' table: a background panel lighter than most, for the dark rims of the white texts on it
     Silhouette,           // near black, no name: a picture's dark double that fades to show it
     Arrow,                // a slim arrow pointing left, clear around it, its tip short of the left edge
