@@ -19,13 +19,19 @@
 // - every text's capitals (and digits, and the tall strokes of b, d, h, k,
 //   l) are drawn at least ReadableCapHeight pixels high and its letters
 //   stand out from what lies beneath them by ReadableContrast, the fixed
-//   yardsticks of LegibleText.h;
+//   yardsticks of LegibleText.h; a text at rest (no pop-up on its way, no
+//   bobbing mark) also tells its letters' fill from its ground by
+//   DistinctFill, not by its rim alone;
+// - no text of no control lies half on a captioned button's face;
 // - every enabled control and every icon of those screens shows (not
 //   hidden under pictures drawn over it), a control with its caption (its
 //   own, or a text of no control on or beside it) or a symbol of more than
 //   one colour; on the rooms map every open room whose look shows its
 //   name (under the mouse, or lit as the next level's room) shows it,
-//   inside the room's frame.
+//   inside the room's frame;
+// - a catalog open on the mansion's map lies whole in view, under nothing
+//   drawn after it; a quest's pop-up rises over the button it was raised
+//   for (the reward over the hand-in button).
 // Each offence names the state and what is at fault.
 
 #include <filesystem>

@@ -1,7 +1,7 @@
 #pragma once
 // What the drawn-picture surveys hold every text a player must read to, in
 // pixels of the game's 1024 x 768 plane, which a window of that size shows
-// one to one (full screen only enlarges it). Both are fixed: no text of the
+// one to one (full screen only enlarges it). All are fixed: no text of the
 // game is the yardstick, so none can shrink and take the yardstick with it.
 
 namespace ContentMaker {
@@ -16,5 +16,10 @@ constexpr int ReadableCapHeight = 8;
 // count a narrow border round a letter as the letter: the better of the
 // letters' fill and their rim is what stands out.
 constexpr float ReadableContrast = 4.5f;
+
+// The contrast by which a text at rest must tell its letters' fill from
+// what lies beneath them, whatever its rim: below it a pale letter on a
+// pale panel shows as its rim alone.
+constexpr float DistinctFill = 1.5f;
 
 }  // namespace ContentMaker

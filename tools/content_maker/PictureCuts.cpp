@@ -15,8 +15,7 @@ bool Scrolls(const SurveyedDrawable& drawable) {
 bool MayBeCut(const std::string& picture) {
     const PictureRule* rule = FindPictureRule(picture);
     if (!rule) return true;
-    return rule->look == PictureLook::CornerPanel || rule->look == PictureLook::Frame || rule->look == PictureLook::ScreenFrame ||
-           rule->look == PictureLook::Outline || rule->look == PictureLook::FrameWithBottomBand ||
+    return rule->look == PictureLook::CornerPanel || rule->look == PictureLook::Frame || rule->look == PictureLook::Outline || rule->look == PictureLook::FrameWithBottomBand ||
            rule->look == PictureLook::MiniGameFrame || rule->look == PictureLook::HungPanel || rule->look == PictureLook::ClockTop;
 }
 
@@ -82,7 +81,6 @@ std::vector<Core::Rect> HiddenAreas(const SurveyedDrawable& drawable) {
     std::vector<Core::Rect> areas;
     switch (look) {
         case PictureLook::Frame:
-        case PictureLook::ScreenFrame:
         case PictureLook::Outline:
         case PictureLook::FrameWithBottomBand:
         case PictureLook::MiniGameFrame: {
@@ -127,9 +125,7 @@ int HungRows(const SurveyedDrawable& panel, const SurveyedDrawable& board) {
 // the screen's edge, not as a frame.
 void CutThroughBands(const std::string& picture, int width, int height, std::vector<PixelBox>& clear) {
     const PictureRule* rule = FindPictureRule(picture);
-    if (!rule ||
-        (rule->look != PictureLook::Frame && rule->look != PictureLook::ScreenFrame && rule->look != PictureLook::Outline &&
-         rule->look != PictureLook::MiniGameFrame) ||
+    if (!rule || (rule->look != PictureLook::Frame && rule->look != PictureLook::Outline && rule->look != PictureLook::MiniGameFrame) ||
         width <= 0 ||
         height <= 0)
         return;

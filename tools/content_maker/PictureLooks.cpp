@@ -19,6 +19,7 @@
 #include "SymbolPictures.h"
 #include "TangramPieces.h"
 #include "app/Application.h"
+#include "platform/ScreenSize.h"
 #include "minigames/BusLinesPictures.h"
 #include "minigames/CardPictures.h"
 #include "minigames/MiniGameScenes.h"
@@ -67,11 +68,7 @@ const PictureRule kPictureRules[] = {
     // the band along the bottom backs the panels, cut over the cards, the
     // counters and the buttons the scenes put beneath it (PictureCuts.h).
     {"Images/Ui/ISpyScreen/MainFrame.png", PictureLook::FrameWithBottomBand},
-    // Over the mansion and the rooms map. The text that greets a new room
-    // rises 50 pixels over the room's lock: over the attic's and the tree
-    // house's, by the window's top edge, it comes within 30 pixels of the
-    // edge, and the band is narrower than that.
-    {"Images/MainScreen/MainFrame.png", PictureLook::ScreenFrame},
+    {"Images/MainScreen/MainFrame.png", PictureLook::Frame},
     {"Images/MainScreen/TopPanel.png", PictureLook::CornerPanel},
     // Over the mini-games: a thin edge, see-through under the help line, so
     // a piece scattered onto the play area's edge shows past it. The second
@@ -144,7 +141,7 @@ const PictureRule kPictureRules[] = {
     // on. The locks' prices, the text that greets a new room and the orange
     // "Every room is open!" lie straight on it, over the rooms too: their
     // dark rims carry them.
-    {"Images/Map/Map.dds", PictureLook::PaleBack},
+    {"Images/Map/Map.dds", PictureLook::RoomsMapGround},
     // The rooms, each drawn as its plan (RoomPlans.h): its frame, its
     // coloured picture and the dark double over it.
     {"Images/Map/Rooms/*", PictureLook::RoomPlan},
@@ -189,11 +186,10 @@ const PictureRule kPictureRules[] = {
     // The story dialogs' balloon: the spoken line and the click hint on it
     // are white.
     {"Images/Dialogs/TextBox.png", PictureLook::TextBack},
-    // The quest panel's blackboard: its list, the chosen quest's lines and
-    // the green "New!" bobbing over its top edge are small letters in white,
-    // yellow, orange and green, too thin to stand out by their own colour
-    // on any ground: their dark rims carry them, on a pale board.
-    {"Images/MainScreen/Blackboard.png", PictureLook::PaleBack},
+    // The quest panel's blackboard: its list and the chosen quest's lines
+    // are small letters in white, yellow, orange and green, read at leisure:
+    // a dark board, on which each colour stands out by itself.
+    {"Images/MainScreen/Blackboard.png", PictureLook::TextBack},
     // The table the card puzzle's record and score lie on, white with dark rims.
     {"Images/Minigames/MinigameScreen/MinigamesBackground.dds", PictureLook::Table},
     // The outro's photos carry its white captions, high and low.
@@ -367,15 +363,21 @@ PixelBox FrameOpening(PictureLook look, int width, int height) {
         return MiniGameFrameOpening(width, height, scenes.playArea, scenes.helpLine);
     }
     // The level's frame is thin at the top and sides: a bonus pop-up held
-    // 80 pixels from the window's edge shows its whole text inside it.
+    // 80 pixels from the window's edge shows its whole text inside it. Any
+    // other frame round the whole window (the mansion's) is a hairline
+    // along the top and sides, for the catalogs its map glides up to the
+    // window's very edges, and none along the foot, where the quest panel
+    // slides in and out.
     // A button's outline is a few pixels larger than its fill all round:
     // its band reaches the fill, so the outline reads as the button's edge.
+    const bool roundTheWindow =
+        look == PictureLook::Frame && width == Platform::ScreenWidth && height == Platform::ScreenHeight;
     const float share = look == PictureLook::FrameWithBottomBand ? 0.02f
+                        : roundTheWindow                         ? 0.005f
                         : look == PictureLook::Outline           ? 0.1f
-                        : look == PictureLook::ScreenFrame       ? 0.035f
                                                                  : 0.06f;
     const int band = std::max(1, static_cast<int>(std::lround(std::min(width, height) * share)));
-    const int bottom = look == PictureLook::FrameWithBottomBand ? std::max(band, 150) : band;
+    const int bottom = look == PictureLook::FrameWithBottomBand ? std::max(band, 150) : roundTheWindow ? 0 : band;
     return {band, band, width - band, height - bottom};
 }
 
@@ -539,7 +541,6 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
         }
         case PictureLook::CatalogPage: return PaintCatalogPage(width, height, painter);
         case PictureLook::Frame:
-        case PictureLook::ScreenFrame:
         case PictureLook::Outline:
         case PictureLook::FrameWithBottomBand:
         case PictureLook::MiniGameFrame: {
@@ -586,6 +587,7 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
             return image;
         }
         case PictureLook::RoomPlan: return PaintRoomPlanPicture(path, width, height, hitMode);
+        case PictureLook::RoomsMapGround: return PaintRoomsMapGround(width, height);
         case PictureLook::CheckMark: return PaintCheckMark(path, width, height);
         case PictureLook::Padlock: return PaintPadlock(width, height);
         case PictureLook::ClockDial: return PaintClockDial(width, height);
@@ -631,15 +633,21 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
         case PictureLook::TreasureDigPicture: return PaintTreasureDigPicture(path, width, height, painter);
         case PictureLook::TwoMatchPicture: return PaintTwoMatchPicture(path, width, height);
         case PictureLook::TriviaPicture: return PaintTriviaPicture(path, width, height);
-        case PictureLook::EyeButton:
+        case PictureLook::EyeButton: {
+            // The eye alone, clear round it: a plate under it would hide
+            // what the map glides up to the window's top edge beneath it
+            // (the name of a catalog opened there).
+            RgbaImage image(width, height);
+            DrawEye(image);
+            return image;
+        }
         case PictureLook::ArrowButton: {
             RgbaImage image = PaintPanel(path, width, height, painter);
             // A hover glow is the lit arrow: its panel brighter.
             if (path.find("Glow") != std::string::npos)
                 for (std::size_t i = 0; i < image.pixels.size(); i += 4)
                     BlendPixel(&image.pixels[i], {255, 255, 235, 255}, 90);
-            if (look == PictureLook::EyeButton) DrawEye(image);
-            else DrawArrow(image, path);
+            DrawArrow(image, path);
             if (hitMode == 2 && shorter >= 8) ClearRoundedCorners(image, std::min(16, shorter / 6));
             return image;
         }
@@ -682,6 +690,13 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
             Fill(image, base);
             DrawBorder(image, 2, Shade(base, 0.6f));
             if (hitMode == 2 && shorter >= 8) ClearRoundedCorners(image, std::min(16, shorter / 6));
+            // The quests button's scene hangs its new-quest mark at the left
+            // end of its back: the back starts past the mark.
+            if (path == "Images/MainScreen/QBack.png") {
+                const int mark = width / 10;
+                ClearRectangle(image, 0, 0, mark, height);
+                FillShape(image, Shade(base, 0.6f), [mark](float x, float) { return x >= mark && x < mark + 2; });
+            }
             return image;
         }
         case PictureLook::Mansion: return PaintMansionPicture(path, width, height);
@@ -742,21 +757,16 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
             DrawBorder(image, 2, Shade(base, 0.55f));
             return image;
         }
-        case PictureLook::PaleBack: {
-            // The folder's tint, pale, in a darker rim.
-            RgbaImage image(width, height);
-            const Colour base = HueColour(static_cast<float>(NameHash(FolderOf(path)) % 360) / 360.0f, 0.15f, 0.95f);
-            Fill(image, base);
-            DrawBorder(image, std::max(2, shorter / 60), Shade(base, 0.6f));
-            return image;
-        }
         case PictureLook::HungPanel:
         case PictureLook::TextBack: {
             // The folder's tint, dark enough that light text reads on it
             // whatever its colour, in a lighter rim.
             // Darker under orange texts: the trophy notice's small sum.
+            // Darkest under the quest panel's small letters (the giver, the
+            // wanted items in orange, the new quests' green mark at 0.7),
+            // whose thin strokes blend with what lies beneath them.
             const bool underOrange = path == "Images/TrophyScreen/PopUp1.png";
-            const float value = underOrange ? 0.2f : 0.3f;
+            const float value = path == "Images/MainScreen/Blackboard.png" ? 0.12f : underOrange ? 0.2f : 0.3f;
             RgbaImage image(width, height);
             const Colour base = HueColour(static_cast<float>(NameHash(FolderOf(path)) % 360) / 360.0f, 0.45f, value);
             Fill(image, base);

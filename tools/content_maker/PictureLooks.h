@@ -20,7 +20,6 @@ namespace ContentMaker {
 enum class PictureLook {
     Panel,                // the default
     Frame,                // alpha 0 inside an opaque band along the edges
-    ScreenFrame,          // a frame over the whole window with a narrower band (the mansion's and the rooms map's)
     Outline,              // a frame round a button's fill, its band wide enough to meet the fill
     FrameWithBottomBand,  // a frame that is also opaque 150 pixels up from the bottom
     MiniGameFrame,        // the mini-game frame: thin, with a see-through band under its help line (MiniGameFrameOpening)
@@ -36,9 +35,9 @@ enum class PictureLook {
     HungPanel,            // a tips panel hung below a board: clear over the top rows the board takes, dark below them
     CornerPanel,          // the menu button's corner panel, clear below the rows CornerPanel.h gives
     TextBack,             // a panel under light text (tips, their scroll): dark enough for it
-    PaleBack,             // a panel under small coloured text whose dark rim must carry it: light enough for the rim
     Table,                // the mini-games' table: a background panel lighter than most, for the dark rims of the white texts on it
-    RoomPlan,             // a room of the rooms map: its pale frame, its picture and its dark double (RoomPlans.h)
+    RoomPlan,             // a room of the rooms map: its light frame, its picture and its dark double (RoomPlans.h)
+    RoomsMapGround,       // the ground the rooms map's rooms lie on (RoomPlans.h)
     Arrow,                // a slim arrow pointing left, clear around it, its tip short of the left edge
     ClockDial,            // the level clock's pictures (ClockLooks.h)
     ClockMask,

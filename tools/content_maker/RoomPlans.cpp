@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <utility>
 
@@ -62,6 +63,32 @@ Corners UnitCorners(RoomOutline outline) {
 // The room's colour: hues spread round the wheel in the rooms' order.
 float RoomHue(std::size_t index) { return std::fmod(0.07f + static_cast<float>(index) * 0.618034f, 1.0f); }
 
+float RelativeLuminance(Colour c) {
+    const auto linear = [](std::uint8_t v) {
+        const float s = static_cast<float>(v) / 255.0f;
+        return s <= 0.04045f ? s / 12.92f : std::pow((s + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+}
+
+// The hue at the saturation, as bright as `luminance` whatever the hue: a
+// yellow room and a blue one carry the white name on them alike.
+Colour AtLuminance(float hue, float saturation, float luminance) {
+    float low = 0, high = 1;
+    for (int step = 0; step < 20; ++step) {
+        const float value = (low + high) / 2;
+        (RelativeLuminance(HueColour(hue, saturation, value)) < luminance ? low : high) = value;
+    }
+    return HueColour(hue, saturation, (low + high) / 2);
+}
+
+// The luminance of a room's card, of its coloured picture and of the mark
+// on it: the white name lit on them tells its letters from them, and its
+// dark rim stands out on them.
+constexpr float CardLuminance = 0.5f, PictureLuminance = 0.4f, MarkLuminance = 0.12f;
+// The ground's: the white prices on it tell their letters from it too.
+constexpr float GroundLuminance = 0.36f;
+
 const RoomPlan* FindPlan(const std::string& word, std::size_t& index) {
     const auto& plans = RoomPlans();
     for (index = 0; index < plans.size(); ++index)
@@ -121,7 +148,7 @@ RgbaImage PaintRoomPlanPicture(const std::string& path, int width, int height, i
     const float hue = RoomHue(index);
     if (part == Part::Frame || !plan) {
         // A light card in a darker edge; white letters still differ from it.
-        const Colour card = HueColour(hue, 0.15f, 0.8f);
+        const Colour card = AtLuminance(hue, 0.15f, CardLuminance);
         Fill(image, card);
         DrawBorder(image, 2, Shade(card, 0.55f));
         const int shorter = std::min(width, height);
@@ -132,12 +159,21 @@ RgbaImage PaintRoomPlanPicture(const std::string& path, int width, int height, i
     const Figure mark = MarkIn(plan->mark, width, height);
     // The double is dark; its mark a deep shade of the room's colour.
     const bool dark = part == Part::Silhouette;
-    const Colour body = dark ? Colour{40, 38, 48, 255} : HueColour(hue, 0.42f, 0.86f);
+    const Colour body = dark ? Colour{40, 38, 48, 255} : AtLuminance(hue, 0.42f, PictureLuminance);
     const Colour edge = dark ? Colour{18, 17, 22, 255} : Shade(body, 0.45f);
-    const Colour ink = dark ? HueColour(hue, 0.55f, 0.55f) : HueColour(hue, 0.65f, 0.48f);
+    const Colour ink = dark ? HueColour(hue, 0.55f, 0.55f) : AtLuminance(hue, 0.65f, MarkLuminance);
     Paint(image, body, outline);
     Paint(image, edge, Rim(outline, 2));
     Paint(image, ink, mark);
+    return image;
+}
+
+RgbaImage PaintRoomsMapGround(int width, int height) {
+    RgbaImage image(width, height);
+    // A sage green, apart from the locks' tan.
+    const Colour ground = AtLuminance(0.27f, 0.22f, GroundLuminance);
+    Fill(image, ground);
+    DrawBorder(image, std::max(2, std::min(width, height) / 60), Shade(ground, 0.6f));
     return image;
 }
 

@@ -35,4 +35,10 @@ const std::vector<RoomPlan>& RoomPlans();
 // A frame hit by pixel alpha (`hitMode` 2) gets clear rounded corners.
 RgbaImage PaintRoomPlanPicture(const std::string& path, int width, int height, int hitMode);
 
+// The rooms map's ground, in a mid tone: the rooms' dark doubles stand out
+// on it, and the white prices of the locks, the text that greets a new room
+// and "Every room is open!" lie on it, their letters told from it by their
+// own light and carried by their dark rims.
+RgbaImage PaintRoomsMapGround(int width, int height);
+
 }  // namespace ContentMaker

@@ -87,7 +87,7 @@ TEST(PictureNamesTest, PicturesDrawnAboveCoverTheBackdropWhereTheyAreOpaque) {
         Drawable("Images/Test/Under.png", Core::Rect(0, 0, 400, 400)),
         Drawable("Images/Test/Backdrop.png", Core::Rect(0, 0, 400, 400)),
         Drawable("Images/Test/Panel.png", Core::Rect(100, 100, 200, 200)),
-        Drawable("Images/MainMenu/Glass.png", Core::Rect(0, 0, 400, 400)),
+        Drawable("Images/MainScreen/MainFrame.png", Core::Rect(0, 0, 400, 400)),
         Drawable("Images/MainScreen/Water.png", Core::Rect(0, 0, 400, 400)),
         Drawable("Images/Test/Faint.png", Core::Rect(300, 300, 400, 400), 0.5f),
         Drawable("", Core::Rect(250, 250, 260, 260)),

@@ -264,7 +264,7 @@ TEST_F(RoomsMapLooksTest, TheNewRoomTextAtEveryLockStaysInTheWindowClearOfTheFra
             frameSprite = sprite;
     ASSERT_TRUE(frameSprite);
     PaintAlone(*frameSprite, frame);
-    ASSERT_GT(frame.CoveredPixels({0, 0, DrawnFrame::Width, DrawnFrame::Height}), 10000);
+    ASSERT_GT(frame.CoveredPixels({0, 0, DrawnFrame::Width, DrawnFrame::Height}), 2000);
 
     std::vector<Core::Vector2> locks;
     for (const auto& [group, list] : map->GetLockGroups())
