@@ -137,13 +137,10 @@ const PictureRule kPictureRules[] = {
     {"Images/MainScreen/Porthole.png", PictureLook::Frame},
     // The tips' arrow stands with its left end on what it points at.
     {"Images/Help/Arrow.png", PictureLook::Arrow},
-    // The rooms map's ground: pale, for the rooms' dark doubles to stand out
-    // on. The locks' prices, the text that greets a new room and the orange
-    // "Every room is open!" lie straight on it, over the rooms too: their
-    // dark rims carry them.
+    // The rooms map: its ground and its rooms, each room drawn as its plan
+    // (RoomPlans.h), its frame, its coloured picture and the dark double
+    // over it.
     {"Images/Map/Map.dds", PictureLook::RoomsMapGround},
-    // The rooms, each drawn as its plan (RoomPlans.h): its frame, its
-    // coloured picture and the dark double over it.
     {"Images/Map/Rooms/*", PictureLook::RoomPlan},
     // The telegraph's buttons lie about 63 pixels apart on the dial, closer
     // than their pictures are wide, and each takes the mouse by pixel alpha.

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <utility>
 
+#include "DrawnText.h"
 #include "minigames/PieceDrawing.h"
 
 namespace ContentMaker {
@@ -63,21 +64,14 @@ Corners UnitCorners(RoomOutline outline) {
 // The room's colour: hues spread round the wheel in the rooms' order.
 float RoomHue(std::size_t index) { return std::fmod(0.07f + static_cast<float>(index) * 0.618034f, 1.0f); }
 
-float RelativeLuminance(Colour c) {
-    const auto linear = [](std::uint8_t v) {
-        const float s = static_cast<float>(v) / 255.0f;
-        return s <= 0.04045f ? s / 12.92f : std::pow((s + 0.055f) / 1.055f, 2.4f);
-    };
-    return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
-}
-
 // The hue at the saturation, as bright as `luminance` whatever the hue: a
 // yellow room and a blue one carry the white name on them alike.
 Colour AtLuminance(float hue, float saturation, float luminance) {
     float low = 0, high = 1;
     for (int step = 0; step < 20; ++step) {
         const float value = (low + high) / 2;
-        (RelativeLuminance(HueColour(hue, saturation, value)) < luminance ? low : high) = value;
+        const Colour c = HueColour(hue, saturation, value);
+        (Luminance(std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 | c.b) < luminance ? low : high) = value;
     }
     return HueColour(hue, saturation, (low + high) / 2);
 }

@@ -5,8 +5,8 @@
 // its mark, so a room at rest, its double over its picture, reads as that
 // room of the mansion and not as a box; the mouse over it uncovers the
 // colours. The frame under both is a card in a light tint of the room's
-// colour: the dark double stands out on it, as on the map's pale ground,
-// and the room's light name reads on it by its own fill and its dark rim.
+// colour: the dark double stands out on it, as on the map's ground, and
+// the room's light name reads on it by its own fill and its dark rim.
 
 #include <string>
 #include <vector>
