@@ -19,7 +19,13 @@
 // - every text's capitals (and digits, and the tall strokes of b, d, h, k,
 //   l) are drawn at least ReadableCapHeight pixels high and its letters
 //   stand out from what lies beneath them by ReadableContrast, the fixed
-//   yardsticks of LegibleText.h;
+//   yardsticks of LegibleText.h; on a panel (a picture of one colour made
+//   to carry texts) by their own fill too (ReadableFillContrast), with a
+//   pixel of the panel's colour between them and its edge or border;
+// - no two neighbouring letters of a line run together into one;
+// - a control's own caption lies on its face, in its middle from top to
+//   bottom where its scene centres it, and a caption that belongs to a
+//   picture (a photo of the outro) lies within that picture;
 // - every enabled control and every icon of those screens shows (not
 //   hidden under pictures drawn over it), a control with its caption (its
 //   own, or a text of no control on or beside it) or a symbol of more than

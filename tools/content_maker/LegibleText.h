@@ -17,4 +17,10 @@ constexpr int ReadableCapHeight = 8;
 // letters' fill and their rim is what stands out.
 constexpr float ReadableContrast = 4.5f;
 
+// A letter that is its rim only reads as an outline: at the sizes the game
+// draws its small texts, outlines run heavy and into their neighbours. So
+// the letters' own fill stands out from what lies beneath them too, by the
+// guidelines' ratio for large text.
+constexpr float ReadableFillContrast = 3.0f;
+
 }  // namespace ContentMaker
