@@ -101,7 +101,6 @@ void CUpgradePanel::Init() {
             icon = factory->Create();
             icon->SetLayer(IconLayer);
             button->AddChild(icon);
-            m_stageIcons[stage] = icon;
         }
         AddControl(button);
         if (Money() < static_cast<float>(price)) {
@@ -126,10 +125,6 @@ void CUpgradePanel::RefreshAffordability() {
     for (const Core::THolder<CUpgradeButton>& button : GetStageButtons()) {
         const bool purchasable = Money() >= static_cast<float>(Store().GetUpgradeItemPrice(m_itemIndex, button->Tag));
         button->SetPurchasable(purchasable);
-        // A refresh brings the look along: money that arrived while the
-        // panel was open lifts the dimming of what it now pays for.
-        if (const auto icon = m_stageIcons.find(button->Tag); icon != m_stageIcons.end())
-            icon->second->SetAlpha(purchasable ? 1.0f : UnaffordableIconAlpha);
         if (m_hint && m_hintedButton == button && purchasable) DropHint();
     }
 }

@@ -9,8 +9,6 @@
 // it was opened from is hidden while it is open and gets its look back when
 // the panel goes, unless a purchase dropped it.
 
-#include <map>
-
 #include "anims/panels/UpgradePanel.h"
 #include "core/actions/ActionWorker.h"
 #include "core/render/Sprite.h"
@@ -46,8 +44,9 @@ public:
     StageClickEvent& GetStageClickEvent() { return m_stageClickEvent; }
     StageEvent& GetStageLeaveEvent() { return m_stageLeaveEvent; }
 
-    // The price's colour, each stage's purchasable flag and its icon's
-    // dimming from the money now; a hint whose stage became payable goes.
+    // The price's colour and each stage's purchasable flag from the money
+    // now; a hint whose stage became payable goes. An icon keeps the
+    // dimming the opening gave it.
     void RefreshAffordability();
     // The opener leaves the map for good (after a purchase).
     void DropOpener();
@@ -80,6 +79,4 @@ private:
     float m_openerAlpha = 1.0f;
     Core::THolder<Core::CLabel> m_priceLabel;
     Core::THolder<Core::CSprite> m_coin;
-    // Each stage's icon, by the stage (its button's tag).
-    std::map<int, Core::THolder<Core::CContainer>> m_stageIcons;
 };

@@ -132,12 +132,8 @@ void CPuzzlesScreen::OnChar(wchar_t c) {
             results[name] = result;
         }
     }
-    // Each button takes the look an open game's button has at once: enabled
-    // but still dimmed, it would read as locked until the gallery reopens.
-    for (const auto& [key, button] : GetButtonMap()) {
-        const auto control = Core::HolderDynamicCast<Core::UI::CControlBase>(button);
-        if (!control) continue;
-        control->SetEnabled(true);
-        control->SetAlpha(1.0f);
-    }
+    // Every game opens at once; the buttons keep their looks (a locked one
+    // stays dimmed) until the gallery is opened again.
+    for (const auto& [key, button] : GetButtonMap())
+        if (const auto control = Core::HolderDynamicCast<Core::UI::CControlBase>(button)) control->SetEnabled(true);
 }

@@ -6,7 +6,8 @@
 // it; choosing a level replaces the gallery by the mini-game screen on that
 // level in replay mode. The back button returns to the main menu. In the
 // developer mode "u" gives every game a won result for each level that has
-// none yet.
+// none yet and enables every button; a button shows itself open from the
+// gallery's next opening.
 
 #include <cstdint>
 

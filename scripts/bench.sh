@@ -20,11 +20,12 @@
 #      Xvfb, by pidstat; each screen checked on the window's picture first
 #      (scripts/idle-cpu.sh).
 #   6. A level: the real application on the sample Entryway level, headless
-#      (main-thread CPU per frame, the worst frame, then instructions per
-#      frame under callgrind with its items once, twice and four times, by
-#      the items the layout keeps on the board) and
-#      on the OpenGL engine under the offscreen driver (main-thread CPU per
-#      frame).
+#      (the headless engine without its record of the drawing calls, so the
+#      figures are the game's own code: main-thread CPU per frame, the worst
+#      frame, then instructions per frame under callgrind with its items
+#      once, twice and four times, by the items the layout keeps on the
+#      board) and on the OpenGL engine under the offscreen driver
+#      (main-thread CPU per frame).
 # A section that fails is named at the end and its rows in the table say
 # so; the others still run. The table goes between the markers in
 # docs/PERFORMANCE.md, headed by the commit, the time, the machine's load

@@ -6,13 +6,15 @@
 //
 //   level_bench [--engine headless|gl] [--frames N] [--counted] [--items-times K]
 //
-// headless (the default): the engine of the tests, one frame every 1/60 s
-// of game time whatever the machine does. gl: the SDL2 + OpenGL engine
-// (run it under the offscreen driver). Per measured frame it records the
-// main thread's CPU time in the game's frame and render callbacks ("game
-// code"; on the OpenGL engine the render callback's driver calls are in it)
-// and from one frame's start to the next ("whole frame": on the OpenGL
-// engine the presenting too), and how many measured frames took over 1 ms.
+// headless (the default): the engine of the tests without its record of
+// the drawing calls (UnrecordedHeadlessEngine.h), so that its figures are
+// the game's own code; one frame every 1/60 s of game time whatever the
+// machine does. gl: the SDL2 + OpenGL engine (run it under the offscreen
+// driver). Per measured frame it records the main thread's CPU time in the
+// game's frame and render callbacks ("game code"; on the OpenGL engine the
+// render callback's driver calls are in it) and from one frame's start to
+// the next ("whole frame": on the OpenGL engine the presenting too), and
+// how many measured frames took over 1 ms.
 // --counted brackets exactly the measured frames' game code for callgrind
 // (valgrind --tool=callgrind --collect-atstart=no). --items-times K plays
 // the level with each of its items K times, each copy with its card
@@ -43,10 +45,10 @@
 #include "ispy/GameScreen.h"
 #include "ispy/ObjectKinds.h"
 #include "platform/GlEngine.h"
-#include "platform/HeadlessEngine.h"
 #include "level/ManyItems.h"
 #include "support/CountedFrames.h"
 #include "support/ProbedEngine.h"
+#include "support/UnrecordedHeadlessEngine.h"
 
 namespace {
 
@@ -96,7 +98,7 @@ ItemCounts CountItems(const ISpy::CGameScreen& level) {
 struct Probe {
     int wanted = 600;
     bool counted = false;
-    Platform::HeadlessEngine* headless = nullptr;  // its record is emptied every frame
+    Platform::HeadlessEngine* headless = nullptr;  // what it still records (a copied target) is emptied every frame
     int framesBeforeLevel = 0;
     int levelFrames = 0;  // frames begun with the level shown
     bool measuring = false;
@@ -227,7 +229,7 @@ int main(int argc, char** argv) {
     options.ShowError = [](const std::string& message) { std::fprintf(stderr, "level_bench: %s\n", message.c_str()); };
     if (engineName == "headless") {
         options.MakeEngine = [] {
-            auto engine = std::make_unique<Bench::Probed<Platform::HeadlessEngine>>();
+            auto engine = std::make_unique<Bench::Probed<Bench::UnrecordedHeadlessEngine>>();
             g_probe.headless = engine.get();
             return std::unique_ptr<Platform::IEngine>(std::move(engine));
         };

@@ -169,7 +169,8 @@ public:
     // the game's own name, WallpaperCopyName(file name), so a picture of the
     // player's is never replaced (an earlier copy of the game's is); when
     // that fails, into "Wallpaper/" + file name under the save folder,
-    // created when missing.
+    // created when missing. A source that is missing or no whole picture
+    // is named (Platform::ReportContentFile) and not copied.
     // The copy's full path, or "" when no copy was made.
     std::wstring CopyWallpaper(const std::wstring& fileName, const std::wstring& sourceFolder);
     // The picture named as CopyWallpaper names it (a non-empty folder is

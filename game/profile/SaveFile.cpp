@@ -65,10 +65,7 @@ bool CProfileManager::Load() {
     }
     // Only now: a temporary left whole by a cut write can be what the game goes on from.
     RemoveLeftoverTemporaries(path);
-    if (read.dataRead) {
-        read.data.KeepANamedCurrentPlayer();
-        SaveData() = std::move(read.data);
-    }
+    if (read.dataRead) SaveData() = std::move(read.data);
     const bool rebuild = read.rebuild;
 
     if (m_hooks.LoadQuestsFile) m_hooks.LoadQuestsFile();

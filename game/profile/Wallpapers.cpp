@@ -13,6 +13,7 @@
 #include "platform/ContentFile.h"
 #include "platform/ContentReport.h"
 #include "platform/DebugSink.h"
+#include "platform/Image.h"
 #include "platform/PathResolver.h"
 #include "platform/WideString.h"
 
@@ -50,6 +51,17 @@ std::string XdgPicturesFolder() {
     return std::string();
 }
 
+// The file's bytes, when they are a whole picture: the copy becomes the
+// player's desktop picture, and a damaged one would show as one there.
+bool ReadWholePicture(const fs::path& path, std::vector<std::uint8_t>& bytes, std::string& error) {
+    if (!Platform::ReadWholeFile(path, bytes, error)) return false;
+    Platform::Image picture;
+    if (!Platform::DecodeImage(bytes, picture, error)) return false;
+    if (picture.damage.empty()) return true;
+    error = "damaged: " + picture.damage;
+    return false;
+}
+
 // The target is either the old file or a whole new one.
 bool WriteReplacing(const fs::path& target, const std::vector<std::uint8_t>& bytes) {
     if (target.empty()) return false;  // the resolver refused the path
@@ -85,7 +97,7 @@ std::wstring CProfileManager::CopyWallpaper(const std::wstring& fileName, const 
     if (!source) return std::wstring();
     std::vector<std::uint8_t> bytes;
     std::string error;
-    if (!Platform::ReadWholeFile(*source, bytes, error)) {
+    if (!ReadWholePicture(*source, bytes, error)) {
         Platform::ReportContentFile(sourceName, error + "; the wallpaper is not copied");
         return std::wstring();
     }

@@ -1,5 +1,19 @@
 #include "game/save/SaveData.h"
 
+#include "core/io/MemoryInputStream.h"
+
+namespace {
+
+// A read has run past the data, or a count in it proved impossible: what
+// was read since holds zeros and empty strings in place of the file's own.
+bool RanPastTheData(const InStream& in) {
+    if (in->IsDamaged()) return true;
+    const auto memory = Core::HolderDynamicCast<Core::CMemoryInputStream>(in);
+    return memory && memory->EndMet();
+}
+
+}  // namespace
+
 void CNamedFloat::Read(InStream in) {
     in->ReadString(Name);
     RecordIo::ReadFloat(in, Value);
@@ -36,6 +50,10 @@ void CSaveData::Read(InStream in) {
     for (uint32_t n = in->ReadCount(kMinPlayerBytes), i = 0; i < n; ++i) {
         CPlayerProfile player;
         player.Read(in);
+        // A record cut before its end is left out whole: its name and every
+        // member after the cut would read as nothing, and it would stand as
+        // a player without a name. The whole records before it stay.
+        if (RanPastTheData(in)) break;
         Players[player.Name] = player;
     }
     in->ReadWString(CurrentPlayerName);

@@ -32,6 +32,9 @@ SettingRead ReadSetting(const std::string& path, std::int32_t expectedVersion) {
     read.dataRead = true;
     read.rebuild = in->ReadInt32() != 0;
     read.data.Read(InStream(in));
+    // What the game goes on from names its player, also where a recovery
+    // writes it back at once: a cut lost the name, which comes last.
+    read.data.KeepANamedCurrentPlayer();
     if (in->IsDamaged()) {
         read.reason = "a count runs past the end";
     } else if (in->EndMet()) {

@@ -14,7 +14,9 @@ struct SettingRead {
     // Why a damaged file is damaged, in a few words.
     std::string reason;
     // The format was right and the saved data read, whole or up to the
-    // damage (past it every value reads as 0, false or empty).
+    // damage: the player records before it, without the one it cut; past
+    // it every value reads as 0, false or empty. The current player is one
+    // it holds whenever it holds a named one.
     bool dataRead = false;
     bool rebuild = false;
     CSaveData data;

@@ -24,10 +24,6 @@ constexpr int32_t kPileLayer = 100;
 constexpr int32_t kDraggedLayer = 300;
 constexpr int32_t kCollectedLayer = 0;
 constexpr int32_t kBonusLayer = 300;
-// The score line's caption slides left at the game's end, onto the last
-// pile's cards: it is drawn over the piles (under a dragged card), so the
-// caption still reads there.
-constexpr int32_t kScoreLineLayer = 200;
 constexpr float kPileStep = 3;
 constexpr float kBonusRise = 50;
 constexpr int32_t kSuits = 4;
@@ -60,7 +56,6 @@ void CCardsPuzzleMiniGameCore::Start() {
     m_table = Anims::CCardPuzzleMainAnim::Create();
     m_scoreLabel = Anims::CCardLabelScore::Create();
     m_scoreLabel->SetPosition(m_table->GetScorePlace()->GetPosition());
-    m_scoreLabel->SetLayer(kScoreLineLayer);
     m_table->AddChild(m_scoreLabel);
     GetRoot()->AddChild(m_table);
     ReadPlaces();

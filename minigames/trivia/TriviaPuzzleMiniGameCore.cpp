@@ -18,6 +18,10 @@ constexpr float kAnswerStep = 40;
 const Core::Vector2 kMarkerOffset(90, 0);
 constexpr float kQuestionChangeSeconds = 2.0f;
 constexpr float kFinalTextSeconds = 1.5f;
+// The final text grows about its middle to some 50 pixels high: it stands
+// in the gap between the question's line and the first answer, so it lies
+// over neither while the last question stays on show.
+const Core::Vector2 kFinalTextPlace(0, -166);
 // The button's hover-out flag follows its enabling a moment later.
 constexpr float kHoverOutDelay = 0.01f;
 
@@ -211,14 +215,12 @@ void CTriviaPuzzleMiniGameCore::ShowMarkers() {
 }
 
 void CTriviaPuzzleMiniGameCore::OnComplete() {
-    // The final text grows over the middle of the board, where the last
-    // question's answers stand: they go, so it is not drawn over them.
-    HideQuestion(m_current);
     Core::THolder<Anims::CIspyWinAnim> win = Anims::CIspyWinAnim::Create();
     const int32_t questions = static_cast<int32_t>(m_questions.size());
     const std::wstring text = Core::Format(MiniGameText(L"Trivia_FinalInfo"), m_correct, questions);
     win->GetCaptionLabel()->SetText(text);
     win->GetMessageLabel()->SetText(text);
+    win->SetPosition(kFinalTextPlace);
     GetRoot()->AddChild(win);
     SetState(Won);
 }

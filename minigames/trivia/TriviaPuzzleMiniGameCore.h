@@ -4,9 +4,9 @@
 // ticked, and Next is enabled only while one is. Next marks the question
 // (right answers, a coin for a right tick, a cross for a wrong one); two
 // seconds later the next question shows. After the third the game is
-// scored, and 1.5 s later the final text takes the last question's place
-// and the game is complete: it cannot be lost, the score only sets the
-// reward.
+// scored, and 1.5 s later the final text comes, between the last question
+// and its answers, which stay on show, and the game is complete: it cannot
+// be lost, the score only sets the reward.
 //
 // The mini-game screen owns the core and is the parent control of its
 // Next button and check boxes; the core keeps it without a reference and
@@ -35,7 +35,7 @@ public:
     void OnExtraButton() override {}
     void Start() override;
     void OnClick(Core::Vector2) override {}
-    // The last question goes and the final text comes, then state 1.
+    // The final text, then state 1.
     void OnComplete() override;
     // The game's own record: the level's kind, the amount the score earned.
     CRewardInfo GetReward() override { return m_reward; }

@@ -112,6 +112,10 @@ TEST_F(DamagedContentTest, EveryKindOfFileDamagedEveryWayIsNamedOnceOnItsOwnLine
     };
     ASSERT_TRUE(freshSound()) << "no audio output (SDL_AUDIODRIVER=dummy)";
 
+    // Wallpaper copies go to a pictures folder of the test's own.
+    const TestSupport::EnvScope home{"HOME", (temp.Path() / "home").string()};
+    const TestSupport::EnvScope userFolders{"XDG_CONFIG_HOME", std::nullopt};
+
     // The players' save, as the game writes it: three players.
     const std::filesystem::path goodSetting = temp.Path() / "good-setting";
     for (const wchar_t* name : {L"Ann", L"Bob", L"Cid"}) ASSERT_TRUE(Store().CreatePlayer(name, false));
@@ -186,6 +190,9 @@ TEST_F(DamagedContentTest, EveryKindOfFileDamagedEveryWayIsNamedOnceOnItsOwnLine
          [] { Core::CDevice::Instance().GetSheet("Images/Intro/Outro/outro_01.dds")->GetTexture(); }},
         {"Images/Wallpapers/Attic.jpg",
          [] { Core::CDevice::Instance().GetSheet("Images/Wallpapers/Attic.jpg")->GetTexture(); }},
+        // The same picture as the source of the player's wallpaper copy.
+        {"Images/Wallpapers/Attic.jpg",
+         [] { CProfileManager::Instance().CopyWallpaper(L"Attic.jpg", L"Images\\Wallpapers\\"); }},
         {"Particles/bubblesUp.fgp2", [] { Core::CParticle2::Create("bubblesUp", 1.0f); }, {}, {}, true, {}, false},
         {"Images/Particles/0.png", [] { Core::CParticle2::Create("bubblesUp", 1.0f); }, {}, {}, true,
          {"Particles/bubblesUp.fgp2"}},

@@ -241,6 +241,36 @@ protected:
         }
     }
 
+    // The catalog of an item the money does not reach: opened from its buy
+    // button, its price and stages say so; a press beside it on the map
+    // closes it.
+    void LookAtACatalogOutOfReach(const Core::THolder<CMainScreen>& mansion) {
+        Core::THolder<CBaseUpgradeButton> button;
+        for (const auto& each : mansion->GetUpgradeButtons())
+            if (!button && !each->IsAffordable()) button = each;
+        if (!button) return;
+        if (!InView(button)) { ASSERT_NO_FATAL_FAILURE(BringIntoView(mansion, button)); }
+        ASSERT_TRUE(MansionByInput::BringIntoView(play, button)) << PlayDriver::Describe();
+        ASSERT_TRUE(play.ClickOn(button)) << PlayDriver::Describe();
+        play.Seconds(1);
+        const Core::THolder<CUpgradePanel> panel = mansion->GetUpgradePanel();
+        ASSERT_TRUE(panel) << PlayDriver::Describe();
+        for (const auto& stage : PlayDriver::ControlsOf<Anims::CUpgradeListButton>(mansion))
+            EXPECT_FALSE(stage->IsPurchasable());
+        const Core::Rect at = panel->GetBounds();
+        const float x = (at.minX + at.maxX) / 2, y = (at.minY + at.maxY) / 2;
+        const Core::Vector2 beside[] = {{x, at.maxY + 30}, {x, at.minY - 30}, {at.minX - 30, y}, {at.maxX + 30, y}};
+        for (const Core::Vector2& point : beside) {
+            if (point.x < 10 || point.y < 10 || point.x > PlayDriver::WindowWidth - 10 ||
+                point.y > PlayDriver::WindowHeight - 10 || mansion->IsMouseOverHud(point))
+                continue;
+            play.Click(point);
+            play.Seconds(1);
+            break;
+        }
+        EXPECT_FALSE(mansion->GetUpgradePanel()) << PlayDriver::Describe();
+    }
+
     // The eye view, entered and left with the catalog open: the eye closes
     // the catalog and fades the HUD; a press where Play lay ends the view.
     void LookWithTheEye() {
@@ -331,6 +361,10 @@ void PlayThroughTest::PlayTheRoad() {
     // First start: the intro skipped, the welcome's name taken, the mansion.
     ASSERT_NO_FATAL_FAILURE(StartNewPlayer());
     EXPECT_EQ(Player().Name, PlayerName);
+    // The first items on offer cost more than a new player has: a look at one's catalog.
+    play.Seconds(1);
+    CloseTips();
+    ASSERT_NO_FATAL_FAILURE(LookAtACatalogOutOfReach(PlayDriver::Top<CMainScreen>()));
 
     // The mansion's play button opens the rooms map, whose play button opens the first level.
     ASSERT_TRUE(play.ClickCaption(Core::GetText(L"BtnPlay", L"UI"))) << PlayDriver::Describe();
@@ -577,6 +611,8 @@ TEST_F(PlayThroughTest, WhatTheRoadShowsReadsOnTheDrawnPicture) {
     EXPECT_GE(met({"the rooms map", "pop-up"}), 1) << "a room opening";
     EXPECT_GE(met({"the statistics", "with the tip"}), 1);
     EXPECT_GE(met({"the mansion", "a quest to hand in"}), 1);
+    EXPECT_GE(met({"the mansion with the catalog of"}), 31) << "every item's catalog where the map glides it";
+    EXPECT_GE(met({"the mansion with the catalog of", "out of reach"}), 1);
     EXPECT_GE(met({"the mansion with its quests with the pop-up \"+"}), 1) << "a quest handed in, its reward rising";
     EXPECT_GE(met({"the level in", "with the pop-up"}), 1) << "a bonus in a level";
     EXPECT_GE(met({"with its catalog page"}), 1);

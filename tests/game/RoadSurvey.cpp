@@ -116,7 +116,11 @@ std::string LevelState(ISpy::CGameScreen& level) {
 
 std::string MansionState(CMainScreen& mansion) {
     std::string state = "the mansion";
-    if (mansion.GetUpgradePanel()) state += " with a catalog open";
+    // Each item's catalog opens at its own place on the map: each is a state.
+    if (const auto panel = mansion.GetUpgradePanel()) {
+        state += " with the catalog of " + ContentMaker::Narrow(panel->GetTitleLabel()->GetText()) + " open";
+        if (panel->GetPriceLabel()->GetColor() == CUpgradePanel::UnaffordableColour) state += ", out of reach";
+    }
     for (CQuestPanelParent* panel : Under<CQuestPanelParent>(mansion))
         if (panel->IsOpen()) state += " with its quests";
     for (Anims::CBtnCompleteQuest* button : Under<Anims::CBtnCompleteQuest>(mansion))

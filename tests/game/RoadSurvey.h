@@ -3,7 +3,8 @@
 // along the road as it is played, an onlooker of the PlayDriver: before a
 // press, on the frame the player sees, whenever the screens show a state
 // not surveyed yet (a level in each room, each mini-game and its end, the
-// rooms map at each count of open rooms, each tip, each dialog), and, as
+// rooms map at each count of open rooms, each item's catalog where the
+// mansion's map glides it, each tip, each dialog), and, as
 // frames pass, at what the road only watches: a pop-up at its fullest (a
 // bonus, a completed quest, a new room), each outro page halfway, the
 // credits at several moments. What grows, shrinks or fades from one frame

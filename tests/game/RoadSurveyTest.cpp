@@ -5,43 +5,62 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "DrawnRoad.h"
 #include "DrawnScene.h"
+#include "MansionByInput.h"
 #include "SampleGameTest.h"
 #include "SelfCheck.h"
 #include "anims/gamehud/TrophyPopUp.h"
+#include "anims/hud/BonusPopups.h"
 #include "anims/hud/Buttons.h"
 #include "anims/hud/TutorialScroll.h"
-#include "anims/map/GemsInterface.h"
 #include "anims/intro/OutroPhotos.h"
+#include "anims/map/GemsInterface.h"
 #include "anims/menus/LevelStats.h"
 #include "anims/menus/Telegraph.h"
-#include "core/UI/CreateScreen.h"
+#include "anims/minigames1/Trivia.h"
+#include "anims/panels/MainScreenButtons.h"
+#include "anims/panels/QuestPanel.h"
+#include "anims/panels/UpgradePanel.h"
 #include "core/fonts/Label.h"
 #include "core/render/Sprite.h"
+#include "core/text/TextStore.h"
 #include "core/tree/Container.h"
+#include "core/UI/CreateScreen.h"
+#include "game/Navigation.h"
+#include "game/transitions/FadeEffect.h"
+#include "game/transitions/TransitionQueue.h"
 #include "game/trophies/Trophies.h"
 #include "hub/MainScreen.h"
 #include "hub/MainScreenUIController.h"
 #include "hub/MapScreen.h"
+#include "hub/QuestPanelParent.h"
 #include "ispy/GameScreen.h"
 #include "ispy/LevelStatsScreen.h"
+#include "minigames/MiniGameScreen.h"
+#include "minigames/trivia/TriviaPuzzleMiniGameCore.h"
 #include "registry/TextureCatalogue.h"
 #include "screens/CreditsScreen.h"
+#include "screens/FitzScreen.h"
 #include "screens/MainMenuScreen.h"
 #include "screens/NewPlayerScreen.h"
 #include "screens/OutroScreen.h"
+#include "tests/hub/quests/AcceptedQuest.h"
 
 namespace {
 
 class RoadSurveyTest : public SampleGameTest {
 protected:
+    // VT_ROAD_SHOTS=<folder> keeps each state as surveyed, as the road does.
     std::vector<std::string> Survey(const std::string& state) {
         ContentMaker::CheckReport report;
-        ContentMaker::SurveyDrawnRoadState(report, engine, state);
+        ContentMaker::RoadSurveyOptions options;
+        if (const char* shots = std::getenv("VT_ROAD_SHOTS"); shots && *shots) options.shots = shots;
+        ContentMaker::SurveyDrawnRoadState(report, engine, state, options);
         return report.Errors();
     }
 
@@ -69,6 +88,21 @@ protected:
         play.Seconds(1);
     }
 
+    // The first level of a mini-game, opened over the mansion as a won level opens it.
+    void OpenMiniGame(const std::string& name) {
+        const Core::THolder<CMainScreen> mansion = PlayDriver::Top<CMainScreen>();
+        ASSERT_TRUE(mansion) << PlayDriver::Describe();
+        const Core::THolder<Core::UI::CScreenBase> game = Navigation::Open(Navigation::Screen::MiniGame, name + "_0");
+        ASSERT_TRUE(game);
+        CTransitionQueue::Instance().SwitchTo(Core::THolder<Core::UI::CScreenBase>(mansion), game,
+                                              CFadeEffect::Create(), true, true);
+        ASSERT_TRUE(Reach<CMiniGameScreen>()) << PlayDriver::Describe();
+        play.Seconds(2);
+        while (PlayDriver::Top<CFitzScreen>()) ReadStoryDialog();
+        CloseTips();
+        play.Seconds(1);
+    }
+
     // The labels under the node whose text is `text`.
     static std::vector<Core::CLabel*> LabelsSaying(Core::CComponent& node, const std::wstring& text) {
         std::vector<Core::CLabel*> found;
@@ -88,6 +122,65 @@ protected:
             for (const auto& child : container->GetChildren())
                 for (T* each : Under<T>(*child)) found.push_back(each);
         return found;
+    }
+
+    // A new player's mansion with the catalog of the first item open; the
+    // money reaches its stages or not.
+    Core::THolder<CUpgradePanel> OpenTheFirstCatalog(bool affordable) {
+        StartNewPlayer();
+        play.Seconds(1);
+        CloseTips();
+        const auto mansion = PlayDriver::Top<CMainScreen>();
+        CProfileManager::Instance().GetCurrentPlayer().ShowTutorial = false;
+        CProfileManager::Instance().GetCurrentPlayer().Money = affordable ? 10000.0f : 0.0f;
+        play.Seconds(0.5f);
+        Core::THolder<CBaseUpgradeButton> button;
+        for (const auto& each : mansion->GetUpgradeButtons())
+            if (each->Tag == 0) button = each;
+        if (!button) ADD_FAILURE() << "no buy button of the first item";
+        else if (!MansionByInput::BringIntoView(play, button)) ADD_FAILURE() << "the first item stays out of view";
+        else if (!play.ClickOn(button)) ADD_FAILURE() << "the first item's buy button takes no click";
+        else {
+            play.Seconds(1);
+            return mansion->GetUpgradePanel();
+        }
+        return nullptr;
+    }
+
+    // A new player's quest panel showing an accepted quest whose item is
+    // found, its hand-in button pressed: the reward rises. The pop-up.
+    Core::THolder<Anims::CEndLevelBonusAnim> HandInAQuest() {
+        StartNewPlayer();
+        play.Seconds(1);
+        CloseTips();
+        // No tip over the panel: each would wait for a click of its own.
+        CProfileManager::Instance().GetCurrentPlayer().ShowTutorial = false;
+        QuestFixtures::AcceptQuest(L"clock", 1, 1, L"60");
+        CProfileManager::Instance().GetCurrentPlayer().Inventory.push_back({L"clock", 10});
+        if (!play.ClickCaption(Ui(L"BtnQuests"))) {
+            ADD_FAILURE() << "no quests button\n" << PlayDriver::Describe();
+            return nullptr;
+        }
+        play.Seconds(1);
+        CloseTips();
+        if (!play.ClickCaption(L"Title clock")) {
+            ADD_FAILURE() << "no quest in the list\n" << PlayDriver::Describe();
+            return nullptr;
+        }
+        play.Seconds(1);
+        CloseTips();
+        const auto handIn = PlayDriver::ControlsOf<Anims::CBtnCompleteQuest>(PlayDriver::Top<CMainScreen>());
+        if (handIn.size() != 1 || !play.ClickOn(handIn.front())) {
+            ADD_FAILURE() << "no hand-in button\n" << PlayDriver::Describe();
+            return nullptr;
+        }
+        // The middle of its fullest stretch, where the road surveys it.
+        play.Seconds(1.3f);
+        const auto box = PlayDriver::Top<CMainScreen>()->GetUIController()->GetQuestPanel()->GetInfoBox();
+        for (const auto& child : box ? box->GetChildren() : std::vector<Core::THolder<Core::CComponent>>{})
+            if (auto popup = Core::HolderDynamicCast<Anims::CEndLevelBonusAnim>(child)) return popup;
+        ADD_FAILURE() << "no pop-up over the hand-in button\n" << PlayDriver::Describe();
+        return nullptr;
     }
 
     // Moves the node by a distance of the window.
@@ -264,8 +357,8 @@ TEST_F(RoadSurveyTest, AnItemsLettersRunTogetherAndACaptionAtTheTopOfItsButtonAr
         << Lines(errors);
 }
 
-// The name dialog's panel pale again under its white title, which then
-// reads only by its letters' dark rims.
+// The name dialog's panel pale again under its white title (light green,
+// as a newcomer met it), which then reads by its letters' dark rims only.
 TEST_F(RoadSurveyTest, AWhiteTitleOnAPalePanelIsNamed) {
     ASSERT_NO_FATAL_FAILURE(SkipIntroToNameDialog());
     play.Seconds(1);
@@ -274,9 +367,15 @@ TEST_F(RoadSurveyTest, AWhiteTitleOnAPalePanelIsNamed) {
     const std::string faint = "the text \"" + ContentMaker::Narrow(Core::GetText(L"EnterYourName", L"Ui")) +
                               "\" reads by its letters' rims only";
     EXPECT_FALSE(Names(Survey("the name dialog"), faint));
+    // The panel lightened, as grey added to its picture: its letters' fill
+    // still tells from it, but stands out from it by less than the rims do.
     int panels = 0;
     for (Core::CSprite* sprite : Under<Core::CSprite>(*dialog))
-        if (sprite->GetTexture() == Textures::MainMenu_ExitMenu) sprite->SetTexture(Textures::MainScreen_Blackboard), ++panels;
+        if (sprite->GetTexture() == Textures::MainMenu_ExitMenu) {
+            sprite->SetBlendMode(3);
+            sprite->SetColor(0x00202020);
+            ++panels;
+        }
     ASSERT_EQ(panels, 1);
     const auto errors = Survey("the name dialog");
     EXPECT_TRUE(Names(errors, "the road at the name dialog: " + faint)) << Lines(errors);
@@ -317,6 +416,98 @@ TEST_F(RoadSurveyTest, AnOutroCaptionBelowItsPhotoIsNamed) {
     MoveOnScreen(*captions.front(), {0, picture.maxY - caption.minY + 10});
     const auto errors = Survey("the outro page 1");
     EXPECT_TRUE(Names(errors, "the road at the outro page 1: ", off)) << Lines(errors);
+}
+
+TEST_F(RoadSurveyTest, TriviasCheckButtonWithoutItsCaptionIsNamedEnabledOrNot) {
+    ASSERT_NO_FATAL_FAILURE(StartNewPlayer());
+    play.Seconds(1);
+    CloseTips();
+    ASSERT_NO_FATAL_FAILURE(OpenMiniGame("Minigame_Trivia"));
+    const auto trivia = Core::HolderDynamicCast<CTriviaPuzzleMiniGameCore>(PlayDriver::Top<CMiniGameScreen>()->GetCore());
+    ASSERT_TRUE(trivia) << PlayDriver::Describe();
+    const auto next = trivia->GetPuzzleScene()->GetNextButton();
+    const std::wstring words = Core::GetText(L"Trivia_button", L"Minigames");
+    const auto captions = LabelsSaying(*next, words);
+    ASSERT_EQ(captions.size(), 1u);
+    const std::string blank = "the road at the mini-game: the control ";
+    for (const bool enabled : {false, true}) {
+        SCOPED_TRACE(enabled ? "enabled" : "disabled");
+        // An answer ticked enables the button.
+        if (enabled) {
+            ASSERT_TRUE(play.ClickOn(trivia->GetAnswers().front().front()->GetCheckBox())) << PlayDriver::Describe();
+            play.Seconds(1);
+        }
+        ASSERT_EQ(next->IsEnabled(), enabled);
+        EXPECT_FALSE(Names(Survey("the mini-game"), blank, "does not show its caption"));
+        // The button drawn as it is, its caption's words gone.
+        captions.front()->SetText(L"");
+        const auto errors = Survey("the mini-game");
+        EXPECT_TRUE(Names(errors, blank + "CTriviaButtonAnim does not show its caption")) << Lines(errors);
+        captions.front()->SetText(words);
+    }
+}
+
+// The catalog of an item the map glides into view is whole there: moved
+// under the screen's frame at the window's left edge, it is named.
+TEST_F(RoadSurveyTest, ACatalogUnderTheFrameIsNamed) {
+    const auto panel = OpenTheFirstCatalog(true);
+    ASSERT_TRUE(panel) << PlayDriver::Describe();
+    EXPECT_FALSE(Names(Survey("the mansion"), "the catalog"));
+    const Core::Rect at = panel->GetBounds();
+    MoveOnScreen(*panel, {-at.minX, 0});  // its left edge on the window's edge
+    const auto errors = Survey("the mansion");
+    EXPECT_TRUE(Names(errors, "the road at the mansion: the catalog \"", "lies in part under")) << Lines(errors);
+}
+
+// A text at rest is read by its letters, not only their rim: the quest's
+// lines on a pale board are named.
+TEST_F(RoadSurveyTest, PaleLettersOnAPaleBoardAreNamed) {
+    ASSERT_TRUE(HandInAQuest()) << PlayDriver::Describe();
+    const auto mansion = PlayDriver::Top<CMainScreen>();
+    const std::string title = "the letters of the text \"Title clock\" are told from what lies beneath them";
+    EXPECT_FALSE(Names(Survey("the quests"), title));
+    // The board drawn pale, as white added to its picture.
+    const auto quests = mansion->GetUIController()->GetQuestPanel();
+    quests->GetBlackboard()->SetBlendMode(3);
+    quests->GetBlackboard()->SetColor(0x00C8E8D0);
+    const auto errors = Survey("the quests");
+    EXPECT_TRUE(Names(errors, "the road at the quests: " + title, "only their rim reads")) << Lines(errors);
+}
+
+// The new-quest mark stands beside the quests button: pushed onto its face, it is named.
+TEST_F(RoadSurveyTest, TheNewQuestMarkOnTheQuestsButtonIsNamed) {
+    ASSERT_NO_FATAL_FAILURE(StartNewPlayer());
+    play.Seconds(1);
+    CloseTips();
+    QuestFixtures::AcceptQuest(L"clock", 0, 1, L"60");
+    CProfileManager::Instance().GetCurrentPlayer().QuestStates.back().Status = QuestOffered;
+    const auto quests = PlayDriver::Top<CMainScreen>()->GetUIController()->GetQuestPanel();
+    quests->UpdateNewQuestIndicator();
+    play.Seconds(1);
+    const auto mark = quests->GetNewQuestAnim();
+    ASSERT_TRUE(mark->IsVisible());
+    const std::wstring word = Ui(L"NewQuest");
+    const std::string named =
+        "the text \"" + std::string(word.begin(), word.end()) + "\" lies in part on the control CQuestButton";
+    EXPECT_FALSE(Names(Survey("the mansion"), named));
+    MoveOnScreen(*mark, {20, 0});
+    const auto errors = Survey("the mansion");
+    EXPECT_TRUE(Names(errors, "the road at the mansion: " + named)) << Lines(errors);
+}
+
+// A quest's reward rises from its hand-in button: moved 200 pixels, wherever
+// it then lies, it is named.
+TEST_F(RoadSurveyTest, AQuestsRewardRisingAwayFromItsButtonIsNamed) {
+    const auto popup = HandInAQuest();
+    ASSERT_TRUE(popup) << PlayDriver::Describe();
+    const std::string named = "the text \"+60\" rises from no button of its quest's details";
+    EXPECT_FALSE(Names(Survey("the quests"), named));
+    for (const Core::Vector2 by : {Core::Vector2(-200, 0), Core::Vector2(0, -200)}) {
+        MoveOnScreen(*popup, by);
+        const auto errors = Survey("the quests");
+        EXPECT_TRUE(Names(errors, "the road at the quests: " + named)) << by.x << ", " << by.y << "\n" << Lines(errors);
+        MoveOnScreen(*popup, {-by.x, -by.y});
+    }
 }
 
 }  // namespace

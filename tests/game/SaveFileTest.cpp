@@ -547,9 +547,9 @@ protected:
         data.CurrentPlayerName = current;
         return data;
     }
-    // Three players whose file is cut in the third record: Ann and Bob are
-    // read whole, the current name is lost.
-    static Bytes CutInTheThirdRecord(float money) {
+    // The save of Players(money), its records in the order Ann, Bob, Cid,
+    // and where each record ends in it.
+    static Bytes ThreePlayers(float money, std::vector<size_t>& recordEnds) {
         auto out = CByteOutputStream::Create();
         out->WriteInt32(CProfileManager::SaveFileVersion);
         out->WriteInt32(0);
@@ -557,11 +557,21 @@ protected:
         out->WriteInt32(0);
         out->WriteInt32(3);
         const CSaveData data = Players(money);
-        for (const wchar_t* name : {L"Ann", L"Bob"}) data.Players.at(name).Write(OutStream(out));
-        const size_t third = out->Bytes().size();
-        data.Players.at(L"Cid").Write(OutStream(out));
-        const Bytes whole = out->Bytes();
-        return Bytes(whole.begin(), whole.begin() + third + 40);
+        recordEnds.clear();
+        for (const wchar_t* name : {L"Ann", L"Bob", L"Cid"}) {
+            data.Players.at(name).Write(OutStream(out));
+            recordEnds.push_back(out->Bytes().size());
+        }
+        out->WriteWString(data.CurrentPlayerName);
+        out->WriteInt32(data.ReservedInt);
+        return out->Bytes();
+    }
+    // Three players whose file is cut in the third record: Ann and Bob are
+    // read whole, the current name is lost.
+    static Bytes CutInTheThirdRecord(float money) {
+        std::vector<size_t> ends;
+        const Bytes whole = ThreePlayers(money, ends);
+        return Bytes(whole.begin(), whole.begin() + ends[1] + 40);
     }
 };
 
@@ -574,9 +584,8 @@ TEST_F(SaveFolderStatesTest, EveryStateAKillCanLeaveLoadsWhatTheLastSaveOrTheRec
         return LoadAfresh();
     }();
     const std::string saveOf7 = "current=Bob: Ann=7 Bob=7 Cid=7", saveOf9 = "current=Bob: Ann=9 Bob=9 Cid=9";
-    // The current name was past the cut; the third record, cut before its
-    // name, is filed under the empty name, which no list shows.
-    const std::string readOf3 = "current=Ann: =0 Ann=3 Bob=3";
+    // The current name was past the cut; the third record, cut, is left out.
+    const std::string readOf3 = "current=Ann: Ann=3 Bob=3";
 
     struct Case {
         const char* what;
@@ -656,7 +665,7 @@ TEST_F(SaveFolderStatesTest, ASaveWithoutItsCurrentPlayerGoesOnWithTheFirstNamed
         std::string found;
     };
     const std::vector<Case> cases = {
-        {"cut before the name", CutInTheThirdRecord(3), "current=Ann: =0 Ann=3 Bob=3"},
+        {"cut before the name", CutInTheThirdRecord(3), "current=Ann: Ann=3 Bob=3"},
         {"a name without its record", SettingBytes(45, 0, nameNotHeld), "current=Bob: Bob=5 Cid=5"},
         {"no named player", SettingBytes(45, 0, onlyTheUnnamed), "current=: =99"},
     };
@@ -664,6 +673,67 @@ TEST_F(SaveFolderStatesTest, ASaveWithoutItsCurrentPlayerGoesOnWithTheFirstNamed
         SCOPED_TRACE(c.what);
         Restore({{"Setting", c.setting}});
         EXPECT_EQ(LoadAfresh(), c.found);
+    }
+}
+
+// A save cut anywhere gives the whole player records before the cut and
+// none made of what the cut left: a record cut inside, or one that the
+// count promised but the cut left no byte of, is left out whole. The file
+// written back at once names the player the game goes on with, so a run
+// that ends before its first save still finds that player current.
+TEST_F(SaveFolderStatesTest, ACutSaveKeepsTheWholeRecordsBeforeTheCutAndItsWriteBackNamesTheCurrentPlayer) {
+    store().LoadSceneProject();
+    std::vector<size_t> ends;
+    const Bytes whole = ThreePlayers(3, ends);
+    const size_t nameAt = ends[2], lastNumberAt = whole.size() - 4;
+    struct Case {
+        const char* what;
+        size_t cut;  // the bytes kept
+        std::string found;
+    };
+    const std::vector<Case> cases = {
+        // No whole record: a new game's player, whose name the game asks for.
+        {"inside the first record", ends[0] / 2, "current=: =0"},
+        {"at the end of the first record", ends[0], "current=Ann: Ann=3"},
+        {"inside the second record", ends[0] + 40, "current=Ann: Ann=3"},
+        {"one byte before the end of the second record", ends[1] - 1, "current=Ann: Ann=3"},
+        {"at the end of the second record", ends[1], "current=Ann: Ann=3 Bob=3"},
+        {"inside the third record", (ends[1] + ends[2]) / 2, "current=Ann: Ann=3 Bob=3"},
+        {"at the end of the third record", ends[2], "current=Ann: Ann=3 Bob=3 Cid=3"},
+        {"inside the current name", nameAt + 2, "current=Ann: Ann=3 Bob=3 Cid=3"},
+        {"before the last number", lastNumberAt, "current=Bob: Ann=3 Bob=3 Cid=3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + ", " + std::to_string(c.cut) + " of " + std::to_string(whole.size()) +
+                     " bytes");
+        Restore({{"Setting", Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(c.cut))}});
+        EXPECT_EQ(LoadAfresh(), c.found);
+        EXPECT_NE(store().TakeSaveNotice(), "");
+        if (saved().Players.count(L"")) {
+            // Only a new game's own, never a record read from the file.
+            EXPECT_EQ(saved().Players.size(), 1u);
+            EXPECT_EQ(saved().Players.at(L"").MusicVolume, 50);
+        }
+
+        // The file written back holds the same players and names the current one.
+        auto in = CSaveFileInputStream::Create();
+        ASSERT_TRUE(in->OpenPath(SettingFile().string()));
+        in->ReadInt32();
+        in->ReadInt32();
+        CSaveData onDisk;
+        onDisk.Read(InStream(in));
+        EXPECT_FALSE(in->IsDamaged() || in->EndMet());
+        EXPECT_FALSE(onDisk.Players.count(L""));
+        for (const auto& [name, player] : onDisk.Players) {
+            ASSERT_TRUE(saved().Players.count(name)) << Core::WideToNarrow(name);
+            EXPECT_EQ(player.Money, 3.0f);
+        }
+        EXPECT_EQ(onDisk.Players.size(), saved().Players.size() - saved().Players.count(L""));
+        EXPECT_EQ(onDisk.CurrentPlayerName, saved().CurrentPlayerName);
+
+        // A restart before any save finds the same, and nothing to tell.
+        EXPECT_EQ(LoadAfresh(), c.found);
+        EXPECT_EQ(store().TakeSaveNotice(), "");
     }
 }
 

@@ -23,11 +23,14 @@ std::string ReadFile(const fs::path& path) {
     return out.str();
 }
 
+// A picture of the fixtures, as its bytes.
+std::string Fixture(const std::string& name) { return ReadFile(TestSupport::FixturesDir() / "images" / name); }
+
 // A temporary home without a pictures folder, and a content tree with one wallpaper.
 class WallpaperTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        content.Write("Images/Wallpapers/Attic.jpg", "attic picture");
+        content.Write("Images/Wallpapers/Attic.jpg", attic);
         Platform::ClearPathCache();
     }
     void TearDown() override { Platform::ClearPathCache(); }
@@ -37,6 +40,7 @@ protected:
         return CProfileManager::Instance().CopyWallpaper(name, L"Images\\Wallpapers\\");
     }
 
+    const std::string attic = Fixture("photo.jpg");
     TestSupport::TempDir home;
     TestSupport::TempDir content;
     EnvScope homeVariable{"HOME", home.Path().string()};
@@ -51,13 +55,14 @@ TEST_F(WallpaperTest, CopyGoesToPicturesUnderTheGamesNameAndLeavesThePlayersFile
 
     const fs::path expected = Home() / "Pictures" / "VantorelleWallpaperAttic.jpg";
     EXPECT_EQ(Copy(), Platform::Utf8ToWide(expected.string()));
-    EXPECT_EQ(ReadFile(expected), "attic picture");
+    EXPECT_EQ(ReadFile(expected), attic);
     EXPECT_EQ(ReadFile(own), "the player's own attic");
 
     // A second copy replaces the game's first one; nothing is left over.
-    content.Write("Images/Wallpapers/Attic.jpg", "newer attic");
+    const std::string newer = Fixture("photo_grey.jpg");
+    content.Write("Images/Wallpapers/Attic.jpg", newer);
     EXPECT_EQ(Copy(), Platform::Utf8ToWide(expected.string()));
-    EXPECT_EQ(ReadFile(expected), "newer attic");
+    EXPECT_EQ(ReadFile(expected), newer);
     EXPECT_EQ(std::distance(fs::directory_iterator(Home() / "Pictures"), fs::directory_iterator()), 2);
 }
 
@@ -98,7 +103,7 @@ TEST_F(WallpaperTest, AMissingPicturesFolderIsMadeAndWithoutOneTheCopyGoesUnderT
     EnvScope dataHome("XDG_DATA_HOME", data.Path().string());
     const fs::path pictures = Home() / "Pictures" / "VantorelleWallpaperAttic.jpg";
     EXPECT_EQ(Copy(), Platform::Utf8ToWide(pictures.string()));
-    EXPECT_EQ(ReadFile(pictures), "attic picture");
+    EXPECT_EQ(ReadFile(pictures), attic);
 
     // No pictures folder can be made: the save folder's "Wallpaper", made
     // for it; the content tree is never written.
@@ -106,15 +111,18 @@ TEST_F(WallpaperTest, AMissingPicturesFolderIsMadeAndWithoutOneTheCopyGoesUnderT
     std::ofstream(Home() / "Pictures") << "a file where the folder would go";
     const fs::path fallback = data.Path() / "Vantorelle" / "Wallpaper" / "Attic.jpg";
     EXPECT_EQ(Copy(), Platform::Utf8ToWide(fallback.string()));
-    EXPECT_EQ(ReadFile(fallback), "attic picture");
+    EXPECT_EQ(ReadFile(fallback), attic);
     EXPECT_FALSE(fs::exists(content.Path() / "Wallpaper"));
 }
 
-TEST_F(WallpaperTest, MissingPicturesAndNamesThatAreNoFileNamesCopyNothing) {
+TEST_F(WallpaperTest, MissingOrDamagedPicturesAndNamesThatAreNoFileNamesCopyNothing) {
     fs::create_directories(Home() / "Pictures");
     Platform::DebugCapture capture;
     EXPECT_EQ(Copy(L"Cellar.jpg"), L"");
     EXPECT_EQ(capture.Count("Cellar.jpg"), 1);
+    content.Write("Images/Wallpapers/Study.jpg", attic.substr(0, attic.size() / 2));
+    EXPECT_EQ(Copy(L"Study.jpg"), L"");
+    EXPECT_EQ(capture.Count("Study.jpg"), 1);
     EXPECT_EQ(Copy(L"..\\Attic.jpg"), L"");
     EXPECT_EQ(Copy(L""), L"");
     EXPECT_TRUE(fs::is_empty(Home() / "Pictures"));

@@ -325,10 +325,18 @@ TEST_F(MainScreenUpgradesTest, MoneyChangesDimTheButtonsItCannotPayForUnlessAPan
     EXPECT_TRUE(ButtonOf(screen, Balcony)->IsAffordable());
     EXPECT_FLOAT_EQ(ButtonOf(screen, Balcony)->GetAlpha(), 1.0f);
 
-    OpenPanel(screen, Chimney);
+    THolder<CUpgradePanel> panel = OpenPanel(screen, Chimney);
     player().Money = 50;
     Frame();
     EXPECT_TRUE(ButtonOf(screen, Balcony)->IsAffordable());
+
+    // Closed without a purchase, the panel leaves no button showing money the player no longer has.
+    screen->CloseUpgradePanel(panel, Vector2(0, 0), 0);
+    RunSeconds(1.0f);
+    ASSERT_FALSE(panel->GetParent());
+    EXPECT_FALSE(ButtonOf(screen, Balcony)->IsAffordable());
+    EXPECT_FLOAT_EQ(ButtonOf(screen, Balcony)->GetAlpha(), 0.5f);
+    EXPECT_FALSE(ButtonOf(screen, Chimney)->IsAffordable());
 }
 
 TEST_F(MainScreenUpgradesTest, OpeningGlidesToAButtonOnlyWhenTheProgressAsksForIt) {

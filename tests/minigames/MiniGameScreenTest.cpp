@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cwctype>
 #include <typeindex>
 
 #include "core/actions/WaitActions.h"
 #include "core/sound/GameSound.h"
 #include "core/UI/CreateScreen.h"
+#include "core/input/InputManager.h"
 #include "core/UI/ScreenManager.h"
 #include "game/data/GameData.h"
 #include "game/data/GameDataFile.h"
@@ -427,6 +429,30 @@ TEST_F(MiniGameScreenTest, DeveloperKeysRestartAtALevelOrWinOnlyInTheCheatMode) 
     const auto last = Core::HolderDynamicCast<CMiniGameScreen>(screens.back());
     ASSERT_TRUE(last && last->GetCore());
     EXPECT_EQ(last->GetCore()->GetLevel(), 2);
+}
+
+// "r" is a letter of the code: typed as part of it while the mode is on, it
+// only carries the code on (and switches the mode off), winning nothing.
+TEST_F(MiniGameScreenTest, TheWinKeyTypedWithinTheCodeWinsNothing) {
+    const auto cheat = Core::MakeDelegate(&CCheatClass::Instance(), &CCheatClass::OnChar);
+    Core::CInputManager::Instance().GetCharEvent().Add(cheat);
+    THolder<StubScreen> game = Open(7, 1);
+    const auto type = [&](const std::wstring& text) {
+        for (wchar_t c : text) {
+            engine.Script().Char(c);
+            Frame();
+        }
+    };
+    std::wstring code = CCheatClass::Instance().GetCode();
+    for (wchar_t& c : code) c = static_cast<wchar_t>(std::towlower(c));
+    ASSERT_NE(code.find(L'r'), std::wstring::npos);
+
+    type(code + code);
+    EXPECT_FALSE(CCheatClass::Instance().IsCheatMode());
+    EXPECT_EQ(game->stub->GetState(), CMiniGameCoreBase::Playing);
+    type(code + L"r");
+    EXPECT_EQ(game->stub->GetState(), CMiniGameCoreBase::Won);
+    Core::CInputManager::Instance().GetCharEvent().Remove(cheat);
 }
 
 }  // namespace

@@ -36,6 +36,8 @@ std::filesystem::path ContentDir() { return VT_CONTENT_DIR; }
 
 std::filesystem::path FixturesDir() { return VT_FIXTURES_DIR; }
 
+std::filesystem::path SourceDir() { return VT_SOURCE_DIR; }
+
 ContentRootScope::ContentRootScope(const std::filesystem::path& root) : m_previous(Platform::GetContentRoot()) {
     Platform::SetContentRoot(root);
 }

@@ -27,6 +27,9 @@ private:
 // The folder of checked-in test fixtures.
 std::filesystem::path FixturesDir();
 
+// The project's source tree, for tests that read the sources themselves.
+std::filesystem::path SourceDir();
+
 // The sample content tree the build makes (tools/content_maker): a whole
 // content root the game can run on. Tests read it; none may change it.
 std::filesystem::path ContentDir();

@@ -1,11 +1,15 @@
 #include "CataloguePictures.h"
 
+#include <filesystem>
 #include <stdexcept>
 
 #include "CornerPanel.h"
 #include "PictureFiles.h"
 #include "PointerPictures.h"
+#include "core/fonts/FontRegistry.h"
+#include "core/io/ResourceInputStream.h"
 #include "minigames/MiniGameScenes.h"
+#include "platform/HeadlessEngine.h"
 #include "platform/PathResolver.h"
 #include "registry/TextureCatalogue.h"
 
@@ -44,10 +48,22 @@ Job PictureJob(const MakeContext& context, const CataloguePicture& picture, Pict
 }  // namespace
 
 void AddCataloguePictureJobs(const MakeContext& context, std::vector<Job>& jobs) {
-    // Here, on the main thread, before any picture job needs them.
-    ReadMiniGameScenes();
-    ReadPointerScenes();
-    CornerPanelRows(1);
+    // Here, on the main thread, before any picture job needs them. Their
+    // labels load their fonts as the game does, from the tree being made,
+    // whose fonts are written by now.
+    {
+        Platform::HeadlessEngine reader;
+        const std::filesystem::path previousRoot = Platform::GetContentRoot();
+        Platform::SetContentRoot(context.tree.Root());
+        Core::CResourceInputStream::SetEngine(&reader);
+        ReadMiniGameScenes();
+        ReadPointerScenes();
+        CornerPanelRows(1);
+        Core::CResourceInputStream::SetEngine(nullptr);
+        // Fonts are kept by their name, which another tree's share.
+        Core::ClearFonts();
+        Platform::SetContentRoot(previousRoot);
+    }
     for (const CataloguePicture& picture : CataloguePictures()) jobs.push_back(PictureJob(context, picture, {}));
 }
 

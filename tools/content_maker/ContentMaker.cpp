@@ -20,15 +20,15 @@ namespace {
 
 using FamilyMaker = void (*)(const MakeContext&, std::vector<Job>&);
 
-// Every family of the tree but the levels, which are placed around the
-// level screen's HUD once the screens can be built. A new family adds its
-// maker here and its check to CheckContentTree.
+// Every family of the tree but the fonts, which come first, and the
+// levels, which are placed around the level screen's HUD once the screens
+// can be built. A new family adds its maker here and its check to
+// CheckContentTree.
 const FamilyMaker kFamilies[] = {
     AddCataloguePictureJobs,  // the texture catalogue's pictures under Images
     AddScreenPictureJobs,     // flip-books, splash, wallpapers
     AddTextDocumentJobs,      // the text documents under Texts
     AddStoryFileJobs,         // dialogs, quests, prices and link under Texts
-    AddFontJobs,              // the bitmap fonts under Fonts
     AddParticleJobs,          // particle files and their pictures
     AddSoundJobs,             // the sounds under Sounds
     AddGameDataJobs,          // gamedata.bin
@@ -41,13 +41,20 @@ std::filesystem::path Beside(const std::filesystem::path& folder, const std::str
 }  // namespace
 
 std::vector<std::string> WriteContent(const MakeContext& context, int threads) {
+    // The bitmap fonts under Fonts, first: the families read scenes for
+    // their layouts, and the labels of those scenes load their fonts from
+    // the tree through the game's own reader.
     std::vector<Job> jobs;
+    AddFontJobs(context, jobs);
+    std::vector<std::string> errors = RunJobs(std::move(jobs), threads);
+    if (!errors.empty()) return errors;
+    jobs.clear();
     try {
         for (FamilyMaker family : kFamilies) family(context, jobs);
     } catch (const std::exception& error) {
         return {error.what()};
     }
-    std::vector<std::string> errors = RunJobs(std::move(jobs), threads);
+    errors = RunJobs(std::move(jobs), threads);
     if (!errors.empty()) return errors;
 
     // The screens, built on what was written, tell which pictures lie over

@@ -34,7 +34,7 @@ std::string ControlNameOf(const std::string& path) {
 void DrawEye(RgbaImage& image) {
     const float w = static_cast<float>(image.width), h = static_cast<float>(image.height);
     const float cx = w / 2, cy = h / 2;
-    const float ry = h * 0.36f, rx = std::min(w * 0.45f, ry * 2.2f);
+    const float ry = h * 0.3f, rx = std::min(w * 0.45f, ry * 2.2f);
     // The almond: two arcs meeting at the corners of the eye.
     auto almond = [=](float x, float y) {
         const float u = (x - cx) / rx, v = (y - cy) / ry;

@@ -15,7 +15,9 @@ namespace ContentMaker {
 // (the picture's path with forward slashes), or "" when it names none.
 std::string ControlNameOf(const std::string& path);
 
-// An eye, open, in the middle of the picture's panel.
+// An eye, open, in the middle of the picture, short of its top and foot:
+// the mansion's eye button stands at the window's top edge, and what the
+// map glides up under it must show below the eye.
 void DrawEye(RgbaImage& image);
 // A broad arrow in the middle of the picture, pointing the way the file's
 // stem ends ("ArrowUp", "ArrowLeft", ...; a hover glow's "Glow" left out);

@@ -34,9 +34,12 @@
 #include "core/UI/ScreenManager.h"
 #include "game/objects/ISpyGameObject.h"
 #include "game/profile/ProfileManager.h"
+#include "anims/hud/BonusPopups.h"
 #include "anims/hud/TutorialScroll.h"
+#include "anims/panels/QuestPanel.h"
 #include "hub/MapScreen.h"
 #include "hub/ScrollableMapParent.h"
+#include "hub/UpgradePanel.h"
 #include "ispy/LevelStatsScreen.h"
 #include "platform/ScreenSize.h"
 #include "platform/WideString.h"
@@ -90,6 +93,11 @@ constexpr int LetterTouches = 3;
 // for it (a room on the rooms map, its name over its top).
 constexpr int CaptionSlack = 3;
 constexpr int PlateHeights = 4;
+// An open catalog is whole in view when pictures drawn after it cover no
+// more than this share of its pixels (a pixel's filtering at its edges).
+constexpr float CatalogHiddenShare = 0.005f;
+// How far above its button a quest's pop-up may have risen: its rise and its height.
+constexpr float PopUpReach = 90;
 
 // ---- Pixels -----------------------------------------------------------------
 
@@ -193,7 +201,10 @@ public:
             if (text.mustRead) CheckText(text);
         CheckTextsApart();
         CheckCaptionsOnPictures();
+        CheckTextsOnControls();
         CheckControlsAndIcons();
+        CheckOpenCatalogs();
+        CheckQuestPopUps();
         CheckHiddenObjects();
         CheckOpenRooms();
     }
@@ -459,16 +470,25 @@ private:
 
     // The letters against what lies beneath them: their fill and, as a
     // narrow border counts as the letter, their rim; each by the median of
-    // its pixels' contrast ratios, the better of the two. The letters are
-    // read in the frame their cover is judged in: a notice passing over
-    // them is not their ink.
+    // its pixels' contrast ratios, the better of the two. A text at rest on
+    // its panel is read at leisure: its letters themselves must also be
+    // told from their ground (DistinctFill), as a pale letter on a pale
+    // panel reads as its thin rim alone. A text in motion (a pop-up, a
+    // caption on its way, a mark that bobs) is carried by its rim over
+    // whatever it passes. Light letters on a panel made to carry texts
+    // stand out by their own fill (ReadableFillContrast): there a dark rim
+    // alone shows an outline; dark letters are as dark as their rims. The
+    // letters are read in the frame their cover is judged in: a notice
+    // passing over them is not their ink.
     void CheckContrast(const Text& text) {
         if (text.fill.count == 0) return;
         const DrawnFrame& drawn = Over(text.glyphs.back());
         std::vector<float> fill, rim;
+        float lighter = 0;  // the fill's pixels lighter than their ground, less those darker
         text.ink.ForEach([&](int x, int y) {
-            const float ratio = ContrastRatio(ShownLuminance(drawn.At(x, y)), ShownLuminance(m_ground.At(x, y)));
-            (text.fill.At(x, y) ? fill : rim).push_back(ratio);
+            const float letter = ShownLuminance(drawn.At(x, y)), ground = ShownLuminance(m_ground.At(x, y));
+            (text.fill.At(x, y) ? fill : rim).push_back(ContrastRatio(letter, ground));
+            if (text.fill.At(x, y)) lighter += letter > ground ? 1 : -1;
         });
         const auto median = [](std::vector<float>& ratios) {
             if (ratios.empty()) return 0.0f;
@@ -477,11 +497,19 @@ private:
         };
         const float fillRatio = median(fill), rimRatio = median(rim);
         const float ratio = std::max(fillRatio, rimRatio);
+        // A mark its scene draws small on purpose is told by its colour:
+        // its thin strokes need only show apart from their ground.
+        const float needed = SmallByItsScene(*text.label) ? DistinctFill : ReadableContrast;
         char value[64];
-        if (ratio < ReadableContrast) {
-            std::snprintf(value, sizeof value, "a contrast of %.1f, below %.1f", ratio, ReadableContrast);
+        if (ratio < needed) {
+            std::snprintf(value, sizeof value, "a contrast of %.1f, below %.1f", ratio, needed);
             Fail(Name(text) + " stands out from what lies beneath it by " + value);
-        } else if (fillRatio < ReadableFillContrast && PanelUnder(text) < m_frame.Entries().size()) {
+        } else if (fillRatio < DistinctFill && !Animated(*text.label, true)) {
+            std::snprintf(value, sizeof value, "a contrast of %.1f, below %.1f", fillRatio, DistinctFill);
+            Fail("the letters of " + Name(text) + " are told from what lies beneath them by " + value +
+                 ": only their rim reads");
+        } else if (fillRatio < ReadableFillContrast && lighter > 0 && !Animated(*text.label, true) &&
+                   PanelUnder(text) < m_frame.Entries().size()) {
             std::snprintf(value, sizeof value, "a contrast of %.1f, below %.1f", fillRatio, ReadableFillContrast);
             Fail(Name(text) + " reads by its letters' rims only: their fill stands out from " +
                  Describe(PanelUnder(text)) + " by " + value);
@@ -649,6 +677,18 @@ private:
         }
     }
 
+    // A text of an animation playing its timeline once through (a pop-up,
+    // a caption on its way) or, with `looping`, over and over (a mark that
+    // bobs). A control playing its looks is at rest.
+    static bool Animated(const CComponent& node, bool looping) {
+        for (THolder<Core::CContainer> parent = node.GetParent(); parent; parent = parent->GetParent())
+            if (auto* animation = dynamic_cast<Core::CAnimation*>(parent.Get());
+                animation && animation->IsPlaying() && (looping || animation->GetLoopCount() == 0) &&
+                !dynamic_cast<Core::UI::CControlBase*>(animation))
+                return true;
+        return false;
+    }
+
     // No text drawn over another, nor a line of a text touching its next.
     void CheckTextsApart() {
         for (std::size_t a = 0; a < m_texts.size(); ++a) {
@@ -750,8 +790,9 @@ private:
         for (const auto& screen : m_screens) {
             std::vector<Core::UI::CButton*> buttons;
             Collect(*screen, buttons);
+            // Enabled or not: a disabled control still shows what it is.
             for (Core::UI::CButton* button : buttons) {
-                if (!button->IsEnabled() || !ShownInTree(*button) || button->GetWorldAlpha() < 0.5f) continue;
+                if (!ShownInTree(*button) || button->GetWorldAlpha() < 0.5f) continue;
                 const Shown part = PartOf(*button, NodeName(*button));
                 // One on a map that scrolls is brought out from under the frame by a scroll.
                 if (part.entries.empty() || !InUse(part.entries.back()) || InScrollingLayer(*button) ||
@@ -765,6 +806,11 @@ private:
                     if (!UnderItsOwnTip(part.entries.back(), by))
                         Fail("the control " + part.name + " is hidden under " + Described(by) + " (" + Percent(hidden) +
                              " of it)");
+                    continue;
+                }
+                // A caption its look shows reads as words.
+                if (ShowsAWordlessCaption(*button)) {
+                    Fail("the control " + part.name + " does not show its caption");
                     continue;
                 }
                 // Its caption is a text of its own, or a text of no control
@@ -895,6 +941,133 @@ private:
             if (ink.left < shown.left || ink.top < shown.top || ink.right > shown.right || ink.bottom > shown.bottom) {
                 const auto found = m_paths.find(picture->GetTexture().Get());
                 Fail(Name(text) + " lies off its picture " + (found != m_paths.end() ? found->second : NodeName(*picture)));
+            }
+        }
+    }
+
+    // The control's look shows labels of its own (a caption, a count) and
+    // none of them is drawn as a text of words: the caption is blank.
+    bool ShowsAWordlessCaption(Core::UI::CButton& button) const {
+        std::vector<Core::CLabel*> labels;
+        Collect(button, labels);
+        bool shown = false;
+        const auto& entries = m_frame.Entries();
+        for (Core::CLabel* label : labels) {
+            if (label->GetWorldAlpha() < 0.5f) continue;
+            // One in motion is judged at rest.
+            if (std::any_of(m_passedOver.begin(), m_passedOver.end(),
+                            [&](std::size_t i) { return IsUnder(*entries[i].drawable, *label); }))
+                return false;
+            shown = true;
+            if (std::any_of(m_texts.begin(), m_texts.end(),
+                            [&](const Text& text) { return text.label == label && text.mustRead; }))
+                return false;
+        }
+        return shown;
+    }
+
+    // A text of no control lies on no captioned control's face in part:
+    // half on a button and half off it, a player reads it as part of the
+    // button, beside the button's own caption. (A text wholly on a large
+    // control is a label on its backdrop, as the money counter on the
+    // market stall; one on a control without a caption is that control's
+    // caption, as the telegraph's; a face hidden under a picture between
+    // them is no ground of the text.)
+    void CheckTextsOnControls() {
+        std::vector<Shown> faces;
+        for (const auto& screen : m_screens) {
+            std::vector<Core::UI::CButton*> buttons;
+            Collect(*screen, buttons);
+            for (Core::UI::CButton* button : buttons) {
+                if (!button->IsEnabled() || !ShownInTree(*button) || button->GetWorldAlpha() < 0.5f) continue;
+                const bool captioned = std::any_of(m_texts.begin(), m_texts.end(), [&](const Text& text) {
+                    return text.mustRead && IsUnder(*text.label, *button);
+                });
+                Shown part = PartOf(*button, NodeName(*button));
+                if (captioned && !part.entries.empty() && InUse(part.entries.back())) faces.push_back(std::move(part));
+            }
+        }
+        for (const Text& text : m_texts) {
+            if (!text.mustRead || OfControl(*text.label) || Animated(*text.label, false)) continue;
+            const std::size_t first = text.glyphs.front();
+            for (const Shown& face : faces) {
+                if (Meet(text.ink.box, face.box).Empty()) continue;
+                const std::set<std::size_t> own(face.entries.begin(), face.entries.end());
+                // What lies beneath the text, with the face and without it.
+                m_frame.Paint(m_ground, text.ink.box, [&](std::size_t i) { return i < first && !m_passedOver.count(i); });
+                m_frame.Paint(m_scratch, text.ink.box,
+                              [&](std::size_t i) { return i < first && !m_passedOver.count(i) && !own.count(i); });
+                int on = 0;
+                text.ink.ForEach([&](int x, int y) {
+                    if (Differs(m_ground.At(x, y), m_scratch.At(x, y))) ++on;
+                });
+                if (on >= OverlapPixels && text.ink.count - on >= OverlapPixels)
+                    Fail(Name(text) + " lies in part on the control " + face.name + " (" + std::to_string(on) +
+                         " px of its ink)");
+            }
+        }
+    }
+
+    // A catalog open on the mansion's map: the map has glided it into view
+    // for the player to pick a design, and nothing drawn over it (the
+    // screen's frame, its controls) hides any of it.
+    void CheckOpenCatalogs() {
+        const auto& entries = m_frame.Entries();
+        for (const auto& screen : m_screens) {
+            std::vector<CUpgradePanel*> panels;
+            Collect(*screen, panels);
+            for (CUpgradePanel* panel : panels) {
+                if (!panel->IsEnabled() || !ShownInTree(*panel)) continue;  // opening or closing
+                const Shown part =
+                    PartOf(*panel, "the catalog \"" + Narrow(panel->GetTitleLabel()->GetText()) + "\"");
+                if (part.entries.empty() || !InUse(part.entries.back())) continue;
+                const std::set<std::size_t> mine(part.entries.begin(), part.entries.end());
+                m_frame.Paint(m_scratch, part.box, [&](std::size_t i) { return mine.count(i) != 0; });
+                const Mask own = MaskOf(m_scratch, part.box, ShownAlpha);
+                if (own.count == 0) continue;
+                // Whatever is drawn after it, alike in colour or not.
+                const std::size_t last = part.entries.back();
+                const bool notices = &Over(last) == &m_underNotices;
+                m_frame.Paint(m_scratch, part.box, [&](std::size_t i) {
+                    return i > last && !m_passedOver.count(i) &&
+                           !(notices && entries[i].scene == Core::CDevice::Instance().GetRootScene());
+                });
+                int hidden = 0;
+                own.ForEach([&](int x, int y) {
+                    if (Channel(m_scratch.At(x, y), 24) >= ShownAlpha) ++hidden;
+                });
+                const float share = static_cast<float>(hidden) / static_cast<float>(own.count);
+                if (share > CatalogHiddenShare)
+                    Fail(part.name + " lies in part under " + Described(CovererOf(last, own)) + " (" + Percent(share) +
+                         " of it)");
+            }
+        }
+    }
+
+    // A quest's details raise their pop-ups over the button pressed: the
+    // reward over the hand-in button, the word of acceptance over Accept.
+    // Each rises from there, so its text stands in that button's column,
+    // between the button's foot and the height it rises to.
+    void CheckQuestPopUps() {
+        for (const auto& screen : m_screens) {
+            std::vector<Anims::CQuestListInfoAnim*> boxes;
+            Collect(*screen, boxes);
+            for (Anims::CQuestListInfoAnim* box : boxes) {
+                const Core::Rect buttons[] = {box->GetPart7()->GetBounds(), box->GetPart4()->GetBounds()};
+                for (const auto& child : box->GetChildren()) {
+                    auto* popup = dynamic_cast<Anims::CEndLevelBonusAnim*>(child.Get());
+                    if (!popup) continue;
+                    const Text* shown = nullptr;
+                    for (const Text& text : m_texts)
+                        if (text.mustRead && text.label == popup->GetLabel().Get()) shown = &text;
+                    if (!shown) continue;
+                    const float x = (shown->box.left + shown->box.right) / 2.0f;
+                    const bool over = std::any_of(std::begin(buttons), std::end(buttons), [&](const Core::Rect& b) {
+                        return !b.IsEmpty() && x >= b.minX && x <= b.maxX && shown->box.bottom <= b.maxY &&
+                               shown->box.top >= b.minY - PopUpReach;
+                    });
+                    if (!over) Fail(Name(*shown) + " rises from no button of its quest's details");
+                }
             }
         }
     }

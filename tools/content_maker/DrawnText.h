@@ -70,7 +70,9 @@ int TallStrokeHeight(Core::CLabel& label, const std::vector<Core::CSprite*>& gly
 
 // Texts their scenes draw smaller on purpose, at 0.7 of the level HUD's
 // counter: the quest panel's mark of a new quest, which its colour and
-// place tell more than its words, and the options' version line.
+// place tell more than its words, and the options' version line. Their
+// size is not judged, and their thin strokes need only show apart from
+// their ground (DistinctFill).
 bool SmallByItsScene(const Core::CLabel& label);
 
 }  // namespace ContentMaker

@@ -18,6 +18,7 @@
 #include "SymbolPictures.h"
 #include "TangramPieces.h"
 #include "app/Application.h"
+#include "platform/ScreenSize.h"
 #include "minigames/BusLinesPictures.h"
 #include "minigames/CardPictures.h"
 #include "minigames/MiniGameScenes.h"
@@ -190,11 +191,10 @@ const PictureRule kPictureRules[] = {
     // The story dialogs' balloon: the spoken line and the click hint on it
     // are white.
     {"Images/Dialogs/TextBox.png", PictureLook::TextBack},
-    // The quest panel's blackboard: its list, the chosen quest's lines and
-    // the green "New!" bobbing over its top edge are small letters in white,
-    // yellow, orange and green, too thin to stand out by their own colour
-    // on any ground: their dark rims carry them, on a pale board.
-    {"Images/MainScreen/Blackboard.png", PictureLook::PaleBack},
+    // The quest panel's blackboard: its list and the chosen quest's lines
+    // are small letters in white, yellow, orange and green, read at leisure:
+    // a dark board, on which each colour stands out by itself.
+    {"Images/MainScreen/Blackboard.png", PictureLook::TextBack},
     // The table the card puzzle's record and score lie on, white with dark rims.
     {"Images/Minigames/MinigameScreen/MinigamesBackground.dds", PictureLook::Table},
     // The outro's photos carry its white captions, high and low.
@@ -385,12 +385,21 @@ PixelBox FrameOpening(PictureLook look, int width, int height) {
         return MiniGameFrameOpening(width, height, scenes.playArea, scenes.helpLine);
     }
     // The level's frame is thin at the top and sides: a bonus pop-up held
-    // 80 pixels from the window's edge shows its whole text inside it.
+    // 80 pixels from the window's edge shows its whole text inside it. Any
+    // other frame round the whole window (the mansion's) is a hairline
+    // along the top and sides, for the catalogs its map glides up to the
+    // window's very edges, and none along the foot, where the quest panel
+    // slides in and out.
     // A button's outline is a few pixels larger than its fill all round:
     // its band reaches the fill, so the outline reads as the button's edge.
-    const float share = look == PictureLook::FrameWithBottomBand ? 0.02f : look == PictureLook::Outline ? 0.1f : 0.06f;
+    const bool roundTheWindow =
+        look == PictureLook::Frame && width == Platform::ScreenWidth && height == Platform::ScreenHeight;
+    const float share = look == PictureLook::FrameWithBottomBand ? 0.02f
+                        : roundTheWindow                         ? 0.005f
+                        : look == PictureLook::Outline           ? 0.1f
+                                                                 : 0.06f;
     const int band = std::max(1, static_cast<int>(std::lround(std::min(width, height) * share)));
-    const int bottom = look == PictureLook::FrameWithBottomBand ? std::max(band, 150) : band;
+    const int bottom = look == PictureLook::FrameWithBottomBand ? std::max(band, 150) : roundTheWindow ? 0 : band;
     return {band, band, width - band, height - bottom};
 }
 
@@ -653,15 +662,21 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
         case PictureLook::TreasureDigPicture: return PaintTreasureDigPicture(path, width, height, painter);
         case PictureLook::TwoMatchPicture: return PaintTwoMatchPicture(path, width, height);
         case PictureLook::TriviaPicture: return PaintTriviaPicture(path, width, height);
-        case PictureLook::EyeButton:
+        case PictureLook::EyeButton: {
+            // The eye alone, clear round it: a plate under it would hide
+            // what the map glides up to the window's top edge beneath it
+            // (the name of a catalog opened there).
+            RgbaImage image(width, height);
+            DrawEye(image);
+            return image;
+        }
         case PictureLook::ArrowButton: {
             RgbaImage image = PaintPanel(path, width, height, painter);
             // A hover glow is the lit arrow: its panel brighter.
             if (path.find("Glow") != std::string::npos)
                 for (std::size_t i = 0; i < image.pixels.size(); i += 4)
                     BlendPixel(&image.pixels[i], {255, 255, 235, 255}, 90);
-            if (look == PictureLook::EyeButton) DrawEye(image);
-            else DrawArrow(image, path);
+            DrawArrow(image, path);
             if (hitMode == 2 && shorter >= 8) ClearRoundedCorners(image, std::min(16, shorter / 6));
             return image;
         }
@@ -706,6 +721,13 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
             const Colour base = HueColour(static_cast<float>(NameHash(FolderOf(path)) % 360) / 360.0f, 0.45f, value);
             Fill(image, base);
             if (hitMode == 2 && shorter >= 8) ClearRoundedCorners(image, std::min(16, shorter / 6));
+            // The quests button's scene hangs its new-quest mark at the left
+            // end of its back: the back starts past the mark.
+            if (path == "Images/MainScreen/QBack.png") {
+                const int mark = width / 10;
+                ClearRectangle(image, 0, 0, mark, height);
+                FillShape(image, Shade(base, 0.6f), [mark](float x, float) { return x >= mark && x < mark + 2; });
+            }
             return image;
         }
         case PictureLook::Mansion: return PaintMansionPicture(path, width, height);
@@ -766,14 +788,6 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
             DrawBorder(image, 2, Shade(base, 0.55f));
             return image;
         }
-        case PictureLook::PaleBack: {
-            // The folder's tint, pale, in a darker rim.
-            RgbaImage image(width, height);
-            const Colour base = HueColour(static_cast<float>(NameHash(FolderOf(path)) % 360) / 360.0f, 0.15f, 0.95f);
-            Fill(image, base);
-            DrawBorder(image, std::max(2, shorter / 60), Shade(base, 0.6f));
-            return image;
-        }
         case PictureLook::HungPanel:
         case PictureLook::CutTextBack:
         case PictureLook::GaugePanel:
@@ -781,9 +795,20 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
             // The folder's tint, dark enough that light text reads on it
             // whatever its colour, in a lighter rim.
             // Darker under orange texts: the rooms map's "Every room is
-            // open!" over its own light glow.
+            // open!" over its own light glow. Darkest under the quest
+            // panel's small letters (the giver, the wanted items in orange,
+            // the new quests' green mark at 0.7), whose thin strokes blend
+            // with what lies beneath them. Lighter under a gauge's dark
+            // fill, and under the dialogs' panel, which also backs the
+            // upgrade panel's dark red price of a stage out of reach: the
+            // price's dark rim reads on it, the white titles' fill still
+            // stands out.
             const bool underOrange = path == "Images/Map/Map.dds";
-            const float value = underOrange ? 0.2f : look == PictureLook::GaugePanel ? 0.65f : 0.3f;
+            const float value = path == "Images/MainScreen/Blackboard.png" ? 0.12f
+                                : underOrange                                ? 0.2f
+                                : path == "Images/MainMenu/ExitMenu.png"     ? 0.6f
+                                : look == PictureLook::GaugePanel            ? 0.65f
+                                                                             : 0.3f;
             RgbaImage image(width, height);
             const Colour base = HueColour(static_cast<float>(NameHash(FolderOf(path)) % 360) / 360.0f, 0.45f, value);
             Fill(image, base);

@@ -38,7 +38,6 @@ enum class PictureLook {
     CutTextBack,          // the same, over labels its scenes draw beneath it: cut over them
     GaugePanel,           // the same, lighter: a dark gauge's fill rising over it stands out
     NoticeCard,           // the trophy notice's card: dark, rimmed but along its top edge, where its title stands
-    PaleBack,             // a panel under small coloured text whose dark rim must carry it: light enough for the rim
     Table,                // the mini-games' table: a background panel lighter than most, for the dark rims of the white texts on it
     Silhouette,           // near black, no name: a picture's dark double that fades to show it
     Arrow,                // a slim arrow pointing left, clear around it, its tip short of the left edge

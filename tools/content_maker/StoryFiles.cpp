@@ -1,6 +1,5 @@
 #include "StoryFiles.h"
 
-#include <algorithm>
 #include <set>
 
 #include "GameNames.h"
@@ -61,30 +60,33 @@ namespace {
 
 // The mansion's talk when a third of the upgrade items bought comes to
 // `third` (the count divided by three: the first purchase picks talk 0,
-// the third talk 1, and so on); it plays when the mansion shows next. Bill
-// says how far the mansion has come and names the next step of the road:
-// buy what is on offer, find the catalog page in the next room, gather
-// gems for the next room on the map.
+// the third talk 1, and so on). It waits for the mansion's next showing
+// after a level, one talk a showing, so more items may be bought by then:
+// Bill names no count, only how far the mansion has come and the next step
+// of the road: buy what is on offer, find the catalog page in the next
+// room, gather gems for the next room on the map.
 StoryDialog Conversation(int third, int items) {
     const std::string key = "Conversation" + std::to_string(third);
-    const int bought = std::max(1, third * 3), left = items - bought;
     auto bill = [](const std::string& text, const char* anim = "lookforward") { return DialogLine{"Bill", text, anim}; };
     if (third == 0)
         return {key,
                 {bill("Look at that, the mansion looks better already!"),
                  bill("Buy the other upgrades on offer too: once all are bought, every room you play hides a catalog page")}};
-    if (left <= 1)
+    if ((third + 1) * 3 >= items)
         return {key,
-                {bill("One more upgrade, and the mansion is whole again!"),
-                 bill("Find the last catalog page in a room and buy what it opens")}};
+                {bill("The mansion is nearly whole again!"),
+                 bill("Every catalog page you find opens what is still missing: buy it when you are back")}};
+    const char* const progress[] = {
+        "The mansion is coming back to life, upgrade by upgrade!",
+        "Every upgrade makes the old house shine a little more!",
+        "The neighbours have noticed how the mansion is changing!",
+    };
     const char* const nextSteps[] = {
         "Each catalog page you find in a room opens the next upgrade: buy it when you are back",
         "Gems from the rooms and the puzzles open the next room on the map",
         "Buy each new upgrade as soon as a catalog page opens it, and the next page waits in the next room",
     };
-    return {key,
-            {bill(std::to_string(bought) + " upgrades bought, " + std::to_string(left) + " to go!"),
-             bill(nextSteps[(third - 1) % 3], "looksaway")}};
+    return {key, {bill(progress[(third - 1) % 3]), bill(nextSteps[(third - 1) % 3], "looksaway")}};
 }
 
 }  // namespace

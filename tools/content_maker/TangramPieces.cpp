@@ -6,10 +6,13 @@
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "anims/minigames1/Tangram.h"
 #include "core/render/Sprite.h"
+#include "core/tree/Vector2.h"
 #include "minigames/MiniGameScenes.h"
 #include "minigames/PieceDrawing.h"
 
@@ -34,8 +37,75 @@ struct TangramSquare {
     float minX, minY, maxX, maxY;
 };
 
-// Clear pixels on each side of a border between two pieces.
-constexpr int Seam = 4;
+// Clear pixels on each side of a border between two pieces: a piece laid
+// edge to edge with another by eye, a pixel or two over it, still leaves
+// its neighbour's opaque pixels alone.
+constexpr int Seam = 3;
+
+// The outline of each piece in the square, in eighths of its side (x to the
+// right, y down): triangles, squares, parallelograms and trapezoids that
+// tile the square, each reaching the four sides of its picture's place, so
+// that what the core measures of a piece (its picture's bounds) is what a
+// player sees of it. Set 3's narrow strip is 2.72 eighths wide.
+struct TangramOutline {
+    int set, number;
+    std::vector<Core::Vector2> corners;
+};
+
+const std::vector<TangramOutline>& TangramOutlines() {
+    static const std::vector<TangramOutline> outlines = {
+        {1, 1, {{0, 4}, {0, 8}, {4, 8}}},
+        {1, 2, {{0, 0}, {4, 0}, {0, 4}}},
+        {1, 3, {{4, 0}, {4, 4}, {0, 4}}},
+        {1, 4, {{4, 0}, {8, 0}, {8, 4}, {4, 4}}},
+        {1, 5, {{0, 4}, {8, 4}, {8, 8}, {4, 8}}},
+        {2, 1, {{4, 0}, {8, 0}, {4, 4}}},
+        {2, 2, {{0, 0}, {4, 0}, {4, 4}, {0, 6}}},
+        {2, 3, {{8, 0}, {8, 8}, {4, 4}}},
+        {2, 4, {{4, 4}, {8, 8}, {2, 8}}},
+        {2, 5, {{4, 4}, {2, 8}, {0, 8}, {0, 6}}},
+        {3, 1, {{0, 2.72f}, {2.72f, 0}, {2.72f, 5.28f}, {0, 8}}},
+        {3, 2, {{2.72f, 0}, {8, 0}, {2.72f, 5.28f}}},
+        {3, 3, {{0, 8}, {4, 4}, {8, 8}}},
+        {3, 4, {{0, 0}, {2.72f, 0}, {0, 2.72f}}},
+        {3, 5, {{8, 0}, {8, 8}, {4, 4}}},
+        {4, 1, {{0, 0}, {4, 4}, {0, 8}}},
+        {4, 2, {{0, 0}, {8, 0}, {4, 4}}},
+        {4, 3, {{0, 8}, {2, 6}, {4, 8}}},
+        {4, 4, {{4, 4}, {6, 6}, {4, 8}, {2, 6}}},
+        {4, 5, {{4, 4}, {6, 2}, {6, 6}}},
+        {4, 6, {{8, 0}, {8, 4}, {6, 6}, {6, 2}}},
+        {4, 7, {{8, 4}, {8, 8}, {4, 8}}},
+        {5, 1, {{0, 0}, {4, 4}, {0, 8}}},
+        {5, 2, {{2, 6}, {4, 8}, {0, 8}}},
+        {5, 3, {{4, 4}, {8, 8}, {4, 8}, {2, 6}}},
+        {5, 4, {{5, 3}, {5, 5}, {4, 4}}},
+        {5, 5, {{3, 3}, {5, 3}, {4, 4}}},
+        {5, 6, {{8, 0}, {8, 8}, {5, 5}, {5, 3}}},
+        {5, 7, {{0, 0}, {8, 0}, {5, 3}, {3, 3}}},
+        {6, 1, {{0, 0}, {4, 0}, {2, 2}}},
+        {6, 2, {{4, 0}, {8, 0}, {6, 2}}},
+        {6, 3, {{4, 0}, {6, 2}, {4, 4}, {2, 2}}},
+        {6, 4, {{8, 0}, {8, 4}, {4, 4}}},
+        {6, 5, {{0, 0}, {4, 4}, {0, 8}}},
+        {6, 6, {{0, 8}, {4, 4}, {4, 8}}},
+        {6, 7, {{4, 4}, {8, 4}, {8, 8}, {4, 8}}},
+        {7, 1, {{0, 0}, {2, 2}, {0, 4}}},
+        {7, 2, {{0, 0}, {4, 0}, {4, 4}}},
+        {7, 3, {{4, 0}, {8, 0}, {8, 8}, {4, 4}}},
+        {7, 4, {{2, 2}, {4, 4}, {0, 8}, {0, 4}}},
+        {7, 5, {{4, 4}, {8, 8}, {4, 8}, {2, 6}}},
+        {7, 6, {{2, 6}, {4, 8}, {0, 8}}},
+        {8, 1, {{4, 0}, {8, 0}, {8, 4}}},
+        {8, 2, {{6, 2}, {8, 4}, {8, 8}, {6, 6}}},
+        {8, 3, {{0, 0}, {4, 0}, {6, 2}, {6, 6}}},
+        {8, 4, {{4, 4}, {8, 8}, {4, 8}, {2, 6}}},
+        {8, 5, {{2, 2}, {4, 4}, {2, 6}, {0, 4}}},
+        {8, 6, {{0, 0}, {2, 2}, {0, 4}}},
+        {8, 7, {{0, 4}, {4, 8}, {0, 8}}},
+    };
+    return outlines;
+}
 
 // What the painters read off the tangram's scenes, read once.
 struct Geometry {
@@ -106,21 +176,20 @@ float SnapShift(float frameMin, float frameMax, float pieceMin, float pieceMax) 
     return std::fabs(shift) > 0 && std::fabs(shift) < 21 ? shift : 0;
 }
 
-// The piece that owns a point of the square: among the pictures covering
-// it, the one whose centre is nearest (the earlier on a tie); -1 for none.
-int OwnerAt(const std::vector<TangramPlace>& places, float x, float y) {
-    int owner = -1;
-    float best = 0;
-    for (std::size_t i = 0; i < places.size(); ++i) {
-        const TangramPlace& p = places[i];
-        if (std::fabs(x - p.x) > p.width / 2 || std::fabs(y - p.y) > p.height / 2) continue;
-        const float d = (x - p.x) * (x - p.x) + (y - p.y) * (y - p.y);
-        if (owner < 0 || d < best) {
-            owner = static_cast<int>(i);
-            best = d;
-        }
-    }
-    return owner;
+const TangramOutline& OutlineOf(int set, int number) {
+    for (const TangramOutline& outline : TangramOutlines())
+        if (outline.set == set && outline.number == number) return outline;
+    throw std::runtime_error("the tangram piece " + std::to_string(set) + "_" + std::to_string(number) +
+                             " has no outline");
+}
+
+// Whether a point of the square (in eighths of its side) lies inside the outline.
+bool InOutline(const TangramOutline& outline, float x, float y) {
+    bool in = false;
+    const std::vector<Core::Vector2>& c = outline.corners;
+    for (std::size_t i = 0, j = c.size() - 1; i < c.size(); j = i++)
+        if ((c[i].y > y) != (c[j].y > y) && x < c[j].x + (y - c[j].y) * (c[i].x - c[j].x) / (c[i].y - c[j].y)) in = !in;
+    return in;
 }
 
 bool InSquare(const TangramSquare& square, float x, float y) {
@@ -165,19 +234,27 @@ RgbaImage PaintTangramPiece(const std::string& path, int width, int height) {
     if (self < 0) throw std::runtime_error(path + ": no tangram level lays out this piece");
 
     const TangramSquare square = TangramGeometry().square;
+    const float eighth = (square.maxX - square.minX) / 8;
+    // The piece whose outline holds a point of the square; -1 for none.
+    const auto owner = [&](float x, float y) {
+        const float u = (x - square.minX) / eighth, v = (y - square.minY) / eighth;
+        for (std::size_t i = 0; i < pieces.size(); ++i)
+            if (InOutline(OutlineOf(set, pieces[i].number), u, v)) return static_cast<int>(i);
+        return -1;
+    };
     const TangramPlace& place = places[static_cast<std::size_t>(self)];
     const float left = place.x - width / 2.0f, top = place.y - height / 2.0f;
     std::vector<bool> mine(static_cast<std::size_t>(width) * height);
     for (int py = 0; py < height; ++py) {
         for (int px = 0; px < width; ++px) {
             const float x = left + px + 0.5f, y = top + py + 0.5f;
-            bool own = InSquare(square, x, y) && OwnerAt(places, x, y) == self;
+            bool own = InSquare(square, x, y) && owner(x, y) == self;
             for (int dy = -Seam; own && dy <= Seam; dy += Seam)
                 for (int dx = -Seam; own && dx <= Seam; dx += Seam) {
                     const float qx = x + dx, qy = y + dy;
                     if (!InSquare(square, qx, qy)) continue;
-                    const int owner = OwnerAt(places, qx, qy);
-                    if (owner >= 0 && owner != self) own = false;
+                    const int other = owner(qx, qy);
+                    if (other >= 0 && other != self) own = false;
                 }
             mine[static_cast<std::size_t>(py) * width + px] = own;
         }

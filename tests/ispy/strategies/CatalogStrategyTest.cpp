@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -145,6 +146,34 @@ TEST_F(CatalogStrategyTest, AClickedPageSwellsFadesAndLeavesAfterASecond) {
     EXPECT_FALSE(page->GetParent());
     EXPECT_TRUE(PagesLeft().empty());
     EXPECT_EQ(Player().LastCatalogLevel, 7);
+}
+
+// The kept page sparkles from the start of the level for as long as it is
+// played, endlessly, and its sparkles stop with the click that finds it.
+// The page is large enough for a few sparkles a second (one per 64 × 64
+// pixels), so a second of play shows some.
+TEST_F(CatalogStrategyTest, TheKeptPageSparklesWhileTheLevelIsPlayedUntilItIsFound) {
+    std::filesystem::copy_file(TestSupport::FixturesDir() / "images" / "wide.png",
+                               dir.Path() / "Scenes" / "Test" / "wide.png");  // 256 × 128, opaque
+    files.WriteScene({{"i_vase_a1_p1", 5, 0, 0}, {"page1", 5, 100, 100, 256, 128, "wide.png"}});
+    files.WriteData({{"i_vase_a1_p1", {"ClickableObject", "GameObject"}}, {"page1", {"ClickableObject", "CatalogObject"}}});
+    Player().LevelsPlayed = 7;
+    Start();
+    const auto page = catalog->GetCatalogObject();
+    ASSERT_TRUE(page);
+    const auto sparkles = Core::HolderDynamicCast<Core::CParticle2>(page->GetView()->GetChildren().back());
+    ASSERT_TRUE(sparkles);
+
+    Run(1.0f);
+    EXPECT_GT(sparkles->GetLiveCount(), 0);
+    Run(60.0f);
+    EXPECT_TRUE(sparkles->IsEmitting());
+    EXPECT_GT(sparkles->GetLiveCount(), 0);
+
+    board->OnClick(page->GetPosition());
+    const int live = sparkles->GetLiveCount();
+    Run(0.5f);
+    EXPECT_EQ(sparkles->GetLiveCount(), live);  // no longer played
 }
 
 }  // namespace

@@ -107,6 +107,11 @@ TEST_F(CardsPuzzleMiniGameCoreTest, StartDealsFourPilesAndFiveRowCardsFromTheirS
     EXPECT_EQ(ScoreLabel(), L"0");
     EXPECT_EQ(core->GetTable()->GetRecordLabel()->GetText(),
               Core::Format(Core::GetText(L"CardPuzzleZarodaRecord", L"Minigames"), 2));
+    // The score line stands in the table at the score place, its labels on the table's layer.
+    const auto scoreLine = core->GetScoreLabel();
+    EXPECT_EQ(scoreLine->GetParent().Get(), core->GetTable().Get());
+    EXPECT_EQ(scoreLine->GetPosition(), core->GetTable()->GetScorePlace()->GetPosition());
+    for (const auto& label : scoreLine->GetChildren()) EXPECT_EQ(label->GetLayer(), core->GetTable()->GetLayer());
     ASSERT_EQ(core->GetAllCards().size(), 52u);
     EXPECT_EQ(core->GetStock().size(), 14u);
     EXPECT_EQ(core->GetSupply().size(), 38u);

@@ -182,11 +182,15 @@ TEST_F(TanagramMiniGameCoreTest, AnOutsideDropFliesBackUncheckedAndTheLastDropIn
     EXPECT_EQ(piece->GetPiece()->GetPosition(), home);
     EXPECT_EQ(core->GetState(), CMiniGameCoreBase::Playing);
 
-    // Onto its neighbour, a patch of each shape on the other: checked, not won.
-    DragTo(core, piece, home + (InnerPoint(puzzles[1]) - InnerPoint(piece)));
+    // Its neighbour onto it, a patch of each shape on the other: checked,
+    // not won. (The larger piece moves: the smaller could lie wholly on it
+    // and leave no point to take it up by.)
+    const Puzzle neighbour = puzzles[1];
+    const Vector2 neighbourHome = neighbour->GetPiece()->GetPosition();
+    DragTo(core, neighbour, neighbourHome + (InnerPoint(piece) - InnerPoint(neighbour)));
     ASSERT_TRUE(RunUntilIdle());
     EXPECT_EQ(core->GetState(), CMiniGameCoreBase::Playing);
-    DragTo(core, piece, home);
+    DragTo(core, neighbour, neighbourHome);
     RunSeconds(0.1f);
     EXPECT_EQ(core->GetState(), CMiniGameCoreBase::Playing);
     RunSeconds(0.1f);

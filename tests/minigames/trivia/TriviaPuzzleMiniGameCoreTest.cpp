@@ -187,9 +187,15 @@ TEST_F(TriviaPuzzleMiniGameCoreTest, TheThirdNextScoresAndTheFinalTextCompletesL
         ASSERT_TRUE(text);
         EXPECT_EQ(text->GetMessageLabel()->GetText(),
                   Core::Format(Core::GetText(L"Trivia_FinalInfo", L"Minigames"), c.correct, 3));
-        // It takes the last question's place: the question and its answers go.
-        EXPECT_EQ(core->GetQuestions().at(2)->GetAlpha(), 0.0f);
-        for (const auto& answer : core->GetAnswers().at(2)) EXPECT_EQ(answer->GetAlpha(), 0.0f);
+        // Nothing leaves the tree: every question and answer stays in the
+        // root, the last question still shown beside the final text.
+        for (std::size_t q = 0; q < 3; ++q) {
+            EXPECT_EQ(core->GetQuestions()[q]->GetParent().Get(), core->GetRoot().Get());
+            for (const auto& answer : core->GetAnswers()[q]) EXPECT_EQ(answer->GetParent().Get(), core->GetRoot().Get());
+        }
+        EXPECT_EQ(core->GetQuestions()[2]->GetAlpha(), 1.0f);
+        for (const auto& answer : core->GetAnswers()[2]) EXPECT_EQ(answer->GetAlpha(), 1.0f);
+        EXPECT_EQ(Markers<Anims::CTriviaMarkerCorrect>().size(), 3u);
         // Ticking after the end enables nothing.
         EXPECT_FALSE(NextButton()->IsEnabled());
         screen->core = nullptr;

@@ -1,11 +1,11 @@
-// What the developer keys change shows at once, judged on the drawn pixels:
-// the money key lifts the dimming of the stages the open upgrade panel now
-// pays for, and the unlock key draws every game of the puzzles gallery as
-// open, without reopening either.
+// What the developer keys change, judged on the drawn pixels: the money key
+// and the unlock key change what the open upgrade panel and the puzzles
+// gallery accept at once, and their looks only when they are opened again.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 
 #include "DrawnFrame.h"
@@ -57,7 +57,9 @@ protected:
     }
 };
 
-TEST_F(DeveloperKeysLooksTest, TheMoneyKeyLiftsTheDimmingOfTheStagesTheOpenPanelNowPaysFor) {
+// The money key makes stages payable at once; their icons keep the dimming
+// of the panel's opening, and the next opening draws them whole.
+TEST_F(DeveloperKeysLooksTest, TheMoneyKeyLeavesTheIconsDimmedUntilThePanelOpensAgain) {
     const CUpgradeItemInfo item = CProfileManager::Instance().FindUpgradeItemByIndex(0);
     ASSERT_GT(item.Price, 0.0f);
     Player().ExtendIndexedLists();
@@ -69,17 +71,23 @@ TEST_F(DeveloperKeysLooksTest, TheMoneyKeyLiftsTheDimmingOfTheStagesTheOpenPanel
     for (const auto& button : mansion->GetUpgradeButtons())
         if (button->Tag == 0) opener = button;
     ASSERT_TRUE(opener);
-    mansion->OnUpgradeButtonClick(Core::HolderDynamicCast<Core::UI::CControlBase>(opener->GetHitTarget()),
-                                  Core::Vector2(-1000, -1000), 0);
-    RunSeconds(1.0f);
-    const THolder<CUpgradePanel> panel = mansion->GetUpgradePanel();
-    ASSERT_TRUE(panel);
-
+    const auto openPanel = [&] {
+        mansion->OnUpgradeButtonClick(Core::HolderDynamicCast<Core::UI::CControlBase>(opener->GetHitTarget()),
+                                      Core::Vector2(-1000, -1000), 0);
+        RunSeconds(1.0f);
+        return mansion->GetUpgradePanel();
+    };
     // Each stage's icon, a child of its button drawn with it.
-    std::vector<THolder<Core::CComponent>> icons;
-    for (const auto& button : panel->GetStageButtons())
-        for (const auto& child : button->GetChildren())
-            if (ContentMaker::NodeName(*child).find("_icon_") != std::string::npos) icons.push_back(child);
+    const auto iconsOf = [](const THolder<CUpgradePanel>& panel) {
+        std::vector<THolder<Core::CComponent>> icons;
+        for (const auto& button : panel->GetStageButtons())
+            for (const auto& child : button->GetChildren())
+                if (ContentMaker::NodeName(*child).find("_icon_") != std::string::npos) icons.push_back(child);
+        return icons;
+    };
+    const THolder<CUpgradePanel> panel = openPanel();
+    ASSERT_TRUE(panel);
+    const auto icons = iconsOf(panel);
     ASSERT_EQ(icons.size(), 3u);
     for (const auto& icon : icons) EXPECT_LT(Opacity(*icon), 230) << "a stage the money cannot pay for is dimmed";
 
@@ -88,23 +96,46 @@ TEST_F(DeveloperKeysLooksTest, TheMoneyKeyLiftsTheDimmingOfTheStagesTheOpenPanel
         mansion->OnChar(L'+');
     RunSeconds(0.1f);
     ASSERT_EQ(mansion->GetUpgradePanel(), panel);
-    for (const auto& icon : icons) EXPECT_EQ(Opacity(*icon), 255) << "paid for, yet still dimmed";
+    for (const auto& button : panel->GetStageButtons()) EXPECT_TRUE(button->IsPurchasable());
+    for (const auto& icon : icons) EXPECT_LT(Opacity(*icon), 230) << "dimmed until the panel opens again";
+
+    mansion->CloseUpgradePanel(panel, Core::Vector2(0, 0), 0);
+    RunSeconds(1.0f);
+    const THolder<CUpgradePanel> again = openPanel();
+    ASSERT_TRUE(again);
+    ASSERT_NE(again, panel);
+    const auto lit = iconsOf(again);
+    ASSERT_EQ(lit.size(), 3u);
+    for (const auto& icon : lit) EXPECT_EQ(Opacity(*icon), 255) << "paid for, yet dimmed when opened again";
 }
 
-TEST_F(DeveloperKeysLooksTest, TheUnlockKeyDrawsEveryGameOfTheGalleryOpenAtOnce) {
+// The unlock key opens every game at once; the buttons keep their locked
+// look, and the next gallery draws them open.
+TEST_F(DeveloperKeysLooksTest, TheUnlockKeyLeavesTheGalleryDimmedUntilItOpensAgain) {
     const THolder<CPuzzlesScreen> gallery = Core::UI::CreateScreen<CPuzzlesScreen>();
     RunSeconds(0.5f);
     const auto& buttons = gallery->GetButtonMap();
     ASSERT_FALSE(buttons.empty());
-    for (const auto& [name, button] : buttons) EXPECT_LT(Opacity(*button), 230) << name << " of a new player is dimmed";
+    std::map<std::string, int> before;
+    for (const auto& [name, button] : buttons) {
+        before[name] = Opacity(*button);
+        EXPECT_LT(before[name], 230) << name << " of a new player is dimmed";
+    }
 
     SwitchTheModeOn();
     gallery->OnChar(L'u');
     RunSeconds(0.1f);
     for (const auto& [name, button] : buttons) {
-        EXPECT_TRUE(Core::HolderDynamicCast<Core::UI::CControlBase>(button)->IsEnabled()) << name;
-        EXPECT_EQ(Opacity(*button), 255) << name << " is open, yet drawn dimmed";
+        const auto control = Core::HolderDynamicCast<Core::UI::CControlBase>(button);
+        EXPECT_TRUE(control->IsEnabled()) << name;
+        EXPECT_FLOAT_EQ(control->GetAlpha(), CPuzzlesScreen::LockedAlpha) << name;
+        EXPECT_EQ(Opacity(*button), before[name]) << name << " changed its look before the gallery opened again";
     }
+
+    Core::UI::CScreenManager::Instance().CloseAll();
+    const THolder<CPuzzlesScreen> again = Core::UI::CreateScreen<CPuzzlesScreen>();
+    RunSeconds(0.5f);
+    for (const auto& [name, button] : again->GetButtonMap()) EXPECT_EQ(Opacity(*button), 255) << name << " drawn locked";
 }
 
 }  // namespace

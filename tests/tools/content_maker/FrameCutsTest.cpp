@@ -14,10 +14,10 @@ bool Cleared(const ContentMaker::PictureCut& cut, int x, int y) {
 }
 
 TEST(FrameCutsTest, ACutInAFramesBandReachesThroughTheBandButNoFurther) {
-    constexpr const char* Frame = "Images/MainScreen/MainFrame.png";  // a frame look, band 46 pixels
+    constexpr const char* Frame = "Images/MainMenu/Glass.png";  // a frame look, band 38 pixels
     ContentMaker::ScreenLayout layout;
-    ContentMaker::SurveyedDrawable strip{"Images/Test/Strip.png", Core::Rect(200, 730, 800, 760), 600, 30};
-    ContentMaker::SurveyedDrawable frame{Frame, Core::Rect(0, 0, 1024, 768), 1024, 768};
+    ContentMaker::SurveyedDrawable strip{"Images/Test/Strip.png", Core::Rect(200, 595, 560, 620), 360, 25};
+    ContentMaker::SurveyedDrawable frame{Frame, Core::Rect(0, 0, 758, 626), 758, 626};
     layout.drawables = {strip, frame};
     ContentMaker::SurveyedTarget target;
     target.kind = ContentMaker::SurveyedTarget::Kind::Control;
@@ -26,10 +26,10 @@ TEST(FrameCutsTest, ACutInAFramesBandReachesThroughTheBandButNoFurther) {
     layout.targets = {target};
 
     const ContentMaker::PictureCut cut = ContentMaker::PictureCuts({layout}).at(Frame);
-    for (const int y : {723, 745, 767}) EXPECT_TRUE(Cleared(cut, 500, y)) << y;
-    EXPECT_FALSE(Cleared(cut, 100, 745)) << "beside the control the band stays";
-    EXPECT_FALSE(Cleared(cut, 500, 700)) << "the opening is not the band";
-    EXPECT_FALSE(Cleared(cut, 500, 20)) << "the opposite band stays";
+    for (const int y : {589, 605, 625}) EXPECT_TRUE(Cleared(cut, 400, y)) << y;
+    EXPECT_FALSE(Cleared(cut, 100, 605)) << "beside the control the band stays";
+    EXPECT_FALSE(Cleared(cut, 400, 560)) << "the opening is not the band";
+    EXPECT_FALSE(Cleared(cut, 400, 20)) << "the opposite band stays";
 }
 
 ContentMaker::SurveyedTarget Control(Core::Rect bounds, std::vector<std::size_t> drawables, bool button) {

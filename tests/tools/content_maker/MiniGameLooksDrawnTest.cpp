@@ -1,8 +1,10 @@
 // What some mini-games and the puzzles gallery draw, painted from the
 // engine's record of a frame over the sample content: the squid's eyes
 // round their pupils wherever they look, the slider's box no larger than its
-// rim, the trivia's final score drawn over no question or answer, and the
-// gallery's corner panel clear of its game buttons.
+// rim, the trivia's final score drawn over no question or answer (the last
+// question stays on show), the cards' score caption clear of the last pile
+// at the game's end, and the gallery's corner panel clear of its game
+// buttons.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +25,8 @@
 #include "levels/ClassicPuzzleLevels.h"
 #include "levels/GearsSquidTangramLevels.h"
 #include "levels/MatchDigTriviaLevels.h"
+#include "levels/PathAndCardLevels.h"
+#include "minigames/cards/CardsPuzzleMiniGameCore.h"
 #include "minigames/slider/SliderPuzzleMinigameCore.h"
 #include "minigames/squid/SquidTentaclesMiniGameCore.h"
 #include "minigames/trivia/TriviaPuzzleMiniGameCore.h"
@@ -121,6 +125,9 @@ TEST_F(MiniGameLooksDrawnTest, TheTriviasFinalScoreIsDrawnOverNoQuestionOrAnswer
     }
     const auto score = FindRootChild<Anims::CIspyWinAnim>();
     ASSERT_TRUE(score);
+    // The last question and its answers stay on show under it.
+    EXPECT_GT(Alone(*core->GetQuestions().back(), second).CoveredPixels(Window), 0);
+    for (const auto& answer : core->GetAnswers().back()) EXPECT_GT(Alone(*answer, second).CoveredPixels(Window), 0);
     // Through its growth, while it can be read.
     for (float t = 0; t < 4; t += 0.5f) {
         const auto caption = score->GetCaptionLabel();
@@ -135,6 +142,26 @@ TEST_F(MiniGameLooksDrawnTest, TheTriviasFinalScoreIsDrawnOverNoQuestionOrAnswer
         }
         RunSeconds(0.5f);
     }
+}
+
+TEST_F(MiniGameLooksDrawnTest, TheCardsScoreCaptionReadsBesideTheLastPileAtTheEnd) {
+    Tables().CardsPuzzle = ContentMaker::CardsLevels();
+    const auto core = Host(THolder<CCardsPuzzleMiniGameCore>(new CCardsPuzzleMiniGameCore(0)));
+    ASSERT_TRUE(RunUntilIdle());
+    // The end: the score line plays, its caption sliding left towards the
+    // last pile; it stays on the table's layer, under the piles' cards.
+    core->Complete();
+    RunSeconds(1.25f);
+    const auto caption = core->GetScoreLabel()->GetChildren().front();
+    const PixelBox ink = Alone(*caption, first).CoveredBounds(Window);
+    ASSERT_FALSE(ink.Empty());
+    for (const auto& pile : core->GetPiles()) {
+        ASSERT_FALSE(pile.empty());
+        EXPECT_EQ(Overlap(first, Alone(*pile.back()->GetScene(), second)), 0);
+    }
+    // Clear of the last pile's card by a few pixels, not touching it.
+    const PixelBox card = Alone(*core->GetPiles().back().back()->GetScene(), second).CoveredBounds(Window);
+    EXPECT_GE(ink.left, card.right + 2) << ink.left << " against " << card.right;
 }
 
 TEST_F(MiniGameLooksDrawnTest, TheGalleryCornerPanelLiesUnderNoGameButton) {

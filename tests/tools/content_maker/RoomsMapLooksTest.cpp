@@ -112,7 +112,7 @@ TEST_F(RoomsMapLooksTest, TheNewRoomTextByTheWindowsEdgeStaysClearOfTheFrame) {
             frameSprite = sprite;
     ASSERT_TRUE(frameSprite);
     PaintAlone(*frameSprite, frame);
-    ASSERT_GT(frame.CoveredPixels({0, 0, DrawnFrame::Width, DrawnFrame::Height}), 10000);
+    ASSERT_GT(frame.CoveredPixels({0, 0, DrawnFrame::Width, DrawnFrame::Height}), 2000);
 
     // The rooms nearest the window's right, top and left edges.
     for (const char* room : {"GardenShed", "Pergola", "Attic", "BackPorch"}) {

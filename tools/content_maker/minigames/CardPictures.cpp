@@ -20,11 +20,16 @@ std::string CardSuitSign(int suit) {
 
 namespace {
 
+// A card's face and back are drawn within a clear rim: at the game's end the
+// score's caption slides to end 25 pixels right of the last pile's place,
+// and the rim keeps that pile's card clear of it.
+constexpr float Rim = 4;
+
 RgbaImage PaintFace(int suit, int rank, int width, int height, GlyphPainter& painter) {
     RgbaImage image(width, height);
     const float w = static_cast<float>(width), h = static_cast<float>(height);
-    Paint(image, {120, 120, 128, 255}, RoundedBox(0, 0, w, h, 10));
-    Paint(image, {252, 250, 244, 255}, RoundedBox(2, 2, w - 2, h - 2, 8));
+    Paint(image, {120, 120, 128, 255}, RoundedBox(Rim, Rim, w - Rim, h - Rim, 10));
+    Paint(image, {252, 250, 244, 255}, RoundedBox(Rim + 2, Rim + 2, w - Rim - 2, h - Rim - 2, 8));
     const Colour ink = suit == 2 || suit == 4 ? Colour{200, 28, 36, 255} : Colour{24, 24, 30, 255};
     const std::string mark = CardRankMark(rank), sign = CardSuitSign(suit);
     // The corners: rank over suit, top left and (the same way up) bottom right.
@@ -43,14 +48,15 @@ RgbaImage PaintFace(int suit, int rank, int width, int height, GlyphPainter& pai
 }
 
 // The back: a lattice in two blues inside a white edge, its middle dark
-// under the deck's count.
+// under the deck's count; within the same clear rim as the faces.
 RgbaImage PaintBack(int width, int height) {
     RgbaImage image(width, height);
     const float w = static_cast<float>(width), h = static_cast<float>(height);
-    Paint(image, {240, 240, 246, 255}, RoundedBox(0, 0, w, h, 10));
-    Paint(image, {34, 64, 140, 255}, RoundedBox(6, 6, w - 6, h - 6, 6));
-    for (int y = 8; y < height - 8; ++y)
-        for (int x = 8; x < width - 8; ++x)
+    Paint(image, {240, 240, 246, 255}, RoundedBox(Rim, Rim, w - Rim, h - Rim, 10));
+    Paint(image, {34, 64, 140, 255}, RoundedBox(Rim + 6, Rim + 6, w - Rim - 6, h - Rim - 6, 6));
+    const int lattice = static_cast<int>(Rim) + 8;
+    for (int y = lattice; y < height - lattice; ++y)
+        for (int x = lattice; x < width - lattice; ++x)
             if ((x + y) % 12 < 2 || (x - y + 1200) % 12 < 2) BlendPixel(image.At(x, y), {90, 130, 210, 255}, 255);
     Paint(image, {16, 30, 70, 255}, RoundedBox(w / 2 - 32, h / 2 - 24, w / 2 + 32, h / 2 + 24, 12));
     return image;

@@ -21,10 +21,8 @@
 #include "core/render/Sprite.h"
 #include "game/objects/Dragable.h"
 #include "minigames/sudoku/SudokuMiniGameCore.h"
-#include "platform/ContentReport.h"
 #include "platform/PathResolver.h"
 #include "registry/TextureCatalogue.h"
-#include "platform/DebugSink.h"
 
 namespace ContentMaker {
 
@@ -334,14 +332,7 @@ PictureSpan InsidePlayArea(const DrawnBox& placed, int width, int height) {
 }
 
 const MiniGameScenes& ReadMiniGameScenes() {
-    static const MiniGameScenes scenes = [] {
-        // The scenes are built before the fonts are written: a label that
-        // finds no font is no fault of the tree, and its place is all we read.
-        const Platform::DebugCapture quiet;
-        MiniGameScenes read = Read();
-        Platform::ResetContentReports();
-        return read;
-    }();
+    static const MiniGameScenes scenes = Read();
     return scenes;
 }
 

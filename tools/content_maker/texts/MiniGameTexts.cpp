@@ -18,7 +18,7 @@ TextDocument MiniGameTexts() {
         {"Trivia_FinalInfo", "You answered {0} of {1} questions right"},
         {"BusPuzzleStuck", "No more moves: try again"},
         {"CarpetLooseLabel", "No more pairs left"},
-        {"CardPuzzleYourScore", "Your score"},
+        {"CardPuzzleYourScore", "Pts"},
         {"CardPuzzleZarodaRecord", "Zaroda's record: {0}"},
         {"SudokuMainArticleCaptionText", "Daily Sudoku"},
         {"SudokuNoMagicText", "No magic, just logic!"},
