@@ -10,20 +10,27 @@
 #include <vector>
 
 #include "DrawnRoad.h"
+#include "DrawnScene.h"
 #include "MansionByInput.h"
 #include "SampleGameTest.h"
 #include "SelfCheck.h"
+#include "anims/gamehud/TrophyPopUp.h"
 #include "anims/hud/BonusPopups.h"
+#include "anims/hud/Buttons.h"
 #include "anims/hud/TutorialScroll.h"
+#include "anims/intro/OutroPhotos.h"
 #include "anims/map/GemsInterface.h"
+#include "anims/menus/LevelStats.h"
 #include "anims/menus/Telegraph.h"
 #include "anims/minigames1/Trivia.h"
 #include "anims/panels/MainScreenButtons.h"
 #include "anims/panels/QuestPanel.h"
 #include "anims/panels/UpgradePanel.h"
 #include "core/fonts/Label.h"
+#include "core/render/Sprite.h"
 #include "core/text/TextStore.h"
 #include "core/tree/Container.h"
+#include "core/UI/CreateScreen.h"
 #include "game/Navigation.h"
 #include "game/transitions/FadeEffect.h"
 #include "game/transitions/TransitionQueue.h"
@@ -33,11 +40,15 @@
 #include "hub/MapScreen.h"
 #include "hub/QuestPanelParent.h"
 #include "ispy/GameScreen.h"
+#include "ispy/LevelStatsScreen.h"
 #include "minigames/MiniGameScreen.h"
 #include "minigames/trivia/TriviaPuzzleMiniGameCore.h"
+#include "registry/TextureCatalogue.h"
 #include "screens/CreditsScreen.h"
 #include "screens/FitzScreen.h"
 #include "screens/MainMenuScreen.h"
+#include "screens/NewPlayerScreen.h"
+#include "screens/OutroScreen.h"
 #include "tests/hub/quests/AcceptedQuest.h"
 
 namespace {
@@ -99,6 +110,17 @@ protected:
         if (auto* container = dynamic_cast<Core::CContainer*>(&node))
             for (const auto& child : container->GetChildren())
                 for (Core::CLabel* each : LabelsSaying(*child, text)) found.push_back(each);
+        return found;
+    }
+
+    // The nodes of type T under the node.
+    template <class T>
+    static std::vector<T*> Under(Core::CComponent& node) {
+        std::vector<T*> found;
+        if (auto* t = dynamic_cast<T*>(&node)) found.push_back(t);
+        if (auto* container = dynamic_cast<Core::CContainer*>(&node))
+            for (const auto& child : container->GetChildren())
+                for (T* each : Under<T>(*child)) found.push_back(each);
         return found;
     }
 
@@ -300,7 +322,7 @@ TEST_F(RoadSurveyTest, ATextUnderANoticeIsReadByItsOwnLettersAndNamedWhenFaint) 
     // The notice passes in a few seconds: the count is not read through it.
     EXPECT_FALSE(Names(Survey("the rooms map"), name));
     // Half faded (still a text to read), the count is faint whatever lies over it.
-    count->SetAlpha(0.6f);
+    count->SetAlpha(0.55f);
     const auto errors = Survey("the rooms map");
     EXPECT_TRUE(Names(errors, "the road at the rooms map: " + name)) << Lines(errors);
 }
@@ -329,6 +351,105 @@ TEST_F(RoadSurveyTest, AnItemsNameUnderTheHudIsNamedAndANamelessSwimmerIsNot) {
     // A swimmer has no name painted on it: under the panel, nothing of it is to be read.
     item->SetObjectName("");
     EXPECT_FALSE(Names(Survey("the level"), "the name on the hidden object  is covered by"));
+}
+
+// The statistics after a first won level: an item's name whose letters
+// run into one another, as widened strokes pressed "cl" into a "d", and
+// the Send caption at the top of its button, where its scene put it before
+// it was placed on the face's middle.
+TEST_F(RoadSurveyTest, AnItemsLettersRunTogetherAndACaptionAtTheTopOfItsButtonAreNamed) {
+    ASSERT_NO_FATAL_FAILURE(ReachTheRoomsMap());
+    ASSERT_TRUE(play.ClickCaption(Ui(L"BtnPlay"))) << PlayDriver::Describe();
+    ASSERT_TRUE(Reach<ISpy::CGameScreen>()) << PlayDriver::Describe();
+    ASSERT_NO_FATAL_FAILURE(WinLevel());
+    ASSERT_TRUE(Reach<CLevelStatsScreen>(30)) << PlayDriver::Describe();
+    play.Seconds(3);
+    CloseTips();
+    play.Seconds(1);
+    const auto stats = PlayDriver::Top<CLevelStatsScreen>();
+    ASSERT_TRUE(stats);
+    const auto unplanted = Survey("the statistics");
+    EXPECT_FALSE(Names(unplanted, "run together")) << Lines(unplanted);
+    EXPECT_FALSE(Names(unplanted, "of its face")) << Lines(unplanted);
+    EXPECT_FALSE(Names(unplanted, "reads by its letters' rims only")) << Lines(unplanted);
+    // The clock found in the level (the level of the sample's first seed has one).
+    const auto place = stats->GetLevelStatsAnim()->GetControlPlace();
+    const auto names = LabelsSaying(*place, L"clock");
+    ASSERT_EQ(names.size(), 1u);
+    // Its "l" a pixel nearer its "c", as the tips' font's stems grown a
+    // pixel leftwards into the room between the letters brought it.
+    const auto line = Core::HolderDynamicCast<Core::CContainer>(names.front()->GetGlyphContainer()->GetChildren().front());
+    const auto l = line->GetChildren().at(1);
+    l->SetPosition(l->GetPosition().x - 1, l->GetPosition().y);
+    // The caption back where its scene had it: its line's middle on the button's.
+    const auto send = stats->GetLevelStatsAnim()->GetSendButton();
+    send->GetLabel()->SetPosition(0, 0);
+    const auto errors = Survey("the statistics");
+    EXPECT_TRUE(Names(errors, "the road at the statistics: the letters \"cl\" of the text \"clock\" run together"))
+        << Lines(errors);
+    EXPECT_TRUE(Names(errors, "the caption \"Send\" of the control CBtnSendToMarket stands at the top of its face"))
+        << Lines(errors);
+}
+
+// The name dialog's panel pale again under its white title (light green,
+// as a newcomer met it), which then reads by its letters' dark rims only.
+TEST_F(RoadSurveyTest, AWhiteTitleOnAPalePanelIsNamed) {
+    ASSERT_NO_FATAL_FAILURE(SkipIntroToNameDialog());
+    play.Seconds(1);
+    const auto dialog = PlayDriver::Top<CNewPlayerScreen>();
+    ASSERT_TRUE(dialog);
+    const std::string faint = "the text \"" + ContentMaker::Narrow(Core::GetText(L"EnterYourName", L"Ui")) +
+                              "\" reads by its letters' rims only";
+    EXPECT_FALSE(Names(Survey("the name dialog"), faint));
+    // The panel lightened, as grey added to its picture: its letters' fill
+    // still tells from it, but stands out from it by less than the rims do.
+    int panels = 0;
+    for (Core::CSprite* sprite : Under<Core::CSprite>(*dialog))
+        if (sprite->GetTexture() == Textures::MainMenu_ExitMenu) {
+            sprite->SetBlendMode(3);
+            sprite->SetColor(0x00202020);
+            ++panels;
+        }
+    ASSERT_EQ(panels, 1);
+    const auto errors = Survey("the name dialog");
+    EXPECT_TRUE(Names(errors, "the road at the name dialog: " + faint)) << Lines(errors);
+}
+
+// A trophy's notice with its title moved up onto the card's top edge.
+TEST_F(RoadSurveyTest, ANoticesTitleOnItsCardsTopEdgeIsNamed) {
+    ASSERT_NO_FATAL_FAILURE(ReachTheRoomsMap());
+    CTrophies::Instance().ShowUnlocked(Trophy::RoomUnlocked, 1, 10);
+    play.Seconds(1.5f);
+    const Core::THolder<Core::CAnimation> notice = CTrophies::Instance().GetLastNotice();
+    ASSERT_TRUE(notice);
+    const std::string title = "the text \"" + ContentMaker::Narrow(Core::GetText(L"NewTrophy", L"Ui")) + "\" sits on";
+    EXPECT_FALSE(Names(Survey("the rooms map"), title));
+    const auto labels = LabelsSaying(*notice, Core::GetText(L"NewTrophy", L"Ui"));
+    ASSERT_EQ(labels.size(), 1u);
+    MoveOnScreen(*labels.front(), {0, -3});
+    const auto errors = Survey("the rooms map");
+    EXPECT_TRUE(Names(errors, "the road at the rooms map: " + title + " the top edge or border of", "PopUp1.png"))
+        << Lines(errors);
+}
+
+// The outro's first photo with its caption moved below it, onto the map.
+TEST_F(RoadSurveyTest, AnOutroCaptionBelowItsPhotoIsNamed) {
+    ASSERT_NO_FATAL_FAILURE(StartNewPlayer());
+    const auto outro = Core::UI::CreateScreen<COutroScreen>();
+    outro->FireShown();
+    play.Seconds(3);  // the photo in, at rest
+    const auto photos = Under<Anims::COutroAnim_1_base>(*outro);
+    ASSERT_EQ(photos.size(), 1u);
+    const std::string off = "lies off its picture .\\Images\\Intro\\Outro\\outro_01.dds";
+    EXPECT_FALSE(Names(Survey("the outro page 1"), off));
+    const auto captions = Under<Core::CLabel>(*photos.front());
+    const auto pictures = Under<Core::CSprite>(*photos.front());
+    ASSERT_FALSE(captions.empty());
+    ASSERT_FALSE(pictures.empty());
+    const Core::Rect picture = pictures.front()->GetBounds(), caption = captions.front()->GetBounds();
+    MoveOnScreen(*captions.front(), {0, picture.maxY - caption.minY + 10});
+    const auto errors = Survey("the outro page 1");
+    EXPECT_TRUE(Names(errors, "the road at the outro page 1: ", off)) << Lines(errors);
 }
 
 TEST_F(RoadSurveyTest, TriviasCheckButtonWithoutItsCaptionIsNamedEnabledOrNot) {

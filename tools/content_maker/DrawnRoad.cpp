@@ -8,8 +8,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cwctype>
+#include <initializer_list>
 #include <map>
+#include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "DrawnScene.h"
@@ -17,6 +20,7 @@
 #include "LegibleText.h"
 #include "RecordedFrame.h"
 #include "SelfCheck.h"
+#include "core/anim/Animation.h"
 #include "core/fonts/BitmapFont.h"
 #include "core/fonts/Label.h"
 #include "core/input/InputManager.h"
@@ -25,6 +29,7 @@
 #include "core/text/TextStore.h"
 #include "core/tree/Container.h"
 #include "core/UI/Button.h"
+#include "core/UI/ControlBase.h"
 #include "core/UI/ScreenBase.h"
 #include "core/UI/ScreenManager.h"
 #include "game/objects/ISpyGameObject.h"
@@ -67,6 +72,27 @@ constexpr float NameShownShare = 0.5f;
 constexpr float ObjectNameBand = 0.3f;
 // A picture covering this share of the window sets back what is drawn before it.
 constexpr float WholeWindowShare = 0.9f;
+// A text keeps this many pixels of the panel it lies on round its ink (its
+// letters' rims): closer, it sits on that panel's edge or border.
+constexpr int GroundMargin = 1;
+// A picture is a text's ground when it lies under this share of its ink,
+// and a panel (flat, made to carry texts) when this share of its shown
+// pixels is one colour.
+constexpr float GroundShare = 0.5f, FlatGroundShare = 0.8f;
+// A row or column beside or through a text is an edge or a border of its
+// ground when this share of it lies off that ground or in another colour.
+constexpr float EdgeLineShare = 0.5f;
+// Neighbouring letters whose fills touch at this many pixels read as one
+// ("cl" as "d"); a crossbar's end at the next letter's arm ("tw" drawn
+// small), a pixel or two, does not join them.
+constexpr int LetterTouches = 3;
+// A control's caption stands in the middle of its face from top to bottom
+// when the face's rows above and below its ink differ by no more than a
+// quarter of the face's height (and never less than this many pixels). A
+// face this many times as tall as its caption is a picture, not a plate
+// for it (a room on the rooms map, its name over its top).
+constexpr int CaptionSlack = 3;
+constexpr int PlateHeights = 4;
 // An open catalog is whole in view when pictures drawn after it cover no
 // more than this share of its pixels (a pixel's filtering at its edges).
 constexpr float CatalogHiddenShare = 0.005f;
@@ -181,6 +207,7 @@ public:
         for (Text& text : m_texts)
             if (text.mustRead) CheckText(text);
         CheckTextsApart();
+        CheckCaptionsOnPictures();
         CheckTextsOnControls();
         CheckControlsAndIcons();
         CheckOpenCatalogs();
@@ -328,7 +355,11 @@ private:
         m_frame.PaintOver(m_scratch, text.box, [&](std::size_t i) { return i >= first && i <= last && !m_passedOver.count(i); });
         const float covered = CheckUncovered(text);
         CheckSize(text);
-        if (covered <= CoveredShare) CheckContrast(text);
+        if (covered <= CoveredShare) {
+            CheckContrast(text);
+            CheckLettersApart(text);
+            CheckOnItsGround(text);
+        }
     }
 
     void CheckInWindow(const Text& text) {
@@ -451,15 +482,20 @@ private:
     // told from their ground (DistinctFill), as a pale letter on a pale
     // panel reads as its thin rim alone. A text in motion (a pop-up, a
     // caption on its way, a mark that bobs) is carried by its rim over
-    // whatever it passes. The letters are read in the frame their cover is
-    // judged in: a notice passing over them is not their ink.
+    // whatever it passes. Light letters on a panel made to carry texts
+    // stand out by their own fill (ReadableFillContrast): there a dark rim
+    // alone shows an outline; dark letters are as dark as their rims. The
+    // letters are read in the frame their cover is judged in: a notice
+    // passing over them is not their ink.
     void CheckContrast(const Text& text) {
         if (text.fill.count == 0) return;
         const DrawnFrame& drawn = Over(text.glyphs.back());
         std::vector<float> fill, rim;
+        float lighter = 0;  // the fill's pixels lighter than their ground, less those darker
         text.ink.ForEach([&](int x, int y) {
-            const float ratio = ContrastRatio(ShownLuminance(drawn.At(x, y)), ShownLuminance(m_ground.At(x, y)));
-            (text.fill.At(x, y) ? fill : rim).push_back(ratio);
+            const float letter = ShownLuminance(drawn.At(x, y)), ground = ShownLuminance(m_ground.At(x, y));
+            (text.fill.At(x, y) ? fill : rim).push_back(ContrastRatio(letter, ground));
+            if (text.fill.At(x, y)) lighter += letter > ground ? 1 : -1;
         });
         const auto median = [](std::vector<float>& ratios) {
             if (ratios.empty()) return 0.0f;
@@ -479,6 +515,172 @@ private:
             std::snprintf(value, sizeof value, "a contrast of %.1f, below %.1f", fillRatio, DistinctFill);
             Fail("the letters of " + Name(text) + " are told from what lies beneath them by " + value +
                  ": only their rim reads");
+        } else if (fillRatio < ReadableFillContrast && lighter > 0 && !Animated(*text.label, true) &&
+                   PanelUnder(text) < m_frame.Entries().size()) {
+            std::snprintf(value, sizeof value, "a contrast of %.1f, below %.1f", fillRatio, ReadableFillContrast);
+            Fail(Name(text) + " reads by its letters' rims only: their fill stands out from " +
+                 Describe(PanelUnder(text)) + " by " + value);
+        }
+    }
+
+    // Neighbouring letters of a line whose fills touch read as one letter
+    // ("cl" as "d", "rn" as "m"). A letter's fill is the part of the line's
+    // fill as an eye sees it (a light grey between rims, where the rim of
+    // the next letter blends thin, is part of it) that its glyph draws
+    // last. Judged in the game's plane, which full screen only enlarges.
+    void CheckLettersApart(const Text& text) {
+        const auto& entries = m_frame.Entries();
+        for (const std::vector<std::size_t>& line : text.lines) {
+            if (line.size() < 2) continue;
+            PixelBox box;
+            for (std::size_t g : line) box = Join(box, entries[g].box);
+            const std::set<std::size_t> mine(line.begin(), line.end());
+            m_frame.Paint(m_scratch, box, [&](std::size_t i) { return mine.count(i) != 0; });
+            const Mask fill = SeenFillOf(MaskOf(m_scratch, box, InkAlpha), m_scratch);
+            if (fill.count == 0) continue;
+            std::vector<int> owner(static_cast<std::size_t>(box.Width()) * box.Height(), -1);
+            const auto at = [&](int x, int y) -> int& {
+                return owner[static_cast<std::size_t>(y - box.top) * box.Width() + (x - box.left)];
+            };
+            for (std::size_t k = 0; k < line.size(); ++k) {
+                const PixelBox own = Meet(entries[line[k]].box, box);
+                if (own.Empty()) continue;
+                m_frame.Paint(m_glyph, own, [&](std::size_t i) { return i == line[k]; });
+                for (int y = own.top; y < own.bottom; ++y)
+                    for (int x = own.left; x < own.right; ++x)
+                        if (Channel(m_glyph.At(x, y), 24) >= InkAlpha && fill.At(x, y)) at(x, y) = static_cast<int>(k);
+            }
+            std::vector<int> touches(line.size(), 0);  // between each letter and the next
+            for (int y = box.top; y < box.bottom; ++y)
+                for (int x = box.left; x < box.right; ++x) {
+                    const int k = at(x, y);
+                    if (k < 0) continue;
+                    for (const auto& [nx, ny] : {std::pair{x + 1, y}, std::pair{x, y + 1}}) {
+                        if (nx >= box.right || ny >= box.bottom) continue;
+                        const int j = at(nx, ny);
+                        if (j >= 0 && std::abs(j - k) == 1) ++touches[static_cast<std::size_t>(std::min(j, k))];
+                    }
+                }
+            for (std::size_t k = 0; k + 1 < line.size(); ++k)
+                if (touches[k] >= LetterTouches) {
+                    Fail("the letters \"" + LettersOf(*text.label, {line[k], line[k + 1]}) + "\" of " + Name(text) +
+                         " run together");
+                    return;
+                }
+        }
+    }
+
+    std::string LettersOf(Core::CLabel& label, std::initializer_list<std::size_t> glyphs) const {
+        std::wstring letters;
+        for (std::size_t g : glyphs) {
+            const auto* sprite = dynamic_cast<const Core::CSprite*>(m_frame.Entries()[g].drawable.Get());
+            const wchar_t c = sprite ? GlyphCharacter(label, *sprite) : 0;
+            letters += c ? c : L'?';
+        }
+        return Narrow(letters);
+    }
+
+    // The picture a text lies on: the last drawn before it under most of
+    // its ink, when it is a panel (of one colour but for its rim or
+    // border, made to carry texts); the count of entries when the text lies
+    // on pictures of many colours (a room, a board), where its letters'
+    // rims carry it.
+    std::size_t PanelUnder(const Text& text) {
+        const auto& entries = m_frame.Entries();
+        if (const auto known = m_panelUnder.find(text.label); known != m_panelUnder.end()) return known->second;
+        std::size_t& panel = m_panelUnder[text.label];
+        panel = entries.size();
+        const PixelBox ink = text.ink.box;
+        const float whole = WholeWindowShare * DrawnFrame::Width * DrawnFrame::Height;
+        for (std::size_t i = text.glyphs.front(); i-- > 0;) {
+            if (m_passedOver.count(i) || LabelOf(*entries[i].drawable) || Meet(entries[i].box, ink).Empty() ||
+                !dynamic_cast<Core::CSprite*>(entries[i].drawable.Get()))
+                continue;
+            if (static_cast<float>(entries[i].box.Width()) * static_cast<float>(entries[i].box.Height()) >= whole) break;
+            m_frame.Paint(m_glyph, ink, [&](std::size_t j) { return j == i; });
+            int under = 0;
+            text.ink.ForEach([&](int x, int y) { under += Channel(m_glyph.At(x, y), 24) >= ShownAlpha ? 1 : 0; });
+            if (static_cast<float>(under) < GroundShare * static_cast<float>(text.ink.count)) continue;
+            // The panel as the text's ground shows it, not tinted by a
+            // picture drawn over it (a glow, a shade).
+            const std::optional<std::uint32_t> colour = PanelColour(i);
+            int seen = 0;
+            if (colour)
+                text.ink.ForEach([&](int x, int y) { seen += Differs(m_ground.At(x, y), *colour) ? 0 : 1; });
+            if (static_cast<float>(seen) >= GroundShare * static_cast<float>(text.ink.count)) panel = i;
+            break;
+        }
+        return panel;
+    }
+
+    // The colour of the entry's picture when it is a panel: this share of
+    // its shown pixels of one colour.
+    std::optional<std::uint32_t> PanelColour(std::size_t entry) {
+        if (const auto known = m_panelColour.find(entry); known != m_panelColour.end()) return known->second;
+        const PixelBox box = m_frame.Entries()[entry].box;
+        m_frame.Paint(m_glyph, box, [&](std::size_t j) { return j == entry; });
+        std::map<std::uint32_t, int> counts;
+        int shown = 0;
+        for (int y = box.top; y < box.bottom; ++y)
+            for (int x = box.left; x < box.right; ++x)
+                if (const std::uint32_t p = m_glyph.At(x, y); Channel(p, 24) >= ShownAlpha) ++shown, ++counts[p];
+        std::optional<std::uint32_t> colour;
+        if (!counts.empty()) {
+            const auto most = std::max_element(counts.begin(), counts.end(),
+                                               [](const auto& a, const auto& b) { return a.second < b.second; });
+            int alike = 0;
+            for (const auto& [c, n] : counts) alike += Differs(c, most->first) ? 0 : n;
+            if (static_cast<float>(alike) >= FlatGroundShare * static_cast<float>(shown)) colour = most->first;
+        }
+        return m_panelColour[entry] = colour;
+    }
+
+    // The box of the text's ink that shows on a ground of that colour: a
+    // dark rim on a dark panel is not seen, the letters within it are.
+    PixelBox SeenInk(const Text& text, std::uint32_t ground) const {
+        const DrawnFrame& drawn = Over(text.glyphs.back());
+        PixelBox seen;
+        text.ink.ForEach([&](int x, int y) {
+            if (Differs(drawn.At(x, y), ground)) seen = Join(seen, {x, y, x + 1, y + 1});
+        });
+        return seen;
+    }
+
+    // A text on a panel keeps a margin of the panel's own colour round the
+    // ink it shows there: a row or a column next to that ink, or through
+    // it, that lies off the panel or in another colour (its rim, a border,
+    // a band) is an edge the text sits on.
+    void CheckOnItsGround(const Text& text) {
+        const std::size_t panel = PanelUnder(text);
+        if (panel >= m_frame.Entries().size()) return;
+        const std::uint32_t colour = *PanelColour(panel);
+        const PixelBox ink = SeenInk(text, colour);
+        if (ink.Empty()) return;
+        const PixelBox ring = Meet({ink.left - GroundMargin, ink.top - GroundMargin, ink.right + GroundMargin,
+                                    ink.bottom + GroundMargin},
+                                   {0, 0, DrawnFrame::Width, DrawnFrame::Height});
+        m_frame.Paint(m_glyph, ring, [&](std::size_t j) { return j == panel; });
+        const auto away = [&](int x, int y) {
+            const std::uint32_t p = m_glyph.At(x, y);
+            return Channel(p, 24) < ShownAlpha || Differs(p, colour);
+        };
+        for (int y = ring.top; y < ring.bottom; ++y) {
+            int off = 0;
+            for (int x = ink.left; x < ink.right; ++x) off += away(x, y) ? 1 : 0;
+            if (static_cast<float>(off) >= EdgeLineShare * static_cast<float>(ink.Width())) {
+                Fail(Name(text) + " sits on the " + (2 * y < ink.top + ink.bottom ? "top" : "bottom") +
+                     " edge or border of " + Describe(panel));
+                return;
+            }
+        }
+        for (int x = ring.left; x < ring.right; ++x) {
+            int off = 0;
+            for (int y = ink.top; y < ink.bottom; ++y) off += away(x, y) ? 1 : 0;
+            if (static_cast<float>(off) >= EdgeLineShare * static_cast<float>(ink.Height())) {
+                Fail(Name(text) + " sits on the " + (2 * x < ink.left + ink.right ? "left" : "right") +
+                     " edge or border of " + Describe(panel));
+                return;
+            }
         }
     }
 
@@ -632,6 +834,7 @@ private:
                 });
                 if (!captioned && !m_scratch.ShowsMoreThanOneColour(part.box))
                     Fail("the control " + part.name + " is one flat colour: it shows no caption and no symbol");
+                CheckCaptionOnFace(*button, part);
             }
         }
         // Icons: the pictures that stand for something.
@@ -653,6 +856,99 @@ private:
             const std::size_t by = CovererOf(i, own);
             if (!UnderItsOwnTip(i, by))
                 Fail("the icon " + part.name + " is hidden under " + Described(by) + " (" + Percent(hidden) + " of it)");
+        }
+    }
+
+    // A control's own caption (its one text) lies on its face, the first picture of its own
+    // drawn under the caption's middle (its fill, beneath its glow and its
+    // outline); a caption its scene centres on the face (vertical alignment
+    // to the middle) stands in the middle of it from top to bottom.
+    void CheckCaptionOnFace(Core::UI::CButton& button, const Shown& part) {
+        const auto& entries = m_frame.Entries();
+        PixelBox caption;
+        std::size_t first = entries.size();
+        std::string words;
+        bool centred = true;
+        int texts = 0;
+        for (const Text& text : m_texts) {
+            if (!text.mustRead || !IsUnder(*text.label, button)) continue;
+            ++texts;
+            caption = Join(caption, text.ink.box);
+            first = std::min(first, text.glyphs.front());
+            words += (words.empty() ? "" : " ") + Narrow(text.label->GetText());
+            centred = centred && text.label->GetVerticalAlignment() == Core::CLabel::AlignMiddle;
+        }
+        // A control that shows several texts (the market's row of an item,
+        // its price and its news) is a panel, not a captioned button.
+        if (caption.Empty() || texts > 1) return;
+        const int cx = (caption.left + caption.right) / 2, cy = (caption.top + caption.bottom) / 2;
+        PixelBox face;
+        std::size_t faceEntry = entries.size();
+        for (std::size_t i : part.entries) {
+            const PixelBox& b = entries[i].box;
+            if (i >= first || LabelOf(*entries[i].drawable) || !dynamic_cast<Core::CSprite*>(entries[i].drawable.Get()) ||
+                cx < b.left || cx >= b.right || cy < b.top || cy >= b.bottom)
+                continue;
+            m_frame.Paint(m_glyph, b, [&](std::size_t j) { return j == i; });
+            face = m_glyph.CoveredBounds(b);
+            faceEntry = i;
+            if (!face.Empty()) break;
+        }
+        if (face.Empty() || face.Height() > PlateHeights * caption.Height()) return;
+        // What of the caption shows on its face: a dark rim on a dark fill is not seen.
+        if (const std::optional<std::uint32_t> colour = PanelColour(faceEntry)) {
+            PixelBox seen;
+            for (const Text& text : m_texts)
+                if (text.mustRead && IsUnder(*text.label, button)) seen = Join(seen, SeenInk(text, *colour));
+            if (!seen.Empty()) caption = seen;
+        }
+        const std::string name = "the caption \"" + words + "\" of the control " + part.name;
+        const std::pair<int, const char*> over[] = {{face.top - caption.top, "top"},
+                                                     {caption.bottom - face.bottom, "bottom"},
+                                                     {face.left - caption.left, "left"},
+                                                     {caption.right - face.right, "right"}};
+        for (const auto& [by, side] : over)
+            if (by > 0) {
+                Fail(name + " runs off its face at its " + side + " (by " + std::to_string(by) + " px)");
+                return;
+            }
+        // Where its scene centres it on the face, it stands in its middle.
+        if (!centred) return;
+        const int above = caption.top - face.top, below = face.bottom - caption.bottom;
+        if (std::abs(above - below) > std::max(CaptionSlack, face.Height() / 4))
+            Fail(name + " stands at the " + (above < below ? "top" : "bottom") + " of its face (" + std::to_string(above) +
+                 " px of it above the caption, " + std::to_string(below) + " px below)");
+    }
+
+    // A caption that belongs to a picture (a photo of the outro with its
+    // captions: a scene of one picture and its labels, no control) lies
+    // within that picture.
+    void CheckCaptionsOnPictures() {
+        const auto& entries = m_frame.Entries();
+        for (const Text& text : m_texts) {
+            if (!text.mustRead) continue;
+            const THolder<Core::CContainer> owner = text.label->GetParent();
+            if (!owner || !dynamic_cast<Core::CAnimation*>(owner.Get()) || dynamic_cast<Core::UI::CControlBase*>(owner.Get()) ||
+                OfControl(*owner))
+                continue;
+            Core::CSprite* picture = nullptr;
+            int pictures = 0;
+            for (const auto& child : owner->GetChildren())
+                if (auto* sprite = dynamic_cast<Core::CSprite*>(child.Get())) ++pictures, picture = sprite;
+            if (pictures != 1) continue;
+            PixelBox shown;
+            for (std::size_t i = 0; i < entries.size(); ++i)
+                if (entries[i].drawable.Get() == picture && !m_passedOver.count(i)) {
+                    m_frame.Paint(m_glyph, entries[i].box, [&](std::size_t j) { return j == i; });
+                    shown = m_glyph.CoveredBounds(entries[i].box);
+                }
+            const PixelBox ink = text.ink.box;
+            // A picture smaller than its text is a sign beside it (a coin by a price).
+            if (shown.Width() < ink.Width() || shown.Height() < ink.Height()) continue;
+            if (ink.left < shown.left || ink.top < shown.top || ink.right > shown.right || ink.bottom > shown.bottom) {
+                const auto found = m_paths.find(picture->GetTexture().Get());
+                Fail(Name(text) + " lies off its picture " + (found != m_paths.end() ? found->second : NodeName(*picture)));
+            }
         }
     }
 
@@ -901,7 +1197,7 @@ private:
     RecordedFrame m_frame;
     // The whole frame, and the frame without the notices over every screen
     // (a trophy won), which stay a few seconds: what they cover is not hidden.
-    DrawnFrame m_whole, m_underNotices, m_scratch, m_ground;
+    DrawnFrame m_whole, m_underNotices, m_scratch, m_ground, m_glyph;
     // The mouse cursor and what the options pass over.
     std::set<std::size_t> m_passedOver;
     std::size_t m_setBack = 0;
@@ -910,6 +1206,9 @@ private:
     std::vector<Text> m_texts;
     std::map<const Core::CTextureResource*, std::string> m_paths;
     std::set<std::string> m_said;
+    // The panel under each text (PanelUnder) and the colour of each panel (PanelColour).
+    std::map<const Core::CLabel*, std::size_t> m_panelUnder;
+    std::map<std::size_t, std::optional<std::uint32_t>> m_panelColour;
 };
 
 }  // namespace

@@ -21,8 +21,14 @@
 //   stand out from what lies beneath them by ReadableContrast, the fixed
 //   yardsticks of LegibleText.h; a text at rest (no pop-up on its way, no
 //   bobbing mark) also tells its letters' fill from its ground by
-//   DistinctFill, not by its rim alone;
+//   DistinctFill, not by its rim alone, and on a panel (a picture of one
+//   colour made to carry texts) by ReadableFillContrast, with a pixel of
+//   the panel's colour between its letters and the panel's edge or border;
+// - no two neighbouring letters of a line run together into one;
 // - no text of no control lies half on a captioned button's face;
+// - a control's own caption lies on its face, in its middle from top to
+//   bottom where its scene centres it, and a caption that belongs to a
+//   picture (a photo of the outro) lies within that picture;
 // - every enabled control and every icon of those screens shows (not
 //   hidden under pictures drawn over it), a control with its caption (its
 //   own, or a text of no control on or beside it) or a symbol of more than

@@ -40,11 +40,18 @@ float Luminance(std::uint32_t c) {
 
 float ContrastRatio(float a, float b) { return (std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f); }
 
-// A glyph's fill is drawn lighter than the dark rim round it (the text's
-// colour over white, or white with the colour added, against the rim's
-// near black): the fill is the ink lighter than halfway between the ink's
-// darkest and lightest. Ink all of one lightness is all fill.
-Mask FillOf(const Mask& ink, const DrawnFrame& alone) {
+namespace {
+
+// The lightness an eye sees in a luminance (CIE L*, 0 to 100): equal steps
+// of it look equal, as equal steps of luminance do not.
+float Lightness(float luminance) {
+    return luminance > 0.008856f ? 116 * std::cbrt(luminance) - 16 : 903.3f * luminance;
+}
+
+// The ink lighter than halfway between its darkest and lightest, halfway
+// taken in luminance or, as an eye takes it, in lightness.
+Mask LighterHalf(const Mask& ink, const DrawnFrame& alone, bool asSeen) {
+    const auto measure = [&](float luminance) { return asSeen ? Lightness(luminance) : luminance; };
     float darkest = 1, lightest = 0;
     ink.ForEach([&](int x, int y) {
         const float l = Luminance(alone.At(x, y));
@@ -52,12 +59,22 @@ Mask FillOf(const Mask& ink, const DrawnFrame& alone) {
     });
     Mask fill = Mask::Empty(ink.box);
     const bool rimmed = ContrastRatio(lightest, darkest) >= 1.5f;
-    const float middle = (darkest + lightest) / 2;
+    const float middle = (measure(darkest) + measure(lightest)) / 2;
     ink.ForEach([&](int x, int y) {
-        if (!rimmed || Luminance(alone.At(x, y)) >= middle) fill.Set(x, y);
+        if (!rimmed || measure(Luminance(alone.At(x, y))) >= middle) fill.Set(x, y);
     });
     return fill;
 }
+
+}  // namespace
+
+// A glyph's fill is drawn lighter than the dark rim round it (the text's
+// colour over white, or white with the colour added, against the rim's
+// near black): the fill is the ink lighter than halfway between the ink's
+// darkest and lightest. Ink all of one lightness is all fill.
+Mask FillOf(const Mask& ink, const DrawnFrame& alone) { return LighterHalf(ink, alone, false); }
+
+Mask SeenFillOf(const Mask& ink, const DrawnFrame& alone) { return LighterHalf(ink, alone, true); }
 
 bool IsTallGlyph(Core::CLabel& label, const Core::CSprite& glyph) {
     auto* font = dynamic_cast<Core::CBitmapFont*>(label.GetFont().Get());
@@ -68,13 +85,22 @@ bool IsTallGlyph(Core::CLabel& label, const Core::CSprite& glyph) {
     return false;
 }
 
+wchar_t GlyphCharacter(Core::CLabel& label, const Core::CSprite& glyph) {
+    auto* font = dynamic_cast<Core::CBitmapFont*>(label.GetFont().Get());
+    if (!font) return 0;
+    for (const wchar_t c : label.GetText())
+        if (const Core::CGlyphInfo* info = font->FindGlyph(c); info && info->texture && info->texture == glyph.GetTexture())
+            return c;
+    return 0;
+}
+
 int TallStrokeHeight(Core::CLabel& label, const std::vector<Core::CSprite*>& glyphs, DrawnFrame& alone,
                      const std::function<PixelBox(Core::CSprite& glyph, DrawnFrame& frame)>& paint) {
     std::vector<int> heights;
     for (Core::CSprite* glyph : glyphs) {
         if (!IsTallGlyph(label, *glyph)) continue;
         const PixelBox box = paint(*glyph, alone);
-        const Mask fill = FillOf(MaskOf(alone, box, InkAlpha), alone);
+        const Mask fill = SeenFillOf(MaskOf(alone, box, InkAlpha), alone);
         int top = DrawnFrame::Height, bottom = -1;
         fill.ForEach([&](int, int y) { top = std::min(top, y), bottom = std::max(bottom, y); });
         if (bottom >= top) heights.push_back(bottom - top + 1);  // else clipped away: not drawn

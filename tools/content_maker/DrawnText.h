@@ -49,12 +49,20 @@ float ContrastRatio(float a, float b);
 
 // The letters' fill among the ink of glyphs painted alone in `alone`.
 Mask FillOf(const Mask& ink, const DrawnFrame& alone);
+// The same as an eye sees it: the ink that looks lighter than halfway. A
+// thin stroke drawn small, light grey between its rims, still shows the
+// letter's shape and height.
+Mask SeenFillOf(const Mask& ink, const DrawnFrame& alone);
 
 // Whether the glyph sprite of the label's font draws a capital, a digit or
 // a tall lower-case letter, whose fill reaches the capital height.
 bool IsTallGlyph(Core::CLabel& label, const Core::CSprite& glyph);
 
-// The drawn height of the label's tall strokes: the fill of each tall glyph
+// The character the glyph sprite of the label's font draws, among the
+// label's text; 0 when none of them.
+wchar_t GlyphCharacter(Core::CLabel& label, const Core::CSprite& glyph);
+
+// The drawn height of the label's tall strokes: the fill as seen of each tall glyph
 // drawn among `glyphs`, painted alone into `scratch` by `paint` (within the
 // box it returns), the median of them; -1 when it has none.
 int TallStrokeHeight(Core::CLabel& label, const std::vector<Core::CSprite*>& glyphs, DrawnFrame& scratch,

@@ -13,11 +13,13 @@ const std::vector<FontEntry>& FontTable() {
         // pixels and the quest descriptions by 4 on copies of their own;
         // the room in its cells keeps those lines apart, and its leading
         // keeps the tips' own lines from touching. The statistics draw
-        // their item names at 0.8 of it: its upright strokes are widened to
-        // a solid column, so they keep their light fill there; its advances
-        // stay, so no text of it grows wider. Its rim is two pixels tall
-        // above and below the strokes, so the white pop-ups over the
-        // levels' pale pictures keep dark rim enough round heavier letters.
+        // their item names at 0.8 of it: its tall upright strokes are
+        // widened into their letters to a solid column, so they keep their
+        // light fill there, and the room between letters stays, so "cl"
+        // does not close into "d"; its advances stay, so no text of it
+        // grows wider. Its rim is two pixels tall above and below the
+        // strokes, so the white pop-ups over the levels' pale pictures keep
+        // dark rim enough round heavier letters.
         {"Fonts\\Boris_15.bin", "Sans", 15, true, 4, 4, 1, 1, 2},
         {"Fonts\\Boris_17W.bin", "Sans", 19},
         {"Fonts\\Boris_18.bin", "Sans", 18},

@@ -6,9 +6,10 @@
 namespace ContentMaker {
 
 const std::vector<NamedCaption>& Rooms() {
-    // The rooms map writes a room's name from its frame's top left corner:
-    // where the frame leaves less room than the name takes on one line (the
-    // back porch, the garden shed), the name takes two.
+    // The rooms map writes a room's name over the top of its picture, from
+    // near its left edge: where the picture, or the frame round it, leaves
+    // less room than the name takes on one line (the back porch, the music
+    // room, the garden shed), the name takes two.
     static const std::vector<NamedCaption> rooms = {
         {"BackPorch", "Back\nPorch"},     {"Attic", "Attic"},
         {"Treehouse", "Treehouse"},       {"Pergola", "Pergola"},
@@ -16,7 +17,7 @@ const std::vector<NamedCaption>& Rooms() {
         {"PlayRoom", "Play Room"},        {"ChildrensQuarters", "Children's Quarters"},
         {"Garage", "Garage"},             {"Library", "Library"},
         {"Kitchen", "Kitchen"},           {"DinningRoom", "Dining Room"},
-        {"LivingRoom", "Living Room"},    {"MusicRoom", "Music Room"},
+        {"LivingRoom", "Living Room"},    {"MusicRoom", "Music\nRoom"},
         {"Office", "Office"},             {"Gallery", "Gallery"},
         {"Stairway", "Stairway"},         {"Entryway", "Entryway"},
         {"RuvudazeesBedroom", "Ruvudazee's Bedroom"}, {"GardenShed", "Garden\nShed"},

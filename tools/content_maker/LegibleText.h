@@ -22,4 +22,11 @@ constexpr float ReadableContrast = 4.5f;
 // pale panel shows as its rim alone.
 constexpr float DistinctFill = 1.5f;
 
+// On a panel made to carry texts (a board, a dialog, a card), a light
+// letter whose fill barely stands out reads as its dark rim, an outline,
+// heavy and running into its neighbours at the sizes the game draws its
+// small texts: there light letters' own fill stands out by the
+// guidelines' ratio for large text.
+constexpr float ReadableFillContrast = 3.0f;
+
 }  // namespace ContentMaker

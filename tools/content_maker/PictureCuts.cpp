@@ -16,7 +16,8 @@ bool MayBeCut(const std::string& picture) {
     const PictureRule* rule = FindPictureRule(picture);
     if (!rule) return true;
     return rule->look == PictureLook::CornerPanel || rule->look == PictureLook::Frame || rule->look == PictureLook::Outline || rule->look == PictureLook::FrameWithBottomBand ||
-           rule->look == PictureLook::MiniGameFrame || rule->look == PictureLook::HungPanel || rule->look == PictureLook::ClockTop;
+           rule->look == PictureLook::MiniGameFrame || rule->look == PictureLook::HungPanel || rule->look == PictureLook::ClockTop ||
+           rule->look == PictureLook::CutTextBack || rule->look == PictureLook::GaugePanel;
 }
 
 bool IsHungPanel(const std::string& picture) {

@@ -141,6 +141,9 @@ const PictureRule kPictureRules[] = {
     // (RoomPlans.h), its frame, its coloured picture and the dark double
     // over it.
     {"Images/Map/Map.dds", PictureLook::RoomsMapGround},
+    // The gem count's panel in the rooms map's corner: its white count and
+    // caption read on it by their letters.
+    {"Images/Map/MapGemsPanel.png", PictureLook::TextBack},
     {"Images/Map/Rooms/*", PictureLook::RoomPlan},
     // The telegraph's buttons lie about 63 pixels apart on the dial, closer
     // than their pictures are wide, and each takes the mouse by pixel alpha.
@@ -192,8 +195,25 @@ const PictureRule kPictureRules[] = {
     // The outro's photos carry its white captions, high and low.
     {"Images/Intro/Outro/*", PictureLook::TextBack},
     // The trophy notice: a white title and name, a green "Reward", an
-    // orange sum, over whatever screen it slides onto.
-    {"Images/TrophyScreen/PopUp1.png", PictureLook::TextBack},
+    // orange sum, over whatever screen it slides onto. Its title stands
+    // close under its top edge.
+    {"Images/TrophyScreen/PopUp1.png", PictureLook::NoticeCard},
+    // The boards and the dialog panel of the menus, the statistics and the
+    // inventory, and the frame round each board (drawn over it on the
+    // statistics): white titles, captions, names and prices, and the small
+    // item names at 0.8 of the tips' font, whose letters read by their
+    // own light fill only on a dark ground.
+    {"Images/MainMenu/BigBoard.png", PictureLook::TextBack},
+    {"Images/MainMenu/ExitMenu.png", PictureLook::TextBack},
+    {"Images/MainMenu/Frame.png", PictureLook::CutTextBack},
+    // The statistics' title plate over the top of the board's frame, and
+    // the reward's caption frame round its white caption.
+    {"Images/MainMenu/Layer 143.png", PictureLook::TextBack},
+    {"Images/Ui/RewardCaptionFrame.png", PictureLook::CutTextBack},
+    // The level's corner panel under the hint button: the hint's dark
+    // charge rises over it, and while the hint recharges its white caption
+    // lies on the panel.
+    {"Images/Ui/ISpyScreen/MenuPanel.png", PictureLook::GaugePanel},
     // Memory, sudoku, jigsaw, spot-the-difference, slider and piano: the
     // pictures their players read the game from.
     {"Images/Minigames/Memory/*", PictureLook::MemoryPicture},
@@ -466,13 +486,15 @@ bool InsideConvex(const std::vector<std::pair<float, float>>& hull, float x, flo
 }
 
 // A small disc at the middle, and under its own caption with a margin
-// round the caption's glyphs: the caption reads on its knob. Clear
-// elsewhere, so that the knobs, closer than their pictures are wide, keep
-// apart.
-RgbaImage PaintKnob(const std::string& path, int width, int height, GlyphPainter& painter,
-                    const std::vector<PixelBox>& caption) {
+// round the caption's glyphs: the caption reads on its knob, dark under
+// its white letters. Clear elsewhere, so that the knobs, closer than their
+// pictures are wide, keep apart.
+RgbaImage PaintKnob(const std::string& path, int width, int height, const std::vector<PixelBox>& caption) {
     constexpr float Margin = 4;
-    RgbaImage image = PaintPanel(path, width, height, painter);
+    RgbaImage image(width, height);
+    const Colour base = HueColour(static_cast<float>(NameHash(FolderOf(path)) % 360) / 360.0f, 0.45f, 0.3f);
+    Fill(image, base);
+    DrawBorder(image, 2, Shade(base, 1.9f));
     const float diameter = std::min(56.0f, static_cast<float>(std::min(width, height)));
     const auto disc = ShapeInBox(Shape::Circle, (width - diameter) / 2, (height - diameter) / 2, diameter, diameter);
     std::vector<std::pair<float, float>> corners;
@@ -489,7 +511,7 @@ RgbaImage PaintKnob(const std::string& path, int width, int height, GlyphPainter
 RgbaImage PaintCataloguePicture(const std::string& path, int width, int height, int hitMode, PictureLook look,
                                 GlyphPainter& painter, const PictureCut& cut) {
     if (look == PictureLook::Knob) {
-        RgbaImage image = PaintKnob(path, width, height, painter, cut.ownCaption);
+        RgbaImage image = PaintKnob(path, width, height, cut.ownCaption);
         for (const PixelBox& box : cut.clear) ClearRectangle(image, box.left, box.top, box.right, box.bottom);
         return image;
     }
@@ -565,7 +587,7 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
             ClearOutside(image, ShapeInBox(Shape::Circle, margin, margin, width - 2 * margin, height - 2 * margin));
             return image;
         }
-        case PictureLook::Knob: return PaintKnob(path, width, height, painter, {});
+        case PictureLook::Knob: return PaintKnob(path, width, height, {});
         case PictureLook::TangramPiece: return PaintTangramPiece(path, width, height);
         case PictureLook::Arrow: {
             // A head and a slim shaft, and no name: a panel there would hide
@@ -682,10 +704,12 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
                                 : look == PictureLook::GlowBack   ? 0.34f
                                 : look == PictureLook::ButtonFill ? 0.4f
                                                                   : 0.6f;
+            // No border line of its own: its caption or count, placed near
+            // an edge by its scene, would sit on it; the outline or frame
+            // round it is its edge.
             RgbaImage image(width, height);
             const Colour base = HueColour(static_cast<float>(NameHash(FolderOf(path)) % 360) / 360.0f, 0.45f, value);
             Fill(image, base);
-            DrawBorder(image, 2, Shade(base, 0.6f));
             if (hitMode == 2 && shorter >= 8) ClearRoundedCorners(image, std::min(16, shorter / 6));
             // The quests button's scene hangs its new-quest mark at the left
             // end of its back: the back starts past the mark.
@@ -755,19 +779,42 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
             return image;
         }
         case PictureLook::HungPanel:
+        case PictureLook::CutTextBack:
+        case PictureLook::GaugePanel:
         case PictureLook::TextBack: {
             // The folder's tint, dark enough that light text reads on it
             // whatever its colour, in a lighter rim.
-            // Darker under orange texts: the trophy notice's small sum.
             // Darkest under the quest panel's small letters (the giver, the
             // wanted items in orange, the new quests' green mark at 0.7),
-            // whose thin strokes blend with what lies beneath them.
-            const bool underOrange = path == "Images/TrophyScreen/PopUp1.png";
-            const float value = path == "Images/MainScreen/Blackboard.png" ? 0.12f : underOrange ? 0.2f : 0.3f;
+            // whose thin strokes blend with what lies beneath them. Lighter
+            // under a gauge's dark fill, and under the dialogs' panel, which
+            // also backs the upgrade panel's dark red price of a stage out of
+            // reach: the price's dark rim reads on it, the white titles' fill
+            // still stands out.
+            const float value = path == "Images/MainScreen/Blackboard.png" ? 0.12f
+                                : path == "Images/MainMenu/ExitMenu.png"     ? 0.6f
+                                : look == PictureLook::GaugePanel            ? 0.65f
+                                                                             : 0.3f;
             RgbaImage image(width, height);
             const Colour base = HueColour(static_cast<float>(NameHash(FolderOf(path)) % 360) / 360.0f, 0.45f, value);
             Fill(image, base);
             DrawBorder(image, std::max(2, shorter / 60), Shade(base, 1.9f));
+            return image;
+        }
+        case PictureLook::NoticeCard: {
+            // Its title's line is 9 pixels under the card's top edge, its
+            // letters close under it: the rim runs round the other sides
+            // only, leaving the title the card's own dark above it.
+            RgbaImage image(width, height);
+            const Colour base = HueColour(static_cast<float>(NameHash(FolderOf(path)) % 360) / 360.0f, 0.45f, 0.2f);
+            Fill(image, base);
+            const int rim = std::max(2, shorter / 60);
+            DrawBorder(image, rim, Shade(base, 1.9f));
+            for (int y = 0; y < rim; ++y)
+                for (int x = rim; x < width - rim; ++x) {
+                    std::uint8_t* pixel = image.At(x, y);
+                    pixel[0] = base.r, pixel[1] = base.g, pixel[2] = base.b, pixel[3] = base.a;
+                }
             return image;
         }
         case PictureLook::Panel: break;

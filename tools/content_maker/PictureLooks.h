@@ -35,8 +35,11 @@ enum class PictureLook {
     HungPanel,            // a tips panel hung below a board: clear over the top rows the board takes, dark below them
     CornerPanel,          // the menu button's corner panel, clear below the rows CornerPanel.h gives
     TextBack,             // a panel under light text (tips, their scroll): dark enough for it
+    CutTextBack,          // the same, over labels its scenes draw beneath it: cut over them
+    GaugePanel,           // the same, lighter: a dark gauge's fill rising over it stands out
+    NoticeCard,           // the trophy notice's card: dark, rimmed but along its top edge, where its title stands
     Table,                // the mini-games' table: a background panel lighter than most, for the dark rims of the white texts on it
-    RoomPlan,             // a room of the rooms map: its light frame, its picture and its dark double (RoomPlans.h)
+    RoomPlan,             // a room of the rooms map: its frame, its picture and its dark double (RoomPlans.h)
     RoomsMapGround,       // the ground the rooms map's rooms lie on (RoomPlans.h)
     Arrow,                // a slim arrow pointing left, clear around it, its tip short of the left edge
     ClockDial,            // the level clock's pictures (ClockLooks.h)

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <numbers>
 #include <utility>
 
 #include "DrawnText.h"
@@ -13,53 +12,25 @@ namespace ContentMaker {
 
 namespace {
 
-using Corners = std::vector<std::pair<float, float>>;
+// A foot corner's shape takes this share of the picture's width and height;
+// the doorway this share of its width and of its height.
+constexpr float CornerShare = 0.33f;
+constexpr float DoorWidthShare = 0.2f, DoorHeightShare = 0.2f;
 
-// The outline's corners in the unit square, (0, 0) top left.
-Corners UnitCorners(RoomOutline outline) {
-    // A round or arched top, as corners along the curve.
-    const auto curve = [](Corners corners, float centreX, float centreY, float radiusX, float radiusY, float from, float to) {
-        constexpr int Steps = 24;
-        for (int i = 0; i <= Steps; ++i) {
-            const float a = from + (to - from) * static_cast<float>(i) / Steps;
-            corners.emplace_back(centreX + radiusX * std::cos(a), centreY - radiusY * std::sin(a));
-        }
-        return corners;
-    };
-    constexpr float Pi = std::numbers::pi_v<float>;
-    switch (outline) {
-        case RoomOutline::Gable: return {{0, 0.38f}, {0.5f, 0}, {1, 0.38f}, {1, 1}, {0, 1}};
-        case RoomOutline::Bay: return {{0, 0}, {1, 0}, {1, 0.55f}, {0.75f, 1}, {0.25f, 1}, {0, 0.55f}};
-        case RoomOutline::Tee: return {{0, 0}, {1, 0}, {1, 0.42f}, {0.8f, 0.42f}, {0.8f, 1}, {0.2f, 1}, {0.2f, 0.42f}, {0, 0.42f}};
-        case RoomOutline::Steps:
-            return {{0, 0.62f}, {0.34f, 0.62f}, {0.34f, 0.3f}, {0.67f, 0.3f}, {0.67f, 0}, {1, 0}, {1, 1}, {0, 1}};
-        case RoomOutline::StepsLeft:
-            return {{0, 0}, {0.33f, 0}, {0.33f, 0.3f}, {0.66f, 0.3f}, {0.66f, 0.62f}, {1, 0.62f}, {1, 1}, {0, 1}};
-        case RoomOutline::TwinGables: return {{0, 0.34f}, {0.25f, 0}, {0.5f, 0.34f}, {0.75f, 0}, {1, 0.34f}, {1, 1}, {0, 1}};
-        case RoomOutline::Octagon:
-            return {{0.28f, 0}, {0.72f, 0}, {1, 0.28f}, {1, 0.72f}, {0.72f, 1}, {0.28f, 1}, {0, 0.72f}, {0, 0.28f}};
-        case RoomOutline::Arch: return curve({{1, 1}, {0, 1}}, 0.5f, 0.45f, 0.5f, 0.45f, Pi, 0);
-        case RoomOutline::Court:
-            return {{0, 0}, {0.36f, 0}, {0.36f, 0.36f}, {0.64f, 0.36f}, {0.64f, 0}, {1, 0}, {1, 1}, {0, 1}};
-        case RoomOutline::Gambrel: return {{0, 0.5f}, {0.14f, 0.16f}, {0.5f, 0}, {0.86f, 0.16f}, {1, 0.5f}, {1, 1}, {0, 1}};
-        case RoomOutline::LeanTo: return {{0, 0}, {1, 0.4f}, {1, 1}, {0, 1}};
-        case RoomOutline::MirroredEll: return {{0.42f, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0.44f}, {0.42f, 0.44f}};
-        case RoomOutline::Chimney:
-            return {{0, 0.2f}, {0.6f, 0.2f}, {0.6f, 0}, {0.8f, 0}, {0.8f, 0.2f}, {1, 0.2f}, {1, 1}, {0, 1}};
-        case RoomOutline::Tower:
-            return {{0.22f, 0}, {0.78f, 0}, {0.78f, 0.3f}, {1, 0.3f}, {1, 1}, {0, 1}, {0, 0.3f}, {0.22f, 0.3f}};
-        case RoomOutline::Ell: return {{0, 0}, {0.58f, 0}, {0.58f, 0.44f}, {1, 0.44f}, {1, 1}, {0, 1}};
-        case RoomOutline::Hip: return {{0.22f, 0}, {0.78f, 0}, {1, 0.36f}, {1, 1}, {0, 1}, {0, 0.36f}};
-        case RoomOutline::DoorNotch:
-            return {{0, 0}, {1, 0}, {1, 1}, {0.65f, 1}, {0.65f, 0.66f}, {0.35f, 0.66f}, {0.35f, 1}, {0, 1}};
-        case RoomOutline::Round: return curve({}, 0.5f, 0.5f, 0.5f, 0.5f, 0, 2 * Pi);
-        case RoomOutline::Plus:
-            return {{0.3f, 0}, {0.7f, 0}, {0.7f, 0.3f}, {1, 0.3f}, {1, 0.7f}, {0.7f, 0.7f}, {0.7f, 1}, {0.3f, 1},
-                    {0.3f, 0.7f}, {0, 0.7f}, {0, 0.3f}, {0.3f, 0.3f}};
-        case RoomOutline::Spire: return {{0.5f, 0}, {0.68f, 0.3f}, {1, 0.3f}, {1, 1}, {0, 1}, {0, 0.3f}, {0.32f, 0.3f}};
-    }
-    return {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-}
+// The mark: centred this far down the picture, this large a share of its
+// shorter side, below the name and above the foot.
+constexpr float MarkCentreShare = 0.58f, MarkSizeShare = 0.32f;
+
+// The luminance of a room's picture (deep: the white name reads on it by
+// its own light), of the mark on it (light) and of the ground (the white
+// prices on it tell their letters from it too).
+constexpr float PictureLuminance = 0.08f, MarkLuminance = 0.45f, GroundLuminance = 0.36f;
+// The dark double and its mark's tone of the room's colour.
+constexpr Colour DoubleColour{24, 23, 29, 255};
+constexpr float DoubleMarkValue = 0.6f;
+// The frame's band round the room, in a light wood.
+constexpr float FrameBandShare = 0.05f;
+constexpr Colour FrameColour{196, 170, 128, 255};
 
 // The room's colour: hues spread round the wheel in the rooms' order.
 float RoomHue(std::size_t index) { return std::fmod(0.07f + static_cast<float>(index) * 0.618034f, 1.0f); }
@@ -75,13 +46,6 @@ Colour AtLuminance(float hue, float saturation, float luminance) {
     }
     return HueColour(hue, saturation, (low + high) / 2);
 }
-
-// The luminance of a room's card, of its coloured picture and of the mark
-// on it: the white name lit on them tells its letters from them, and its
-// dark rim stands out on them.
-constexpr float CardLuminance = 0.5f, PictureLuminance = 0.4f, MarkLuminance = 0.12f;
-// The ground's: the white prices on it tell their letters from it too.
-constexpr float GroundLuminance = 0.36f;
 
 const RoomPlan* FindPlan(const std::string& word, std::size_t& index) {
     const auto& plans = RoomPlans();
@@ -101,35 +65,63 @@ std::pair<std::string, Part> PartOf(const std::string& path) {
     return {stem, Part::Frame};
 }
 
-// The outline filling the picture but for a pixel's margin for its smoothed edge.
-Figure OutlineIn(RoomOutline outline, int width, int height) {
-    const float w = static_cast<float>(width) - 2, h = static_cast<float>(height) - 2;
-    Corners corners = UnitCorners(outline);
-    for (auto& [x, y] : corners) x = 1 + x * w, y = 1 + y * h;
-    return Polygon(std::move(corners));
+// Whether the corner's shape leaves the point out, (u, v) measured in the
+// corner's own box from the picture's outer side and its foot, 0 to 1.
+bool LeftOut(RoomCorner corner, float u, float v) {
+    if (u < 0 || v < 0 || u > 1 || v > 1) return false;
+    switch (corner) {
+        case RoomCorner::Square: return false;
+        case RoomCorner::Bevel: return u + v < 1;
+        case RoomCorner::Notch: return true;
+        case RoomCorner::Steps: return v < 0.5f || u < 0.5f;
+    }
+    return false;
 }
 
-// The mark stands in the lower middle, where every outline is whole.
+// The room's outline in the picture: the whole of its box but at its foot.
+Figure OutlineIn(const RoomPlan& plan, int width, int height) {
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    const float cornerW = CornerShare * w, cornerH = CornerShare * h;
+    const float doorHalf = DoorWidthShare * w / 2, doorTop = h - DoorHeightShare * h;
+    return {[=](float x, float y) {
+                if (x < 0 || y < 0 || x > w || y > h) return false;
+                const float v = (h - y) / cornerH;
+                if (LeftOut(plan.left, x / cornerW, v) || LeftOut(plan.right, (w - x) / cornerW, v)) return false;
+                return !(plan.door && y > doorTop && std::fabs(x - w / 2) < doorHalf);
+            },
+            0, 0, w, h};
+}
+
 Figure MarkIn(Shape mark, int width, int height) {
-    const float size = 0.42f * static_cast<float>(std::min(width, height));
-    return InBox(mark, (width - size) / 2, 0.62f * height - size / 2, size, size);
+    const float size = MarkSizeShare * static_cast<float>(std::min(width, height));
+    return InBox(mark, (width - size) / 2, MarkCentreShare * height - size / 2, size, size);
 }
 
 }  // namespace
 
 const std::vector<RoomPlan>& RoomPlans() {
-    using O = RoomOutline;
+    using C = RoomCorner;
     static const std::vector<RoomPlan> plans = {
-        {"Attic", O::Gable, Shape::Star},           {"BackPorch", O::Bay, Shape::Moon},
-        {"Balcony", O::Tee, Shape::Circle},         {"Basement", O::Steps, Shape::Hexagon},
-        {"ChildrensQuarters", O::TwinGables, Shape::Heart}, {"DiningRoom", O::Octagon, Shape::Ring},
-        {"Entryway", O::Arch, Shape::Diamond},      {"Gallery", O::Court, Shape::Square},
-        {"Garage", O::Gambrel, Shape::Cross},       {"GardenShed", O::LeanTo, Shape::Drop},
-        {"RuvudazeesBedroom", O::MirroredEll, Shape::Moon}, {"Kitchen", O::Chimney, Shape::Fish},
-        {"Library", O::Tower, Shape::Square},       {"LivingRoom", O::Ell, Shape::Heart},
-        {"MusicRoom", O::Hip, Shape::Triangle},     {"Office", O::DoorNotch, Shape::Cross},
-        {"Pergola", O::Round, Shape::Star},         {"PlayRoom", O::Plus, Shape::Circle},
-        {"Stairway", O::StepsLeft, Shape::Diamond}, {"Treehouse", O::Spire, Shape::Drop},
+        {"Attic", C::Steps, false, C::Steps, Shape::Star},
+        {"BackPorch", C::Bevel, false, C::Bevel, Shape::Moon},
+        {"Balcony", C::Notch, false, C::Notch, Shape::Circle},
+        {"Basement", C::Steps, false, C::Square, Shape::Hexagon},
+        {"ChildrensQuarters", C::Notch, true, C::Square, Shape::Heart},
+        {"DiningRoom", C::Bevel, true, C::Bevel, Shape::Ring},
+        {"Entryway", C::Steps, true, C::Steps, Shape::Diamond},
+        {"Gallery", C::Square, true, C::Notch, Shape::Square},
+        {"Garage", C::Notch, true, C::Notch, Shape::Cross},
+        {"GardenShed", C::Bevel, false, C::Steps, Shape::Drop},
+        {"RuvudazeesBedroom", C::Square, false, C::Notch, Shape::Moon},
+        {"Kitchen", C::Notch, true, C::Steps, Shape::Fish},
+        {"Library", C::Notch, false, C::Steps, Shape::Square},
+        {"LivingRoom", C::Bevel, true, C::Notch, Shape::Heart},
+        {"MusicRoom", C::Notch, false, C::Bevel, Shape::Triangle},
+        {"Office", C::Square, false, C::Steps, Shape::Cross},
+        {"Pergola", C::Square, true, C::Bevel, Shape::Star},
+        {"PlayRoom", C::Steps, false, C::Bevel, Shape::Circle},
+        {"Stairway", C::Steps, true, C::Square, Shape::Diamond},
+        {"Treehouse", C::Square, true, C::Steps, Shape::Drop},
     };
     return plans;
 }
@@ -141,23 +133,24 @@ RgbaImage PaintRoomPlanPicture(const std::string& path, int width, int height, i
     const RoomPlan* plan = FindPlan(word, index);
     const float hue = RoomHue(index);
     if (part == Part::Frame || !plan) {
-        // A light card in a darker edge; white letters still differ from it.
-        const Colour card = AtLuminance(hue, 0.15f, CardLuminance);
-        Fill(image, card);
-        DrawBorder(image, 2, Shade(card, 0.55f));
+        // A band round the room, clear within.
         const int shorter = std::min(width, height);
+        const int band = std::max(3, static_cast<int>(std::lround(FrameBandShare * shorter)));
+        Fill(image, FrameColour);
+        DrawBorder(image, 1, Shade(FrameColour, 0.55f));
+        ClearRectangle(image, band, band, width - band, height - band);
         if (hitMode == 2 && shorter >= 8) ClearRoundedCorners(image, std::min(16, shorter / 6));
         return image;
     }
-    const Figure outline = OutlineIn(plan->outline, width, height);
+    const Figure outline = OutlineIn(*plan, width, height);
     const Figure mark = MarkIn(plan->mark, width, height);
-    // The double is dark; its mark a deep shade of the room's colour.
+    // The picture and its double are plain but for a rim a shade off their
+    // own tone, and the mark.
     const bool dark = part == Part::Silhouette;
-    const Colour body = dark ? Colour{40, 38, 48, 255} : AtLuminance(hue, 0.42f, PictureLuminance);
-    const Colour edge = dark ? Colour{18, 17, 22, 255} : Shade(body, 0.45f);
-    const Colour ink = dark ? HueColour(hue, 0.55f, 0.55f) : AtLuminance(hue, 0.65f, MarkLuminance);
+    const Colour body = dark ? DoubleColour : AtLuminance(hue, 0.55f, PictureLuminance);
+    const Colour ink = dark ? HueColour(hue, 0.55f, DoubleMarkValue) : AtLuminance(hue, 0.4f, MarkLuminance);
     Paint(image, body, outline);
-    Paint(image, edge, Rim(outline, 2));
+    Paint(image, Shade(body, 0.7f), Rim(outline, 2));
     Paint(image, ink, mark);
     return image;
 }

@@ -1,12 +1,20 @@
 #pragma once
 // The rooms map's pictures of each room ("Images/Map/Rooms/<room>.png", its
-// "...Pic.png" and its "...Black.png"): the room drawn as a plan of its own.
-// The coloured picture and its dark double share the room's outline and
-// its mark, so a room at rest, its double over its picture, reads as that
-// room of the mansion and not as a box; the mouse over it uncovers the
-// colours. The frame under both is a card in a light tint of the room's
-// colour: the dark double stands out on it, as on the map's ground, and
-// the room's light name reads on it by its own fill and its dark rim.
+// "...Pic.png" and its "...Black.png") and the ground they lie on
+// ("Images/Map/Map.dds"): each room drawn as a plan of its own.
+//
+// The coloured picture and its dark double share the room's outline and its
+// mark, so a room at rest, its double over its picture, reads as that room
+// of the mansion and not as a box, and the mouse over it uncovers the
+// colours. The frame round them is a thin band, clear within: the double
+// lies on the map's ground, which it stands out from.
+//
+// The room's name lies over the top of its picture, where the rooms map
+// writes it: the outlines keep their own shapes to the picture's foot (its
+// corners and a door between them) and leave the top whole, the picture is
+// deep and plain there, so the white name, lit over it, stands out by its
+// letters' own light with the picture round it; the mark is light, below
+// the name.
 
 #include <string>
 #include <vector>
@@ -16,15 +24,14 @@
 
 namespace ContentMaker {
 
-// The outlines a room's plan takes, in its picture's box.
-enum class RoomOutline {
-    Gable, Bay, Tee, Steps, StepsLeft, TwinGables, Octagon, Arch, Court, Gambrel,
-    LeanTo, MirroredEll, Chimney, Tower, Ell, Hip, DoorNotch, Round, Plus, Spire,
-};
+// How a room's plan leaves one of the foot corners of its picture.
+enum class RoomCorner { Square, Bevel, Notch, Steps };
 
 struct RoomPlan {
     std::string word;  // of the pictures' names
-    RoomOutline outline;
+    RoomCorner left;
+    bool door;  // a doorway in the middle of the foot
+    RoomCorner right;
     Shape mark;
 };
 

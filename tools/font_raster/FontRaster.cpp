@@ -33,29 +33,38 @@ struct Page {
     std::uint8_t Alpha(int x, int y) const { return image.At(x, y)[3]; }
 };
 
-// Widens the upright strokes in the cell [x, x + w) x [y, y + h) leftwards
-// by `pixels`: a pixel of a run at least kUprightRun tall of pixels covered
-// half or more in a column adds its coverage to the pixels that many on its
-// left, as the stroke's outline moved left would cover them. A stem spread
-// over two columns so gets a solid one. Curves and bars keep their lines,
-// and a text's right end stays where it was, so a price set just left of a
-// picture stays clear of it.
-void WidenStrokes(Page& page, int x, int y, int w, int h, int pixels) {
-    constexpr int kHalf = 128, kUprightRun = 3;
+// Widens the tall upright strokes in the cell [x, x + w) x [y, y + h) by
+// `pixels`, into the glyph: a run of pixels covered half or more in a
+// column, at least `tallRun` rows long (a stem that reaches a capital's or
+// an ascender's height, or a descender's depth: not the sides of a bowl),
+// adds its coverage to the pixels beside it on the side where the glyph
+// has more ink, as the stroke's outline moved that way would cover them.
+// A stem spread over two columns so gets a solid one. A stem with no ink
+// beside it (l, i, I) keeps its width, and no stroke grows into the room
+// between the glyph and its neighbours: letters keep apart ("cl" never
+// closes into "d"), and a text's ends stay where they were.
+void WidenStrokes(Page& page, int x, int y, int w, int h, int pixels, int tallRun) {
+    constexpr int kHalf = 128;
     std::vector<std::uint8_t> coverage(static_cast<std::size_t>(w) * h);
     for (int cy = 0; cy < h; ++cy)
         for (int cx = 0; cx < w; ++cx) coverage[static_cast<std::size_t>(cy) * w + cx] = page.Alpha(x + cx, y + cy);
     const auto at = [&](int cx, int cy) { return static_cast<int>(coverage[static_cast<std::size_t>(cy) * w + cx]); };
+    // The glyph's ink columns: the first and last covered half or more.
+    int first = w, last = -1;
+    for (int cx = 0; cx < w; ++cx)
+        for (int cy = 0; cy < h; ++cy)
+            if (at(cx, cy) >= kHalf) first = std::min(first, cx), last = std::max(last, cx);
     for (int cx = 0; cx < w; ++cx)
         for (int cy = 0; cy < h;) {
             int end = cy;
             while (end < h && at(cx, end) >= kHalf) ++end;
-            if (end - cy >= kUprightRun)
+            const int step = cx - first > pixels ? -1 : last - cx > pixels ? 1 : 0;
+            if (end - cy >= tallRun && step != 0)
                 for (int ry = cy; ry < end; ++ry)
-                    for (int dx = 1; dx <= pixels && cx - dx >= 0; ++dx) {
-                        const int moved = std::min(255, at(cx - dx, ry) + at(cx, ry));
-                        if (moved > page.Alpha(x + cx - dx, y + ry))
-                            page.SetAlpha(x + cx - dx, y + ry, static_cast<std::uint8_t>(moved));
+                    for (int d = 1; d <= pixels; ++d) {
+                        const int nx = cx + step * d;
+                        const int moved = std::min(255, at(nx, ry) + at(cx, ry));
+                        if (moved > page.Alpha(x + nx, y + ry)) page.SetAlpha(x + nx, y + ry, static_cast<std::uint8_t>(moved));
                     }
             cy = std::max(end, cy + 1);
         }
@@ -205,7 +214,11 @@ bool Rasterise(const Options& options, std::string& error) {
                 target.SetAlpha(x + cx, y + cy, bitmap.buffer[row * bitmap.pitch + col]);
             }
         }
-        if (options.strokeWidening > 0) WidenStrokes(target, x, y, advance, lineHeight, options.strokeWidening);
+        if (options.strokeWidening > 0) {
+            // Tall: two thirds of the ascent, longer than the sides of a bowl.
+            const int tallRun = std::max(3, ascent * 2 / 3);
+            WidenStrokes(target, x, y, advance, lineHeight, options.strokeWidening, tallRun);
+        }
         if (options.halo) {
             const int rimWidth = std::max(1, options.haloWidth);
             AddHalo(target, x, y, advance, lineHeight, rimWidth, std::max(rimWidth, options.haloHeight));

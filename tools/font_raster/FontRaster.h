@@ -38,10 +38,11 @@ struct Options {
     int cellMargin = 0;
     // Pixels added between lines beyond the font's own line gap.
     int leading = 0;
-    // Pixels every glyph's upright strokes are widened by, to the left,
-    // within the glyph's advance (which stays as it is, so texts keep their
-    // width): a one-pixel stem drawn smaller than the font's size falls
-    // between the pixels and greys out, a stem of two keeps its light fill.
+    // Pixels every glyph's tall upright strokes are widened by, into the
+    // glyph (toward its bowl or its other stem), never into the room
+    // between it and its neighbours, whose letters stay apart: a one-pixel
+    // stem drawn smaller than the font's size falls between the pixels and
+    // greys out, a stem of two keeps its light fill.
     int strokeWidening = 0;
 };
 

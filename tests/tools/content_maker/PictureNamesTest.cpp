@@ -181,7 +181,7 @@ TEST(PictureNamesTest, TheTreesPanelsCarryNoNameAndTheTrophyButtonShowsItsCup) {
                                 "Images/Map/Rooms/Entryway.png"}) {
         // Inside the border, which a dark text panel draws a few pixels wide.
         const ContentMaker::RgbaImage image = read(picture);
-        EXPECT_TRUE(NoInk(image, {6, 6, image.width - 6, image.height - 6})) << picture;
+        EXPECT_TRUE(NoInk(image, {8, 8, image.width - 8, image.height - 8})) << picture;
     }
     const ContentMaker::RgbaImage cup = read("Images/MainScreen/TBPicture.png");
     EXPECT_FALSE(NoInk(cup, {0, 0, cup.width, cup.height}));

@@ -1,7 +1,9 @@
 // A font drawn smaller than its size keeps its light fill only where its
-// upright strokes are wide enough: widened, a stem spread over two partly
-// covered columns gets a solid one, grown leftwards; the glyphs' advances and
-// right ends stay, and the short strokes and bars keep their lines.
+// upright strokes are wide enough: widened, a tall stem spread over two
+// partly covered columns gets a solid one, grown into its letter; the
+// glyphs' advances and the columns their ink spans stay, so letters keep
+// the room between them, and a lone stem, the sides of a bowl and bars
+// keep their lines.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -55,30 +57,40 @@ std::pair<int, int> Covered(const Platform::Image& image, int y, int least) {
     return {left, right};
 }
 
-TEST(FontRasterStrokesTest, UprightStrokesGrowLeftwardsToASolidColumnAndNothingElseMoves) {
+// The columns the page's ink spans, covered `least` or more; -1, -1 for none.
+std::pair<int, int> InkColumns(const Platform::Image& image, int least) {
+    std::pair<int, int> span{-1, -1};
+    for (int y = 0; y < image.height; ++y) {
+        const auto row = Covered(image, y, least);
+        if (row.first < 0) continue;
+        span.first = span.first < 0 ? row.first : std::min(span.first, row.first);
+        span.second = std::max(span.second, row.second);
+    }
+    return span;
+}
+
+TEST(FontRasterStrokesTest, TallStemsGrowIntoTheirLettersToASolidColumnAndNothingElseMoves) {
     TestSupport::TempDir dir;
-    for (unsigned character : {unsigned('l'), unsigned('b'), unsigned('h'), unsigned('-')}) {
+    for (unsigned character : {unsigned('b'), unsigned('h'), unsigned('d'), unsigned('l'), unsigned('o'), unsigned('-')}) {
         SCOPED_TRACE(static_cast<char>(character));
         const Rasterised plain = Rasterise(dir.Path(), character, 0);
         const Rasterised widened = Rasterise(dir.Path(), character, 1);
         EXPECT_EQ(plain.font, widened.font) << "the glyph records and advances";
         ASSERT_EQ(plain.page.width, widened.page.width);
-        int stemRows = 0, grownRows = 0, changedRows = 0;
+        EXPECT_EQ(InkColumns(plain.page, 1), InkColumns(widened.page, 1)) << "the room beside the letter stays";
+        int stemRows = 0, changed = 0;
         for (int y = 0; y < plain.page.height; ++y) {
-            const auto before = Covered(plain.page, y, 1), after = Covered(widened.page, y, 1);
-            EXPECT_EQ(before.second, after.second) << "row " << y << ": the right end stays";
             for (int x = 0; x < plain.page.width; ++x) {
                 EXPECT_GE(Alpha(widened.page, x, y), Alpha(plain.page, x, y));
-                if (Alpha(widened.page, x, y) != Alpha(plain.page, x, y)) ++changedRows, x = plain.page.width;
+                changed += Alpha(widened.page, x, y) != Alpha(plain.page, x, y) ? 1 : 0;
             }
-            if (Covered(widened.page, y, 250).first >= 0) ++stemRows;
-            if (before.first >= 0 && after.first < before.first) ++grownRows;
+            const auto solid = Covered(widened.page, y, 250);
+            if (solid.first >= 0) ++stemRows;
         }
-        if (character == '-') {
-            EXPECT_EQ(changedRows, 0) << "a bar is no upright stroke";
+        if (character == 'l' || character == 'o' || character == '-') {
+            EXPECT_EQ(changed, 0) << "a lone stem, a bowl's sides and a bar keep their lines";
         } else {
             EXPECT_GE(stemRows, 8) << "a solid column along the stem";
-            EXPECT_GE(grownRows, 8) << "grown leftwards along the stem";
         }
     }
 }
