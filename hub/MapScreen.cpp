@@ -278,7 +278,6 @@ void CMapScreen::OpenRoomButton(std::string name) {
         label->SetWrapWidth(RoomNameWrapWidth);
         label->SetText(Core::GetText(Platform::Utf8ToWide(room), L"Rooms"));
     }
-    button->KeepNameShown();
     button->MuteSounds();
     button->SetEnabled(true);
     if (!m_buttonsOpened) {
@@ -484,36 +483,6 @@ void CMapScreen::ShowNewRoomLabel(Core::Vector2 point) {
     text->SetLayer(NewRoomLabelLayer);
     text->SetDestroyOnStop(true);
     GetMapAnim()->AddChild(text);
-    KeepClearOfFrame(*text);
-}
-
-void CMapScreen::KeepClearOfFrame(Core::CAnimation& text) {
-    // Where the text reaches in any pose of its rise, on the screen.
-    const float at = text.GetProgress();
-    Core::Rect reach = Core::Rect::EmptyBounds();
-    for (int step = 0; step <= TextPoseSamples; ++step) {
-        text.SetProgress(static_cast<float>(step) / TextPoseSamples);
-        const Core::Rect b = text.GetBounds();
-        if (b.IsEmpty()) continue;
-        reach.Extend(b.minX, b.minY);
-        reach.Extend(b.maxX, b.maxY);
-    }
-    text.SetProgress(at);
-    if (reach.IsEmpty()) return;
-
-    const Core::Rect clear(FrameBand, FrameBand, Platform::ScreenWidth - FrameBand, Platform::ScreenHeight - FrameBand);
-    const auto inward = [](float low, float high, float clearLow, float clearHigh) {
-        if (high - low > clearHigh - clearLow) return (clearLow + clearHigh - low - high) / 2;  // wider: centred
-        if (low < clearLow) return clearLow - low;
-        if (high > clearHigh) return clearHigh - high;
-        return 0.0f;
-    };
-    const float dx = inward(reach.minX, reach.maxX, clear.minX, clear.maxX);
-    const float dy = inward(reach.minY, reach.maxY, clear.minY, clear.maxY);
-    if (dx == 0 && dy == 0) return;
-    // The shift is on the screen; the text stands in the map, which may be scaled.
-    const Core::Vector2 scale = GetMapAnim()->GetScale();
-    text.SetPosition(text.GetPosition() + Core::Vector2(dx / scale.x, dy / scale.y));
 }
 
 void CMapScreen::CountOpenedRoom() { CTrophies::Instance().Increment(Trophy::RoomUnlocked); }

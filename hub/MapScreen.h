@@ -1,8 +1,9 @@
 #pragma once
 // CMapScreen: the rooms map. The mansion's rooms are buttons on a map
-// picture; a room is open (its name shows), locked (a lock with its gem
-// price stands over it) or untouched. The room of the next hidden-object
-// level is lit and carries the play button, which zooms into the room and
+// picture; a room is open (shown, its name and colours uncovered under
+// the mouse), locked (a lock with its gem price stands over it) or
+// untouched. The room of the next hidden-object level is lit, its name
+// shown, and carries the play button, which zooms into the room and
 // starts the level. Every locked room whose price the player's gems reach
 // opens here with its padlock sequence (gems are not spent), and the
 // buy-gems button turns money into gems. Back returns to the main screen.
@@ -34,9 +35,6 @@ public:
     static constexpr int OpenRoomLayerRise = 10;
     static constexpr int FaderLayer = 2000;
     static constexpr float RoomNameWrapWidth = 120.0f;
-    // The band along the window's edges that the screen's frame may cover:
-    // the new-room text stays inside it.
-    static constexpr float FrameBand = 48.0f;
     // The lit look of a room button (the middle of its timeline).
     static constexpr float LitProgress = 0.5f;
 
@@ -125,10 +123,6 @@ private:
     // Every lock standing exactly at the point: the searched group first,
     // then the other groups in their order.
     std::vector<LockHolder> LocksAt(const Core::Vector2& point);
-    // Moves the new-room text in from the window's edges by as much as its
-    // rise would reach into the frame's band (a room by the edge).
-    void KeepClearOfFrame(Core::CAnimation& text);
-    static constexpr int TextPoseSamples = 36;
     // The point of a room button's place or picture, in the screen's frame.
     static Core::Vector2 PointOf(const Core::THolder<CRoomButtonBase>& button, const Core::THolder<Core::CComponent>& part);
 

@@ -4,10 +4,6 @@
 // rooms map screen reaches them only through this base: it writes the
 // room's name into the name label, shows its own things at the place and
 // puts the room's lock over the picture.
-//
-// A room's own timeline shows its name only while the mouse rests on it.
-// An open room keeps its name in every pose: a player reads which rooms
-// are open without pointing at each.
 
 #include "core/tree/Holder.h"
 #include "core/UI/Button.h"
@@ -20,10 +16,4 @@ public:
     virtual Core::THolder<Core::CComponent> GetPlace() { return {}; }
     // The sprite of the room's picture, where the room's lock goes.
     virtual Core::THolder<Core::CComponent> GetPicture() { return {}; }
-
-    // From now on the name label is opaque whatever pose the timeline takes.
-    void KeepNameShown();
-
-private:
-    bool m_nameKeptShown = false;
 };

@@ -74,7 +74,17 @@ protected:
         if (!PlayDriver::Top<ISpy::CGameScreen>()) {
             play.Seconds(1);
             CloseTips();
-            // A room opened just now shows the play button once its padlock has fallen.
+            // A room opened just now shows the play button once its padlock
+            // has fallen, as the room fades in lit: the player looks at the
+            // new room a moment before pressing play.
+            ASSERT_TRUE(play.Until(
+                [] {
+                    const auto map = PlayDriver::Top<CMapScreen>();
+                    return !map || map->IsPlayReady();
+                },
+                20))
+                << PlayDriver::Describe();
+            play.Seconds(1);
             ASSERT_TRUE(play.ClickCaption(Ui(L"BtnPlay"), 20)) << PlayDriver::Describe();
             ASSERT_TRUE(Reach<ISpy::CGameScreen>()) << PlayDriver::Describe();
         }

@@ -192,15 +192,49 @@ protected:
     }
 };
 
-TEST_F(RoadSurveyTest, ARoomsOpenLookWithoutItsNameIsNamed) {
+// An open room shows its name where its look does: lit as the next level's
+// room, or under the mouse; at rest its dark double hides it.
+TEST_F(RoadSurveyTest, AnOpenRoomWithoutItsNameWhereItsLookShowsItIsNamed) {
     ASSERT_NO_FATAL_FAILURE(ReachTheRoomsMap());
     const auto map = PlayDriver::Top<CMapScreen>();
     const std::string room = map->GetCurrentRoom();
+    const std::string named = "the road at the rooms map: the open room " + room + " does not show its name";
     EXPECT_FALSE(Names(Survey("the rooms map"), "the open room " + room));
-    // The room stays in its open look; its name is not drawn.
-    map->FindRoomButton(room)->GetNameLabel()->SetVisible(false);
+    // Lit, and its name not drawn.
+    const auto button = map->FindRoomButton(room);
+    button->GetNameLabel()->SetVisible(false);
+    auto errors = Survey("the rooms map");
+    EXPECT_TRUE(Names(errors, named)) << Lines(errors);
+    // At rest: no name to show.
+    button->SetProgress(0);
+    button->SetEnabled(true);
+    play.Seconds(0.5f);
+    EXPECT_FALSE(Names(Survey("the rooms map"), "the open room " + room));
+    // Under the mouse: its name again.
+    const auto on = PlayDriver::PointOn(Core::THolder<Core::UI::CControlBase>(button));
+    ASSERT_TRUE(on) << PlayDriver::Describe();
+    play.MoveTo(*on);
+    play.Seconds(0.5f);
+    ASSERT_TRUE(button->IsMouseOver());
+    errors = Survey("the rooms map");
+    EXPECT_TRUE(Names(errors, named)) << Lines(errors);
+}
+
+// The back porch's name, lit, on one line as the sample first had it: it
+// ran past the porch's frame onto the ground and the play room's frame.
+TEST_F(RoadSurveyTest, ARoomsNamePastItsFrameIsNamed) {
+    ASSERT_NO_FATAL_FAILURE(ReachTheRoomsMap());
+    const auto map = PlayDriver::Top<CMapScreen>();
+    // The porch opened while the map is shown: it is lit as the next room.
+    CProfileManager::Instance().GetCurrentPlayer().OpenedRooms.push_back("BackPorch_1_1");
+    map->OpenRoomButton("BackPorch");
+    play.Seconds(1);
+    const auto porch = map->FindRoomButton("BackPorch");
+    ASSERT_EQ(porch->GetProgress(), CMapScreen::LitProgress);
+    EXPECT_FALSE(Names(Survey("the rooms map"), "runs past its frame"));
+    Core::HolderDynamicCast<Core::CLabel>(porch->GetNameLabel())->SetText(L"Back Porch");
     const auto errors = Survey("the rooms map");
-    EXPECT_TRUE(Names(errors, "the road at the rooms map: the open room " + room + " does not show its name"))
+    EXPECT_TRUE(Names(errors, "the road at the rooms map: the name \"Back Porch\" of the open room BackPorch runs past its frame"))
         << Lines(errors);
 }
 

@@ -77,6 +77,17 @@ protected:
     static Vector2 PointOf(const THolder<CRoomButtonBase>& button, const THolder<Core::CComponent>& part) {
         return button->GetPosition() + part->GetPosition();
     }
+    // The room button's sprite whose picture's name ends so ("Pic.png", "Black.png").
+    static THolder<Core::CSprite> RoomSprite(const THolder<CRoomButtonBase>& button, const std::string& ending) {
+        for (const auto& sprite : ChildrenOf<Core::CSprite>(*button))
+            for (const Textures::CatalogueEntry& entry : Textures::CatalogueEntries()) {
+                const std::string path = entry.path;
+                if (entry.holder->Get() == sprite->GetTexture().Get() && path.size() >= ending.size() &&
+                    path.compare(path.size() - ending.size(), ending.size(), ending) == 0)
+                    return sprite;
+            }
+        return nullptr;
+    }
     // Children of a container that are of class T.
     template <class T>
     static std::vector<THolder<T>> ChildrenOf(Core::CContainer& parent) {
@@ -142,6 +153,54 @@ TEST_F(MapScreenTest, LockedRoomsGetALockWithTheirPriceAndOpenRoomsTheirName) {
     EXPECT_EQ(entryway->GetLayer(), map->GetMapAnim()->GetLayer() + 1 + 10);
     EXPECT_EQ(entryway->GetAlpha(), 1);
     EXPECT_EQ(Room("Gallery")->GetLayer(), map->GetMapAnim()->GetLayer() + 1);
+}
+
+// An open room rests in its idle look, its dark double over its picture and
+// its name hidden; the mouse over it, or the lit look of the current room,
+// uncovers the picture and shows the name.
+TEST_F(MapScreenTest, AnOpenRoomShowsItsNameOnlyUnderTheMouseOrLit) {
+    SetStages({{"Entryway_1_1"}, {"Kitchen_1_1", "Pergola_1_1"}});
+    player().OpenedRooms = {"Entryway_1_1", "Kitchen_1_1", "Pergola_1_1"};
+    Open();
+    RunSeconds(0.5f);
+    ASSERT_EQ(map->GetCurrentRoom(), "Entryway");
+    struct Look {
+        float name, silhouette;
+    };
+    const auto look = [&](const std::string& room) {
+        const auto button = Room(room);
+        const THolder<Core::CComponent> name = button->GetNameLabel();
+        const THolder<Core::CSprite> picture = RoomSprite(button, "Pic.png"), silhouette = RoomSprite(button, "Black.png");
+        EXPECT_TRUE(picture && silhouette) << room;
+        if (!picture || !silhouette) return Look{-1, -1};
+        // The double covers the picture: same place and size, drawn over it.
+        EXPECT_EQ(silhouette->GetPosition(), picture->GetPosition()) << room;
+        EXPECT_EQ(silhouette->GetScale(), picture->GetScale()) << room;
+        EXPECT_GE(silhouette->GetLayer(), picture->GetLayer()) << room;
+        EXPECT_EQ(picture->GetAlpha(), 1) << room;
+        return Look{name->GetAlpha(), silhouette->GetAlpha()};
+    };
+    // Kitchen's picture is its third part, Pergola's its double.
+    for (const char* room : {"Kitchen", "Pergola"}) {
+        SCOPED_TRACE(room);
+        EXPECT_EQ(Room(room)->GetProgress(), 0);
+        EXPECT_TRUE(Room(room)->IsEnabled());
+        EXPECT_EQ(look(room).name, 0);
+        EXPECT_EQ(look(room).silhouette, 1);
+    }
+    EXPECT_EQ(Room("Entryway")->GetProgress(), CMapScreen::LitProgress);
+    EXPECT_EQ(look("Entryway").name, 1);
+    EXPECT_EQ(look("Entryway").silhouette, 0);
+
+    const auto kitchen = Room("Kitchen");
+    kitchen->OnMouseEnter();
+    RunSeconds(0.5f);
+    EXPECT_EQ(look("Kitchen").name, 1);
+    EXPECT_EQ(look("Kitchen").silhouette, 0);
+    kitchen->OnMouseLeave();
+    RunSeconds(0.5f);
+    EXPECT_EQ(look("Kitchen").name, 0);
+    EXPECT_EQ(look("Kitchen").silhouette, 1);
 }
 
 TEST_F(MapScreenTest, AtTheFirstLevelTheEntrywayIsCurrentAndBackLeadsToTheMainScreen) {
@@ -296,6 +355,22 @@ TEST_F(MapScreenTest, AnOpeningRunsThePadlockSequenceAndMakesTheRoomCurrent) {
     EXPECT_EQ(kitchen->GetAlpha(), 1);
     EXPECT_EQ(map->GetPlayButton()->GetAlpha(), 1);
     EXPECT_TRUE(texts().empty());
+}
+
+// By the window's edges as in the middle: the text rises from the point given.
+TEST_F(MapScreenTest, TheNewRoomTextStandsAtTheLockWhereverTheLockStands) {
+    Open();
+    for (const char* room : {"BackPorch", "Pergola", "Attic", "Treehouse", "GardenShed", "Kitchen"}) {
+        SCOPED_TRACE(room);
+        const auto button = Room(room);
+        const Vector2 c = PointOf(button, button->GetPicture());
+        map->ShowNewRoomLabel(c);
+        const auto text = Core::HolderDynamicCast<Anims::CNewRoomUnlockedAnim>(map->GetMapAnim()->GetChildren().back());
+        ASSERT_TRUE(text);
+        EXPECT_EQ(text->GetPosition(), c);
+        RunSeconds(1.0f);
+        EXPECT_EQ(text->GetPosition(), c);
+    }
 }
 
 TEST_F(MapScreenTest, EveryLockOfARoomFadesWhicheverStageHoldsIt) {

@@ -139,6 +139,13 @@ PixelBox Join(const PixelBox& a, const PixelBox& b) {
     return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
 }
 
+// The box of the mask's pixels.
+PixelBox InkBounds(const Mask& mask) {
+    PixelBox box;
+    mask.ForEach([&](int x, int y) { box = Join(box, {x, y, x + 1, y + 1}); });
+    return box;
+}
+
 int Overlap(const Mask& a, const Mask& b) {
     const PixelBox both = Meet(a.box, b.box);
     int count = 0;
@@ -1101,7 +1108,10 @@ private:
         }
     }
 
-    // On the rooms map in use, each room the player has opened shows its name.
+    // On the rooms map in use, each room the player has opened shows its
+    // name where its look shows it (under the mouse, or lit as the room of
+    // the next level), inside the room's frame; at rest its dark double
+    // covers it and its name is hidden.
     void CheckOpenRooms() {
         const auto& entries = m_frame.Entries();
         for (const auto& screen : m_screens) {
@@ -1116,16 +1126,41 @@ private:
             if (!map->IsPlayReady() && !opened.empty()) rooms.erase(CProfileManager::RoomOf(opened.back()));
             for (const std::string& room : rooms) {
                 const THolder<CRoomButtonBase> button = map->FindRoomButton(room);
-                if (!button || InMotion(*button)) continue;  // fading in: judged at rest
+                if (!button || InMotion(*button) || !ShowsItsName(*button)) continue;  // fading: judged at rest
                 const auto label = Core::HolderDynamicCast<Core::CLabel>(button->GetNameLabel());
                 const Text* name = nullptr;
                 for (const Text& text : m_texts)
                     if (label && text.label == label.Get()) name = &text;
-                if (!name || !name->mustRead || ShareShown(*name) < NameShownShare)
-                    Fail("the open room " + room + " does not show its name \"" +
-                         Narrow(Core::GetText(Platform::Utf8ToWide(room), L"Rooms")) + "\"");
+                const std::string said = Narrow(Core::GetText(Platform::Utf8ToWide(room), L"Rooms"));
+                if (!name || !name->mustRead || ShareShown(*name) < NameShownShare) {
+                    Fail("the open room " + room + " does not show its name \"" + said + "\"");
+                    continue;
+                }
+                const PixelBox frame = FrameOf(*button, *label), ink = InkBounds(name->ink);
+                const int out = std::max({frame.left - ink.left, frame.top - ink.top, ink.right - frame.right,
+                                          ink.bottom - frame.bottom});
+                if (!frame.Empty() && out > 0)
+                    Fail("the name \"" + said + "\" of the open room " + room + " runs past its frame (by " +
+                         std::to_string(out) + " px)");
             }
         }
+    }
+
+    // A room's look shows its name under the mouse and lit as the next
+    // level's room; its idle look hides it.
+    static bool ShowsItsName(const CRoomButtonBase& button) {
+        return (button.IsMouseOver() && button.IsEnabled()) || button.GetProgress() == CMapScreen::LitProgress;
+    }
+
+    // The room's frame as drawn: the largest picture of the button, which
+    // its picture and dark double lie within.
+    PixelBox FrameOf(const CRoomButtonBase& button, const CComponent& name) const {
+        PixelBox frame;
+        for (const RecordedFrame::Entry& entry : m_frame.Entries())
+            if (IsUnder(*entry.drawable, button) && !IsUnder(*entry.drawable, name) &&
+                entry.box.Width() * entry.box.Height() > frame.Width() * frame.Height())
+                frame = entry.box;
+        return frame;
     }
 
     // Whether something drawn under the node is passed over as in motion.

@@ -32,7 +32,9 @@
 // - every enabled control and every icon of those screens shows (not
 //   hidden under pictures drawn over it), a control with its caption (its
 //   own, or a text of no control on or beside it) or a symbol of more than
-//   one colour; on the rooms map every open room shows its name;
+//   one colour; on the rooms map every open room whose look shows its
+//   name (under the mouse, or lit as the next level's room) shows it,
+//   inside the room's frame;
 // - a catalog open on the mansion's map lies whole in view, under nothing
 //   drawn after it; a quest's pop-up rises over the button it was raised
 //   for (the reward over the hand-in button).

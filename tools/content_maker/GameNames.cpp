@@ -6,17 +6,21 @@
 namespace ContentMaker {
 
 const std::vector<NamedCaption>& Rooms() {
+    // The rooms map writes a room's name over the top of its picture, from
+    // near its left edge: where the picture, or the frame round it, leaves
+    // less room than the name takes on one line (the back porch, the music
+    // room, the garden shed), the name takes two.
     static const std::vector<NamedCaption> rooms = {
-        {"BackPorch", "Back Porch"},      {"Attic", "Attic"},
+        {"BackPorch", "Back\nPorch"},     {"Attic", "Attic"},
         {"Treehouse", "Treehouse"},       {"Pergola", "Pergola"},
         {"Basement", "Basement"},         {"Balcony", "Balcony"},
         {"PlayRoom", "Play Room"},        {"ChildrensQuarters", "Children's Quarters"},
         {"Garage", "Garage"},             {"Library", "Library"},
         {"Kitchen", "Kitchen"},           {"DinningRoom", "Dining Room"},
-        {"LivingRoom", "Living Room"},    {"MusicRoom", "Music Room"},
+        {"LivingRoom", "Living Room"},    {"MusicRoom", "Music\nRoom"},
         {"Office", "Office"},             {"Gallery", "Gallery"},
         {"Stairway", "Stairway"},         {"Entryway", "Entryway"},
-        {"RuvudazeesBedroom", "Ruvudazee's Bedroom"}, {"GardenShed", "Garden Shed"},
+        {"RuvudazeesBedroom", "Ruvudazee's Bedroom"}, {"GardenShed", "Garden\nShed"},
     };
     return rooms;
 }

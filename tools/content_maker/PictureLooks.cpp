@@ -14,6 +14,7 @@
 #include "Levels.h"
 #include "MansionPictures.h"
 #include "PointerPictures.h"
+#include "RoomPlans.h"
 #include "Shapes.h"
 #include "SymbolPictures.h"
 #include "TangramPieces.h"
@@ -136,20 +137,14 @@ const PictureRule kPictureRules[] = {
     {"Images/MainScreen/Porthole.png", PictureLook::Frame},
     // The tips' arrow stands with its left end on what it points at.
     {"Images/Help/Arrow.png", PictureLook::Arrow},
-    // The rooms map's ground: the closed rooms' prices and the text that
-    // greets a new room are light and lie straight on it.
-    {"Images/Map/Map.dds", PictureLook::TextBack},
+    // The rooms map: its ground and its rooms, each room drawn as its plan
+    // (RoomPlans.h), its frame, its coloured picture and the dark double
+    // over it.
+    {"Images/Map/Map.dds", PictureLook::RoomsMapGround},
     // The gem count's panel in the rooms map's corner: its white count and
     // caption read on it by their letters.
     {"Images/Map/MapGemsPanel.png", PictureLook::TextBack},
-    // The rooms' dark doubles on the rooms map: the room's name fades in
-    // over them as they fade out.
-    {"Images/Map/Rooms/*Black.png", PictureLook::Silhouette},
-    // The rooms' frames: the light names, and the texts that rise or grow
-    // over the map, lie on them too. The pictures within show plain, dark
-    // enough for the room's name where it reaches over them.
-    {"Images/Map/Rooms/*Pic.png", PictureLook::CutTextBack},
-    {"Images/Map/Rooms/*", PictureLook::TextBack},
+    {"Images/Map/Rooms/*", PictureLook::RoomPlan},
     // The telegraph's buttons lie about 63 pixels apart on the dial, closer
     // than their pictures are wide, and each takes the mouse by pixel alpha.
     {"Images/MainMenu/TelegraphButtons/*", PictureLook::Knob},
@@ -610,13 +605,8 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
             });
             return image;
         }
-        case PictureLook::Silhouette: {
-            RgbaImage image(width, height);
-            Fill(image, {38, 36, 44, 255});
-            DrawBorder(image, 2, {20, 18, 24, 255});
-            if (hitMode == 2 && shorter >= 8) ClearRoundedCorners(image, std::min(16, shorter / 6));
-            return image;
-        }
+        case PictureLook::RoomPlan: return PaintRoomPlanPicture(path, width, height, hitMode);
+        case PictureLook::RoomsMapGround: return PaintRoomsMapGround(width, height);
         case PictureLook::CheckMark: return PaintCheckMark(path, width, height);
         case PictureLook::Padlock: return PaintPadlock(width, height);
         case PictureLook::ClockDial: return PaintClockDial(width, height);
@@ -794,18 +784,14 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
         case PictureLook::TextBack: {
             // The folder's tint, dark enough that light text reads on it
             // whatever its colour, in a lighter rim.
-            // Darker under orange texts: the rooms map's "Every room is
-            // open!" over its own light glow. Darkest under the quest
-            // panel's small letters (the giver, the wanted items in orange,
-            // the new quests' green mark at 0.7), whose thin strokes blend
-            // with what lies beneath them. Lighter under a gauge's dark
-            // fill, and under the dialogs' panel, which also backs the
-            // upgrade panel's dark red price of a stage out of reach: the
-            // price's dark rim reads on it, the white titles' fill still
-            // stands out.
-            const bool underOrange = path == "Images/Map/Map.dds";
+            // Darkest under the quest panel's small letters (the giver, the
+            // wanted items in orange, the new quests' green mark at 0.7),
+            // whose thin strokes blend with what lies beneath them. Lighter
+            // under a gauge's dark fill, and under the dialogs' panel, which
+            // also backs the upgrade panel's dark red price of a stage out of
+            // reach: the price's dark rim reads on it, the white titles' fill
+            // still stands out.
             const float value = path == "Images/MainScreen/Blackboard.png" ? 0.12f
-                                : underOrange                                ? 0.2f
                                 : path == "Images/MainMenu/ExitMenu.png"     ? 0.6f
                                 : look == PictureLook::GaugePanel            ? 0.65f
                                                                              : 0.3f;

@@ -39,7 +39,8 @@ enum class PictureLook {
     GaugePanel,           // the same, lighter: a dark gauge's fill rising over it stands out
     NoticeCard,           // the trophy notice's card: dark, rimmed but along its top edge, where its title stands
     Table,                // the mini-games' table: a background panel lighter than most, for the dark rims of the white texts on it
-    Silhouette,           // near black, no name: a picture's dark double that fades to show it
+    RoomPlan,             // a room of the rooms map: its frame, its picture and its dark double (RoomPlans.h)
+    RoomsMapGround,       // the ground the rooms map's rooms lie on (RoomPlans.h)
     Arrow,                // a slim arrow pointing left, clear around it, its tip short of the left edge
     ClockDial,            // the level clock's pictures (ClockLooks.h)
     ClockMask,

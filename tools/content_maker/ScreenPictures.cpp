@@ -138,8 +138,10 @@ void AddScreenPictureJobs(const MakeContext& context, std::vector<Job>& jobs) {
                         }});
     }
     for (const std::string& location : WallpaperLocations()) {
-        // Titled as the rooms map names the room, not by its file's name.
-        const std::string title = SampleText("Rooms", location);
+        // Titled as the rooms map names the room, not by its file's name,
+        // on one line.
+        std::string title = SampleText("Rooms", location);
+        std::replace(title.begin(), title.end(), '\n', ' ');
         const float hue = static_cast<float>(NameHash(location) % 360) / 360.0f;
         jobs.push_back({WallpaperFile(location), WallpaperWidth * WallpaperHeight, [&context, location, title, hue] {
                             GlyphPainter& painter = ThreadGlyphPainter(context.LabelFont());

@@ -178,7 +178,7 @@ TEST(PictureNamesTest, TheTreesPanelsCarryNoNameAndTheTrophyButtonShowsItsCup) {
                                 "Images/Ui/ISpyScreen/GrassCenter.png", "Images/MainScreen/lightQuestList.png",
                                 "Scenes/Entryway/Entryway_1/background.png", "Images/Dialogs/TextBox.png",
                                 "Images/TrophyScreen/PopUp1.png", "Images/MainMenu/TelegraphButtons/TelegraphButton3.png",
-                                "Images/Map/Rooms/EntrywayBlack.png"}) {
+                                "Images/Map/Rooms/Entryway.png"}) {
         // Inside the border, which a dark text panel draws a few pixels wide.
         const ContentMaker::RgbaImage image = read(picture);
         EXPECT_TRUE(NoInk(image, {8, 8, image.width - 8, image.height - 8})) << picture;
