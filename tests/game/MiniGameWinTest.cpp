@@ -8,9 +8,6 @@
 #include <string>
 
 #include "SampleGameTest.h"
-#include "game/Navigation.h"
-#include "game/transitions/FadeEffect.h"
-#include "game/transitions/TransitionQueue.h"
 #include "hub/MainScreen.h"
 #include "minigames/MiniGameKinds.h"
 #include "minigames/MiniGameScreen.h"
@@ -20,27 +17,11 @@
 
 namespace {
 
-class MiniGameWinTest : public SampleGameTest, public ::testing::WithParamInterface<CMiniGameKind> {
-protected:
-    // The first level of the game, opened over the mansion as a won level opens it.
-    void OpenFirstLevel() {
-        const Core::THolder<CMainScreen> mansion = PlayDriver::Top<CMainScreen>();
-        ASSERT_TRUE(mansion);
-        const Core::THolder<Core::UI::CScreenBase> game =
-            Navigation::Open(Navigation::Screen::MiniGame, std::string(GetParam().name) + "_0");
-        ASSERT_TRUE(game);
-        CTransitionQueue::Instance().SwitchTo(Core::THolder<Core::UI::CScreenBase>(mansion), game,
-                                              CFadeEffect::Create(), true, true);
-        ASSERT_TRUE(Reach<CMiniGameScreen>()) << PlayDriver::Describe();
-        play.Seconds(2);
-        while (PlayDriver::Top<CFitzScreen>()) ReadStoryDialog();
-        CloseTips();
-    }
-};
+class MiniGameWinTest : public SampleGameTest, public ::testing::WithParamInterface<CMiniGameKind> {};
 
 TEST_P(MiniGameWinTest, FirstLevelIsWonByInputThenRewardsAndReturnsToTheMansion) {
     ASSERT_NO_FATAL_FAILURE(StartNewPlayer());
-    ASSERT_NO_FATAL_FAILURE(OpenFirstLevel());
+    ASSERT_NO_FATAL_FAILURE(OpenMiniGame(std::string(GetParam().name) + "_0"));
     const Core::THolder<CMiniGameScreen> screen = PlayDriver::Top<CMiniGameScreen>();
     const Core::THolder<CMiniGameCoreBase> core = screen->GetCore();
     ASSERT_TRUE(core) << "the first level of " << GetParam().name << " did not start";

@@ -31,9 +31,6 @@
 #include "core/text/TextStore.h"
 #include "core/tree/Container.h"
 #include "core/UI/CreateScreen.h"
-#include "game/Navigation.h"
-#include "game/transitions/FadeEffect.h"
-#include "game/transitions/TransitionQueue.h"
 #include "game/trophies/Trophies.h"
 #include "hub/MainScreen.h"
 #include "hub/MainScreenUIController.h"
@@ -45,7 +42,6 @@
 #include "minigames/trivia/TriviaPuzzleMiniGameCore.h"
 #include "registry/TextureCatalogue.h"
 #include "screens/CreditsScreen.h"
-#include "screens/FitzScreen.h"
 #include "screens/MainMenuScreen.h"
 #include "screens/NewPlayerScreen.h"
 #include "screens/OutroScreen.h"
@@ -84,21 +80,6 @@ protected:
         ASSERT_TRUE(play.ClickCaption(Ui(L"BtnPlay"))) << PlayDriver::Describe();
         ASSERT_TRUE(Reach<CMapScreen>()) << PlayDriver::Describe();
         play.Seconds(2);
-        CloseTips();
-        play.Seconds(1);
-    }
-
-    // The first level of a mini-game, opened over the mansion as a won level opens it.
-    void OpenMiniGame(const std::string& name) {
-        const Core::THolder<CMainScreen> mansion = PlayDriver::Top<CMainScreen>();
-        ASSERT_TRUE(mansion) << PlayDriver::Describe();
-        const Core::THolder<Core::UI::CScreenBase> game = Navigation::Open(Navigation::Screen::MiniGame, name + "_0");
-        ASSERT_TRUE(game);
-        CTransitionQueue::Instance().SwitchTo(Core::THolder<Core::UI::CScreenBase>(mansion), game,
-                                              CFadeEffect::Create(), true, true);
-        ASSERT_TRUE(Reach<CMiniGameScreen>()) << PlayDriver::Describe();
-        play.Seconds(2);
-        while (PlayDriver::Top<CFitzScreen>()) ReadStoryDialog();
         CloseTips();
         play.Seconds(1);
     }
@@ -456,7 +437,8 @@ TEST_F(RoadSurveyTest, TriviasCheckButtonWithoutItsCaptionIsNamedEnabledOrNot) {
     ASSERT_NO_FATAL_FAILURE(StartNewPlayer());
     play.Seconds(1);
     CloseTips();
-    ASSERT_NO_FATAL_FAILURE(OpenMiniGame("Minigame_Trivia"));
+    ASSERT_NO_FATAL_FAILURE(OpenMiniGame("Minigame_Trivia_0"));
+    play.Seconds(1);
     const auto trivia = Core::HolderDynamicCast<CTriviaPuzzleMiniGameCore>(PlayDriver::Top<CMiniGameScreen>()->GetCore());
     ASSERT_TRUE(trivia) << PlayDriver::Describe();
     const auto next = trivia->GetPuzzleScene()->GetNextButton();

@@ -4,11 +4,15 @@
 
 #include "anims/hud/TutorialScroll.h"
 #include "core/text/TextStore.h"
+#include "game/Navigation.h"
+#include "game/transitions/FadeEffect.h"
+#include "game/transitions/TransitionQueue.h"
 #include "hub/MainScreen.h"
 #include "ispy/GameScreen.h"
 #include "ispy/ISpyBoard.h"
 #include "ispy/LevelScene.h"
 #include "ispy/LevelStatsScreen.h"
+#include "minigames/MiniGameScreen.h"
 #include "platform/Random.h"
 #include "screens/CatalogUnlockScreen.h"
 #include "screens/FitzScreen.h"
@@ -150,3 +154,16 @@ void SampleGameTest::SendStatistics() {
 }
 
 std::wstring SampleGameTest::Ui(const wchar_t* key) { return Core::GetText(key, L"UI"); }
+
+void SampleGameTest::OpenMiniGame(const std::string& scene) {
+    const Core::THolder<CMainScreen> mansion = PlayDriver::Top<CMainScreen>();
+    ASSERT_TRUE(mansion) << PlayDriver::Describe();
+    const Core::THolder<Core::UI::CScreenBase> game = Navigation::Open(Navigation::Screen::MiniGame, scene);
+    ASSERT_TRUE(game);
+    CTransitionQueue::Instance().SwitchTo(Core::THolder<Core::UI::CScreenBase>(mansion), game, CFadeEffect::Create(),
+                                          true, true);
+    ASSERT_TRUE(Reach<CMiniGameScreen>()) << PlayDriver::Describe();
+    play.Seconds(2);
+    while (PlayDriver::Top<CFitzScreen>()) ReadStoryDialog();
+    CloseTips();
+}

@@ -45,6 +45,9 @@ protected:
     void WinLevel();
     // The statistics screen after a won level: its tip closed, Send sends the finds to the market.
     void SendStatistics();
+    // The mini-game at its scene key ("Minigame_Trivia_0"), opened over the
+    // mansion as a won level opens it: its story dialog read, its tips closed.
+    void OpenMiniGame(const std::string& scene);
 
     static std::wstring Ui(const wchar_t* key);
 

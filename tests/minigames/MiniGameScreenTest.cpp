@@ -434,25 +434,16 @@ TEST_F(MiniGameScreenTest, DeveloperKeysRestartAtALevelOrWinOnlyInTheCheatMode) 
 // "r" is a letter of the code: typed as part of it while the mode is on, it
 // only carries the code on (and switches the mode off), winning nothing.
 TEST_F(MiniGameScreenTest, TheWinKeyTypedWithinTheCodeWinsNothing) {
-    const auto cheat = Core::MakeDelegate(&CCheatClass::Instance(), &CCheatClass::OnChar);
-    Core::CInputManager::Instance().GetCharEvent().Add(cheat);
+    BindTheDeveloperMode();
     THolder<StubScreen> game = Open(7, 1);
-    const auto type = [&](const std::wstring& text) {
-        for (wchar_t c : text) {
-            engine.Script().Char(c);
-            Frame();
-        }
-    };
-    std::wstring code = CCheatClass::Instance().GetCode();
-    for (wchar_t& c : code) c = static_cast<wchar_t>(std::towlower(c));
+    const std::wstring code = TypedDeveloperCode();
     ASSERT_NE(code.find(L'r'), std::wstring::npos);
 
-    type(code + code);
+    Type(code + code);
     EXPECT_FALSE(CCheatClass::Instance().IsCheatMode());
     EXPECT_EQ(game->stub->GetState(), CMiniGameCoreBase::Playing);
-    type(code + L"r");
+    Type(code + L"r");
     EXPECT_EQ(game->stub->GetState(), CMiniGameCoreBase::Won);
-    Core::CInputManager::Instance().GetCharEvent().Remove(cheat);
 }
 
 }  // namespace

@@ -199,32 +199,23 @@ TEST_F(PuzzlesScreenTest, TheDeveloperKeyFillsOnlyMissingResults) {
 // before the gallery: "u" is a letter of the code, and while it carries the
 // code on it is no key of the gallery, whichever way the code switches.
 TEST_F(PuzzlesScreenTest, TheUnlockKeyTypedWithinTheCodeUnlocksNothing) {
-    const auto cheat = Core::MakeDelegate(&CCheatClass::Instance(), &CCheatClass::OnChar);
-    Core::CInputManager::Instance().GetCharEvent().Add(cheat);
+    BindTheDeveloperMode();
     THolder<CPuzzlesScreen> gallery = Core::UI::CreateScreen<CPuzzlesScreen>();
-    const auto type = [&](const std::wstring& text) {
-        for (wchar_t c : text) {
-            engine.Script().Char(c);
-            Frame();
-        }
-    };
-    std::wstring code = CCheatClass::Instance().GetCode();
-    for (wchar_t& c : code) c = static_cast<wchar_t>(std::towlower(c));
+    const std::wstring code = TypedDeveloperCode();
     ASSERT_NE(code.find(L'u'), std::wstring::npos);
     ASSERT_NE(code.back(), L'u');  // the letter's own key is no last letter here
 
-    type(code);
+    Type(code);
     ASSERT_TRUE(CCheatClass::Instance().IsCheatMode());
-    type(code.substr(0, code.find(L'u') + 1));  // on: the code begins again, up to its "u"
+    Type(code.substr(0, code.find(L'u') + 1));  // on: the code begins again, up to its "u"
     EXPECT_TRUE(Results().empty());
-    type(code.substr(code.find(L'u') + 1));
+    Type(code.substr(code.find(L'u') + 1));
     EXPECT_FALSE(CCheatClass::Instance().IsCheatMode());
     EXPECT_TRUE(Results().empty());
 
     // On again, "u" on its own is the gallery's key.
-    type(code + L"u");
+    Type(code + L"u");
     EXPECT_EQ(Results().size(), 24u);
-    Core::CInputManager::Instance().GetCharEvent().Remove(cheat);
 }
 
 }  // namespace

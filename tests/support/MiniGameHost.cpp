@@ -1,6 +1,7 @@
 #include "support/MiniGameHost.h"
 
 #include <algorithm>
+#include <cwctype>
 
 #include "core/anim/PlayingAnimations.h"
 #include "core/fonts/FontRegistry.h"
@@ -9,6 +10,7 @@
 #include "core/UI/CreateScreen.h"
 #include "core/UI/ScreenManager.h"
 #include "game/data/GameData.h"
+#include "game/debug/CheatClass.h"
 #include "game/transitions/TransitionQueue.h"
 #include "platform/Random.h"
 #include "registry/TextureCatalogue.h"
@@ -59,6 +61,8 @@ void MiniGameHostTest::SetUp() {
 }
 
 void MiniGameHostTest::TearDown() {
+    if (m_developerMode) Core::CInputManager::Instance().GetCharEvent().Remove(m_developerMode);
+    m_developerMode = nullptr;
     CTransitionQueue::Instance().Clear();
     // The core goes before the screens it may have opened.
     if (screen) screen->core = nullptr;
@@ -121,6 +125,25 @@ void MiniGameHostTest::Release() {
 void MiniGameHostTest::Click(Core::Vector2 window) {
     Press(window);
     Release();
+}
+
+void MiniGameHostTest::BindTheDeveloperMode() {
+    if (m_developerMode) return;
+    m_developerMode = Core::MakeDelegate(&CCheatClass::Instance(), &CCheatClass::OnChar);
+    Core::CInputManager::Instance().GetCharEvent().Add(m_developerMode);
+}
+
+void MiniGameHostTest::Type(const std::wstring& text) {
+    for (wchar_t c : text) {
+        engine.Script().Char(c);
+        Frame();
+    }
+}
+
+std::wstring MiniGameHostTest::TypedDeveloperCode() {
+    std::wstring code = CCheatClass::Instance().GetCode();
+    for (wchar_t& c : code) c = static_cast<wchar_t>(std::towlower(c));
+    return code;
 }
 
 std::vector<std::string> MiniGameHostTest::PlayedSounds() const {

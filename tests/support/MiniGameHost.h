@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "core/UI/ScreenBase.h"
+#include "core/tree/Delegate.h"
 #include "core/tree/Holder.h"
 #include "core/tree/Rect.h"
 #include "core/tree/Vector2.h"
@@ -90,6 +91,14 @@ protected:
     void Release();
     // A press frame, then a release frame.
     void Click(Core::Vector2 window);
+    // The developer mode hears typed characters before any screen opened
+    // after this call, as the application binds it at start-up (until the
+    // test ends).
+    void BindTheDeveloperMode();
+    // Typed as a player types: a character a frame.
+    void Type(const std::wstring& text);
+    // The developer code as a player types it, in lower case.
+    static std::wstring TypedDeveloperCode();
 
     static Core::Vector2 ToWindow(Core::Vector2 rootPoint) { return rootPoint + Core::Vector2(512, 384); }
 
@@ -109,6 +118,9 @@ protected:
     FakeSoundScope sound;
     Core::THolder<MiniGameHostScreen> screen;
     bool endSoundsEachFrame = true;
+
+private:
+    Core::THolder<Core::IDelegate<void, wchar_t>> m_developerMode;
 };
 
 }  // namespace TestSupport
