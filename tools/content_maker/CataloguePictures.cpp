@@ -45,6 +45,29 @@ Job PictureJob(const MakeContext& context, const CataloguePicture& picture, Pict
             }};
 }
 
+// While it lives, the game's readers read the tree being made, through an
+// engine of their own; it puts back the content root it found, and the
+// fonts loaded meanwhile go with it (fonts are kept by their name, which
+// another tree's share), also when a reading throws.
+class ReadingTheTree {
+public:
+    explicit ReadingTheTree(const std::filesystem::path& root) : m_previousRoot(Platform::GetContentRoot()) {
+        Platform::SetContentRoot(root);
+        Core::CResourceInputStream::SetEngine(&m_reader);
+    }
+    ~ReadingTheTree() {
+        Core::CResourceInputStream::SetEngine(nullptr);
+        Core::ClearFonts();
+        Platform::SetContentRoot(m_previousRoot);
+    }
+    ReadingTheTree(const ReadingTheTree&) = delete;
+    ReadingTheTree& operator=(const ReadingTheTree&) = delete;
+
+private:
+    Platform::HeadlessEngine m_reader;
+    std::filesystem::path m_previousRoot;
+};
+
 }  // namespace
 
 void AddCataloguePictureJobs(const MakeContext& context, std::vector<Job>& jobs) {
@@ -52,17 +75,10 @@ void AddCataloguePictureJobs(const MakeContext& context, std::vector<Job>& jobs)
     // labels load their fonts as the game does, from the tree being made,
     // whose fonts are written by now.
     {
-        Platform::HeadlessEngine reader;
-        const std::filesystem::path previousRoot = Platform::GetContentRoot();
-        Platform::SetContentRoot(context.tree.Root());
-        Core::CResourceInputStream::SetEngine(&reader);
+        const ReadingTheTree reading(context.tree.Root());
         ReadMiniGameScenes();
         ReadPointerScenes();
         CornerPanelRows(1);
-        Core::CResourceInputStream::SetEngine(nullptr);
-        // Fonts are kept by their name, which another tree's share.
-        Core::ClearFonts();
-        Platform::SetContentRoot(previousRoot);
     }
     for (const CataloguePicture& picture : CataloguePictures()) jobs.push_back(PictureJob(context, picture, {}));
 }

@@ -664,22 +664,19 @@ private:
             const std::uint32_t p = m_glyph.At(x, y);
             return Channel(p, 24) < ShownAlpha || Differs(p, colour);
         };
-        for (int y = ring.top; y < ring.bottom; ++y) {
-            int off = 0;
-            for (int x = ink.left; x < ink.right; ++x) off += away(x, y) ? 1 : 0;
-            if (static_cast<float>(off) >= EdgeLineShare * static_cast<float>(ink.Width())) {
-                Fail(Name(text) + " sits on the " + (2 * y < ink.top + ink.bottom ? "top" : "bottom") +
-                     " edge or border of " + Describe(panel));
-                return;
-            }
-        }
-        for (int x = ring.left; x < ring.right; ++x) {
-            int off = 0;
-            for (int y = ink.top; y < ink.bottom; ++y) off += away(x, y) ? 1 : 0;
-            if (static_cast<float>(off) >= EdgeLineShare * static_cast<float>(ink.Height())) {
-                Fail(Name(text) + " sits on the " + (2 * x < ink.left + ink.right ? "left" : "right") +
-                     " edge or border of " + Describe(panel));
-                return;
+        // Rows across the ink's width, then columns down its height.
+        for (const bool rows : {true, false}) {
+            const int lineFrom = rows ? ring.top : ring.left, lineTo = rows ? ring.bottom : ring.right;
+            const int from = rows ? ink.left : ink.top, to = rows ? ink.right : ink.bottom;
+            const int middle = rows ? ink.top + ink.bottom : ink.left + ink.right;
+            for (int line = lineFrom; line < lineTo; ++line) {
+                int off = 0;
+                for (int k = from; k < to; ++k) off += (rows ? away(k, line) : away(line, k)) ? 1 : 0;
+                if (static_cast<float>(off) >= EdgeLineShare * static_cast<float>(to - from)) {
+                    const char* side = rows ? (2 * line < middle ? "top" : "bottom") : (2 * line < middle ? "left" : "right");
+                    Fail(Name(text) + " sits on the " + side + " edge or border of " + Describe(panel));
+                    return;
+                }
             }
         }
     }

@@ -453,6 +453,16 @@ RgbaImage PaintPanel(const std::string& path, int width, int height, GlyphPainte
 
 namespace {
 
+// A panel under light text: the folder's tint at the given value, dark
+// enough for it whatever its colour, in a lighter rim.
+RgbaImage PaintTextBack(const std::string& path, int width, int height, float value) {
+    RgbaImage image(width, height);
+    const Colour base = HueColour(static_cast<float>(NameHash(FolderOf(path)) % 360) / 360.0f, 0.45f, value);
+    Fill(image, base);
+    DrawBorder(image, std::max(2, std::min(width, height) / 60), Shade(base, 1.9f));
+    return image;
+}
+
 // The convex hull of the points, counter-clockwise (monotone chain).
 std::vector<std::pair<float, float>> ConvexHull(std::vector<std::pair<float, float>> points) {
     std::sort(points.begin(), points.end());
@@ -491,10 +501,7 @@ bool InsideConvex(const std::vector<std::pair<float, float>>& hull, float x, flo
 // pictures are wide, keep apart.
 RgbaImage PaintKnob(const std::string& path, int width, int height, const std::vector<PixelBox>& caption) {
     constexpr float Margin = 4;
-    RgbaImage image(width, height);
-    const Colour base = HueColour(static_cast<float>(NameHash(FolderOf(path)) % 360) / 360.0f, 0.45f, 0.3f);
-    Fill(image, base);
-    DrawBorder(image, 2, Shade(base, 1.9f));
+    RgbaImage image = PaintTextBack(path, width, height, 0.3f);
     const float diameter = std::min(56.0f, static_cast<float>(std::min(width, height)));
     const auto disc = ShapeInBox(Shape::Circle, (width - diameter) / 2, (height - diameter) / 2, diameter, diameter);
     std::vector<std::pair<float, float>> corners;
@@ -782,8 +789,6 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
         case PictureLook::CutTextBack:
         case PictureLook::GaugePanel:
         case PictureLook::TextBack: {
-            // The folder's tint, dark enough that light text reads on it
-            // whatever its colour, in a lighter rim.
             // Darkest under the quest panel's small letters (the giver, the
             // wanted items in orange, the new quests' green mark at 0.7),
             // whose thin strokes blend with what lies beneath them. Lighter
@@ -795,26 +800,16 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
                                 : path == "Images/MainMenu/ExitMenu.png"     ? 0.6f
                                 : look == PictureLook::GaugePanel            ? 0.65f
                                                                              : 0.3f;
-            RgbaImage image(width, height);
-            const Colour base = HueColour(static_cast<float>(NameHash(FolderOf(path)) % 360) / 360.0f, 0.45f, value);
-            Fill(image, base);
-            DrawBorder(image, std::max(2, shorter / 60), Shade(base, 1.9f));
-            return image;
+            return PaintTextBack(path, width, height, value);
         }
         case PictureLook::NoticeCard: {
             // Its title's line is 9 pixels under the card's top edge, its
             // letters close under it: the rim runs round the other sides
             // only, leaving the title the card's own dark above it.
-            RgbaImage image(width, height);
-            const Colour base = HueColour(static_cast<float>(NameHash(FolderOf(path)) % 360) / 360.0f, 0.45f, 0.2f);
-            Fill(image, base);
+            RgbaImage image = PaintTextBack(path, width, height, 0.2f);
             const int rim = std::max(2, shorter / 60);
-            DrawBorder(image, rim, Shade(base, 1.9f));
             for (int y = 0; y < rim; ++y)
-                for (int x = rim; x < width - rim; ++x) {
-                    std::uint8_t* pixel = image.At(x, y);
-                    pixel[0] = base.r, pixel[1] = base.g, pixel[2] = base.b, pixel[3] = base.a;
-                }
+                for (int x = rim; x < width - rim; ++x) std::copy_n(image.At(x, rim), 4, image.At(x, y));
             return image;
         }
         case PictureLook::Panel: break;

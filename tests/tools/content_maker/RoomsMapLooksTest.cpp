@@ -16,6 +16,7 @@
 #include "DrawnFrame.h"
 #include "DrawnScene.h"
 #include "DrawnText.h"
+#include "GameNames.h"
 #include "anims/map/MapScreen.h"
 #include "game/data/GameDataFile.h"
 #include "hub/MapScreen.h"
@@ -27,10 +28,12 @@ using ContentMaker::DrawnFrame;
 using ContentMaker::PixelBox;
 using Core::THolder;
 
-// The rooms' ids on the map.
-const char* const kRooms[] = {"BackPorch", "Attic",   "Treehouse",   "Pergola",    "Basement",          "Balcony",  "PlayRoom",
-                              "ChildrensQuarters", "Garage", "Library", "Kitchen", "DinningRoom", "LivingRoom", "MusicRoom",
-                              "Office",    "Gallery", "Stairway",    "Entryway",   "RuvudazeesBedroom", "GardenShed"};
+// The rooms' ids on the map, as the sample content names them.
+std::vector<std::string> RoomIds() {
+    std::vector<std::string> ids;
+    for (const ContentMaker::NamedCaption& room : ContentMaker::Rooms()) ids.push_back(room.id);
+    return ids;
+}
 
 class RoomsMapLooksTest : public ScreensTest::ScreenTest {
 protected:
@@ -56,7 +59,7 @@ protected:
         RunSeconds(1.0f);
         return map;
     }
-    THolder<CMapScreen> OpenWithEveryRoom() { return OpenWith({std::begin(kRooms), std::end(kRooms)}); }
+    THolder<CMapScreen> OpenWithEveryRoom() { return OpenWith(RoomIds()); }
 
     void Paint(Core::CComponent& screen, DrawnFrame& frame) {
         ContentMaker::PaintScene(engine, *screen.GetScene(), frame, {0, 0, DrawnFrame::Width, DrawnFrame::Height});
@@ -162,7 +165,7 @@ TEST_F(RoomsMapLooksTest, AnOpenRoomRestsUnderItsDarkDoubleAndShowsItsColoursAnd
 TEST_F(RoomsMapLooksTest, EveryRoomAtRestReadsAsARoomOfItsOwn) {
     const THolder<CMapScreen> map = OpenWithEveryRoom();
     // Every room at rest.
-    for (const char* room : kRooms) map->FindRoomButton(room)->SetProgress(0);
+    for (const std::string& room : RoomIds()) map->FindRoomButton(room)->SetProgress(0);
     DrawnFrame screen, alone, ground;
     Paint(*map, screen);
     Core::CSprite* groundSprite = nullptr;
@@ -174,7 +177,7 @@ TEST_F(RoomsMapLooksTest, EveryRoomAtRestReadsAsARoomOfItsOwn) {
     // Each double on a grid of cells: clear, its body or its mark.
     constexpr int Cells = 24;
     std::map<std::string, std::vector<int>> signatures;
-    for (const char* room : kRooms) {
+    for (const std::string& room : RoomIds()) {
         SCOPED_TRACE(room);
         const THolder<CRoomButtonBase> button = map->FindRoomButton(room);
         const Parts parts = PartsOf(*button);
@@ -237,7 +240,7 @@ TEST_F(RoomsMapLooksTest, EveryRoomAtRestReadsAsARoomOfItsOwn) {
 
 TEST_F(RoomsMapLooksTest, EveryRoomsNameLitStaysInsideItsFrame) {
     const THolder<CMapScreen> map = OpenWithEveryRoom();
-    for (const char* room : kRooms) {
+    for (const std::string& room : RoomIds()) {
         SCOPED_TRACE(room);
         const THolder<CRoomButtonBase> button = map->FindRoomButton(room);
         button->SetProgress(CMapScreen::LitProgress);
@@ -271,7 +274,7 @@ TEST_F(RoomsMapLooksTest, TheNewRoomTextAtEveryLockStaysInTheWindowClearOfTheFra
     for (const auto& [group, list] : map->GetLockGroups())
         for (const auto& lock : list)
             if (std::find(locks.begin(), locks.end(), lock->GetPosition()) == locks.end()) locks.push_back(lock->GetPosition());
-    ASSERT_EQ(locks.size(), std::size(kRooms) - 1);
+    ASSERT_EQ(locks.size(), RoomIds().size() - 1);
     for (const Core::Vector2& c : locks) {
         SCOPED_TRACE(testing::Message() << "the lock at " << c.x << ", " << c.y);
         map->ShowNewRoomLabel(c);
