@@ -106,18 +106,39 @@ std::function<THolder<CComponent>()> Build() {
     return [] { return THolder<CComponent>(T::Create()); };
 }
 
-// The level screen with a shopper card at each card place, as a level deals them.
+// A tree's nodes and their parents hold each other: the scenes built only
+// to be measured are destroyed when the measuring ends, however it ends.
+class MeasuredScenes {
+public:
+    MeasuredScenes() = default;
+    MeasuredScenes(const MeasuredScenes&) = delete;
+    MeasuredScenes& operator=(const MeasuredScenes&) = delete;
+    ~MeasuredScenes() {
+        for (const THolder<CComponent>& scene : m_scenes) scene->Destroy();
+    }
+
+    template <class T>
+    THolder<T> Keep(THolder<T> scene) {
+        if (scene) m_scenes.push_back(THolder<CComponent>(scene));
+        return scene;
+    }
+
+private:
+    std::vector<THolder<CComponent>> m_scenes;
+};
+
 // The tips of the level's tutorial: a scroll with a long tip's text, the
 // arrow slanted as every arrowed tip slants it, the HUD's places the
 // arrowed tips point at, and where the arrowless ones stand.
 LevelTips MeasureLevelTips(CComponent& screen) {
     using Help = ISpy::CBoardHelpStrategy;
     LevelTips tips;
-    const THolder<Anims::CtutorialArrowAnim> arrow = Anims::CtutorialArrowAnim::Create();
+    MeasuredScenes measured;
+    const THolder<Anims::CtutorialArrowAnim> arrow = measured.Keep(Anims::CtutorialArrowAnim::Create());
     arrow->SetAngle(Help::ArrowAngleAt({0, 0}));
     const Core::Rect a = arrow->GetBounds();
     tips.arrow = {a.GetWidth(), a.GetHeight()};
-    const THolder<Anims::CtutorialScrollAnim> scroll = Anims::CtutorialScrollAnim::Create();
+    const THolder<Anims::CtutorialScrollAnim> scroll = measured.Keep(Anims::CtutorialScrollAnim::Create());
     scroll->GetTextLabel()->SetWrapWidth(300);
     scroll->GetTextLabel()->SetText(Core::GetText(L"tutorial_1", L"Help"));
     tips.scroll = scroll->GetBounds();
@@ -145,7 +166,7 @@ LevelTips MeasureLevelTips(CComponent& screen) {
     constexpr int WidestAmount = 99;
     using Bonus = ISpy::CBonusStrategy;
     for (const auto& [id, drop] : {std::pair{L"SkillBonus", 0.0f}, std::pair{L"ChainBonus", Bonus::ChainPopupDrop}}) {
-        const THolder<Anims::CbonusAnim> popup = Anims::CbonusAnim::Create();
+        const THolder<Anims::CbonusAnim> popup = measured.Keep(Anims::CbonusAnim::Create());
         const std::wstring text = Core::Format(Core::GetText(id, L"UI"), WidestAmount);
         popup->GetLabel()->SetText(text);
         Core::Rect box = sweep(*popup, *popup->GetLabel());
@@ -155,12 +176,13 @@ LevelTips MeasureLevelTips(CComponent& screen) {
             reach = std::min(reach, std::max(0.0f, Platform::ScreenCentreX - font->GetTextWidth(text) / 2 - Bonus::PopupEdgeGap));
         tips.bonusSweeps.push_back({box, reach});
     }
-    const THolder<Anims::CIspyWinAnim> won = Anims::CIspyWinAnim::Create();
+    const THolder<Anims::CIspyWinAnim> won = measured.Keep(Anims::CIspyWinAnim::Create());
     won->SetPosition(Core::ScreenCentre);
     tips.wonCaption = sweep(*won, *won->GetCaptionLabel());
     return tips;
 }
 
+// The level screen with a shopper card at each card place, as a level deals them.
 THolder<CComponent> BuildLevelScreen() {
     THolder<Anims::CGameScreen> screen = Anims::CGameScreen::Create();
     THolder<Anims::CGameScreenAnim> hud = screen->GetHud();
@@ -772,9 +794,10 @@ std::vector<ScreenLayout> SurveyScreens(const std::filesystem::path& root, const
         layout.screen = recipe.name;
         layout.scrolls = recipe.scrolls;
         try {
-            THolder<CComponent> screen = recipe.build();
+            MeasuredScenes built;
+            THolder<CComponent> screen = built.Keep(recipe.build());
             auto scene = Core::CScene::Create();
-            auto holder = Core::CContainer::Create();
+            auto holder = built.Keep(Core::CContainer::Create());
             holder->SetScene(scene);
             holder->AddChild(screen);
             screen->SetPosition(Platform::ScreenCentreX, Platform::ScreenCentreY);  // where every screen stands
@@ -799,7 +822,6 @@ std::vector<ScreenLayout> SurveyScreens(const std::filesystem::path& root, const
                     }
                 layout.tips = MeasureLevelTips(*screen);
             }
-            holder->Destroy();
         } catch (const std::exception& error) {
             errors.push_back(std::string("the ") + recipe.name + " screen cannot be built: " + error.what());
             continue;
