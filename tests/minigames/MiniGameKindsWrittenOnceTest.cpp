@@ -89,22 +89,31 @@ std::vector<Line> ReadLines(const fs::path& root, const fs::path& relative) {
 
 // Where the count of games reads in code: compared with, an array's or a
 // template's extent, a size given, or the value of a constant named as a
-// count of games; on a line that speaks of games.
+// count of games; on a line that speaks of games. In a file that walks the
+// mini-games' indices a comparison with the count is one wherever it
+// stands, whatever the names and comments around it say.
 class CountReader {
 public:
     CountReader(int32_t indexCount, std::size_t games)
         : m_numbers{std::to_string(indexCount), std::to_string(games)},
           m_count(m_numbers[0] + "|" + m_numbers[1]) {
         const std::string n = "(?:" + m_numbers[0] + "|" + m_numbers[1] + ")(?![0-9.A-Za-z_])";
-        m_uses = {std::regex("(?:<=?|>=?|==|!=)\\s*" + n), std::regex("\\[\\s*" + n + "\\s*\\]"),
-                  std::regex("[<,]\\s*" + n + "\\s*>"), std::regex("\\b(?:resize|reserve|assign)\\s*\\(\\s*" + n)};
+        // A comparison either way round; a shift (<<, >>) is none.
+        m_compared = {std::regex("(?:^|[^<>])(?:<=?|>=?|==|!=)\\s*" + n),
+                      std::regex("(?:^|[^0-9.A-Za-z_])" + n + "\\s*(?:<=?|>=?|==|!=)(?:[^<>]|$)")};
+        m_uses = {std::regex("\\[\\s*" + n + "\\s*\\]"), std::regex("[<,]\\s*" + n + "\\s*>"),
+                  std::regex("\\b(?:resize|reserve|assign)\\s*\\(\\s*" + n)};
     }
 
-    bool WritesTheCount(const std::string& bare) const {
+    bool WritesTheCount(const std::string& bare, bool walksIndices) const {
         if (std::none_of(m_numbers.begin(), m_numbers.end(),
-                         [&](const std::string& n) { return bare.find(n) != std::string::npos; }) ||
-            !std::regex_search(bare, m_game))
+                         [&](const std::string& n) { return bare.find(n) != std::string::npos; }))
             return false;
+        for (const std::regex& comparison : m_compared)
+            if (walksIndices && std::regex_search(bare, comparison)) return true;
+        if (!std::regex_search(bare, m_game)) return false;
+        for (const std::regex& comparison : m_compared)
+            if (std::regex_search(bare, comparison)) return true;
         for (const std::regex& use : m_uses)
             if (std::regex_search(bare, use)) return true;
         for (std::sregex_iterator it(bare.begin(), bare.end(), m_constant), end; it != end; ++it) {
@@ -122,10 +131,22 @@ public:
 private:
     std::vector<std::string> m_numbers;
     std::regex m_count;
-    std::vector<std::regex> m_uses;
+    std::vector<std::regex> m_compared, m_uses;
     std::regex m_game{"[A-Za-z_0-9]*[Gg][Aa][Mm][Ee][A-Za-z_0-9]*"};
     std::regex m_constant{"\\b([A-Za-z_][A-Za-z_0-9]*)\\s*(?:=|\\{)\\s*([0-9]+)\\b"};
 };
+
+// The names by which code reaches the mini-games' indices: the range, the
+// table, and the profile's queries by index. A file that names one walks them.
+constexpr const char* IndexWalkers[] = {"MiniGameIndexCount", "MiniGameKinds(", "FindMiniGameKind(",
+                                        "FindMiniGameByIndex(", "IsMiniGameDone("};
+
+bool WalksMiniGameIndices(const std::vector<Line>& lines) {
+    for (const Line& line : lines)
+        for (const char* name : IndexWalkers)
+            if (line.bare.find(name) != std::string::npos) return true;
+    return false;
+}
 
 // Each second copy of a caption or of the count below the root, named.
 std::vector<std::string> SecondCopies(const fs::path& root) {
@@ -138,7 +159,9 @@ std::vector<std::string> SecondCopies(const fs::path& root) {
             if (entry.is_regular_file() && IsSource(entry.path())) files.push_back(fs::relative(entry.path(), root));
         std::sort(files.begin(), files.end());
         for (const fs::path& file : files) {
-            for (const Line& line : ReadLines(root, file)) {
+            const std::vector<Line> lines = ReadLines(root, file);
+            const bool walksIndices = WalksMiniGameIndices(lines);
+            for (const Line& line : lines) {
                 // A core names its level table in its diagnostics, sometimes
                 // in a caption's words: that name is no caption.
                 const bool namesItsTable = line.code.find("FindLevelRecord(") != std::string::npos ||
@@ -148,7 +171,7 @@ std::vector<std::string> SecondCopies(const fs::path& root) {
                         if (line.code.find("\"" + std::string(kind.caption) + "\"") != std::string::npos)
                             copies.push_back(line.where + ": the caption \"" + kind.caption + "\" again");
                 const bool definesTheCount = file == CountFile && line.bare.find("MiniGameIndexCount") != std::string::npos;
-                if (!definesTheCount && counts.WritesTheCount(line.bare))
+                if (!definesTheCount && counts.WritesTheCount(line.bare, walksIndices))
                     copies.push_back(line.where + ": the count of mini-games again");
             }
         }
@@ -172,6 +195,7 @@ TEST(MiniGameKindsWrittenOnceTest, PlantedCopiesAreNamedAndTheirLookAlikesAreNot
     const TestSupport::TempDir tree;
     const std::string trivia = FindMiniGameKind(18)->caption;
     const std::string count = std::to_string(MiniGameIndexCount);
+    const std::string games = std::to_string(MiniGameKinds().size());
     tree.Write("minigames/Copies.cpp",
                "const char* kCaption = \"" + trivia + "\";\n"                 // 1: a caption
                "constexpr int32_t kMiniGameCount = " + count + ";\n"          // 2: the count
@@ -182,9 +206,19 @@ TEST(MiniGameKindsWrittenOnceTest, PlantedCopiesAreNamedAndTheirLookAlikesAreNot
                "return FindLevelRecord(Tables().TriviaPuzzle, \"" + trivia + "\");\n"
                "inline constexpr uint32_t MiniGameReplayWon = " + count + ";\n"
                "const char* path = \"Images\\\\" + trivia + "\\\\Back.png\";\n"
-               "Log(\"game < " + count + "\");\n");
+               "Log(\"game < " + count + "\");\n"
+               "for (int32_t index = 0; index < " + games + "; ++index) {}\n");  // walks no mini-game index
+    // A file that walks the mini-games' indices: a comparison with the count
+    // is named whatever its names and comments say.
+    tree.Write("game/profile/Walker.cpp",
+               "for (int32_t index = 0; index < MiniGameIndexCount; ++index) if (!IsMiniGameDone(index)) {}\n"
+               "for (int32_t index = 0; index < " + games + "; ++index)  // the twenty mini-games\n"  // 2: the count
+               "if (" + count + " != found) return;\n"                                  // 3: the count
+               "const uint32_t hue = (hash >> " + games + ") % 360 + (" + games + "0 > x);\n");
     const std::vector<std::string> copies = SecondCopies(tree.Path());
     const std::vector<std::string> expected = {
+        "game/profile/Walker.cpp:2: the count of mini-games again",
+        "game/profile/Walker.cpp:3: the count of mini-games again",
         "minigames/Copies.cpp:1: the caption \"" + trivia + "\" again",
         "minigames/Copies.cpp:2: the count of mini-games again",
         "minigames/Copies.cpp:3: the count of mini-games again",
