@@ -3,7 +3,8 @@
 # each test binary as one process in a shuffled order); then builds the
 # play-through's test binary (and the content it plays) in the player's
 # optimised build, ./build-release, and runs the play-through there too;
-# then builds the fuzz harnesses with clang in ./build-fuzz, without fuzzing.
+# then builds the fuzz harnesses with clang in ./build-fuzz, without fuzzing,
+# and makes the sample content once with that build's sanitized content maker.
 # VT_SANITIZE=1 builds in ./build-asan with AddressSanitizer, LeakSanitizer
 # and UndefinedBehaviorSanitizer; any report fails the test that made it.
 # In CI (CI=true, as .ci/run sets) a warning in the game's code fails the
@@ -23,9 +24,7 @@ if [ "${VT_SANITIZE:-0}" = 1 ]; then
   export BUILD_DIR=${BUILD_DIR:-build-asan}
   export CMAKE_ARGS="${CMAKE_ARGS:-} -DVT_SANITIZE=ON"
   # Set before the build too: listing the tests runs the test programs.
-  export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:strict_init_order=1
-  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-  export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan-graphics-driver.supp:print_suppressions=0
+  source scripts/sanitizer-options.sh
   timeout=3600
 fi
 bash scripts/build.sh
@@ -41,4 +40,7 @@ if [ "${VT_SANITIZE:-0}" != 1 ]; then
   (cd build-release && ctest --output-on-failure --no-tests=error --parallel "${JOBS:-$(nproc)}" -R '^PlayThroughTest\.')
   # The fuzz harnesses built as scripts/fuzz.sh builds them, with clang (no fuzzing here).
   bash scripts/fuzz-build.sh
+  # The content maker of that sanitized build run once: a leak or any other
+  # sanitizer report in the maker, which every build runs, fails here.
+  bash scripts/sanitized-content.sh
 fi

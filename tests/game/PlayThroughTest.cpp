@@ -630,6 +630,7 @@ TEST_F(PlayThroughTest, WhatTheRoadShowsReadsOnTheDrawnPicture) {
     EXPECT_EQ(met({"the credits after"}), 5);
     EXPECT_GE(met({"the outro page"}), 16);
     EXPECT_GE(met({"the mini-game", "at its end"}), static_cast<long>(CGameData::Instance().Lists.MiniGameList.size()));
+    EXPECT_GE(met({"the mini-game Minigame_Trivia with", "to press"}), 1) << "Trivia's Next with an answer ticked";
     std::string states;
     for (const std::string& state : survey.States()) states += state + "\n";
     if (::testing::Test::HasFailure()) std::cout << "States surveyed:\n" << states;

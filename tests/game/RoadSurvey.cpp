@@ -12,8 +12,10 @@
 #include "anims/hud/Buttons.h"
 #include "anims/hud/TutorialScroll.h"
 #include "anims/map/MapScreen.h"
+#include "core/fonts/Label.h"
 #include "core/render/Device.h"
 #include "core/tree/Container.h"
+#include "core/UI/ControlBase.h"
 #include "game/profile/ProfileManager.h"
 #include "hub/MainScreen.h"
 #include "hub/MapScreen.h"
@@ -128,13 +130,34 @@ std::string MansionState(CMainScreen& mansion) {
     return state;
 }
 
+// A mini-game's captioned controls that take a press now: one that is
+// enabled only at times (Trivia's Next, while an answer is ticked) makes a
+// state of its own, so its caption is judged as the player sees it then.
+std::string EnabledCaptions(Core::CComponent& root) {
+    std::string captions;
+    for (Core::UI::CControlBase* control : Under<Core::UI::CControlBase>(root)) {
+        if (!control->IsEnabled()) continue;
+        for (Core::CLabel* label : Under<Core::CLabel>(*control))
+            if (!label->GetText().empty()) {
+                captions += " with \"" + ContentMaker::Narrow(label->GetText()) + "\" to press";
+                break;
+            }
+    }
+    return captions;
+}
+
+std::string MiniGameState(CMiniGameScreen& game) {
+    const auto core = game.GetCore();
+    const CMiniGameKind* kind = core ? FindMiniGameKind(*core) : nullptr;
+    std::string state = std::string("the mini-game ") + (kind ? kind->name : "?");
+    if (game.IsCompletionShown()) return state + " at its end";
+    if (core && core->GetRoot()) state += EnabledCaptions(*core->GetRoot());
+    return state;
+}
+
 std::string ScreenState(Core::UI::CScreenBase& screen) {
     if (auto* level = dynamic_cast<ISpy::CGameScreen*>(&screen)) return LevelState(*level);
-    if (auto* game = dynamic_cast<CMiniGameScreen*>(&screen)) {
-        const auto core = game->GetCore();
-        const CMiniGameKind* kind = core ? FindMiniGameKind(*core) : nullptr;
-        return std::string("the mini-game ") + (kind ? kind->name : "?") + (game->IsCompletionShown() ? " at its end" : "");
-    }
+    if (auto* game = dynamic_cast<CMiniGameScreen*>(&screen)) return MiniGameState(*game);
     if (auto* map = dynamic_cast<CMapScreen*>(&screen)) {
         std::set<std::string> rooms;
         for (const std::string& scene : CProfileManager::Instance().GetCurrentPlayer().OpenedRooms)

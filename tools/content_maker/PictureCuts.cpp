@@ -77,7 +77,7 @@ Core::Rect Swept(const Core::Rect& area, const SurveyedDrawable& mover, const Su
 std::vector<Core::Rect> HiddenAreas(const SurveyedDrawable& drawable) {
     if (drawable.picture.empty() || drawable.alpha < 0.9f) return {};
     const PictureRule* rule = FindPictureRule(drawable.picture);
-    const PictureLook look = rule ? rule->look : PictureLook::Panel;
+    const PictureLook look = LookAfterSurvey(rule ? rule->look : PictureLook::Panel);
     const Core::Rect& b = drawable.whole.IsEmpty() ? drawable.bounds : drawable.whole;
     std::vector<Core::Rect> areas;
     switch (look) {
@@ -126,11 +126,11 @@ int HungRows(const SurveyedDrawable& panel, const SurveyedDrawable& board) {
 // the screen's edge, not as a frame.
 void CutThroughBands(const std::string& picture, int width, int height, std::vector<PixelBox>& clear) {
     const PictureRule* rule = FindPictureRule(picture);
-    if (!rule || (rule->look != PictureLook::Frame && rule->look != PictureLook::Outline && rule->look != PictureLook::MiniGameFrame) ||
-        width <= 0 ||
+    const PictureLook look = rule ? LookAfterSurvey(rule->look) : PictureLook::Panel;
+    if ((look != PictureLook::Frame && look != PictureLook::Outline && look != PictureLook::MiniGameFrame) || width <= 0 ||
         height <= 0)
         return;
-    const PixelBox o = FrameOpening(rule->look, width, height);
+    const PixelBox o = FrameOpening(look, width, height);
     const PixelBox bands[] = {{0, 0, width, o.top}, {0, o.bottom, width, height}, {0, 0, o.left, height}, {o.right, 0, width, height}};
     const std::size_t cutsBefore = clear.size();
     for (std::size_t i = 0; i < cutsBefore; ++i) {
@@ -157,14 +157,24 @@ void CutThroughBands(const std::string& picture, int width, int height, std::vec
     }
 }
 
+bool IsOutline(const std::string& picture) {
+    const PictureRule* rule = FindPictureRule(picture);
+    return rule && rule->look == PictureLook::Outline;
+}
+
 // Where the target shows before the picture is drawn: the pictures of its
 // own drawn earlier. What it draws later lies over the picture and needs no
-// hole: a check mark wider than its box reaches over the next box down.
+// hole: a check mark wider than its box reaches over the next box down. An
+// outline laid edge to edge on a neighbour's outline hides none of that
+// button's face, only its rim: it is whole over it (the in-game menu's
+// buttons stand a row apart by their outlines' height less a pixel).
 Core::Rect DrawnBefore(const ScreenLayout& layout, const SurveyedTarget& target, std::size_t index) {
+    const bool outlineOverOutlines = IsOutline(layout.drawables[index].picture);
     Core::Rect area = Core::Rect::EmptyBounds();
     for (std::size_t own : target.drawables) {
         const Core::Rect& b = layout.drawables[own].bounds;
         if (own >= index || b.IsEmpty()) continue;
+        if (outlineOverOutlines && IsOutline(layout.drawables[own].picture)) continue;
         area.Extend(b.minX, b.minY);
         area.Extend(b.maxX, b.maxY);
     }
@@ -180,6 +190,16 @@ const SurveyedTarget* OwnControl(const ScreenLayout& layout, std::size_t index) 
             std::find(target.drawables.begin(), target.drawables.end(), index) != target.drawables.end())
             return &target;
     return nullptr;
+}
+
+// A label's glyphs stand in boxes wider and taller than their letters: a
+// picture drawn over the label, opaque as surveyed, that covers none of its
+// letters' ink (an outline's band over the top margin of a caption beneath
+// it) needs no hole, and a frame's band cut through for it would leave the
+// frame without that side.
+bool SparesTheInk(const SurveyedTarget& target, const SurveyedDrawable& drawable, std::size_t index) {
+    return target.kind == SurveyedTarget::Kind::Label && drawable.alpha >= 0.5f &&
+           std::find(target.coveredBy.begin(), target.coveredBy.end(), index) == target.coveredBy.end();
 }
 
 // A button standing on a larger control that is none (a corner panel or
@@ -225,7 +245,7 @@ std::map<std::string, PictureCut> PictureCuts(const std::vector<ScreenLayout>& l
                 PixelBox box;
                 if (!ToPicturePixels(drawable, area, box)) continue;
                 if (beneath && mayBeCut && !drawable.overlay && !IsBackdrop(target, control) &&
-                    !(control && PassesBeneath(layout, target, drawable)))
+                    !(control && PassesBeneath(layout, target, drawable)) && !SparesTheInk(target, drawable, index))
                     cuts[drawable.picture].clear.push_back(box);
                 else if (!beneath && target.kind == SurveyedTarget::Kind::Label)
                     cuts[drawable.picture].captions.push_back(box);
@@ -255,7 +275,10 @@ std::map<std::string, PictureCut> PictureCuts(const std::vector<ScreenLayout>& l
             }
         }
     }
-    for (auto& [picture, cut] : cuts) CutThroughBands(picture, sizes[picture].first, sizes[picture].second, cut.clear);
+    for (auto& [picture, cut] : cuts) {
+        CutThroughBands(picture, sizes[picture].first, sizes[picture].second, cut.clear);
+        cut.surveyed = true;
+    }
     return cuts;
 }
 

@@ -64,9 +64,11 @@ const PictureRule kPictureRules[] = {
     {"Images/Minigames/LightPuzzle/*", PictureLook::LightPicture},
     {"Images/Minigames/SquidTentacles/*", PictureLook::SquidPicture},
     {"Images/Minigames/Tanagram/tanagram_*", PictureLook::TangramBoard},
-    // The level's HUD frame: its centre must let clicks through to the board;
-    // the band along the bottom backs the panels, cut over the cards, the
-    // counters and the buttons the scenes put beneath it (PictureCuts.h).
+    // The level's HUD frame: its centre must let clicks through to the board.
+    // While the screens are surveyed its band along the bottom takes the
+    // HUD's strip from the items; as drawn, it is a hairline round the
+    // window, cut where the scenes put anything beneath it (LookAfterSurvey,
+    // PictureCuts.h).
     {"Images/Ui/ISpyScreen/MainFrame.png", PictureLook::FrameWithBottomBand},
     {"Images/MainScreen/MainFrame.png", PictureLook::Frame},
     {"Images/MainScreen/TopPanel.png", PictureLook::CornerPanel},
@@ -87,6 +89,10 @@ const PictureRule kPictureRules[] = {
     // The rooms' lamp lights lie over the hidden items: their names read
     // through them and clicks pass through them.
     {"Images/Rooms/AnimatedObjects/*Light*.png", PictureLook::RoomLight},
+    // What the rooms show through their openings waves over their pictures,
+    // at the room's corner or its back place, smaller than the room most
+    // often: the room's picture reads through it to the window's edges.
+    {"Images/Rooms/AnimatedObjects/*Back*", PictureLook::RoomBack},
     // The light that pulses over the cards while the player picks a hint's
     // item: the cards read through it.
     {"Images/Ui/ISpyScreen/Light.png", PictureLook::SoftLight},
@@ -153,6 +159,7 @@ const PictureRule kPictureRules[] = {
     // Controls with no caption of their own say what they do; the frames of
     // the mansion's round buttons lie over their fills and pictures.
     {"Images/MainScreen/EyeButton.png", PictureLook::EyeButton},
+    {"Images/MainScreen/ELight.png", PictureLook::EyeLight},
     {"Images/TrophyScreen/ArrowUp.png", PictureLook::ArrowButton},
     {"Images/TrophyScreen/ArrowDown.png", PictureLook::ArrowButton},
     {"Images/MainMenu/WallpaperScreen/ArrowLeft.png", PictureLook::ArrowButton},
@@ -379,9 +386,10 @@ PixelBox FrameOpening(PictureLook look, int width, int height) {
         const MiniGameScenes& scenes = ReadMiniGameScenes();
         return MiniGameFrameOpening(width, height, scenes.playArea, scenes.helpLine);
     }
-    // The level's frame is thin at the top and sides: a bonus pop-up held
-    // 80 pixels from the window's edge shows its whole text inside it. Any
-    // other frame round the whole window (the mansion's) is a hairline
+    // The level's frame as the screens are surveyed is thin at the top and
+    // sides: a bonus pop-up held 80 pixels from the window's edge shows its
+    // whole text inside it. Any frame round the whole window as the game
+    // draws it (the mansion's, the level's) is a hairline
     // along the top and sides, for the catalogs its map glides up to the
     // window's very edges, and none along the foot, where the quest panel
     // slides in and out.
@@ -413,6 +421,10 @@ PixelBox MiniGameFrameOpening(int width, int height, const DrawnBox& playArea, f
     opening.bottom =
         std::min(height, std::max(opening.bottom, static_cast<int>(std::ceil(cy + playArea.Top() + playArea.height))));
     return opening;
+}
+
+PictureLook LookAfterSurvey(PictureLook look) {
+    return look == PictureLook::FrameWithBottomBand ? PictureLook::Frame : look;
 }
 
 const PictureRule* FindPictureRule(const std::string& path) {
@@ -517,6 +529,7 @@ RgbaImage PaintKnob(const std::string& path, int width, int height, const std::v
 
 RgbaImage PaintCataloguePicture(const std::string& path, int width, int height, int hitMode, PictureLook look,
                                 GlyphPainter& painter, const PictureCut& cut) {
+    if (cut.surveyed) look = LookAfterSurvey(look);
     if (look == PictureLook::Knob) {
         RgbaImage image = PaintKnob(path, width, height, cut.ownCaption);
         for (const PixelBox& box : cut.clear) ClearRectangle(image, box.left, box.top, box.right, box.bottom);
@@ -739,6 +752,9 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
         case PictureLook::PhotoCorners: return PaintPhotoCorners(width, height);
         case PictureLook::SoftLight: return PaintSoftLight(width, height);
         case PictureLook::RoomLight: return PaintRoomLight(width, height);
+        case PictureLook::EyeLight: return PaintEyeLight(width, height);
+        case PictureLook::RoomBack:
+            return PaintRoomBack(width, height, HueColour(static_cast<float>(NameHash(path) % 360) / 360.0f, 0.45f, 0.7f));
         case PictureLook::PreviewShadow:
             return PaintShadowRound(width, height, std::min(width, PreviewWidth), std::min(height, PreviewHeight));
         case PictureLook::Logo: {

@@ -106,6 +106,8 @@ enum class PictureLook {
     PreviewShadow,        // clear over the wallpaper preview it lies round
     SoftLight,            // a translucent light over what it lights up
     RoomLight,            // a room's lamp light: a faint warm glow over the items
+    EyeLight,             // the eye button's hover light: a warm glow the eye reads through
+    RoomBack,             // a room's view waving over its picture: a wash it reads through (SymbolPictures.h)
     Logo,                 // the game's name on clear ground
 };
 
@@ -141,7 +143,18 @@ struct PictureCut {
     // A knob's own caption, glyph by glyph, written over it on the dial: the
     // knob reaches under it, so the caption stands on its knob.
     std::vector<PixelBox> ownCaption;
+    // Read from the screens surveyed: the picture is drawn as the game shows
+    // it (LookAfterSurvey), not as the survey read it.
+    bool surveyed = false;
 };
+
+// The look a picture is drawn with once the screens are surveyed. The
+// level's frame keeps its band along the foot only while they are: there
+// it stands for the HUD's strip, which the levels' items keep out of. As the
+// game shows it, it is a hairline round the window like the mansion's: the
+// main menu and the puzzles gallery draw it too, where a band cut round the
+// level's HUD would stand as stray bars and posts. Any other look stays.
+PictureLook LookAfterSurvey(PictureLook look);
 
 // The clear middle of a frame look's picture of that size, in its pixels.
 PixelBox FrameOpening(PictureLook look, int width, int height);

@@ -172,9 +172,35 @@ RgbaImage PaintSoftLight(int width, int height) {
 }
 
 RgbaImage PaintRoomLight(int width, int height) {
-    RgbaImage image(width, height);
     // Below the alpha from which a picture takes the mouse (64).
-    constexpr float Brightest = 48;
+    return PaintRadialLight(width, height, 48);
+}
+
+RgbaImage PaintEyeLight(int width, int height) {
+    // Bright enough to tell the hovered eye from the resting one, clear
+    // enough that the eye reads through it.
+    return PaintRadialLight(width, height, 140);
+}
+
+RgbaImage PaintRoomBack(int width, int height, Colour tint) {
+    RgbaImage image(width, height);
+    constexpr float Strongest = 80;        // in alpha, in the middle of a band
+    constexpr float BandPeriod = 28;       // pixels from one band to the next
+    const float fade = std::max(1.0f, std::min(width, height) * 0.3f);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const float edge = std::min({x + 0.5f, width - x - 0.5f, y + 0.5f, height - y - 0.5f});
+            const float inside = std::clamp(edge / fade, 0.0f, 1.0f);
+            const float band = 0.7f + 0.3f * std::sin((y + 0.5f) * 6.2831853f / BandPeriod);
+            std::uint8_t* p = image.At(x, y);
+            p[0] = tint.r, p[1] = tint.g, p[2] = tint.b;
+            p[3] = static_cast<std::uint8_t>(std::lround(Strongest * inside * inside * band));
+        }
+    return image;
+}
+
+RgbaImage PaintRadialLight(int width, int height, float brightest) {
+    RgbaImage image(width, height);
     const float cx = width / 2.0f, cy = height / 2.0f;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
@@ -182,7 +208,7 @@ RgbaImage PaintRoomLight(int width, int height) {
             const float fall = std::clamp(1 - (dx * dx + dy * dy), 0.0f, 1.0f);
             std::uint8_t* p = image.At(x, y);
             p[0] = 255, p[1] = 232, p[2] = 170;
-            p[3] = static_cast<std::uint8_t>(std::lround(Brightest * fall));
+            p[3] = static_cast<std::uint8_t>(std::lround(brightest * fall));
         }
     return image;
 }

@@ -29,6 +29,16 @@ RgbaImage PaintSoftLight(int width, int height);
 // edges, faint enough everywhere that the items and their names beneath it
 // read and take clicks through it.
 RgbaImage PaintRoomLight(int width, int height);
+// The mansion's eye button lit under the mouse: the same glow, brighter,
+// over the eye it lights.
+RgbaImage PaintEyeLight(int width, int height);
+// A warm glow, `brightest` in alpha in the middle and clear at the edges.
+RgbaImage PaintRadialLight(int width, int height, float brightest);
+// What a room shows through its openings, waving over its picture (the sea,
+// the sky): a wash of `tint` with soft bands the wave sways, the room's
+// picture reading through it everywhere and clear at its edges, so that no
+// edge of it stands on the room like the edge of a picture of its own.
+RgbaImage PaintRoomBack(int width, int height, Colour tint);
 // A shadow that lies round a picture of `innerWidth` x `innerHeight`
 // centred in it, clear over that picture.
 RgbaImage PaintShadowRound(int width, int height, int innerWidth, int innerHeight);

@@ -83,8 +83,8 @@ TEST_F(MapWidgetsTest, TipsShowTheirCaptionsAndPrices) {
     const auto& lockParts = lock->GetChildren();
     EXPECT_EQ(lock->GetPriceLabel().Get(), lockParts[0].Get());
     EXPECT_EQ(TextOf(lockParts[0]), L"50");
-    EXPECT_EQ(TextOf(lockParts[1]), L"Requires");     // "Ui" reads the document "UI"
-    EXPECT_EQ(TextOf(lockParts[2]), L"Gems needed");
+    EXPECT_EQ(TextOf(lockParts[1]), L"Open at");     // "Ui" reads the document "UI"
+    EXPECT_EQ(TextOf(lockParts[2]), L"gems found");
     EXPECT_EQ(PoseOf(*lockParts[3]), (std::vector<float>{0, 55, 200, 74, 0, 0}));
     EXPECT_EQ(lockParts[3]->GetLayer(), 99);
     EXPECT_EQ(lockParts[4]->GetLayer(), 100);

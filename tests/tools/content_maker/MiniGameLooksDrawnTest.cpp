@@ -30,6 +30,7 @@
 #include "minigames/slider/SliderPuzzleMinigameCore.h"
 #include "minigames/squid/SquidTentaclesMiniGameCore.h"
 #include "minigames/trivia/TriviaPuzzleMiniGameCore.h"
+#include "registry/TextureCatalogue.h"
 #include "support/MiniGameHost.h"
 
 namespace {
@@ -125,6 +126,13 @@ TEST_F(MiniGameLooksDrawnTest, TheTriviasFinalScoreIsDrawnOverNoQuestionOrAnswer
     }
     const auto score = FindRootChild<Anims::CIspyWinAnim>();
     ASSERT_TRUE(score);
+    // The chalkboard's green, inside its 14-pixel wooden frame.
+    PixelBox board{};
+    for (const auto& child : core->GetPuzzleScene()->GetChildren())
+        if (auto* sprite = dynamic_cast<Core::CSprite*>(child.Get()); sprite && sprite->GetTexture() == Textures::Minigames_Trivia_TriviaBack)
+            board = Alone(*sprite, second).CoveredBounds(Window);
+    ASSERT_GT(board.Width(), 0);
+    constexpr int BoardFrame = 14;
     // The last question and its answers stay on show under it.
     EXPECT_GT(Alone(*core->GetQuestions().back(), second).CoveredPixels(Window), 0);
     for (const auto& answer : core->GetAnswers().back()) EXPECT_GT(Alone(*answer, second).CoveredPixels(Window), 0);
@@ -134,6 +142,9 @@ TEST_F(MiniGameLooksDrawnTest, TheTriviasFinalScoreIsDrawnOverNoQuestionOrAnswer
         if (caption->GetWorldAlpha() >= 0.25f) {
             Alone(*caption, first);
             ASSERT_GT(first.CoveredPixels(Window), 0);
+            const PixelBox ink = first.CoveredBounds(Window);
+            EXPECT_GE(ink.left, board.left + BoardFrame) << "over the board's frame at " << t << " s";
+            EXPECT_LE(ink.right, board.right - BoardFrame) << "over the board's frame at " << t << " s";
             for (std::size_t q = 0; q < questions; ++q) {
                 EXPECT_EQ(Overlap(first, Alone(*core->GetQuestions()[q], second)), 0) << "question " << q << " at " << t << " s";
                 for (const auto& answer : core->GetAnswers()[q])

@@ -67,14 +67,13 @@ struct AlphaProbe {
     int alpha;
 };
 
-// Clicks must reach the board through the level's frame above its bottom
-// band; overlays leave the screen visible; alpha-hit pictures are solid in
-// the middle and clear in their corners; the upgrade items and the
-// telegraph's buttons stand clear in their pictures.
+// Clicks must reach the board through the level's frame; overlays leave
+// the screen visible; alpha-hit pictures are solid in the middle and clear
+// in their corners; the upgrade items and the telegraph's buttons stand
+// clear in their pictures.
 TEST(SampleTreeTest, OverlaysAndAlphaHitPicturesHaveTheirAlpha) {
     const AlphaProbe probes[] = {
         {"Images/Ui/ISpyScreen/MainFrame.png", 512, 300, 0},
-        {"Images/Ui/ISpyScreen/MainFrame.png", 860, -20, 255},
         // Clear over the cards, the clock and the menu button beneath it.
         {"Images/Ui/ISpyScreen/MainFrame.png", 512, -30, 0},
         {"Images/Ui/ISpyScreen/MainFrame.png", 947, 72, 0},
@@ -113,6 +112,11 @@ TEST(SampleTreeTest, OverlaysAndAlphaHitPicturesHaveTheirAlpha) {
         {"Images/Ui/Button.png", 20, 33, 0},
         {"Images/Ui/Button.png", 2, 33, 255},
         {"Images/Ui/Button.png", -2, -2, 255},
+        // The in-game menu's buttons stand a row apart by their outlines'
+        // height less a pixel: each outline is whole, its foot too.
+        {"Images/MainMenu/long_stroke.png", 85, -2, 255},
+        {"Images/MainMenu/long_stroke.png", 20, -2, 255},
+        {"Images/MainMenu/long_stroke.png", 150, -2, 255},
         {"Scenes/Entryway/Entryway_1/i_vase_a1_p1.png", 0, 0, 0},
 
         {"Images/MainScreen/UpdateAnims/balcony1.png", 400, 149, 255},
@@ -142,6 +146,45 @@ TEST(SampleTreeTest, OverlaysAndAlphaHitPicturesHaveTheirAlpha) {
     }
     const Platform::Image fader = TestSupport::ReadContentPicture("Images/Ui/black_hole.png");
     EXPECT_EQ(fader.pixels[0] & 0xFFFFFF, 0u);
+}
+
+int MaxAlpha(const Platform::Image& image, int fromX, int fromY, int toX, int toY) {
+    int most = 0;
+    for (int y = fromY; y < toY; ++y)
+        for (int x = fromX; x < toX; ++x) most = std::max(most, AlphaAt(image, x, y));
+    return most;
+}
+
+// What lies over what the player must see lets it read through: the
+// level's frame is a hairline round the window (the main menu and the
+// puzzles gallery draw it too, where anything more of it would stand as
+// stray pieces); what a room shows through its openings waves over its
+// picture as a wash, clear at its edges, so no edge of it stands in the
+// room; the eye button's light under the mouse leaves the eye to be seen.
+TEST(SampleTreeTest, WhatLiesOverThePlayersViewLetsItReadThrough) {
+    const Platform::Image frame = TestSupport::ReadContentPicture("Images/Ui/ISpyScreen/MainFrame.png");
+    ASSERT_EQ(frame.width, 1024);
+    constexpr int Hairline = 5;
+    EXPECT_EQ(MaxAlpha(frame, Hairline, Hairline, frame.width - Hairline, frame.height), 0)
+        << "the level's frame stands further in than a hairline";
+    int backs = 0;
+    for (const auto& entry : fs::directory_iterator(ContentDir() / "Images" / "Rooms" / "AnimatedObjects")) {
+        const std::string name = entry.path().filename().string();
+        if (name.find("Back") == std::string::npos) continue;
+        ++backs;
+        const Platform::Image back = TestSupport::ReadContentPicture("Images/Rooms/AnimatedObjects/" + name);
+        ASSERT_GT(back.width, 0) << name;
+        EXPECT_LE(MaxAlpha(back, 0, 0, back.width, back.height), 96) << name << " hides the room beneath it";
+        EXPECT_GT(MaxAlpha(back, 0, 0, back.width, back.height), 32) << name << " shows nothing";
+        for (const auto& [x, y] : {std::pair{0, 0}, {back.width - 1, back.height / 2}, {back.width / 2, back.height - 1}})
+            EXPECT_LE(AlphaAt(back, x, y), 2) << name << " has an edge at " << x << ", " << y;
+    }
+    EXPECT_GE(backs, 10);
+    const Platform::Image light = TestSupport::ReadContentPicture("Images/MainScreen/ELight.png");
+    ASSERT_GT(light.width, 0);
+    const int lit = MaxAlpha(light, 0, 0, light.width, light.height);
+    EXPECT_GT(lit, 64) << "the eye lights up too faintly to see";
+    EXPECT_LT(lit, 160) << "the eye's light hides the eye";
 }
 
 TEST(SampleTreeTest, TheCausticPictureTiles) {

@@ -15,7 +15,8 @@ TextDocument MiniGameTexts() {
         {"TwoMachPuzzle_Orders", "Orders"},
         {"TwoMachOutOfMoves", "Out of moves!"},
         {"TreasureDigJellyFishShock", "Ouch! A jellyfish!"},
-        {"Trivia_FinalInfo", "You answered {0} of {1} questions right"},
+        // Grows to 1.7 times its font over the chalkboard: inside its frame.
+        {"Trivia_FinalInfo", "{0} of {1} answers right"},
         {"BusPuzzleStuck", "No more moves: try again"},
         {"CarpetLooseLabel", "No more pairs left"},
         {"CardPuzzleYourScore", "Pts"},

@@ -129,7 +129,9 @@ TextDocument UiTexts() {
                 {"BtnNext", "Next"},
                 {"NewQuest", "New!"},
                 {"FromText", "From:"},
-                {"QuestPanelRequiredText", "Required:"},
+                // Captions before the quest's giver, item and reward: each ends a
+                // space or more short of the text the panel writes after it.
+                {"QuestPanelRequiredText", "Wanted:"},
                 {"RewardText", "Reward:"},
                 {"NewSale", "New sale!"},
                 {"RareItem", "Rare item"},
@@ -137,7 +139,8 @@ TextDocument UiTexts() {
                 {"TheseItemsMarket", "These items can be sold at the market"},
                 {"TheseItemsQuests", "Wanted for quests"},
                 {"QuestRewardText", "Quest reward"},
-                {"NotEnoughMoney", "Not enough money!"},
+                // Inside the hint's box, 142 pixels wide, in its 15-pixel font.
+                {"NotEnoughMoney", "Can't afford!"},
                 {"BuyText", "Buy"},
                 {"ClickForInventory", "Click to see your inventory"},
                 {"ClickToContinue", "Click to continue"},
@@ -153,8 +156,10 @@ TextDocument UiTexts() {
                 {"NewRoomUnlocked", "New room!"},
                 {"AllRoomsOpened", "Every room is open!"},
                 {"BuyGems", "Buy gems"},
-                {"Requires", "Requires"},
-                {"GemsRequires", "Gems needed"},
+                // The locked room's tip: the gems stand 66 pixels after the
+                // first caption's start, a space or two past its end.
+                {"Requires", "Open at"},
+                {"GemsRequires", "gems found"},
                 {"BtnBack", "Back"},
                 // The hidden-object level.
                 {"BtnHint", "Hint"},
