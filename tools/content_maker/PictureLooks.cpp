@@ -381,6 +381,15 @@ bool MatchesPattern(const std::string& pattern, const std::string& text) {
     return false;
 }
 
+namespace {
+
+// A frame the size of the window lies round it.
+bool RoundsTheWindow(PictureLook look, int width, int height) {
+    return look == PictureLook::Frame && width == Platform::ScreenWidth && height == Platform::ScreenHeight;
+}
+
+}  // namespace
+
 PixelBox FrameOpening(PictureLook look, int width, int height) {
     if (look == PictureLook::MiniGameFrame) {
         const MiniGameScenes& scenes = ReadMiniGameScenes();
@@ -395,8 +404,7 @@ PixelBox FrameOpening(PictureLook look, int width, int height) {
     // slides in and out.
     // A button's outline is a few pixels larger than its fill all round:
     // its band reaches the fill, so the outline reads as the button's edge.
-    const bool roundTheWindow =
-        look == PictureLook::Frame && width == Platform::ScreenWidth && height == Platform::ScreenHeight;
+    const bool roundTheWindow = RoundsTheWindow(look, width, height);
     const float share = look == PictureLook::FrameWithBottomBand ? 0.02f
                         : roundTheWindow                         ? 0.005f
                         : look == PictureLook::Outline           ? 0.1f
@@ -584,6 +592,10 @@ RgbaImage PaintLook(const std::string& path, int width, int height, int hitMode,
         case PictureLook::FrameWithBottomBand:
         case PictureLook::MiniGameFrame: {
             RgbaImage image = PaintPanel(path, width, height, painter, captions);
+            // A hairline round the whole window is the window's dark edge:
+            // the level's lies over the main menu and the puzzles gallery
+            // too, where a tint of its own would stand out as a stray line.
+            if (RoundsTheWindow(look, width, height)) Fill(image, {34, 38, 42, 255});
             const PixelBox opening = FrameOpening(look, width, height);
             ClearRectangle(image, opening.left, opening.top, opening.right, opening.bottom);
             if (look == PictureLook::MiniGameFrame) {
