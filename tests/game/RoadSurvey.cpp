@@ -135,11 +135,13 @@ std::string MansionState(CMainScreen& mansion) {
 // state of its own, so its caption is judged as the player sees it then.
 std::string EnabledCaptions(Core::CComponent& root) {
     std::string captions;
+    std::set<const Core::CLabel*> named;  // a control within a control shares its caption
     for (Core::UI::CControlBase* control : Under<Core::UI::CControlBase>(root)) {
         if (!control->IsEnabled()) continue;
         for (Core::CLabel* label : Under<Core::CLabel>(*control))
             if (!label->GetText().empty()) {
-                captions += " with \"" + ContentMaker::Narrow(label->GetText()) + "\" to press";
+                if (named.insert(label).second)
+                    captions += " with \"" + ContentMaker::Narrow(label->GetText()) + "\" to press";
                 break;
             }
     }

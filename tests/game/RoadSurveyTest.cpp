@@ -460,6 +460,12 @@ TEST_F(RoadSurveyTest, TriviasCheckButtonWithoutItsCaptionIsNamedEnabledOrNot) {
         const auto errors = Survey("the mini-game");
         EXPECT_TRUE(Names(errors, blank + "CTriviaButtonAnim does not show its caption")) << Lines(errors);
         captions.front()->SetText(words);
+        // Its words kept but faded out of sight, where its look shows them.
+        const float alpha = captions.front()->GetAlpha();
+        captions.front()->SetAlpha(0);
+        const auto faded = Survey("the mini-game");
+        EXPECT_TRUE(Names(faded, blank + "CTriviaButtonAnim does not show its caption")) << Lines(faded);
+        captions.front()->SetAlpha(alpha);
     }
 }
 

@@ -21,6 +21,7 @@
 #include "RecordedFrame.h"
 #include "SelfCheck.h"
 #include "core/anim/Animation.h"
+#include "core/anim/KeyAnimator.h"
 #include "core/fonts/BitmapFont.h"
 #include "core/fonts/Label.h"
 #include "core/input/InputManager.h"
@@ -949,25 +950,58 @@ private:
         }
     }
 
+    // The alpha the label's own keys give it at its animation's progress (its
+    // alpha now when no keys pose it). The keys are played on the label and
+    // its pose put back.
+    static float KeyedAlpha(Core::CLabel& label) {
+        for (THolder<Core::CContainer> at = label.GetParent(); at; at = at->GetParent()) {
+            auto* animation = dynamic_cast<Core::CAnimation*>(at.Get());
+            if (!animation) continue;
+            for (const auto& animator : animation->GetAnimators()) {
+                auto* keys = dynamic_cast<Core::CKeyAnimator*>(animator.Get());
+                if (!keys || keys->GetTarget().Get() != static_cast<Core::CTransformParent*>(&label)) continue;
+                const Core::Vector2 position = label.GetPosition(), scale = label.GetScale();
+                const float angle = label.GetAngle(), alpha = label.GetAlpha();
+                keys->Update(std::clamp(animation->GetProgress(), 0.0f, 1.0f));
+                const float keyed = label.GetAlpha();
+                label.SetTransform(position, scale, angle, alpha);
+                return keyed;
+            }
+        }
+        return label.GetAlpha();
+    }
+
     // The control's look shows labels of its own (a caption, a count) and
-    // none of them is drawn as a text of words: the caption is blank.
-    bool ShowsAWordlessCaption(Core::UI::CButton& button) const {
+    // none of them is drawn as a text of words: the caption is blank. A
+    // caption with words that its own keys show at the control's pose but
+    // that is faded out of sight all the same is as blank to the player (a
+    // button's face with nothing on it); one its look fades (a room's name
+    // on the rooms map at rest) is none.
+    bool ShowsAWordlessCaption(Core::UI::CButton& button) {
         std::vector<Core::CLabel*> labels;
         Collect(button, labels);
-        bool shown = false;
+        bool shown = false, faded = false;
         const auto& entries = m_frame.Entries();
+        const auto moving = [&](const Core::CLabel& label) {
+            return std::any_of(m_passedOver.begin(), m_passedOver.end(),
+                               [&](std::size_t i) { return IsUnder(*entries[i].drawable, label); });
+        };
         for (Core::CLabel* label : labels) {
-            if (label->GetWorldAlpha() < 0.5f) continue;
+            if (label->GetWorldAlpha() < 0.5f) {
+                const THolder<Core::CContainer> parent = label->GetParent();
+                const float shownAlpha = (parent ? parent->GetWorldAlpha() : 1.0f) * KeyedAlpha(*label);
+                faded = faded || (!label->GetText().empty() && ShownInTree(*label) && shownAlpha >= 0.5f);
+                continue;
+            }
             // One in motion is judged at rest.
-            if (std::any_of(m_passedOver.begin(), m_passedOver.end(),
-                            [&](std::size_t i) { return IsUnder(*entries[i].drawable, *label); }))
-                return false;
+            if (moving(*label)) return false;
             shown = true;
             if (std::any_of(m_texts.begin(), m_texts.end(),
                             [&](const Text& text) { return text.label == label && text.mustRead; }))
                 return false;
         }
-        return shown;
+        if (shown) return true;
+        return faded && std::none_of(labels.begin(), labels.end(), [&](Core::CLabel* label) { return moving(*label); });
     }
 
     // A text of no control lies on no captioned control's face in part:
