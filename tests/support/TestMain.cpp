@@ -11,9 +11,13 @@
 namespace {
 
 // Every test is a start of its own, whatever ran before it in the process
-// (gtest's --gtest_shuffle runs them in any order).
+// (gtest's --gtest_shuffle runs them in any order), and ends clean: what it
+// leaves alive in the game's single instances (a trophy's notice over the
+// screens, whose nodes and parents hold each other) is torn down before the
+// process ends, so the leak checker names only what the code itself lost.
 class StartEachTestAfresh : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override { TestSupport::ResetGameState(); }
+    void OnTestEnd(const ::testing::TestInfo&) override { TestSupport::ResetGameState(); }
 };
 
 }  // namespace
