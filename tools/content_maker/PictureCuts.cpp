@@ -164,21 +164,31 @@ bool IsOutline(const std::string& picture) {
 
 // Where the target shows before the picture is drawn: the pictures of its
 // own drawn earlier. What it draws later lies over the picture and needs no
-// hole: a check mark wider than its box reaches over the next box down. An
-// outline laid edge to edge on a neighbour's outline hides none of that
-// button's face, only its rim: it is whole over it (the in-game menu's
-// buttons stand a row apart by their outlines' height less a pixel).
+// hole: a check mark wider than its box reaches over the next box down.
 Core::Rect DrawnBefore(const ScreenLayout& layout, const SurveyedTarget& target, std::size_t index) {
-    const bool outlineOverOutlines = IsOutline(layout.drawables[index].picture);
     Core::Rect area = Core::Rect::EmptyBounds();
     for (std::size_t own : target.drawables) {
         const Core::Rect& b = layout.drawables[own].bounds;
         if (own >= index || b.IsEmpty()) continue;
-        if (outlineOverOutlines && IsOutline(layout.drawables[own].picture)) continue;
         area.Extend(b.minX, b.minY);
         area.Extend(b.maxX, b.maxY);
     }
     return area;
+}
+
+// An outline laid over no more than the rim of a control beneath it, a
+// few pixels deep, hides none of that control's face: it is whole over it.
+// A notch cut there would show on every button drawn with that outline
+// (the in-game menu's buttons stand a row apart by their outlines' height
+// less a pixel; the inventory's Exit reaches two pixels over its page's
+// arrows).
+bool OverTheRimOnly(const SurveyedDrawable& drawable, const SurveyedTarget& target, const Core::Rect& area) {
+    constexpr float Rim = 3;
+    if (!IsOutline(drawable.picture) || target.kind != SurveyedTarget::Kind::Control) return false;
+    const Core::Rect& b = drawable.bounds;
+    const float w = std::min(area.maxX, b.maxX) - std::max(area.minX, b.minX);
+    const float h = std::min(area.maxY, b.maxY) - std::max(area.minY, b.minY);
+    return std::min(w, h) <= Rim;
 }
 
 float Area(const Core::Rect& r) { return r.GetWidth() * r.GetHeight(); }
@@ -245,7 +255,8 @@ std::map<std::string, PictureCut> PictureCuts(const std::vector<ScreenLayout>& l
                 PixelBox box;
                 if (!ToPicturePixels(drawable, area, box)) continue;
                 if (beneath && mayBeCut && !drawable.overlay && !IsBackdrop(target, control) &&
-                    !(control && PassesBeneath(layout, target, drawable)) && !SparesTheInk(target, drawable, index))
+                    !(control && PassesBeneath(layout, target, drawable)) && !SparesTheInk(target, drawable, index) &&
+                    !OverTheRimOnly(drawable, target, area))
                     cuts[drawable.picture].clear.push_back(box);
                 else if (!beneath && target.kind == SurveyedTarget::Kind::Label)
                     cuts[drawable.picture].captions.push_back(box);

@@ -85,4 +85,20 @@ TEST(FrameCutsTest, AControlCutsOnlyWhereItIsDrawnBeforeThePicture) {
     EXPECT_FALSE(Cleared(cut, 16, 15)) << "only the rows the mark reaches over";
 }
 
+// A button's outline laid over the foot of an arrow beneath it: two pixels
+// of the arrow's rim leave the outline whole, as a notch there would show on
+// every button drawn with it; over the arrow's face it is cut.
+TEST(FrameCutsTest, AnOutlineOverOnlyTheRimOfAControlStaysWhole) {
+    constexpr const char* Outline = "Images/MainMenu/stroke_g.png";
+    const ContentMaker::SurveyedDrawable arrow{"Images/Test/Arrow.png", Core::Rect(597, 506, 626, 552), 42, 66};
+    for (const float top : {550.0f, 530.0f}) {
+        const ContentMaker::SurveyedDrawable outline{Outline, Core::Rect(559, top, 651, top + 40), 92, 40};
+        ContentMaker::ScreenLayout layout;
+        layout.drawables = {arrow, outline};
+        layout.targets = {Control(arrow.bounds, {0}, true), Control(outline.bounds, {1}, true)};
+        const bool whole = ContentMaker::PictureCuts({layout})[Outline].clear.empty();
+        EXPECT_EQ(whole, top == 550.0f) << top;
+    }
+}
+
 }  // namespace

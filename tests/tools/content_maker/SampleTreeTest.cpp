@@ -117,6 +117,9 @@ TEST(SampleTreeTest, OverlaysAndAlphaHitPicturesHaveTheirAlpha) {
         {"Images/MainMenu/long_stroke.png", 85, -2, 255},
         {"Images/MainMenu/long_stroke.png", 20, -2, 255},
         {"Images/MainMenu/long_stroke.png", 150, -2, 255},
+        // The dialogs' button outline: whole at its top too, though the
+        // inventory's Exit reaches over the rim of its page's arrows.
+        {"Images/MainMenu/stroke_g.png", 60, 1, 255},
         {"Scenes/Entryway/Entryway_1/i_vase_a1_p1.png", 0, 0, 0},
 
         {"Images/MainScreen/UpdateAnims/balcony1.png", 400, 149, 255},
