@@ -16,8 +16,6 @@ cd "$(dirname "$0")/.."
 # at a load average of 30 on 8 cores; the limit holds at several times that.
 # The roads have their own (tests/CMakeLists.txt).
 timeout=1200
-# What CTest's test programs run with besides the sanitizers' settings.
-ctest_env=()
 bash scripts/install-deps.sh
 if [ "${CI:-}" = true ]; then
   export VT_WERROR=${VT_WERROR:-ON}
@@ -28,19 +26,10 @@ if [ "${VT_SANITIZE:-0}" = 1 ]; then
   # Set before the build too: listing the tests runs the test programs.
   source scripts/sanitizer-options.sh
   timeout=3600
-  # Under CTest Mesa's software rasteriser draws on the calling thread and
-  # keeps no shader cache queue: otherwise each GL context starts and joins
-  # some seventeen driver threads, and one just joined can still be leaving
-  # the kernel when the leak check at a test program's exit stops its
-  # threads, which once crashed LeakSanitizer's own tracer ("Tracer caught
-  # signal 11") after a test had passed. The pictures are the same; the
-  # shuffled run below keeps the threads, as it is a few processes whose
-  # drawing would be several times slower on one thread.
-  ctest_env=(LP_NUM_THREADS=0 MESA_SHADER_CACHE_DISABLE=true)
 fi
 bash scripts/build.sh
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-(cd "${BUILD_DIR:-build}" && env "${ctest_env[@]}" ctest --output-on-failure --parallel "${JOBS:-$(nproc)}" --timeout "$timeout")
+(cd "${BUILD_DIR:-build}" && ctest --output-on-failure --parallel "${JOBS:-$(nproc)}" --timeout "$timeout")
 # Each test binary once more as one process, its tests in a shuffled order
 # (the seed is printed): no test may lean on what another left behind.
 bash scripts/shuffled-tests.sh "${BUILD_DIR:-build}"
